@@ -78,8 +78,8 @@ double myStringToDouble(const char* text) {
         if (isDigit(*p)) {
             number += *p;
             digits = true;
-        } else if (*p == ',' && digits && isDigit(p[1])) {
-            continue;  // thousands separator
+        } else if (*p == ',' && digits && isDigit(p[1]) && isDigit(p[2]) && isDigit(p[3]) && !isDigit(p[4])) {
+            continue;  // thousands separator: exactly three digits follow
         } else {
             break;
         }

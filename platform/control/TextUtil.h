@@ -26,7 +26,9 @@ CString GetRawPhoneStr(const char* phone, bool digitsOnly);
 bool ChkPhoneStrHasSomething(const char* phone);
 
 // A number written in a text: blanks around it, an optional sign, digits
-// with optional "," thousands separators, an optional decimal part. An
+// with optional "," thousands separators (a comma followed by exactly
+// three digits; any other comma ends the number), an optional decimal
+// part. An
 // empty text, or one that does not start with a number, gives 0.0; text
 // after the number is ignored. Independent of the locale.
 double myStringToDouble(const char* text);

@@ -74,7 +74,9 @@ TEST(MyStringToDouble, ReadsTheLeadingNumberWhateverTheLocale) {
         {".5", 0.5},
         {"12.", 12.0},
         {"12abc", 12.0},       // text after the number is ignored
-        {"1,2", 12.0},         // a comma between digits is a thousands separator
+        {"1,234", 1234.0},
+        {"1,2", 1.0},          // not a thousands separator: the number ends there
+        {"12,3456", 12.0},
         {"1,", 1.0},
         {"0.009", 0.009},
     };
