@@ -56,3 +56,14 @@ int DaysInCanadaInTaxYear(int year, const COleDateTime& entry, const COleDateTim
     }
     return last < first ? 0 : static_cast<int>(last - first + 1);
 }
+
+CString getXMLDateTimeString(bool utc, std::time_t when) {
+    std::tm parts{};
+    if (utc)
+        gmtime_r(&when, &parts);
+    else
+        localtime_r(&when, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, utc ? "%Y-%m-%dT%H:%M:%SZ" : "%Y-%m-%dT%H:%M:%S", &parts);
+    return CString(text);
+}

@@ -2,6 +2,8 @@
 // Date texts of the return files and the CRA documents, and the day counts
 // of the calculation.
 
+#include <ctime>
+
 #include "platform/mfc/COleDateTime.h"
 #include "platform/mfc/CString.h"
 
@@ -30,3 +32,8 @@ int GetDaysInYear(int year);
 // departure (when set and in the year; else 31 December), both days
 // included. An entry after the year or a departure before it gives 0.
 int DaysInCanadaInTaxYear(int year, const COleDateTime& entry, const COleDateTime& departure);
+
+// A moment as an XML date-time text: utc true gives the UTC time with a
+// "Z" ("2019-05-01T16:30:00Z", as web-service security headers want it),
+// false the local time without a zone ("2019-05-01T12:30:00").
+CString getXMLDateTimeString(bool utc, std::time_t when = std::time(nullptr));

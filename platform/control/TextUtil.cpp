@@ -143,3 +143,48 @@ bool loadFileToString(const char* path, CString& out) {
     out = CString(std::move(data));
     return true;
 }
+
+int ParseCSV(const char* text, std::vector<std::vector<std::string>>& rows) {
+    if (!text) return 0;
+    const size_t before = rows.size();
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false, rowStarted = false;
+    for (const char* p = text; *p; ++p) {
+        const char c = *p;
+        if (quoted) {
+            if (c == '"' && p[1] == '"') {
+                field += '"';
+                ++p;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+            rowStarted = true;
+        } else if (c == ',') {
+            row.push_back(std::move(field));
+            field.clear();
+            rowStarted = true;
+        } else if (c == '\n' || (c == '\r' && p[1] == '\n')) {
+            if (c == '\r') ++p;
+            row.push_back(std::move(field));
+            field.clear();
+            rows.push_back(std::move(row));
+            row.clear();
+            rowStarted = false;
+        } else {
+            field += c;
+            rowStarted = true;
+        }
+    }
+    if (rowStarted) {
+        row.push_back(std::move(field));
+        rows.push_back(std::move(row));
+    }
+    return static_cast<int>(rows.size() - before);
+}

@@ -3,6 +3,9 @@
 // download readers: identity numbers, e-mail, postal codes, phone numbers,
 // numbers in text, XML escaping and whole-file reads.
 
+#include <string>
+#include <vector>
+
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -48,3 +51,9 @@ bool stringEndwith(const char* text, const char* suffix);
 // Reads the whole file as bytes. False (and an empty text) when the file
 // cannot be opened or read.
 bool loadFileToString(const char* path, CString& out);
+
+// Splits comma-separated text into rows of fields: fields in double quotes
+// may hold commas, line breaks and doubled quotes (""); rows end at LF or
+// CRLF; an empty last line adds no row. Appends to `rows` and answers the
+// number of rows added.
+int ParseCSV(const char* text, std::vector<std::vector<std::string>>& rows);

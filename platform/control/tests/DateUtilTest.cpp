@@ -60,3 +60,16 @@ TEST(Days, YearLengthAndDaysInCanada) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GetXMLDateTimeString, UtcWithZoneOrLocalWithout) {
+    const std::time_t moment = 1556728200;  // 2019-05-01 16:30:00 UTC
+    EXPECT_EQ(getXMLDateTimeString(true, moment), "2019-05-01T16:30:00Z");
+    const CString local = getXMLDateTimeString(false, moment);
+    EXPECT_EQ(local.GetLength(), 19);
+    EXPECT_EQ(local.Find('Z'), -1);
+    EXPECT_EQ(local.GetAt(10), 'T');
+}
+
+}  // namespace

@@ -133,3 +133,26 @@ TEST(LoadFileToString, ReadsBinaryFilesWholeAndFailsOnMissingOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(ParseCSV, QuotedFieldsAndLineEnds) {
+    Rows rows;
+    EXPECT_EQ(ParseCSV("code,name\r\n"
+                       "1,\"Smith, J\"\n"
+                       "2,\"say \"\"hi\"\"\",\"two\nlines\"\n"
+                       ",\n"
+                       "last",
+                       rows),
+              5);
+    EXPECT_EQ(rows, (Rows{{"code", "name"}, {"1", "Smith, J"}, {"2", "say \"hi\"", "two\nlines"}, {"", ""}, {"last"}}));
+    rows.clear();
+    EXPECT_EQ(ParseCSV("", rows), 0);
+    EXPECT_EQ(ParseCSV("a\n", rows), 1);
+    EXPECT_EQ(ParseCSV("\"unterminated,x", rows), 1);  // a missing closing quote takes the rest
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"unterminated,x"}));
+}
+
+}  // namespace
