@@ -1,13 +1,19 @@
-# pw_library(<name> DEPS <libs...>)
-# One static library per folder. Sources are every .cpp directly in the
+# pw_library(<name> [SHARED] DEPS <libs...>)
+# One library per folder, static unless SHARED. The platform libraries are
+# shared so that the program and the provincial modules it loads use one
+# copy of their classes and globals. Sources are every .cpp directly in the
 # folder (and its src/ subfolder); headers are included as "<folder>/x.h"
 # from the project root.
 function(pw_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
   if(_src)
-    add_library(${name} STATIC ${_src})
+    if(ARG_SHARED)
+      add_library(${name} SHARED ${_src})
+    else()
+      add_library(${name} STATIC ${_src})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
