@@ -236,10 +236,15 @@ TEST_F(Settings, WindowPlacementRoundTrips) {
     EXPECT_EQ(read.rcNormalPosition.bottom, 900);
 }
 
-class BadWindowPos : public Settings, public ::testing::WithParamInterface<const char*> {};
+struct BadPlacement {
+    const char* name;
+    const char* stored;
+};
+
+class BadWindowPos : public Settings, public ::testing::WithParamInterface<BadPlacement> {};
 
 TEST_P(BadWindowPos, IsIgnored) {
-    Store("WindowPos", GetParam());
+    Store("WindowPos", GetParam().stored);
     WINDOWPLACEMENT read{};
     read.length = 7;
     EXPECT_FALSE(app.LoadWindowPos(read));
@@ -247,12 +252,14 @@ TEST_P(BadWindowPos, IsIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadWindowPos,
-                         ::testing::Values("0,1,-1,-1,-1,-1,10,10,800",         // nine numbers
-                                           "0,1,-1,-1,-1,-1,10,10,800,600,5",   // eleven
-                                           "0,1,-1,-1,-1,-1,10,10,800,",        // an empty tenth
-                                           "0,1,-1,-1,-1,-1,10,10,800,6x0",     // not a number
-                                           "-1,1,-1,-1,-1,-1,10,10,800,600",    // negative flags
-                                           "0,1,-1,-1,-1,-1,10,10,800,9999999999", ""));
+                         ::testing::Values(BadPlacement{"NineNumbers", "0,1,-1,-1,-1,-1,10,10,800"},
+                                           BadPlacement{"ElevenNumbers", "0,1,-1,-1,-1,-1,10,10,800,600,5"},
+                                           BadPlacement{"EmptyTenth", "0,1,-1,-1,-1,-1,10,10,800,"},
+                                           BadPlacement{"NotANumber", "0,1,-1,-1,-1,-1,10,10,800,6x0"},
+                                           BadPlacement{"NegativeFlags", "-1,1,-1,-1,-1,-1,10,10,800,600"},
+                                           BadPlacement{"BeyondInt", "0,1,-1,-1,-1,-1,10,10,800,9999999999"},
+                                           BadPlacement{"Empty", ""}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Settings, NoStoredWindowPosRestoresNothing) {
     WINDOWPLACEMENT read{};

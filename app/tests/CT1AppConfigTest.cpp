@@ -94,6 +94,7 @@ public:
 };
 
 struct CodeCase {
+    const char* name;
     int platform;
     const char* fileText;
     const char* netfile;
@@ -112,9 +113,11 @@ TEST_P(SoftwareCode, EmptyCodesTakeThePlatformsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Platforms, SoftwareCode,
-    ::testing::Values(CodeCase{0, "ZedevSoftwareCode=\n", "ZZ5", "ZZ5"}, CodeCase{1, "", "ZZ7", "ZZ7"},
-                      CodeCase{2, "NetfileSoftwareCode = AB1\n", "AB1", "ZZ7"},
-                      CodeCase{3, "ZedevSoftwareCode=  \n", "ZZ5", "ZZ5"}));
+    ::testing::Values(CodeCase{"NativeEmptyKey", 0, "ZedevSoftwareCode=\n", "ZZ5", "ZZ5"},
+                      CodeCase{"Platform1EmptyFile", 1, "", "ZZ7", "ZZ7"},
+                      CodeCase{"Platform2OneCodeSet", 2, "NetfileSoftwareCode = AB1\n", "AB1", "ZZ7"},
+                      CodeCase{"Platform3BlankValue", 3, "ZedevSoftwareCode=  \n", "ZZ5", "ZZ5"}),
+    [](const auto& info) { return info.param.name; });
 
 // The test mode switches every Auto-Fill value to the certification-test set.
 TEST(TestMode, ChoosesTheCertificationTestSet) {

@@ -44,12 +44,16 @@ CAppSettings Filled(const char* tag, int number) {
     return s;
 }
 
+// These tests make many small databases; waiting for the disk is no part of them.
+void NoSync(CTabWndAppServices& a) { a.m_db.getDB()->execDML("pragma synchronous=off"); }
+
 class DatabaseFault : public AppDatabaseFixture {
 protected:
     // Settings as a complete save of these values stores them.
     std::map<std::string, std::string> SavedForm(const CAppSettings& s, const char* file) {
         CTabWndAppServices a;
         EXPECT_EQ(a.OpenDatabase(folder.Path(file)), 0);
+        NoSync(a);
         a.m_settings = s;
         a.SaveSettings();
         return StoredSettings(*a.m_db.getDB());
@@ -68,6 +72,7 @@ TEST_F(DatabaseFault, FailedSaveKeepsEverySettingOldOrNew) {
     {
         CTabWndAppServices a;
         ASSERT_EQ(a.OpenDatabase(folder.Path("count.db")), 0);
+        NoSync(a);
         StatementFault none(*a.m_db.getDB(), 0);
         a.m_settings = newValues;
         a.SaveSettings();
@@ -80,6 +85,7 @@ TEST_F(DatabaseFault, FailedSaveKeepsEverySettingOldOrNew) {
         const CString path = folder.Path("fault" + std::to_string(nth) + ".db");
         CTabWndAppServices a;
         ASSERT_EQ(a.OpenDatabase(path), 0);
+        NoSync(a);
         a.m_settings = oldValues;
         a.SaveSettings();
         {

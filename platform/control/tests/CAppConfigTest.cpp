@@ -39,6 +39,7 @@ TEST(CAppConfigSyntax, KeysCommentsBlanksAndDuplicates) {
 }
 
 struct BoolCase {
+    const char* name;
     const char* text;
     std::optional<bool> value;  // none: not a boolean word
 };
@@ -55,10 +56,12 @@ TEST_P(CAppConfigBool, ReadsTheSixWordsAndKeepsTheFieldOtherwise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CAppConfigBool,
-                         ::testing::Values(BoolCase{"true", true}, BoolCase{"TRUE", true}, BoolCase{"1", true},
-                                           BoolCase{"Yes", true}, BoolCase{"false", false}, BoolCase{"0", false},
-                                           BoolCase{"no", false}, BoolCase{"maybe", std::nullopt},
-                                           BoolCase{"", std::nullopt}, BoolCase{"2", std::nullopt}));
+                         ::testing::Values(BoolCase{"True", "true", true}, BoolCase{"Capitals", "TRUE", true},
+                                           BoolCase{"One", "1", true}, BoolCase{"Yes", "Yes", true},
+                                           BoolCase{"False", "false", false}, BoolCase{"Zero", "0", false},
+                                           BoolCase{"No", "no", false}, BoolCase{"Maybe", "maybe", std::nullopt},
+                                           BoolCase{"Empty", "", std::nullopt}, BoolCase{"Two", "2", std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CAppConfigFile, MissingFileKeepsValuesAndStillCompletesThem) {
     SampleConfig c;
