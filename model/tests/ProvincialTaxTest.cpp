@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/MultiProvsTaxMgr.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
 
@@ -340,6 +343,52 @@ TEST_F(ProvincialTaxTest, NovaScotiaAdditionalBasicPersonalAmount)
         SCOPED_TRACE(c.income);
         Resident(host, 6, c.income);
         EXPECT_NEAR(Amount(host, kProvAmtBasicTax), c.basicTax, 0.005);
+    }
+}
+
+struct CreditCase {
+    const char* name;
+    double netIncome;
+    std::vector<std::pair<int, double>> amounts;
+    double credits;  // Ontario non-refundable tax credits
+};
+
+// ON428 2019 Part B at 5.05%, one credit at a time beside the basic
+// personal amount (10,582); taxable income 60,000.
+const CreditCase kCreditCases[] = {
+    {"basic personal amount only", 60000, {}, 534.39},
+    {"age amount reduced by 15% of net income over 38,463", 50000, {{kProvAmtAge65OrOlder, 1}}, 707.88},
+    {"full age amount 5,166", 30000, {{kProvAmtAge65OrOlder, 1}}, 795.27},
+    {"age amount gone at 72,903", 72903, {{kProvAmtAge65OrOlder, 1}}, 534.39},
+    {"spouse amount from base 9,884",
+     60000,
+     {{kProvAmtClaimsSpouseOrDependant, 1}, {kProvAmtSpouseOrDependantNetIncome, 2000}},
+     932.53},
+    {"spouse amount at most 8,985",
+     60000,
+     {{kProvAmtClaimsSpouseOrDependant, 1}, {kProvAmtSpouseOrDependantNetIncome, 500}},
+     988.13},
+    {"pension amount at most 1,463", 60000, {{kProvAmtPensionIncome, 3000}}, 608.27},
+    {"pension amount below the maximum", 60000, {{kProvAmtPensionIncome, 800}}, 574.79},
+    {"disability amount 8,549", 60000, {{kProvAmtDisability, 1}}, 966.12},
+    {"CPP and EI lines add up", 60000, {{kProvAmtCppEmployment, 2748.90}, {kProvAmtEiEmployment, 860.22}}, 716.65},
+    {"tuition", 60000, {{kProvAmtTuition, 1000}}, 584.89},
+    {"medical over 3% of net income", 60000, {{kProvAmtMedicalExpenses, 3000}}, 594.99},
+    {"medical over the 2,395 floor", 100000, {{kProvAmtMedicalExpenses, 3000}}, 564.94},
+    {"donations under 200 at 5.05%", 60000, {{kProvAmtDonations, 160}}, 542.47},
+    {"donations over 200 at 11.16%", 60000, {{kProvAmtDonations, 1200}}, 656.09},
+};
+
+TEST_F(ProvincialTaxTest, OntarioNonRefundableCredits)
+{
+    for (const CreditCase& c : kCreditCases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        Resident(host, 9, 60000);
+        host.SetProvincialAmount(kProvAmtNetIncome, c.netIncome);
+        for (const auto& [code, value] : c.amounts)
+            host.SetProvincialAmount(code, value);
+        EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), c.credits, 0.005);
     }
 }
 
