@@ -392,4 +392,26 @@ TEST_F(ProvincialTaxTest, OntarioNonRefundableCredits)
     }
 }
 
+// SK428 2019: senior supplementary amount 1,292 beside the age amount.
+// NS428 2019: age amount supplement 1,465 less 6% of taxable income over
+// 25,000, beside the additional basic personal amount.
+TEST_F(ProvincialTaxTest, AgeSupplementsOfSaskatchewanAndNovaScotia)
+{
+    const struct {
+        int province;
+        double income;
+        double credits;
+    } cases[] = {
+        {12, 40000, 2280.13},  // (16,065 + 4,358.50 + 1,292) x 10.5%
+        {6, 40000, 1222.79},   // (8,481 + 2,100 + 2,765.20 + 565) x 8.79%
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.province);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        Resident(host, c.province, c.income);
+        host.SetProvincialAmount(kProvAmtAge65OrOlder, 1);
+        EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), c.credits, 0.005);
+    }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@ enum class Fig {
     Bracket,
     BasicPersonal,          // a: amount
     AgeAmount,              // a: maximum; b: net income above which it shrinks; c: rate
+    AgeSupplement,          // a: amount for 65 or older; b: taxable income above which it shrinks; c: rate
     SpouseAmount,           // a: maximum; b: base the partner's net income is taken from
     PensionMaximum,         // a: maximum pension income amount
     DisabilityAmount,       // a: amount for self

@@ -52,6 +52,8 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in)
     if (in.age65OrOlder) {
         if (const FigureRow* age = FindFigure(figures, Fig::AgeAmount))
             total += Shrinking(age->a, in.netIncome, age->b, age->c);
+        if (const FigureRow* extra = FindFigure(figures, Fig::AgeSupplement))
+            total += Shrinking(extra->a, in.taxableIncome, extra->b, extra->c);
     }
     if (in.claimsSpouseOrDependant) {
         if (const FigureRow* spouse = FindFigure(figures, Fig::SpouseAmount))

@@ -12,6 +12,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::BasicPersonal, 8481, 0, 0, "NS428 2019 line 58040"},
     {Fig::AdditionalBasicPersonal, 3000, 25000, 0.06, "NS428 2019 line 58040 (worksheet NS428): 3,000 less 6% of taxable income over 25,000"},
     {Fig::AgeAmount, 4141, 30828, 0.15, "NS428 2019 line 58080 (worksheet NS428)"},
+    {Fig::AgeSupplement, 1465, 25000, 0.06, "NS428 2019 line 58080 (worksheet NS428): age amount supplement 1,465 less 6% of taxable income over 25,000"},
     {Fig::SpouseAmount, 8481, 8481, 0, "NS428 2019 lines 58120 and 58160: base 8,481, maximum 8,481"},
     {Fig::PensionMaximum, 1173, 0, 0, "NS428 2019 line 58360"},
     {Fig::DisabilityAmount, 7341, 0, 0, "NS428 2019 line 58440"},

@@ -9,6 +9,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::Bracket, 129214, 0.145, 0, "SK428 2019 Part A: 14.5% over 129,214"},
     {Fig::BasicPersonal, 16065, 0, 0, "SK428 2019 line 58040"},
     {Fig::AgeAmount, 4894, 36430, 0.15, "SK428 2019 line 58080 (worksheet SK428)"},
+    {Fig::AgeSupplement, 1292, 0, 0, "SK428 2019 line 58090: senior supplementary amount"},
     {Fig::SpouseAmount, 16065, 17672, 0, "SK428 2019 lines 58120 and 58160: base 17,672, maximum 16,065"},
     {Fig::PensionMaximum, 1000, 0, 0, "SK428 2019 line 58360"},
     {Fig::DisabilityAmount, 9464, 0, 0, "SK428 2019 line 58440"},
