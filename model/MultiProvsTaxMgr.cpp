@@ -15,6 +15,12 @@ std::string& ModuleFolderOverride()
     return folder;
 }
 
+ProvincialModuleLoader& ModuleLoader()
+{
+    static ProvincialModuleLoader loader;
+    return loader;
+}
+
 std::string ProgramModuleFolder()
 {
     std::error_code ec;
@@ -49,6 +55,8 @@ std::string CMultiProvsTaxMgr::GetModuleFileName(int province)
     return row && row->module ? row->module : "";
 }
 
+void CMultiProvsTaxMgr::SetModuleLoader(ProvincialModuleLoader loader) { ModuleLoader() = std::move(loader); }
+
 void CMultiProvsTaxMgr::SetLoadError(ProvinceLoadError error, std::string text)
 {
     m_lastError = error;
@@ -67,6 +75,20 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadProvince(int province, bool unload
         SetLoadError(ProvinceLoadError::None, "");
         return m_managers[province];
     }
+    if (ModuleLoader()) {
+        CProvincialTaxManager* manager = ModuleLoader()(province);
+        if (!manager) {
+            SetLoadError(ProvinceLoadError::NoManager, "no tax manager for province " + std::to_string(province));
+            return nullptr;
+        }
+        Store(province, manager, nullptr);
+        return manager;
+    }
+    return LoadModuleLibrary(province);
+}
+
+CProvincialTaxManager* CMultiProvsTaxMgr::LoadModuleLibrary(int province)
+{
     std::string name = GetModuleFileName(province);
     if (name.empty()) {
         SetLoadError(ProvinceLoadError::NoModuleName, "province " + std::to_string(province) + " names no module");
@@ -96,11 +118,16 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadProvince(int province, bool unload
         SetLoadError(ProvinceLoadError::NoManager, "the provincial module " + path + " made no tax manager");
         return nullptr;
     }
+    Store(province, manager, handle);
+    return manager;
+}
+
+void CMultiProvsTaxMgr::Store(int province, CProvincialTaxManager* manager, void* handle)
+{
     manager->setDepInfo(m_depInfo);
     m_managers[province] = manager;
     m_handles[province] = handle;
     SetLoadError(ProvinceLoadError::None, "");
-    return manager;
 }
 
 void CMultiProvsTaxMgr::UnloadAll()

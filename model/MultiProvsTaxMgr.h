@@ -24,6 +24,7 @@
 // are opened with RTLD_NODELETE: objects a module made (forms, vtables)
 // may outlive the manager, so a module's code is never unmapped.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ enum class ProvinceLoadError {
     NoManager,       // GetTaxManager gave null
 };
 
+// Makes the manager of a province in place of its library (tests install
+// one to stand in for the modules); null when the province has none.
+using ProvincialModuleLoader = std::function<CProvincialTaxManager*(int province)>;
+
 class CMultiProvsTaxMgr {
 public:
     CMultiProvsTaxMgr(BOOL routeByFormProvince, _DependantInfoStruct* depInfo);
@@ -56,6 +61,8 @@ public:
     // The module file name of a province ("libpw_prov_on.so"), empty when
     // the province has none.
     static std::string GetModuleFileName(int province);
+    // Replaces loading from the module folder; an empty loader restores it.
+    static void SetModuleLoader(ProvincialModuleLoader loader);
 
     // The module of province p, loading it when needed; unloadOthers first
     // unloads every module. Null when p has no usable module.
@@ -135,6 +142,8 @@ private:
     CProvincialTaxManager* GetMainProvinceManager() const;
     CProvincialTaxManager* GetOwnProvinceFirstManager() const;
     void SetLoadError(ProvinceLoadError error, std::string text);
+    CProvincialTaxManager* LoadModuleLibrary(int province);
+    void Store(int province, CProvincialTaxManager* manager, void* handle);
 
     CProvincialTaxManager* m_managers[kProvinceSlots] = {};
     void* m_handles[kProvinceSlots] = {};
