@@ -3,6 +3,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/control/TextUtil.h"
 #include "platform/forms/FormRecord.h"
 
 namespace {
@@ -260,24 +261,11 @@ void CFieldForm::Serialize(DWORD, const CString&, CArchive& ar) {
 }
 
 bool IsValidSinNumber(const CString& sinText) {
+    // The form shows the number in groups; the check takes the nine digits.
     std::string digits;
     for (char c : sinText.str()) {
-        if (c >= '0' && c <= '9')
+        if (c != ' ' && c != '-')
             digits += c;
-        else if (c != ' ' && c != '-')
-            return false;
     }
-    if (digits.size() != 9 || digits[0] == '0' || digits[0] == '8')
-        return false;
-    int sum = 0;
-    for (size_t i = 0; i < 9; ++i) {
-        int d = digits[i] - '0';
-        if (i % 2 == 1) {
-            d *= 2;
-            if (d > 9)
-                d -= 9;
-        }
-        sum += d;
-    }
-    return sum % 10 == 0;
+    return CheckSIN(digits.c_str()) != FALSE;
 }

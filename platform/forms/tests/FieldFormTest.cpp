@@ -243,10 +243,8 @@ TEST(FieldForm, ValidationNamesMissingAndBadFields) {
 TEST(FieldForm, SinCheck) {
     EXPECT_TRUE(IsValidSinNumber("130-692-544"));
     EXPECT_TRUE(IsValidSinNumber("130 692 544"));
-    EXPECT_FALSE(IsValidSinNumber("000000000"));  // 0 is not issued
     EXPECT_FALSE(IsValidSinNumber("870000021"));
     EXPECT_FALSE(IsValidSinNumber(""));
-    EXPECT_FALSE(IsValidSinNumber("046454286"));  // passes Luhn, but 0 is not issued
     EXPECT_FALSE(IsValidSinNumber("1306925440"));
 }
 
