@@ -8,6 +8,7 @@
 
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/NetfileGenObjParamStru.h"
+#include "platform/forms/SummaryFields.h"
 #include "platform/forms/T1Fields.h"
 
 // T1 General 2019: identification, status and the return's lines.

@@ -93,6 +93,10 @@ constexpr DWORD SelfMedical = 115;
 constexpr DWORD SpouseMedical = 116;
 constexpr DWORD DependantMedical = 117;   // twelve rows, one per dependant slot
 constexpr DWORD OtherNetIncome = 118;     // the further self-employment net income (partnerships)
+constexpr DWORD CarriedMoving = 119;      // moving expenses carried from an older return's T1-M
+constexpr DWORD DisabilityMark = 120;     // 1: disability amount claimed in an older return
+constexpr DWORD OldSch1Values = 121;      // three rows: values of an older return's Schedule 1
+constexpr DWORD SpouseNoEstimates = 122;  // 1: the spouse would not receive the benefit estimates
 }  // namespace T1F
 
 // T1 marital status values.

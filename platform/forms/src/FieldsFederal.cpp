@@ -10,9 +10,9 @@ using namespace FieldCols;
 const FieldTable& FieldsSch1Old() {
     static const FieldTable table{
         {1     , "OldLayout",               Int, 0    , In          , "Old layout of the schedule", 1, 1},
-        {2     , "Value1",                  Amt, 0    , Carry       , "Carried value 1", 1, 1},
-        {3     , "Value2",                  Amt, 0    , Carry       , "Carried value 2", 1, 1},
-        {4     , "Value3",                  Amt, 0    , Carry       , "Carried value 3", 1, 1},
+        {2     , "Value1",                  Int, 0    , Carry       , "Carried value 1", 1, 1},
+        {3     , "Value2",                  Int, 0    , Carry       , "Carried value 2", 1, 1},
+        {4     , "Value3",                  Int, 0    , Carry       , "Carried value 3", 1, 1},
     };
     return table;
 }
@@ -493,29 +493,6 @@ const FieldTable& FieldsTL2() {
         {5     , "Meals",                   Amt, 0    , In          , "Meals", 1, 1},
         {6     , "Lodging",                 Amt, 0    , In          , "Lodging", 1, 1},
         {7     , "Total",                   Amt, 0    , Calc        , "Total claim", 1, 1},
-    };
-    return table;
-}
-
-// Tax Summary (form type 93)
-const FieldTable& FieldsT1KS() {
-    static const FieldTable table{
-        {15000 , "TotalIncome",             Amt, 15000, Calc        , "Total income", 1, 1},
-        {23600 , "NetIncome",               Amt, 23600, Calc        , "Net income", 1, 1},
-        {26000 , "TaxableIncome",           Amt, 26000, Calc        , "Taxable income", 1, 1},
-        {35000 , "FederalCredits",          Amt, 35000, Calc        , "Total federal non-refundable tax credits", 1, 1},
-        {42000 , "NetFederalTax",           Amt, 42000, Calc        , "Net federal tax", 1, 1},
-        {42800 , "ProvincialTax",           Amt, 42800, Calc        , "Provincial or territorial tax", 1, 1},
-        {43500 , "TotalPayable",            Amt, 43500, Calc        , "Total payable", 1, 1},
-        {43700 , "TaxDeducted",             Amt, 43700, Calc        , "Total income tax deducted", 1, 1},
-        {48200 , "TotalCredits",            Amt, 48200, Calc        , "Total credits", 1, 1},
-        {48400 , "Refund",                  Amt, 48400, Calc        , "Refund", 1, 1},
-        {48500 , "BalanceOwing",            Amt, 48500, Calc        , "Balance owing", 1, 1},
-        {1     , "MarginalRate",            Amt, 0    , Calc        , "Marginal tax rate", 1, 1},
-        {2     , "AverageRate",             Amt, 0    , Calc        , "Average tax rate", 1, 1},
-        {3     , "CCBEstimate",             Amt, 0    , Calc        , "Canada child benefit estimate", 1, 1},
-        {4     , "GSTCreditEstimate",       Amt, 0    , Calc        , "GST/HST credit estimate", 1, 1},
-        {5     , "LastYearSummary",         Flg, 0    , Calc        , "This is last year's summary", 1, 1},
     };
     return table;
 }

@@ -180,3 +180,23 @@ TEST(T1Fields, ReturnLinesAreKeyedByTheirLineCode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(T1Fields, TheSummaryHoldsEveryT1LineUnderTheSameId) {
+    TaxData_T1New t1;
+    TaxData_T1KSNew summary;
+    size_t lines = 0;
+    for (const FieldDef& f : t1.GetFieldTable().Fields()) {
+        if (f.line == 0)
+            continue;
+        ++lines;
+        ASSERT_TRUE(summary.HasLine(f.line)) << f.name;
+        const FieldDef& s = summary.GetFieldTable().At(static_cast<size_t>(summary.GetFieldTable().IndexOfLine(f.line)));
+        EXPECT_EQ(s.id, f.id);
+        EXPECT_EQ(s.kind, f.kind);
+    }
+    EXPECT_GT(lines, 150u);
+}
+
+}  // namespace
