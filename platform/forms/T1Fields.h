@@ -97,6 +97,11 @@ constexpr DWORD CarriedMoving = 119;      // moving expenses carried from an old
 constexpr DWORD DisabilityMark = 120;     // 1: disability amount claimed in an older return
 constexpr DWORD OldSch1Values = 121;      // three rows: values of an older return's Schedule 1
 constexpr DWORD SpouseNoEstimates = 122;  // 1: the spouse would not receive the benefit estimates
+constexpr DWORD TuitionCarryForward = 123;      // federal tuition carry-forward from 2018
+constexpr DWORD ProvTuitionCarryForward = 124;  // provincial tuition carry-forward from 2018
+constexpr DWORD HBPRequired = 125;              // Home Buyers' Plan repayment required for 2019
+constexpr DWORD LLPRequired = 126;              // Lifelong Learning Plan repayment required for 2019
+constexpr DWORD AutoFillDate = 127;             // when the Auto-Fill download was applied
 }  // namespace T1F
 
 // T1 marital status values.

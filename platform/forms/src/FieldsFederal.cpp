@@ -97,6 +97,8 @@ const FieldTable& FieldsSch7() {
         {2     , "DeductionLimit",          Amt, 0    , Carry       , "RRSP/PRPP deduction limit for 2019", 1, 1},
         {24500 , "ContribMarchDec",         Amt, 24500, In          , "Contributions made from March 2, 2019, to December 31, 2019", 1, 1},
         {24600 , "ContribJanMar",           Amt, 24600, In          , "Contributions made from January 1, 2020, to March 2, 2020", 1, 1},
+        {4     , "SpousalContribMarchDec",  Amt, 0    , In          , "Contributions to a spousal plan from March 2, 2019, to December 31, 2019", 1, 1},
+        {5     , "SpousalContribJanMar",    Amt, 0    , In          , "Contributions to a spousal plan from January 1, 2020, to March 2, 2020", 1, 1},
         {24620 , "PRPPContrib",             Amt, 24620, In          , "PRPP contributions", 1, 1},
         {24640 , "TransfersIn",             Amt, 24640, In          , "Transfers", 1, 1},
         {24630 , "HBPRepayment",            Amt, 24630, In          , "Repayment under the HBP", 1, 1},
@@ -624,6 +626,7 @@ const FieldTable& FieldsT1ADJ() {
 const FieldTable& FieldsT1013() {
     static const FieldTable table{
         {1     , "SoftwareId",              Txt, 0    , Calc        , "Software identification", 1, 1},
+        {10    , "EfilerNumber",            Txt, 0    , Calc        , "EFILE number", 1, 1},
         {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
@@ -682,6 +685,8 @@ const FieldTable& FieldsT2125() {
         {1     , "BusinessName",            Txt, 0    , Req         , "Business name", 1, 1},
         {2     , "Industry",                Txt, 0    , In          , "Industry code", 1, 1},
         {3     , "NameText",                Txt, 0    , Calc        , "Your name", 1, 1},
+        {6     , "Description",             Txt, 0    , In          , "Main product or service", 1, 1},
+        {7     , "Kind",                    Int, 0    , In          , "Kind of activity (1 business, 2 professional)", 1, 1},
         {4     , "Partnership",             Flg, 0    , In          , "Was the business a partnership?", 1, 1},
         {5     , "YesNo",                   Flg, 0    , In          , "Include in the self-employment amount", 1, 1},
         {8299  , "GrossIncome",             Amt, 8299 , In          , "Gross business or professional income", 1, 1},
