@@ -38,6 +38,14 @@ constexpr DWORD EmailConsent = 27;        // receive CRA mail by e-mail
 constexpr DWORD CitizenAnswer = 28;       // 0 no answer, 1 yes, 2 no
 constexpr DWORD ElectionsConsent = 29;    // 0 no answer, 1 yes, 2 no
 constexpr DWORD SoldPrincipalResidence = 30;
+constexpr DWORD Address2 = 31;            // second line of the mailing address
+constexpr DWORD FirstTimeFiler = 32;      // 1: first return filed with the CRA
+constexpr DWORD MultiYearFiling = 33;     // returns of several years are filed
+// Outcome of the electronic filing (1 accepted, -1 failed, 2 prepared for
+// an amended re-filing, 3 accepted as an amended return)
+constexpr DWORD FilingStatus = 34;
+constexpr DWORD FilingText = 35;          // confirmation number or error text
+constexpr DWORD FilingTime = 36;
 // Spouse
 constexpr DWORD SpouseFirstName = 40;
 constexpr DWORD SpouseLastName = 41;
@@ -102,6 +110,18 @@ constexpr DWORD ProvTuitionCarryForward = 124;  // provincial tuition carry-forw
 constexpr DWORD HBPRequired = 125;              // Home Buyers' Plan repayment required for 2019
 constexpr DWORD LLPRequired = 126;              // Lifelong Learning Plan repayment required for 2019
 constexpr DWORD AutoFillDate = 127;             // when the Auto-Fill download was applied
+constexpr DWORD ExemptIncomeFlag = 128;         // income exempt under the Indian Act
+constexpr DWORD SelfEmployedCPP = 129;          // self-employed CPP indicator
+constexpr DWORD GeneralIncomeItem = 130;        // the planner's extra income
+constexpr DWORD GeneralDeductionItem = 131;     // the planner's extra deduction
+constexpr DWORD SharedInterestAdjustment = 132; // interest moved to the spouse (line 12100)
+constexpr DWORD SharedGainAdjustment = 133;     // capital gains moved to the spouse (line 12700)
+constexpr DWORD TransferredTax = 134;           // tax deducted moved by the pension split (T1032)
+constexpr DWORD SplitIncomeAmount = 135;        // split income subject to TOSI
+constexpr DWORD SlipBusinessAmount = 136;       // business income reported on slips
+constexpr DWORD BankruptNetIncome = 137;        // net income of the bankruptcy part
+constexpr DWORD BankruptSecondAmount = 138;
+constexpr DWORD ForeignPlanDeduction = 139;     // RC267/RC268/RC269 deduction
 }  // namespace T1F
 
 // T1 marital status values.

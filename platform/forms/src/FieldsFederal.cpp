@@ -514,6 +514,8 @@ const FieldTable& FieldsT183() {
         {10    , "PadBranch",               Txt, 0    , In          , "PAD branch number", 1, 1},
         {11    , "PadInstitution",          Txt, 0    , In          , "PAD institution number", 1, 1},
         {12    , "PadAccount",              Txt, 0    , In          , "PAD account number", 1, 1},
+        {13    , "AgreementTime",           Dat, 0    , In          , "Time the debit agreement was sent", 0, 0},
+        {14    , "Confirmation",            Txt, 0    , In          , "Debit agreement confirmation", 0, 0},
     };
     return table;
 }
@@ -537,6 +539,9 @@ const FieldTable& FieldsT1135() {
         {5     , "Country",                 Txt, 0    , In          , "Country code", 1, 1, 20},
         {6     , "MaxCost",                 Amt, 0    , In          , "Maximum cost during the year", 1, 1, 20},
         {7     , "Income",                  Amt, 0    , In          , "Income", 1, 1, 20},
+        {11    , "SubmitStatus",            Int, 0    , In          , "Submission status (1 accepted, -1 failed)", 0, 0},
+        {12    , "ConfirmationNumber",      Txt, 0    , In          , "Confirmation number", 0, 0},
+        {14    , "SubmitTime",              Txt, 0    , In          , "Submission time", 0, 0},
     };
     return table;
 }
@@ -627,6 +632,10 @@ const FieldTable& FieldsT1013() {
     static const FieldTable table{
         {1     , "SoftwareId",              Txt, 0    , Calc        , "Software identification", 1, 1},
         {10    , "EfilerNumber",            Txt, 0    , Calc        , "EFILE number", 1, 1},
+        {11    , "SubmitStatus",            Int, 0    , In          , "Submission status (1 accepted, -1 failed)", 0, 0},
+        {12    , "ConfirmationNumber",      Txt, 0    , In          , "Confirmation number", 0, 0},
+        {13    , "ErrorText",               Txt, 0    , In          , "Submission error", 0, 0},
+        {14    , "SubmitTime",              Txt, 0    , In          , "Submission time", 0, 0},
         {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
