@@ -123,9 +123,9 @@ NetFederalTax CalculateNetFederalTax(const NetFederalTaxInput& in) {
     if (in.quebecResident) out.l44000 = QuebecAbatement44000(out.l42900);
     out.l40600 = positiveOrZero(cents(out.l42900 - in.l40500));
     out.l41000 = lesserOf(PoliticalContributionCredit41000(in.l40900), out.l40600);
-    out.l41600 = cents(out.l41000 + in.l41200 + in.l41400);
-    out.l41700 = positiveOrZero(cents(out.l40600 - out.l41600));
-    out.l42000 = cents(out.l41700 + in.l41500);
+    out.creditsAfterFederalTax = cents(out.l41000 + in.l41200 + in.l41400);
+    out.l41600 = positiveOrZero(cents(out.l40600 - out.creditsAfterFederalTax));
+    out.l42000 = cents(out.l41600 + in.l41700 + in.l41800);
     return out;
 }
 

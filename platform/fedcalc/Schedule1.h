@@ -109,7 +109,8 @@ struct NetFederalTaxInput {
     double l40900 = 0;  // federal political contributions
     double l41200 = 0;  // investment tax credit (T2038)
     double l41400 = 0;  // labour-sponsored funds tax credit
-    double l41500 = 0;  // federal tax on income earned outside a province (T2203 surtax)
+    double l41700 = 0;  // additional federal tax on income not earned in a province (T2203)
+    double l41800 = 0;  // special taxes (T1172 and the like)
     double minimumTax = 0;  // T691: when it is larger than the basic federal tax, it takes its place
     bool nonResident = false;
     bool quebecResident = false;
@@ -120,9 +121,9 @@ struct NetFederalTax {
     double l42900 = 0;  // basic federal tax
     double l40600 = 0;  // federal tax (after the foreign tax credit)
     double l41000 = 0;  // political contribution credit
-    double l41600 = 0;  // total of the credits 41000, 41200, 41400
-    double l41700 = 0;  // line 40600 - 41600 (if negative, 0)
-    double l42000 = 0;  // net federal tax
+    double creditsAfterFederalTax = 0;  // lines 41000 + 41200 + 41400
+    double l41600 = 0;  // line 40600 less those credits (if negative, 0)
+    double l42000 = 0;  // net federal tax: 41600 + 41700 + 41800
     double nonResidentSurtax = 0;  // 48% of basic federal tax, non-residents only
     double l44000 = 0;  // refundable Quebec abatement, Quebec residents only
 };

@@ -142,6 +142,13 @@ TEST(Schedule1, NetFederalTaxWithCreditsSurtaxAndAbatement) {
     EXPECT_NEAR(out.l42000, 6900, 0.001);
     EXPECT_EQ(out.nonResidentSurtax, 0);
     EXPECT_EQ(out.l44000, 0);
+    in.l41700 = 100;
+    in.l41800 = 50;
+    EXPECT_NEAR(CalculateNetFederalTax(in).l42000, 7050, 0.001) << "6900 + 100 additional tax + 50 special taxes";
+    in.l41700 = in.l41800 = 0;
+    in.l41200 = 8000;
+    EXPECT_EQ(CalculateNetFederalTax(in).l42000, 0) << "credits beyond the federal tax leave 0";
+    in.l41200 = 0;
 
     in.nonResident = true;
     EXPECT_NEAR(CalculateNetFederalTax(in).nonResidentSurtax, 3600, 0.001) << "7500 x 48%";
