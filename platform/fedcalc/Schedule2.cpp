@@ -6,12 +6,11 @@ namespace fedcalc {
 
 Schedule2 CalculateSchedule2(const Schedule2Input& in) {
     Schedule2 out;
-    out.transferable = cents(positiveOrZero(in.spouseAgeAmount) + positiveOrZero(in.spouseCaregiverChildren) +
-                             positiveOrZero(in.spousePensionAmount) + positiveOrZero(in.spouseDisabilityAmount) +
-                             atMost(positiveOrZero(in.spouseTuitionTransferred), Fed::TuitionTransferMax));
-    out.spouseNeeds =
-        positiveOrZero(cents(in.spouseTaxableIncomeLimit - in.spouseOwnCredits - in.spouseDividendCreditBase));
-    out.l32600 = positiveOrZero(cents(out.transferable - out.spouseNeeds));
+    out.line6 = cents(positiveOrZero(in.l35200) + positiveOrZero(in.l35300) +
+                      atMost(positiveOrZero(in.l35500), Fed::PensionAmountMax) + positiveOrZero(in.l35700) +
+                      atMost(positiveOrZero(in.l36000), Fed::TuitionTransferMax));
+    out.l35100 = positiveOrZero(cents(in.spouseTaxableIncomeLimit - in.spouseOwnCredits));
+    out.l32600 = positiveOrZero(cents(out.line6 - out.l35100));
     return out;
 }
 

@@ -80,15 +80,17 @@ TEST(Schedule5, SpouseClaimExcludesTheEligibleDependantAndIsProrated) {
 
 TEST(Schedule2, TransfersWhatTheSpouseDoesNotNeed) {
     Schedule2Input in;
-    in.spouseAgeAmount = 7494;
-    in.spousePensionAmount = 2000;
+    in.l35200 = 7494;
+    in.l35500 = 2000;
     in.spouseTaxableIncomeLimit = 14000;
     in.spouseOwnCredits = 13069;
     Schedule2 out = CalculateSchedule2(in);
-    EXPECT_NEAR(out.spouseNeeds, 931, 0.001) << "14000 - 13069";
+    EXPECT_NEAR(out.l35100, 931, 0.001) << "14000 - 13069";
     EXPECT_NEAR(out.l32600, 8563, 0.001) << "9494 - 931";
-    in.spouseTuitionTransferred = 6000;
+    in.l36000 = 6000;
     EXPECT_NEAR(CalculateSchedule2(in).l32600, 13563, 0.001) << "the tuition part at most 5000";
+    in.l35500 = 2500;
+    EXPECT_NEAR(CalculateSchedule2(in).l32600, 13563, 0.001) << "the pension part at most 2000";
     in.spouseTaxableIncomeLimit = 100000;
     EXPECT_EQ(CalculateSchedule2(in).l32600, 0) << "the spouse uses everything";
 }
