@@ -38,8 +38,13 @@ double CreditBaseForTaxableIncome(double taxableIncome) {
 
 double AgeAmount30100(bool age65OrOlder, double netIncome) {
     if (!age65OrOlder) return 0.0;
-    const double reduction = times(excessOver(netIncome, Fed::AgeAmountIncomeThreshold), Fed::AgeAmountReductionRate);
-    return positiveOrZero(cents(fed2019(Fed::AgeAmountMax) - reduction));
+    return AmountReducedByIncome(fed2019(Fed::AgeAmountMax), fed2019(Fed::AgeAmountIncomeThreshold),
+                                 fed2019(Fed::AgeAmountReductionRate), netIncome);
+}
+
+double AmountReducedByIncome(double maximum, double threshold, double rate, double netIncome) {
+    const double reduction = cents(positiveOrZero(netIncome - threshold) * rate);
+    return positiveOrZero(cents(maximum - reduction));
 }
 
 double ProrateByDays(double amount, int prorationDays, int daysInYear) {
@@ -111,6 +116,26 @@ double PoliticalContributionCredit41000(double contributions) {
     const double credit =
         times(tier1, Fed::PoliticalTier1Rate) + times(tier2, Fed::PoliticalTier2Rate) + times(tier3, Fed::PoliticalTier3Rate);
     return atMost(cents(credit), Fed::PoliticalCreditMax);
+}
+
+double LabourSponsoredCredit41400(double netCost41300) {
+    return atMost(times(positiveOrZero(netCost41300), Fed::LabourSponsoredRate), Fed::LabourSponsoredMax);
+}
+
+bool NonRefundableCreditsAllUsed(double taxBeforeCredits, double totalCredits) {
+    return taxBeforeCredits >= totalCredits;
+}
+
+std::vector<double> FederalIncomeThresholds() {
+    const double ageEnd = fed2019(Fed::AgeAmountIncomeThreshold) +
+                          fed2019(Fed::AgeAmountMax) / fed2019(Fed::AgeAmountReductionRate);
+    std::vector<double> points = {
+        fed2019(Fed::AgeAmountIncomeThreshold), fed2019(Fed::TaxBracket1Top), fed2019(Fed::OasRepaymentThreshold),
+        cents(ageEnd),                          fed2019(Fed::TaxBracket2Top), fed2019(Fed::TaxBracket3Top),
+        fed2019(Fed::TaxBracket4Top),
+    };
+    std::sort(points.begin(), points.end());
+    return points;
 }
 
 NetFederalTax CalculateNetFederalTax(const NetFederalTaxInput& in) {

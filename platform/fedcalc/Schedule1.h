@@ -5,6 +5,8 @@
 // medical expenses, dividend tax credit, political contributions), the
 // non-resident surtax and the Quebec abatement.
 
+#include <vector>
+
 namespace fedcalc {
 
 // Step 2: tax on taxable income by the rate chart.
@@ -19,6 +21,11 @@ double CreditBaseForTaxableIncome(double taxableIncome);
 // Federal Worksheet, line 30100: $7,494 less 15% of net income above $37,790,
 // for a person 65 or older at the end of the year.
 double AgeAmount30100(bool age65OrOlder, double netIncome);
+
+// The same worksheet with its figures given: maximum less rate x (net income
+// - threshold), never below 0. The spouse's age amount of Schedule 2 is
+// worked out this way with the figures the caller holds.
+double AmountReducedByIncome(double maximum, double threshold, double rate, double netIncome);
 
 // The same with a proration of days (part-year residents, bankruptcy):
 // amount x prorationDays / daysInYear.
@@ -97,6 +104,20 @@ double DividendTaxCredit40425(double eligibleTaxable, double otherTaxable);
 
 // Federal Worksheet, line 41000: the federal political contribution tax credit.
 double PoliticalContributionCredit41000(double contributions40900);
+
+// Line 41400: 15% of the net cost of labour-sponsored fund shares (line
+// 41300), at most $750.
+double LabourSponsoredCredit41400(double netCost41300);
+
+// Whether the non-refundable credits are all used up: the tax they reduce
+// (tax on taxable income plus split-income tax) is at least as large as the
+// credits, so none of them is wasted.
+bool NonRefundableCreditsAllUsed(double taxBeforeCredits, double totalCredits);
+
+// The federal taxable-income points where the marginal rate changes
+// (bracket tops) and where income-tested amounts start or stop (age amount,
+// old age security repayment), in increasing order.
+std::vector<double> FederalIncomeThresholds();
 
 // Step 3: net federal tax.
 struct NetFederalTaxInput {

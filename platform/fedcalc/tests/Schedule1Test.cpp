@@ -163,3 +163,21 @@ TEST(Schedule1, NetFederalTaxWithCreditsSurtaxAndAbatement) {
     EXPECT_NEAR(CalculateNetFederalTax(credits).l42900, 400, 0.001)
         << "credits above the tax leave 0, and the minimum tax then takes its place";
 }
+
+TEST(Schedule1, LabourSponsoredCreditAndCreditUse) {
+    EXPECT_NEAR(LabourSponsoredCredit41400(4000), 600, 0.001) << "4000 x 15%";
+    EXPECT_NEAR(LabourSponsoredCredit41400(6000), 750, 0.001) << "capped at 750";
+    EXPECT_TRUE(NonRefundableCreditsAllUsed(3000, 2500));
+    EXPECT_TRUE(NonRefundableCreditsAllUsed(2500, 2500));
+    EXPECT_FALSE(NonRefundableCreditsAllUsed(2499.99, 2500));
+}
+
+TEST(Schedule1, IncomeThresholdsInIncreasingOrder) {
+    const std::vector<double> expected = {37790, 47630, 77580, 87750, 95259, 147667, 210371};
+    EXPECT_EQ(FederalIncomeThresholds(), expected);
+}
+
+TEST(Schedule1, AmountReducedByIncomeWithTheCallersFigures) {
+    EXPECT_NEAR(AmountReducedByIncome(7494, 37790, 0.15, 40300), 7117.50, 0.001) << "7494 - 2510 x 15%";
+    EXPECT_EQ(AmountReducedByIncome(7494, 37790, 0.15, 90000), 0);
+}
