@@ -200,3 +200,44 @@ TEST(T1Fields, TheSummaryHoldsEveryT1LineUnderTheSameId) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(T183, DebitAgreementChecks) {
+    struct Case { const char* what; double amount; bool dated; const char* branch; const char* institution; const char* account; int errors; };
+    const Case cases[] = {
+        {"complete", 250.0, true, "00012", "004", "1234567", 0},
+        {"no amount", 0.0, true, "00012", "004", "1234567", 1},
+        {"amount under a cent", 0.008, true, "00012", "004", "1234567", 1},
+        {"no date", 250.0, false, "00012", "004", "1234567", 1},
+        {"short branch", 250.0, true, "0012", "004", "1234567", 1},
+        {"letters in institution", 250.0, true, "00012", "0A4", "1234567", 1},
+        {"account too long", 250.0, true, "00012", "004", "1234567890123", 1},
+        {"empty", 0.0, false, "", "", "", 5},
+    };
+    for (const Case& c : cases) {
+        TaxData_T183New t183;
+        t183.SetAmount(T183F::PadAmount, c.amount);
+        if (c.dated)
+            t183.SetDate(T183F::PadDate, COleDateTime(2020, 4, 30, 0, 0, 0));
+        t183.SetText(T183F::PadBranch, c.branch);
+        t183.SetText(T183F::PadInstitution, c.institution);
+        t183.SetText(T183F::PadAccount, c.account);
+        CStringList messages;
+        EXPECT_EQ(t183.ValidatePAD(1, messages), c.errors) << c.what;
+        EXPECT_EQ(messages.size(), static_cast<size_t>(c.errors)) << c.what;
+    }
+}
+
+TEST(Statements, AreNamedByTheirFirstText) {
+    TaxData_T2125_New business(125);
+    business.SetText(1, "Corner Bakery");
+    CString name;
+    business.GetDisplayName(name);
+    EXPECT_EQ(name, "Corner Bakery");
+    TaxData_Sch2 sch2;
+    sch2.GetDisplayName(name);
+    EXPECT_TRUE(name.IsEmpty());
+}
+
+}  // namespace
