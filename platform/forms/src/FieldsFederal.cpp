@@ -155,20 +155,20 @@ const FieldTable& FieldsSch11() {
 // T776 Statement of Real Estate Rentals (form type 12)
 const FieldTable& FieldsT776() {
     static const FieldTable table{
-        {1     , "PropertyAddress",         Txt, 0    , Req         , "Address of property", 1, 1},
-        {2     , "Partnership",             Flg, 0    , In          , "Were you a partner?", 1, 1},
+        {1     , "PropertyAddress",         Txt, 0    , Req | Share , "Address of property", 1, 1},
+        {2     , "Partnership",             Flg, 0    , Share       , "Were you a partner?", 1, 1},
         {3     , "OwnershipPercent",        Amt, 0    , In          , "Your percentage of ownership", 1, 1},
         {4     , "CarryIn",                 Amt, 0    , Calc        , "Carry amount from the previous statement", 1, 1},
-        {8141  , "GrossRents",              Amt, 8141 , In          , "Gross rents", 1, 1},
-        {8230  , "OtherIncome",             Amt, 8230 , In          , "Other income", 1, 1},
+        {8141  , "GrossRents",              Amt, 8141 , Share       , "Gross rents", 1, 1},
+        {8230  , "OtherIncome",             Amt, 8230 , Share       , "Other income", 1, 1},
         {8299  , "GrossIncome",             Amt, 8299 , Calc        , "Gross rental income", 1, 1},
-        {8521  , "Advertising",             Amt, 8521 , In          , "Advertising", 1, 1},
-        {8690  , "Insurance",               Amt, 8690 , In          , "Insurance", 1, 1},
-        {8710  , "Interest",                Amt, 8710 , In          , "Interest and bank charges", 1, 1},
-        {8960  , "Repairs",                 Amt, 8960 , In          , "Maintenance and repairs", 1, 1},
-        {9180  , "PropertyTaxes",           Amt, 9180 , In          , "Property taxes", 1, 1},
-        {9220  , "Utilities",               Amt, 9220 , In          , "Utilities", 1, 1},
-        {9936  , "CCA",                     Amt, 9936 , In          , "Capital cost allowance", 1, 1},
+        {8521  , "Advertising",             Amt, 8521 , Share       , "Advertising", 1, 1},
+        {8690  , "Insurance",               Amt, 8690 , Share       , "Insurance", 1, 1},
+        {8710  , "Interest",                Amt, 8710 , Share       , "Interest and bank charges", 1, 1},
+        {8960  , "Repairs",                 Amt, 8960 , Share       , "Maintenance and repairs", 1, 1},
+        {9180  , "PropertyTaxes",           Amt, 9180 , Share       , "Property taxes", 1, 1},
+        {9220  , "Utilities",               Amt, 9220 , Share       , "Utilities", 1, 1},
+        {9936  , "CCA",                     Amt, 9936 , Share       , "Capital cost allowance", 1, 1},
         {9369  , "NetBeforeAdj",            Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
     };
@@ -178,10 +178,10 @@ const FieldTable& FieldsT776() {
 // T778 Child Care Expenses Deduction for 2019 (form type 13)
 const FieldTable& FieldsT778() {
     static const FieldTable table{
-        {1     , "ChildName",               Txt, 0    , In          , "Name of child", 1, 1, 10},
-        {2     , "ChildBirthDate",          Dat, 0    , In          , "Child's date of birth", 1, 1, 10},
-        {3     , "Expense",                 Amt, 0    , In          , "Child care expenses paid", 1, 1, 10},
-        {4     , "Weeks",                   Int, 0    , In          , "Number of weeks", 1, 1, 10},
+        {1     , "ChildName",               Txt, 0    , Share       , "Name of child", 1, 1, 10},
+        {2     , "ChildBirthDate",          Dat, 0    , Share       , "Child's date of birth", 1, 1, 10},
+        {3     , "Expense",                 Amt, 0    , Share       , "Child care expenses paid", 1, 1, 10},
+        {4     , "Weeks",                   Int, 0    , Share       , "Number of weeks", 1, 1, 10},
         {5     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income", 1, 1},
         {6     , "Claimant",                Amt, 0    , Calc        , "Claimant amount", 1, 1},
         {21400 , "Deduction",               Amt, 21400, Calc        , "Child care expenses deduction (line 21400)", 1, 1},
@@ -202,9 +202,9 @@ const FieldTable& FieldsT929() {
 // T1163 Statement A - AgriStability and AgriInvest Programs Information and Statement of Farming Activities for Individuals (form type 15)
 const FieldTable& FieldsT1163() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
-        {2     , "ParticipantPin",          Txt, 0    , In          , "Participant identification number (PIN)", 1, 1},
-        {9659  , "AllowableNet",            Amt, 9659 , Calc        , "Allowable net sales", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share , "Farm name", 1, 1},
+        {2     , "ParticipantPin",          Txt, 0    , Share       , "Participant identification number (PIN)", 1, 1},
+        {9659  , "AllowableNet",            Amt, 9659 , Calc | Share, "Allowable net sales", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
     };
@@ -245,9 +245,9 @@ const FieldTable& FieldsT2038() {
 // T2042 Statement of Farming Activities (form type 21)
 const FieldTable& FieldsT2042() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
-        {9659  , "GrossIncome",             Amt, 9659 , In          , "Gross income", 1, 1},
-        {9898  , "Expenses",                Amt, 9898 , In          , "Total farm expenses", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share , "Farm name", 1, 1},
+        {9659  , "GrossIncome",             Amt, 9659 , Share       , "Gross income", 1, 1},
+        {9898  , "Expenses",                Amt, 9898 , Share       , "Total farm expenses", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
     };
@@ -366,12 +366,12 @@ const FieldTable& FieldsT2017() {
 // T5013 Partnership Statement of Income (form type 38)
 const FieldTable& FieldsT5013() {
     static const FieldTable table{
-        {1     , "PartnershipName",         Txt, 0    , In          , "Partnership name", 1, 1, 4},
-        {2     , "PartnershipKind",         Int, 0    , In          , "Kind of income (-1 none, 1 rental, 2 business, 3 professional, 4 commission, 5 farming, 6 fishing)", 1, 1, 4},
+        {1     , "PartnershipName",         Txt, 0    , Share       , "Partnership name", 1, 1, 4},
+        {2     , "PartnershipKind",         Int, 0    , Share       , "Kind of income (-1 none, 1 rental, 2 business, 3 professional, 4 commission, 5 farming, 6 fishing)", 1, 1, 4},
         {3     , "Province",                Int, 0    , Calc        , "Province of residence", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "Social insurance number", 1, 1},
-        {5     , "GrossIncome",             Amt, 0    , In          , "Gross income", 1, 1, 4},
-        {6     , "NetIncome",               Amt, 0    , In          , "Net income (loss)", 1, 1, 4},
+        {5     , "GrossIncome",             Amt, 0    , Share       , "Gross income", 1, 1, 4},
+        {6     , "NetIncome",               Amt, 0    , Share       , "Net income (loss)", 1, 1, 4},
     };
     return table;
 }
@@ -410,9 +410,9 @@ const FieldTable& FieldsT2222() {
 // T2121 Statement of Fishing Activities (form type 51)
 const FieldTable& FieldsT2121() {
     static const FieldTable table{
-        {1     , "BusinessName",            Txt, 0    , Req         , "Name of business", 1, 1},
-        {8000  , "GrossIncome",             Amt, 8000 , In          , "Gross fishing income", 1, 1},
-        {9368  , "Expenses",                Amt, 9368 , In          , "Total fishing expenses", 1, 1},
+        {1     , "BusinessName",            Txt, 0    , Req | Share , "Name of business", 1, 1},
+        {8000  , "GrossIncome",             Amt, 8000 , Share       , "Gross fishing income", 1, 1},
+        {9368  , "Expenses",                Amt, 9368 , Share       , "Total fishing expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
     };
@@ -599,8 +599,8 @@ const FieldTable& FieldsT1229() {
 // T1273 Statement A - Harmonized AgriInvest and AgriStability Programs Information and Statement of Farming Activities for Individuals (form type 109)
 const FieldTable& FieldsT1273() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
-        {9659  , "AllowableNet",            Amt, 9659 , In          , "Allowable net sales", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share , "Farm name", 1, 1},
+        {9659  , "AllowableNet",            Amt, 9659 , Share       , "Allowable net sales", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
     };
     return table;
@@ -654,13 +654,13 @@ const FieldTable& FieldsT1032() {
         {1     , "Role",                    Int, 0    , In          , "0 pensioner, 1 pension transferee", 1, 1},
         {2     , "EligiblePension",         Amt, 0    , Calc        , "Eligible pension income", 1, 1},
         {3     , "MaxSplit",                Amt, 0    , Calc        , "Maximum split-pension amount", 1, 1},
-        {4     , "ElectedSplit",            Amt, 0    , In          , "Elected split-pension amount", 1, 1},
+        {4     , "ElectedSplit",            Amt, 0    , Share       , "Elected split-pension amount", 1, 1},
         {5     , "OtherName",               Txt, 0    , In          , "Spouse's name", 1, 1},
         {6     , "OtherSIN",                Txt, 0    , In          , "Spouse's SIN", 1, 1},
         {7     , "TransferredTax",          Amt, 0    , Calc        , "Tax deducted transferred", 1, 1},
         {8     , "PensionerAmount",         Amt, 0    , Calc        , "Pensioner's pension amount", 1, 1},
         {9     , "TransfereeAmount",        Amt, 0    , Calc        , "Transferee's pension amount", 1, 1},
-        {10    , "Election",                Int, 0    , In          , "Election setting", 1, 1},
+        {10    , "Election",                Int, 0    , Share       , "Election setting", 1, 1},
         {11    , "AdjustAmount",            Amt, 0    , Calc        , "Adjustment amount", 1, 1},
         {5344  , "F5344",                   Amt, 0    , Calc        , "Amount 5344", 1, 1},
     };
@@ -691,15 +691,15 @@ const FieldTable& FieldsT2205() {
 // T2125 Statement of Business or Professional Activities (form type 125)
 const FieldTable& FieldsT2125() {
     static const FieldTable table{
-        {1     , "BusinessName",            Txt, 0    , Req         , "Business name", 1, 1},
-        {2     , "Industry",                Txt, 0    , In          , "Industry code", 1, 1},
+        {1     , "BusinessName",            Txt, 0    , Req | Share , "Business name", 1, 1},
+        {2     , "Industry",                Txt, 0    , Share       , "Industry code", 1, 1},
         {3     , "NameText",                Txt, 0    , Calc        , "Your name", 1, 1},
-        {6     , "Description",             Txt, 0    , In          , "Main product or service", 1, 1},
-        {7     , "Kind",                    Int, 0    , In          , "Kind of activity (1 business, 2 professional)", 1, 1},
-        {4     , "Partnership",             Flg, 0    , In          , "Was the business a partnership?", 1, 1},
+        {6     , "Description",             Txt, 0    , Share       , "Main product or service", 1, 1},
+        {7     , "Kind",                    Int, 0    , Share       , "Kind of activity (1 business, 2 professional)", 1, 1},
+        {4     , "Partnership",             Flg, 0    , Share       , "Was the business a partnership?", 1, 1},
         {5     , "YesNo",                   Flg, 0    , In          , "Include in the self-employment amount", 1, 1},
-        {8299  , "GrossIncome",             Amt, 8299 , In          , "Gross business or professional income", 1, 1},
-        {9368  , "Expenses",                Amt, 9368 , In          , "Total business expenses", 1, 1},
+        {8299  , "GrossIncome",             Amt, 8299 , Share       , "Gross business or professional income", 1, 1},
+        {9368  , "Expenses",                Amt, 9368 , Share       , "Total business expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
     };
@@ -757,10 +757,10 @@ const FieldTable& FieldsRC359() {
 // T2091(IND) Designation of a Property as a Principal Residence by an Individual (form type 147)
 const FieldTable& FieldsT2091() {
     static const FieldTable table{
-        {1     , "PropertyAddress",         Txt, 0    , Req         , "Address of the property", 1, 1},
-        {2     , "YearAcquired",            Int, 0    , In          , "Year acquired", 1, 1},
-        {3     , "Proceeds",                Amt, 0    , In          , "Proceeds of disposition", 1, 1},
-        {4     , "Cost",                    Amt, 0    , In          , "Adjusted cost base", 1, 1},
+        {1     , "PropertyAddress",         Txt, 0    , Req | Share , "Address of the property", 1, 1},
+        {2     , "YearAcquired",            Int, 0    , Share       , "Year acquired", 1, 1},
+        {3     , "Proceeds",                Amt, 0    , Share       , "Proceeds of disposition", 1, 1},
+        {4     , "Cost",                    Amt, 0    , Share       , "Adjusted cost base", 1, 1},
         {5     , "Capital",                 Amt, 0    , Calc        , "Capital gain", 1, 1},
     };
     return table;

@@ -171,21 +171,21 @@ const FieldTable& FieldsSlipT4RIF() {
 // T5 Statement of Investment Income (slip type 8)
 const FieldTable& FieldsSlipT5() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {10  , "ActualOtherDividends",        Amt, 10 , In  , "Actual amount of dividends other than eligible dividends", 1, 1},
-        {11  , "TaxableOtherDividends",       Amt, 11 , In  , "Taxable amount of dividends other than eligible dividends", 1, 1},
-        {12  , "CreditOtherDividends",        Amt, 12 , In  , "Dividend tax credit for dividends other than eligible dividends", 1, 1},
-        {13  , "Interest",                    Amt, 13 , In  , "Interest from Canadian sources", 1, 1},
-        {14  , "OtherCanadianIncome",         Amt, 14 , In  , "Other income from Canadian sources", 1, 1},
-        {15  , "ForeignIncome",               Amt, 15 , In  , "Foreign income", 1, 1},
-        {16  , "ForeignTax",                  Amt, 16 , In  , "Foreign tax paid", 1, 1},
-        {17  , "Royalties",                   Amt, 17 , In  , "Royalties from Canadian sources", 1, 1},
-        {18  , "CapitalGainsDividends",       Amt, 18 , In  , "Capital gains dividends", 1, 1},
-        {19  , "AccruedAnnuities",            Amt, 19 , In  , "Accrued income: annuities", 1, 1},
-        {24  , "ActualEligibleDividends",     Amt, 24 , In  , "Actual amount of eligible dividends", 1, 1},
-        {25  , "TaxableEligibleDividends",    Amt, 25 , In  , "Taxable amount of eligible dividends", 1, 1},
-        {26  , "CreditEligibleDividends",     Amt, 26 , In  , "Dividend tax credit for eligible dividends", 1, 1},
-        {27  , "Currency",                    Txt, 27 , In  , "Currency other than Canadian", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {10  , "ActualOtherDividends",        Amt, 10 , Share, "Actual amount of dividends other than eligible dividends", 1, 1},
+        {11  , "TaxableOtherDividends",       Amt, 11 , Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
+        {12  , "CreditOtherDividends",        Amt, 12 , Share, "Dividend tax credit for dividends other than eligible dividends", 1, 1},
+        {13  , "Interest",                    Amt, 13 , Share, "Interest from Canadian sources", 1, 1},
+        {14  , "OtherCanadianIncome",         Amt, 14 , Share, "Other income from Canadian sources", 1, 1},
+        {15  , "ForeignIncome",               Amt, 15 , Share, "Foreign income", 1, 1},
+        {16  , "ForeignTax",                  Amt, 16 , Share, "Foreign tax paid", 1, 1},
+        {17  , "Royalties",                   Amt, 17 , Share, "Royalties from Canadian sources", 1, 1},
+        {18  , "CapitalGainsDividends",       Amt, 18 , Share, "Capital gains dividends", 1, 1},
+        {19  , "AccruedAnnuities",            Amt, 19 , Share, "Accrued income: annuities", 1, 1},
+        {24  , "ActualEligibleDividends",     Amt, 24 , Share, "Actual amount of eligible dividends", 1, 1},
+        {25  , "TaxableEligibleDividends",    Amt, 25 , Share, "Taxable amount of eligible dividends", 1, 1},
+        {26  , "CreditEligibleDividends",     Amt, 26 , Share, "Dividend tax credit for eligible dividends", 1, 1},
+        {27  , "Currency",                    Txt, 27 , Share, "Currency other than Canadian", 1, 1},
     };
     return table;
 }
@@ -193,23 +193,23 @@ const FieldTable& FieldsSlipT5() {
 // T3 Statement of Trust Income Allocations and Designations (slip type 9)
 const FieldTable& FieldsSlipT3() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {21  , "CapitalGains",                Amt, 21 , In  , "Capital gains", 1, 1},
-        {23  , "ActualOtherDividends",        Amt, 23 , In  , "Actual amount of dividends other than eligible dividends", 1, 1},
-        {25  , "ForeignNonBusinessIncome",    Amt, 25 , In  , "Foreign non-business income", 1, 1},
-        {26  , "OtherIncome",                 Amt, 26 , In  , "Other income", 1, 1},
-        {30  , "CapitalGainsEligible",        Amt, 30 , In  , "Capital gains eligible for deduction", 1, 1},
-        {31  , "QualifyingPension",           Amt, 31 , In  , "Qualifying pension income", 1, 1},
-        {32  , "TaxableOtherDividends",       Amt, 32 , In  , "Taxable amount of dividends other than eligible dividends", 1, 1},
-        {34  , "ForeignNonBusinessTax",       Amt, 34 , In  , "Foreign non-business income tax paid", 1, 1},
-        {35  , "EligibleDeathBenefits",       Amt, 35 , In  , "Eligible death benefits", 1, 1},
-        {37  , "SegregatedFundLosses",        Amt, 37 , In  , "Insurance segregated fund capital losses", 1, 1},
-        {38  , "PartXII2Credit",              Amt, 38 , In  , "Part XII.2 tax credit", 1, 1},
-        {39  , "CreditOtherDividends",        Amt, 39 , In  , "Dividend tax credit for dividends other than eligible dividends", 1, 1},
-        {42  , "CostBaseAdjustment",          Amt, 42 , In  , "Amount resulting in cost base adjustment", 1, 1},
-        {49  , "ActualEligibleDividends",     Amt, 49 , In  , "Actual amount of eligible dividends", 1, 1},
-        {50  , "TaxableEligibleDividends",    Amt, 50 , In  , "Taxable amount of eligible dividends", 1, 1},
-        {51  , "CreditEligibleDividends",     Amt, 51 , In  , "Dividend tax credit for eligible dividends", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {21  , "CapitalGains",                Amt, 21 , Share, "Capital gains", 1, 1},
+        {23  , "ActualOtherDividends",        Amt, 23 , Share, "Actual amount of dividends other than eligible dividends", 1, 1},
+        {25  , "ForeignNonBusinessIncome",    Amt, 25 , Share, "Foreign non-business income", 1, 1},
+        {26  , "OtherIncome",                 Amt, 26 , Share, "Other income", 1, 1},
+        {30  , "CapitalGainsEligible",        Amt, 30 , Share, "Capital gains eligible for deduction", 1, 1},
+        {31  , "QualifyingPension",           Amt, 31 , Share, "Qualifying pension income", 1, 1},
+        {32  , "TaxableOtherDividends",       Amt, 32 , Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
+        {34  , "ForeignNonBusinessTax",       Amt, 34 , Share, "Foreign non-business income tax paid", 1, 1},
+        {35  , "EligibleDeathBenefits",       Amt, 35 , Share, "Eligible death benefits", 1, 1},
+        {37  , "SegregatedFundLosses",        Amt, 37 , Share, "Insurance segregated fund capital losses", 1, 1},
+        {38  , "PartXII2Credit",              Amt, 38 , Share, "Part XII.2 tax credit", 1, 1},
+        {39  , "CreditOtherDividends",        Amt, 39 , Share, "Dividend tax credit for dividends other than eligible dividends", 1, 1},
+        {42  , "CostBaseAdjustment",          Amt, 42 , Share, "Amount resulting in cost base adjustment", 1, 1},
+        {49  , "ActualEligibleDividends",     Amt, 49 , Share, "Actual amount of eligible dividends", 1, 1},
+        {50  , "TaxableEligibleDividends",    Amt, 50 , Share, "Taxable amount of eligible dividends", 1, 1},
+        {51  , "CreditEligibleDividends",     Amt, 51 , Share, "Dividend tax credit for eligible dividends", 1, 1},
     };
     return table;
 }
@@ -217,9 +217,9 @@ const FieldTable& FieldsSlipT3() {
 // T5003 Statement of Tax Shelter Information (slip type 10)
 const FieldTable& FieldsSlipT5003() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {2   , "ShelterNumber",               Txt, 0  , In  , "Tax shelter identification number", 1, 1},
-        {3   , "Amount",                      Amt, 0  , In  , "Amount of loss or deduction", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {2   , "ShelterNumber",               Txt, 0  , Share, "Tax shelter identification number", 1, 1},
+        {3   , "Amount",                      Amt, 0  , Share, "Amount of loss or deduction", 1, 1},
     };
     return table;
 }
@@ -237,18 +237,18 @@ const FieldTable& FieldsSlipT5007() {
 // T5013 Statement of Partnership Income (slip type 13)
 const FieldTable& FieldsSlipT5013() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {2   , "PartnershipAccount",          Txt, 1  , In  , "Partnership's account number", 1, 1},
-        {107 , "RentalIncome",                Amt, 107, In  , "Gross rental income", 1, 1},
-        {116 , "BusinessIncome",              Amt, 116, In  , "Business income (loss)", 1, 1},
-        {120 , "ProfessionalIncome",          Amt, 120, In  , "Professional income (loss)", 1, 1},
-        {122 , "CommissionIncome",            Amt, 122, In  , "Commission income (loss)", 1, 1},
-        {124 , "FarmingIncome",               Amt, 124, In  , "Farming income (loss)", 1, 1},
-        {126 , "FishingIncome",               Amt, 126, In  , "Fishing income (loss)", 1, 1},
-        {128 , "Interest",                    Amt, 128, In  , "Interest from Canadian sources", 1, 1},
-        {151 , "CapitalGains",                Amt, 151, In  , "Capital gains (losses)", 1, 1},
-        {900 , "OtherCode",                   Txt, 0  , In  , "Other information: box code", 1, 2, 6},
-        {901 , "OtherAmount",                 Amt, 0  , In  , "Other information: amount", 1, 2, 6},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {2   , "PartnershipAccount",          Txt, 1  , Share, "Partnership's account number", 1, 1},
+        {107 , "RentalIncome",                Amt, 107, Share, "Gross rental income", 1, 1},
+        {116 , "BusinessIncome",              Amt, 116, Share, "Business income (loss)", 1, 1},
+        {120 , "ProfessionalIncome",          Amt, 120, Share, "Professional income (loss)", 1, 1},
+        {122 , "CommissionIncome",            Amt, 122, Share, "Commission income (loss)", 1, 1},
+        {124 , "FarmingIncome",               Amt, 124, Share, "Farming income (loss)", 1, 1},
+        {126 , "FishingIncome",               Amt, 126, Share, "Fishing income (loss)", 1, 1},
+        {128 , "Interest",                    Amt, 128, Share, "Interest from Canadian sources", 1, 1},
+        {151 , "CapitalGains",                Amt, 151, Share, "Capital gains (losses)", 1, 1},
+        {900 , "OtherCode",                   Txt, 0  , Share, "Other information: box code", 1, 2, 6},
+        {901 , "OtherAmount",                 Amt, 0  , Share, "Other information: amount", 1, 2, 6},
     };
     return table;
 }
@@ -287,10 +287,10 @@ const FieldTable& FieldsSlipT4ARCA() {
 // T5006 Statement of Registered Labour-Sponsored Venture Capital Corporation Class A Shares (slip type 16)
 const FieldTable& FieldsSlipT5006() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {10  , "NetCost",                     Amt, 10 , In  , "Net cost of shares", 1, 1},
-        {11  , "FederalCredit",               Amt, 11 , In  , "Federal labour-sponsored funds tax credit", 1, 1},
-        {12  , "ProvincialCredit",            Amt, 12 , In  , "Provincial tax credit", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {10  , "NetCost",                     Amt, 10 , Share, "Net cost of shares", 1, 1},
+        {11  , "FederalCredit",               Amt, 11 , Share, "Federal labour-sponsored funds tax credit", 1, 1},
+        {12  , "ProvincialCredit",            Amt, 12 , Share, "Provincial tax credit", 1, 1},
     };
     return table;
 }

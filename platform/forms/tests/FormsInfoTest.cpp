@@ -167,3 +167,19 @@ TEST(FormsInfo, ProvincialFormTypesMatchTheModules) {
 }
 
 }  // namespace
+
+namespace {
+
+// A type that may be shared must have a shared part to copy, and only those.
+TEST(FormsInfo, SharableTypesAreTheObjectsWithSharedFields) {
+    for (int t : RegisteredFormTypes()) {
+        std::unique_ptr<CTaxData_Form> obj(NewFormObject(t));
+        EXPECT_EQ(obj->IsShared(), IsFormSharable(t)) << "form type " << t;
+    }
+    for (int t : RegisteredSlipTypes()) {
+        std::unique_ptr<CTaxData_Form> obj(NewSlipObject(t));
+        EXPECT_EQ(obj->IsShared(), IsSlipSharable(t)) << "slip type " << t;
+    }
+}
+
+}  // namespace
