@@ -171,6 +171,8 @@ const FieldTable& FieldsT776() {
         {9936  , "CCA",                     Amt, 9936 , Share       , "Capital cost allowance", 1, 1},
         {9369  , "NetBeforeAdj",            Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {20    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {21    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -207,6 +209,9 @@ const FieldTable& FieldsT1163() {
         {9659  , "AllowableNet",            Amt, 9659 , Calc | Share, "Allowable net sales", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {20    , "OwnerFirstName",          Txt, 0    , Calc        , "First name", 1, 1},
+        {21    , "OwnerLastName",           Txt, 0    , Calc        , "Last name", 1, 1},
+        {22    , "OwnerSIN",                Txt, 0    , Calc        , "Social insurance number", 1, 1},
     };
     return table;
 }
@@ -250,6 +255,8 @@ const FieldTable& FieldsT2042() {
         {9898  , "Expenses",                Amt, 9898 , Share       , "Total farm expenses", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {20    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {21    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -415,6 +422,8 @@ const FieldTable& FieldsT2121() {
         {9368  , "Expenses",                Amt, 9368 , Share       , "Total fishing expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {20    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {21    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -437,6 +446,9 @@ const FieldTable& FieldsRC71() {
     static const FieldTable table{
         {1     , "DiscounterName",          Txt, 0    , In          , "Discounter", 1, 1},
         {2     , "Amount",                  Amt, 0    , In          , "Amount paid", 1, 1},
+        {3     , "DesignationCode",         Txt, 0    , Calc        , "Discounter's designation code", 1, 1},
+        {4     , "DiscounterAddress",       Txt, 0    , Calc        , "Discounter's address", 1, 1},
+        {5     , "DiscounterPhone",         Txt, 0    , Calc        , "Discounter's telephone number", 1, 1},
     };
     return table;
 }
@@ -516,6 +528,10 @@ const FieldTable& FieldsT183() {
         {12    , "PadAccount",              Txt, 0    , In          , "PAD account number", 1, 1},
         {13    , "AgreementTime",           Dat, 0    , In          , "Time the debit agreement was sent", 0, 0},
         {14    , "Confirmation",            Txt, 0    , In          , "Debit agreement confirmation", 0, 0},
+        {15    , "Contact1",                Txt, 0    , In          , "Contact person", 1, 1},
+        {16    , "Contact2",                Txt, 0    , In          , "Contact person (second)", 1, 1},
+        {17    , "PreparerCorporation",     Int, 0    , In          , "The electronic filer is a corporation", 1, 1},
+        {18    , "FilerExpiry",             Dat, 0    , In          , "EFILE authorization expiry date", 1, 1},
     };
     return table;
 }
@@ -525,6 +541,13 @@ const FieldTable& FieldsT1153() {
     static const FieldTable table{
         {1     , "Name",                    Txt, 0    , Calc        , "Name", 1, 1},
         {2     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
+        {3     , "BusinessName",            Txt, 0    , Calc        , "Business name", 1, 1},
+        {4     , "DesignationCode",         Txt, 0    , Calc        , "Designation code", 1, 1},
+        {5     , "BusinessAddress",         Txt, 0    , Calc        , "Address", 1, 1},
+        {6     , "FilerId",                 Txt, 0    , Calc        , "EFILE number", 1, 1},
+        {7     , "BusinessCity",            Txt, 0    , Calc        , "City", 1, 1},
+        {8     , "BusinessProvince",        Txt, 0    , Calc        , "Province", 1, 1},
+        {9     , "BusinessPostalCode",      Txt, 0    , Calc        , "Postal code", 1, 1},
     };
     return table;
 }
@@ -542,6 +565,13 @@ const FieldTable& FieldsT1135() {
         {11    , "SubmitStatus",            Int, 0    , In          , "Submission status (1 accepted, -1 failed)", 0, 0},
         {12    , "ConfirmationNumber",      Txt, 0    , In          , "Confirmation number", 0, 0},
         {14    , "SubmitTime",              Txt, 0    , In          , "Submission time", 0, 0},
+        {15    , "RestOfName",              Txt, 0    , Calc        , "Middle names", 1, 1},
+        {16    , "Street",                  Txt, 0    , Calc        , "Street", 1, 1},
+        {17    , "City",                    Txt, 0    , Calc        , "City", 1, 1},
+        {18    , "PostalCode",              Txt, 0    , Calc        , "Postal code", 1, 1},
+        {19    , "Phone",                   Txt, 0    , Calc        , "Telephone number", 1, 1},
+        {20    , "CountryCode",             Txt, 0    , Calc        , "Country code", 1, 1},
+        {21    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
     };
     return table;
 }
@@ -623,6 +653,7 @@ const FieldTable& FieldsT1ADJ() {
         {2     , "Line",                    Txt, 0    , In          , "Line number", 1, 1, 10},
         {3     , "Previous",                Amt, 0    , In          , "Amount previously assessed", 1, 1, 10},
         {4     , "Change",                  Amt, 0    , In          , "Amount of change", 1, 1, 10},
+        {5     , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
     };
     return table;
 }
@@ -644,6 +675,8 @@ const FieldTable& FieldsT1013() {
         {7     , "Level",                   Int, 0    , In          , "Level of authorization (1 view, 2 view and update)", 1, 1},
         {8     , "OnlineAccess",            Flg, 0    , In          , "Online access", 1, 1},
         {9     , "ExpiryDate",              Dat, 0    , In          , "Expiry date", 1, 1},
+        {15    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
+        {16    , "Phone",                   Txt, 0    , Calc        , "Telephone number", 1, 1},
     };
     return table;
 }
@@ -674,6 +707,7 @@ const FieldTable& FieldsSch6() {
         {2     , "EligibleDependant",       Int, 0    , In          , "Eligible dependant answer", 1, 1},
         {3     , "Answer",                  Int, 0    , In          , "Schedule 6 answer", 1, 1},
         {45300 , "Benefit",                 Amt, 45300, Calc        , "Canada workers benefit (line 45300)", 1, 1},
+        {4     , "NoSpouseFlag",            Int, 0    , Calc        , "No eligible spouse", 1, 1},
     };
     return table;
 }
@@ -695,13 +729,15 @@ const FieldTable& FieldsT2125() {
         {2     , "Industry",                Txt, 0    , Share       , "Industry code", 1, 1},
         {3     , "NameText",                Txt, 0    , Calc        , "Your name", 1, 1},
         {6     , "Description",             Txt, 0    , Share       , "Main product or service", 1, 1},
-        {7     , "Kind",                    Int, 0    , Share       , "Kind of activity (1 business, 2 professional)", 1, 1},
+        {7     , "Kind",                    Int, 0    , Share       , "Kind of activity (0 business, 1 professional)", 1, 1},
         {4     , "Partnership",             Flg, 0    , Share       , "Was the business a partnership?", 1, 1},
         {5     , "YesNo",                   Flg, 0    , In          , "Include in the self-employment amount", 1, 1},
         {8299  , "GrossIncome",             Amt, 8299 , Share       , "Gross business or professional income", 1, 1},
         {9368  , "Expenses",                Amt, 9368 , Share       , "Total business expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {20    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {21    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
