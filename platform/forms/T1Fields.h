@@ -1,5 +1,6 @@
 #pragma once
-// Field ids of the T1 (form type 1). Every amount that is a line of the
+// Field ids of the T1 (form type 1). The T1's Auto-Fill flag is the
+// object's flags word (IsAutoFilled), not a field. Every amount that is a line of the
 // 2019 T1 (or of its Schedule 1, whose lines the T1 carries) has the
 // five-digit CRA line code as its id: GetAmount(15000) is total income.
 // The ids below are the T1's fields that are not return lines.
@@ -46,6 +47,25 @@ constexpr DWORD MultiYearFiling = 33;     // returns of several years are filed
 constexpr DWORD FilingStatus = 34;
 constexpr DWORD FilingText = 35;          // confirmation number or error text
 constexpr DWORD FilingTime = 36;
+constexpr DWORD NameChanged = 37;         // 1: the name changed since the last return
+constexpr DWORD HomeAddressSame = 38;     // 1: home address is the mailing address
+constexpr DWORD MoveDate = 39;            // date of moving into the province of residence
+// Residence questions of some provinces and territories (0 no, 1 yes)
+constexpr DWORD LandResidenceBC = 80;
+constexpr DWORD LandResidenceNL = 81;
+constexpr DWORD LandResidenceYT = 82;
+constexpr DWORD FirstNationBC = 83;
+constexpr DWORD FirstNationYT = 84;
+constexpr DWORD FirstNationNameYT = 85;
+constexpr DWORD TlichoNT = 86;
+constexpr DWORD DelineNT = 87;
+constexpr DWORD FirstNationIndexNT = 88;
+// Optional survey answers, five groups of 5, 7, 5, 6 and 4 answers (rows)
+constexpr DWORD Survey1 = 90;
+constexpr DWORD Survey2 = 91;
+constexpr DWORD Survey3 = 92;
+constexpr DWORD Survey4 = 93;
+constexpr DWORD Survey5 = 94;
 // Spouse
 constexpr DWORD SpouseFirstName = 40;
 constexpr DWORD SpouseLastName = 41;
