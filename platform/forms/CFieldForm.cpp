@@ -1,5 +1,6 @@
 #include "platform/forms/CFieldForm.h"
 
+#include <cmath>
 #include <string>
 #include <typeinfo>
 
@@ -221,10 +222,20 @@ void CFieldForm::ReadBody(CArchive& ar) {
         const auto kind = static_cast<FieldKind>(kindByte);
         Slot value;
         switch (kind) {
-        case FieldKind::Amount: ar >> value.amount; break;
+        case FieldKind::Amount:
+            ar >> value.amount;
+            // An amount that is not a number would never compare equal
+            // again and poison every total it reaches.
+            if (!std::isfinite(value.amount))
+                throw CArchiveException(CArchiveException::badSchema, "form record: amount is not a number");
+            break;
         case FieldKind::Integer: ar >> value.number; break;
         case FieldKind::Text: ar >> value.text; break;
-        case FieldKind::Date: ar >> value.date; break;
+        case FieldKind::Date:
+            ar >> value.date;
+            if (!std::isfinite(value.date.m_dt))
+                throw CArchiveException(CArchiveException::badSchema, "form record: date is not a number");
+            break;
         case FieldKind::Flag: {
             BYTE b = 0;
             ar >> b;

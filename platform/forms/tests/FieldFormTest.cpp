@@ -2,6 +2,8 @@
 // records, year-end carry, spouse sync and validation.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/FormRecord.h"
 
@@ -140,6 +142,16 @@ TEST(FieldForm, DamagedRecordsFailWithoutChangingTheForm) {
         RecordBuilder b(1);
         b.Amount(3, 0, 1.0);
         cases.push_back({"length beyond the file", b.Framed(100)});
+    }
+    {
+        RecordBuilder b(1);
+        b.Amount(3, 0, std::nan(""));
+        cases.push_back({"amount not a number", b.Framed()});
+    }
+    {
+        RecordBuilder b(1);
+        b.Amount(3, 0, HUGE_VAL);
+        cases.push_back({"infinite amount", b.Framed()});
     }
     {
         std::vector<BYTE> huge;
