@@ -121,12 +121,12 @@ bool CFieldForm::operator!=(const CTaxData_Form& other) const {
 
 bool CFieldForm::ShouldBeImported(BYTE, int) { return m_table->HasAttr(FieldCarry); }
 
+// Last year's values stay only where asked; what describes last year's
+// return itself (its filing, its dates of the year) never does.
 void CFieldForm::ChangeToNewYearData(bool keepValues) {
-    if (keepValues)
-        return;
     for (size_t i = 0; i < m_table->Count(); ++i) {
         const FieldDef& f = m_table->At(i);
-        if (!f.Is(FieldCarry))
+        if (f.Is(FieldThisYear) || (!keepValues && !f.Is(FieldCarry)))
             ClearField(f.id);
     }
 }

@@ -155,9 +155,9 @@ const FieldTable& FieldsSch11() {
 // T776 Statement of Real Estate Rentals (form type 12)
 const FieldTable& FieldsT776() {
     static const FieldTable table{
-        {1     , "PropertyAddress",         Txt, 0    , Req | Share , "Address of property", 1, 1},
-        {2     , "Partnership",             Flg, 0    , Share       , "Were you a partner?", 1, 1},
-        {3     , "OwnershipPercent",        Amt, 0    , In          , "Your percentage of ownership", 1, 1},
+        {1     , "PropertyAddress",         Txt, 0    , Req | Share | Carry, "Address of property", 1, 1},
+        {2     , "Partnership",             Flg, 0    , Share | Carry, "Were you a partner?", 1, 1},
+        {3     , "OwnershipPercent",        Amt, 0    , Carry       , "Your percentage of ownership", 1, 1},
         {4     , "CarryIn",                 Amt, 0    , Calc        , "Carry amount from the previous statement", 1, 1},
         {8141  , "GrossRents",              Amt, 8141 , Share       , "Gross rents", 1, 1},
         {8230  , "OtherIncome",             Amt, 8230 , Share       , "Other income", 1, 1},
@@ -204,8 +204,8 @@ const FieldTable& FieldsT929() {
 // T1163 Statement A - AgriStability and AgriInvest Programs Information and Statement of Farming Activities for Individuals (form type 15)
 const FieldTable& FieldsT1163() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req | Share , "Farm name", 1, 1},
-        {2     , "ParticipantPin",          Txt, 0    , Share       , "Participant identification number (PIN)", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share | Carry, "Farm name", 1, 1},
+        {2     , "ParticipantPin",          Txt, 0    , Share | Carry, "Participant identification number (PIN)", 1, 1},
         {9659  , "AllowableNet",            Amt, 9659 , Calc | Share, "Allowable net sales", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
@@ -250,7 +250,7 @@ const FieldTable& FieldsT2038() {
 // T2042 Statement of Farming Activities (form type 21)
 const FieldTable& FieldsT2042() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req | Share , "Farm name", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share | Carry, "Farm name", 1, 1},
         {9659  , "GrossIncome",             Amt, 9659 , Share       , "Gross income", 1, 1},
         {9898  , "Expenses",                Amt, 9898 , Share       , "Total farm expenses", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
@@ -286,7 +286,7 @@ const FieldTable& FieldsT2204() {
 // GST370 Employee and Partner GST/HST Rebate Application (form type 28)
 const FieldTable& FieldsGST370() {
     static const FieldTable table{
-        {1     , "EmployerName",            Txt, 0    , In          , "Name of employer or partnership", 1, 1},
+        {1     , "EmployerName",            Txt, 0    , Carry       , "Name of employer or partnership", 1, 1},
         {2     , "ExpensesGST",             Amt, 0    , In          , "Expenses with GST", 1, 1},
         {3     , "ExpensesHST",             Amt, 0    , In          , "Expenses with HST", 1, 1},
         {45700 , "Rebate",                  Amt, 45700, Calc        , "Rebate (line 45700)", 1, 1},
@@ -348,7 +348,7 @@ const FieldTable& FieldsT2036() {
 // T2209 Federal Foreign Tax Credits (form type 35)
 const FieldTable& FieldsT2209() {
     static const FieldTable table{
-        {1     , "Country",                 Txt, 0    , Req         , "Country", 1, 1},
+        {1     , "Country",                 Txt, 0    , Req | Carry , "Country", 1, 1},
         {2     , "NonBusinessIncome",       Amt, 0    , In          , "Net foreign non-business income", 1, 1},
         {3     , "NonBusinessTax",          Amt, 0    , In          , "Non-business income tax paid to a foreign country", 1, 1},
         {4     , "Adjusted",                Amt, 0    , Calc        , "Amount adjusted for the 15% limit", 1, 1},
@@ -373,8 +373,8 @@ const FieldTable& FieldsT2017() {
 // T5013 Partnership Statement of Income (form type 38)
 const FieldTable& FieldsT5013() {
     static const FieldTable table{
-        {1     , "PartnershipName",         Txt, 0    , Share       , "Partnership name", 1, 1, 4},
-        {2     , "PartnershipKind",         Int, 0    , Share       , "Kind of income (-1 none, 1 rental, 2 business, 3 professional, 4 commission, 5 farming, 6 fishing)", 1, 1, 4},
+        {1     , "PartnershipName",         Txt, 0    , Share | Carry, "Partnership name", 1, 1, 4},
+        {2     , "PartnershipKind",         Int, 0    , Share | Carry, "Kind of income (-1 none, 1 rental, 2 business, 3 professional, 4 commission, 5 farming, 6 fishing)", 1, 1, 4},
         {3     , "Province",                Int, 0    , Calc        , "Province of residence", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "Social insurance number", 1, 1},
         {5     , "GrossIncome",             Amt, 0    , Share       , "Gross income", 1, 1, 4},
@@ -417,7 +417,7 @@ const FieldTable& FieldsT2222() {
 // T2121 Statement of Fishing Activities (form type 51)
 const FieldTable& FieldsT2121() {
     static const FieldTable table{
-        {1     , "BusinessName",            Txt, 0    , Req | Share , "Name of business", 1, 1},
+        {1     , "BusinessName",            Txt, 0    , Req | Share | Carry, "Name of business", 1, 1},
         {8000  , "GrossIncome",             Amt, 8000 , Share       , "Gross fishing income", 1, 1},
         {9368  , "Expenses",                Amt, 9368 , Share       , "Total fishing expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
@@ -480,7 +480,7 @@ const FieldTable& FieldsCPT20() {
 // T777 Statement of Employment Expenses (form type 59)
 const FieldTable& FieldsT777() {
     static const FieldTable table{
-        {1     , "EmployerName",            Txt, 0    , Req         , "Employer", 1, 1},
+        {1     , "EmployerName",            Txt, 0    , Req | Carry , "Employer", 1, 1},
         {9060  , "Salaries",                Amt, 9060 , In          , "Salaries paid", 1, 1},
         {9200  , "Travel",                  Amt, 9200 , In          , "Travel expenses", 1, 1},
         {9281  , "MotorVehicle",            Amt, 9281 , In          , "Motor vehicle expenses", 1, 1},
@@ -500,7 +500,7 @@ const FieldTable& FieldsT1219() {
 // TL2 Claim for Meals and Lodging Expenses (form type 92)
 const FieldTable& FieldsTL2() {
     static const FieldTable table{
-        {1     , "EmployerName",            Txt, 0    , Req         , "Employer", 1, 1},
+        {1     , "EmployerName",            Txt, 0    , Req | Carry , "Employer", 1, 1},
         {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
@@ -520,14 +520,14 @@ const FieldTable& FieldsT183() {
         {4     , "FilerId",                 Txt, 0    , Calc        , "EFILE number", 1, 1},
         {5     , "FilerPassword",           Txt, 0    , Calc        , "EFILE password", 1, 1},
         {6     , "SoftwareCode",            Txt, 0    , Calc        , "Software code", 1, 1},
-        {7     , "DCN",                     Txt, 0    , In          , "Document control number", 1, 1},
-        {8     , "PadAmount",               Amt, 0    , In          , "Pre-authorized debit amount", 1, 1},
-        {9     , "PadDate",                 Dat, 0    , In          , "Pre-authorized debit date", 1, 1},
+        {7     , "DCN",                     Txt, 0    , ThisYear    , "Document control number", 1, 1},
+        {8     , "PadAmount",               Amt, 0    , ThisYear    , "Pre-authorized debit amount", 1, 1},
+        {9     , "PadDate",                 Dat, 0    , ThisYear    , "Pre-authorized debit date", 1, 1},
         {10    , "PadBranch",               Txt, 0    , In          , "PAD branch number", 1, 1},
         {11    , "PadInstitution",          Txt, 0    , In          , "PAD institution number", 1, 1},
         {12    , "PadAccount",              Txt, 0    , In          , "PAD account number", 1, 1},
-        {13    , "AgreementTime",           Dat, 0    , In          , "Time the debit agreement was sent", 0, 0},
-        {14    , "Confirmation",            Txt, 0    , In          , "Debit agreement confirmation", 0, 0},
+        {13    , "AgreementTime",           Dat, 0    , ThisYear    , "Time the debit agreement was sent", 0, 0},
+        {14    , "Confirmation",            Txt, 0    , ThisYear    , "Debit agreement confirmation", 0, 0},
         {15    , "Contact1",                Txt, 0    , In          , "Contact person", 1, 1},
         {16    , "Contact2",                Txt, 0    , In          , "Contact person (second)", 1, 1},
         {17    , "PreparerCorporation",     Int, 0    , In          , "The electronic filer is a corporation", 1, 1},
@@ -562,9 +562,9 @@ const FieldTable& FieldsT1135() {
         {5     , "Country",                 Txt, 0    , In          , "Country code", 1, 1, 20},
         {6     , "MaxCost",                 Amt, 0    , In          , "Maximum cost during the year", 1, 1, 20},
         {7     , "Income",                  Amt, 0    , In          , "Income", 1, 1, 20},
-        {11    , "SubmitStatus",            Int, 0    , In          , "Submission status (1 accepted, -1 failed)", 0, 0},
-        {12    , "ConfirmationNumber",      Txt, 0    , In          , "Confirmation number", 0, 0},
-        {14    , "SubmitTime",              Txt, 0    , In          , "Submission time", 0, 0},
+        {11    , "SubmitStatus",            Int, 0    , ThisYear    , "Submission status (1 accepted, -1 failed)", 0, 0},
+        {12    , "ConfirmationNumber",      Txt, 0    , ThisYear    , "Confirmation number", 0, 0},
+        {14    , "SubmitTime",              Txt, 0    , ThisYear    , "Submission time", 0, 0},
         {15    , "RestOfName",              Txt, 0    , Calc        , "Middle names", 1, 1},
         {16    , "Street",                  Txt, 0    , Calc        , "Street", 1, 1},
         {17    , "City",                    Txt, 0    , Calc        , "City", 1, 1},
@@ -629,7 +629,7 @@ const FieldTable& FieldsT1229() {
 // T1273 Statement A - Harmonized AgriInvest and AgriStability Programs Information and Statement of Farming Activities for Individuals (form type 109)
 const FieldTable& FieldsT1273() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req | Share , "Farm name", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share | Carry, "Farm name", 1, 1},
         {9659  , "AllowableNet",            Amt, 9659 , Share       , "Allowable net sales", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
     };
@@ -663,18 +663,18 @@ const FieldTable& FieldsT1013() {
     static const FieldTable table{
         {1     , "SoftwareId",              Txt, 0    , Calc        , "Software identification", 1, 1},
         {10    , "EfilerNumber",            Txt, 0    , Calc        , "EFILE number", 1, 1},
-        {11    , "SubmitStatus",            Int, 0    , In          , "Submission status (1 accepted, -1 failed)", 0, 0},
-        {12    , "ConfirmationNumber",      Txt, 0    , In          , "Confirmation number", 0, 0},
-        {13    , "ErrorText",               Txt, 0    , In          , "Submission error", 0, 0},
-        {14    , "SubmitTime",              Txt, 0    , In          , "Submission time", 0, 0},
+        {11    , "SubmitStatus",            Int, 0    , ThisYear    , "Submission status (1 accepted, -1 failed)", 0, 0},
+        {12    , "ConfirmationNumber",      Txt, 0    , ThisYear    , "Confirmation number", 0, 0},
+        {13    , "ErrorText",               Txt, 0    , ThisYear    , "Submission error", 0, 0},
+        {14    , "SubmitTime",              Txt, 0    , ThisYear    , "Submission time", 0, 0},
         {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
         {5     , "PostalCode",              Txt, 0    , Calc        , "Postal code", 1, 1},
-        {6     , "RepId",                   Txt, 0    , In          , "RepID, GroupID or business number", 1, 1},
-        {7     , "Level",                   Int, 0    , In          , "Level of authorization (1 view, 2 view and update)", 1, 1},
-        {8     , "OnlineAccess",            Flg, 0    , In          , "Online access", 1, 1},
-        {9     , "ExpiryDate",              Dat, 0    , In          , "Expiry date", 1, 1},
+        {6     , "RepId",                   Txt, 0    , Carry       , "RepID, GroupID or business number", 1, 1},
+        {7     , "Level",                   Int, 0    , Carry       , "Level of authorization (1 view, 2 view and update)", 1, 1},
+        {8     , "OnlineAccess",            Flg, 0    , Carry       , "Online access", 1, 1},
+        {9     , "ExpiryDate",              Dat, 0    , Carry       , "Expiry date", 1, 1},
         {15    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
         {16    , "Phone",                   Txt, 0    , Calc        , "Telephone number", 1, 1},
     };
@@ -725,12 +725,12 @@ const FieldTable& FieldsT2205() {
 // T2125 Statement of Business or Professional Activities (form type 125)
 const FieldTable& FieldsT2125() {
     static const FieldTable table{
-        {1     , "BusinessName",            Txt, 0    , Req | Share , "Business name", 1, 1},
-        {2     , "Industry",                Txt, 0    , Share       , "Industry code", 1, 1},
+        {1     , "BusinessName",            Txt, 0    , Req | Share | Carry, "Business name", 1, 1},
+        {2     , "Industry",                Txt, 0    , Share | Carry, "Industry code", 1, 1},
         {3     , "NameText",                Txt, 0    , Calc        , "Your name", 1, 1},
-        {6     , "Description",             Txt, 0    , Share       , "Main product or service", 1, 1},
-        {7     , "Kind",                    Int, 0    , Share       , "Kind of activity (0 business, 1 professional)", 1, 1},
-        {4     , "Partnership",             Flg, 0    , Share       , "Was the business a partnership?", 1, 1},
+        {6     , "Description",             Txt, 0    , Share | Carry, "Main product or service", 1, 1},
+        {7     , "Kind",                    Int, 0    , Share | Carry, "Kind of activity (0 business, 1 professional)", 1, 1},
+        {4     , "Partnership",             Flg, 0    , Share | Carry, "Was the business a partnership?", 1, 1},
         {5     , "YesNo",                   Flg, 0    , In          , "Include in the self-employment amount", 1, 1},
         {8299  , "GrossIncome",             Amt, 8299 , Share       , "Gross business or professional income", 1, 1},
         {9368  , "Expenses",                Amt, 9368 , Share       , "Total business expenses", 1, 1},
@@ -793,8 +793,8 @@ const FieldTable& FieldsRC359() {
 // T2091(IND) Designation of a Property as a Principal Residence by an Individual (form type 147)
 const FieldTable& FieldsT2091() {
     static const FieldTable table{
-        {1     , "PropertyAddress",         Txt, 0    , Req | Share , "Address of the property", 1, 1},
-        {2     , "YearAcquired",            Int, 0    , Share       , "Year acquired", 1, 1},
+        {1     , "PropertyAddress",         Txt, 0    , Req | Share | Carry, "Address of the property", 1, 1},
+        {2     , "YearAcquired",            Int, 0    , Share | Carry, "Year acquired", 1, 1},
         {3     , "Proceeds",                Amt, 0    , Share       , "Proceeds of disposition", 1, 1},
         {4     , "Cost",                    Amt, 0    , Share       , "Adjusted cost base", 1, 1},
         {5     , "Capital",                 Amt, 0    , Calc        , "Capital gain", 1, 1},

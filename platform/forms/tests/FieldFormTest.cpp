@@ -261,3 +261,28 @@ TEST(FieldForm, SinCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FieldForm, NewYearClearsThisYearsFieldsEvenWhenValuesAreKept) {
+    static const FieldTable table{
+        {1, "Amount", FieldCols::Amt, 0, FieldCols::In,       "Amount", 1, 1},
+        {2, "Status", FieldCols::Int, 0, FieldCols::ThisYear, "Filing status", 1, 1},
+        {3, "Name",   FieldCols::Txt, 0, FieldCols::Carry,    "Name", 1, 1},
+    };
+    struct Form : CFieldForm {
+        Form() : CFieldForm(TAXOBJ_FORM, 502, table) {}
+    };
+    for (bool keep : {true, false}) {
+        Form f;
+        f.SetAmount(1, 10.0);
+        f.SetInt(2, 1);
+        f.SetText(3, "x");
+        f.ChangeToNewYearData(keep);
+        EXPECT_EQ(f.GetAmount(1), keep ? 10.0 : 0.0);
+        EXPECT_EQ(f.GetInt(2), 0);
+        EXPECT_EQ(f.GetText(3), "x");
+    }
+}
+
+}  // namespace
