@@ -121,27 +121,31 @@ constexpr DWORD SelfMedical = 115;
 constexpr DWORD SpouseMedical = 116;
 constexpr DWORD DependantMedical = 117;   // twelve rows, one per dependant slot
 constexpr DWORD OtherNetIncome = 118;     // the further self-employment net income (partnerships)
-constexpr DWORD CarriedMoving = 119;      // moving expenses carried from an older return's T1-M
-constexpr DWORD DisabilityMark = 120;     // 1: disability amount claimed in an older return
-constexpr DWORD OldSch1Values = 121;      // three rows: values of an older return's Schedule 1
-constexpr DWORD SpouseNoEstimates = 122;  // 1: the spouse would not receive the benefit estimates
-constexpr DWORD TuitionCarryForward = 123;      // federal tuition carry-forward from 2018
-constexpr DWORD ProvTuitionCarryForward = 124;  // provincial tuition carry-forward from 2018
-constexpr DWORD HBPRequired = 125;              // Home Buyers' Plan repayment required for 2019
-constexpr DWORD LLPRequired = 126;              // Lifelong Learning Plan repayment required for 2019
-constexpr DWORD AutoFillDate = 127;             // when the Auto-Fill download was applied
-constexpr DWORD ExemptIncomeFlag = 128;         // income exempt under the Indian Act
-constexpr DWORD SelfEmployedCPP = 129;          // self-employed CPP indicator
-constexpr DWORD GeneralIncomeItem = 130;        // the planner's extra income
-constexpr DWORD GeneralDeductionItem = 131;     // the planner's extra deduction
-constexpr DWORD SharedInterestAdjustment = 132; // interest moved to the spouse (line 12100)
-constexpr DWORD SharedGainAdjustment = 133;     // capital gains moved to the spouse (line 12700)
-constexpr DWORD TransferredTax = 134;           // tax deducted moved by the pension split (T1032)
-constexpr DWORD SplitIncomeAmount = 135;        // split income subject to TOSI
-constexpr DWORD SlipBusinessAmount = 136;       // business income reported on slips
-constexpr DWORD BankruptNetIncome = 137;        // net income of the bankruptcy part
-constexpr DWORD BankruptSecondAmount = 138;
-constexpr DWORD ForeignPlanDeduction = 139;     // RC267/RC268/RC269 deduction
+// Inputs of the federal calculation (ids it reads; see FedCalcFields.h there)
+constexpr DWORD EiBenefitsRepayable = 119;      // T4E box 15 when box 7 shows a repayment rate
+constexpr DWORD DisabilityClaim = 120;          // the disability amount is claimed (also carried from an older return)
+constexpr DWORD DisabilityCareExpenses = 121;   // child care and attendant care claimed for a person under 18
+constexpr DWORD CarriedMoving = 140;            // moving expenses carried from an older return's T1-M
+constexpr DWORD OldSch1Values = 141;            // three rows: values of an older return's Schedule 1
+constexpr DWORD SpouseNoEstimates = 142;        // 1: the spouse would not receive the benefit estimates
+constexpr DWORD TuitionCarryForward = 143;      // federal tuition carry-forward from 2018
+constexpr DWORD ProvTuitionCarryForward = 144;  // provincial tuition carry-forward from 2018
+constexpr DWORD HBPRequired = 145;              // Home Buyers' Plan repayment required for 2019
+constexpr DWORD LLPRequired = 146;              // Lifelong Learning Plan repayment required for 2019
+constexpr DWORD AutoFillDate = 147;             // when the Auto-Fill download was applied
+constexpr DWORD ExemptIncomeFlag = 148;         // income exempt under the Indian Act
+constexpr DWORD SelfEmployedCPP = 149;          // self-employed CPP indicator
+constexpr DWORD GeneralIncomeItem = 150;        // the planner's extra income
+constexpr DWORD GeneralDeductionItem = 151;     // the planner's extra deduction
+constexpr DWORD SharedInterestAdjustment = 152; // interest moved to the spouse (line 12100)
+constexpr DWORD SharedGainAdjustment = 153;     // capital gains moved to the spouse (line 12700)
+constexpr DWORD TransferredTax = 154;           // tax deducted moved by the pension split (T1032)
+constexpr DWORD SplitIncomeAmount = 155;        // split income subject to TOSI
+constexpr DWORD SlipBusinessAmount = 156;       // business income reported on slips
+constexpr DWORD BankruptNetIncome = 157;        // net income of the bankruptcy part
+constexpr DWORD BankruptSecondAmount = 158;
+constexpr DWORD ForeignPlanDeduction = 159;     // RC267/RC268/RC269 deduction
+// Ids 400 and up are the staged calculation's own (T1CalcFields.h).
 }  // namespace T1F
 
 // T1 marital status values.

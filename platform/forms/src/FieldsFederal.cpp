@@ -29,6 +29,7 @@ const FieldTable& FieldsSch2() {
         {35700 , "SpouseDisability",        Amt, 35700, Calc        , "Disability amount", 1, 1},
         {36000 , "SpouseTuition",           Amt, 36000, Calc        , "Tuition amount", 1, 1},
         {36100 , "TotalTransferred",        Amt, 36100, Calc        , "Amounts transferred from spouse (line 32600)", 1, 1},
+        {10    , "SpouseOwnCredits",        Amt, 0    , Calc        , "Your spouse's own credit amounts (line 8)", 1, 1},
     };
     return table;
 }
@@ -86,6 +87,11 @@ const FieldTable& FieldsSch5() {
         {30400 , "EligibleDependant",       Amt, 30400, Calc        , "Amount for an eligible dependant", 1, 1},
         {30425 , "CaregiverSpouse",         Amt, 30425, Calc        , "Canada caregiver amount for spouse or eligible dependant", 1, 1},
         {303   , "Line303",                 Amt, 0    , Calc        , "Line 303 amount", 1, 1},
+        {10    , "SpouseInfirm",            Flg, 0    , In          , "Your spouse or common-law partner is infirm", 1, 1},
+        {11    , "DependantInfirm",         Flg, 0    , In          , "The eligible dependant is infirm", 1, 1},
+        {12    , "DependantAdult",          Flg, 0    , Calc        , "The eligible dependant is 18 or older", 1, 1},
+        {13    , "ProrationDays",           Int, 0    , Calc        , "Days the amounts are claimed for", 1, 1},
+        {14    , "DaysInYear",              Int, 0    , Calc        , "Days in the year", 1, 1},
     };
     return table;
 }
@@ -126,6 +132,8 @@ const FieldTable& FieldsSch9() {
         {34200 , "EcologicalGifts",         Amt, 34200, In          , "Total ecological gifts", 1, 1},
         {34210 , "CulturalGifts",           Amt, 34210, In          , "Total cultural gifts", 1, 1},
         {34500 , "Total",                   Amt, 34500, Calc        , "Total donations and gifts (line 34900)", 1, 1},
+        {10    , "NetIncome",               Amt, 0    , Calc        , "Net income (line 23600)", 1, 1},
+        {11    , "TaxableIncome",           Amt, 0    , Calc        , "Taxable income (line 26000)", 1, 1},
     };
     return table;
 }
@@ -148,6 +156,8 @@ const FieldTable& FieldsSch11() {
         {32300 , "Claimed",                 Amt, 32300, Calc        , "Tuition amount claimed (line 32300)", 1, 1},
         {32700 , "Transferred",             Amt, 32700, In          , "Amount transferred to a spouse, parent or grandparent", 1, 1},
         {59140 , "F59140",                  Amt, 59140, Calc        , "Unused amount carried forward", 1, 1},
+        {10    , "IncomeLimit",             Amt, 0    , Calc        , "Income limit for the tuition amount", 1, 1},
+        {11    , "CreditBase",              Amt, 0    , Calc        , "Credit amounts claimed before tuition", 1, 1},
     };
     return table;
 }
@@ -171,8 +181,8 @@ const FieldTable& FieldsT776() {
         {9936  , "CCA",                     Amt, 9936 , Share       , "Capital cost allowance", 1, 1},
         {9369  , "NetBeforeAdj",            Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
-        {20    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
-        {21    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
+        {30    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -255,8 +265,8 @@ const FieldTable& FieldsT2042() {
         {9898  , "Expenses",                Amt, 9898 , Share       , "Total farm expenses", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
-        {20    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
-        {21    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
+        {30    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -279,6 +289,7 @@ const FieldTable& FieldsT2204() {
         {5     , "Premiums",                Amt, 0    , Calc        , "Premiums deducted", 1, 1},
         {6     , "PremiumsPayable",         Amt, 0    , Calc        , "Premiums payable", 1, 1},
         {45000 , "Overpayment",             Amt, 45000, Calc        , "Overpayment (line 45000)", 1, 1},
+        {10    , "Box55",                   Amt, 0    , Calc        , "PPIP premiums included in the premiums deducted", 1, 1},
     };
     return table;
 }
@@ -323,6 +334,7 @@ const FieldTable& FieldsT691() {
         {3     , "MinimumTax",              Amt, 0    , Calc        , "Minimum tax", 1, 1},
         {4     , "CarryOver",               Amt, 0    , Carry       , "Minimum tax carryover from previous years", 1, 1},
         {40427 , "CarryOverApplied",        Amt, 40427, Calc        , "Minimum tax carryover applied (line 40427)", 1, 1},
+        {20    , "RegularTax",              Amt, 0    , Calc        , "Basic federal tax worked out the regular way", 1, 1},
     };
     return table;
 }
@@ -356,6 +368,8 @@ const FieldTable& FieldsT2209() {
         {6     , "ProvAmount1",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 1", 1, 1},
         {7     , "ProvAmount2",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 2", 1, 1},
         {8     , "ProvAmount3",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 3", 1, 1},
+        {20    , "NetIncomeBase",           Amt, 0    , Calc        , "Net income for the credit limit", 1, 1},
+        {21    , "BasicFederalTax",         Amt, 0    , Calc        , "Basic federal tax for the credit limit", 1, 1},
     };
     return table;
 }
@@ -422,8 +436,8 @@ const FieldTable& FieldsT2121() {
         {9368  , "Expenses",                Amt, 9368 , Share       , "Total fishing expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
-        {20    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
-        {21    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
+        {30    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -708,6 +722,12 @@ const FieldTable& FieldsSch6() {
         {3     , "Answer",                  Int, 0    , In          , "Schedule 6 answer", 1, 1},
         {45300 , "Benefit",                 Amt, 45300, Calc        , "Canada workers benefit (line 45300)", 1, 1},
         {4     , "NoSpouseFlag",            Int, 0    , Calc        , "No eligible spouse", 1, 1},
+        {10    , "WorkingIncome",           Amt, 0    , Calc        , "Working income (Part A)", 1, 1},
+        {11    , "AdjustedNetIncome",       Amt, 0    , Calc        , "Adjusted net income (Part B)", 1, 1},
+        {12    , "SpouseWorkingIncome",     Amt, 0    , Calc        , "Spouse's working income", 1, 1},
+        {13    , "SpouseAdjustedNetIncome", Amt, 0    , Calc        , "Spouse's adjusted net income", 1, 1},
+        {14    , "Disability",              Flg, 0    , Calc        , "You claim the disability amount", 1, 1},
+        {15    , "SpouseDisability",        Flg, 0    , In          , "Your spouse claims the disability amount", 1, 1},
     };
     return table;
 }
@@ -729,15 +749,13 @@ const FieldTable& FieldsT2125() {
         {2     , "Industry",                Txt, 0    , Share | Carry, "Industry code", 1, 1},
         {3     , "NameText",                Txt, 0    , Calc        , "Your name", 1, 1},
         {6     , "Description",             Txt, 0    , Share | Carry, "Main product or service", 1, 1},
-        {7     , "Kind",                    Int, 0    , Share | Carry, "Kind of activity (0 business, 1 professional)", 1, 1},
         {4     , "Partnership",             Flg, 0    , Share | Carry, "Was the business a partnership?", 1, 1},
         {5     , "YesNo",                   Flg, 0    , In          , "Include in the self-employment amount", 1, 1},
         {8299  , "GrossIncome",             Amt, 8299 , Share       , "Gross business or professional income", 1, 1},
         {9368  , "Expenses",                Amt, 9368 , Share       , "Total business expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
-        {20    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
-        {21    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
+        {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -776,6 +794,7 @@ const FieldTable& FieldsSch13() {
         {2     , "OtherEarnings",           Amt, 0    , Calc        , "Other eligible earnings", 1, 1},
         {31217 , "Premiums",                Amt, 31217, Calc        , "EI premiums (line 31217)", 1, 1},
         {42120 , "Payable",                 Amt, 42120, Calc        , "EI premiums payable (line 42120)", 1, 1},
+        {10    , "EmploymentInsurable",     Amt, 0    , Calc        , "Insurable earnings from employment", 1, 1},
     };
     return table;
 }
@@ -817,6 +836,8 @@ const FieldTable& FieldsRC381() {
         {10    , "QPPCap",                  Amt, 0    , Calc        , "QPP cap", 1, 1},
         {11    , "PensionableEarnings",     Amt, 0    , Calc        , "CPP pensionable earnings", 1, 1},
         {12    , "ElectionFlag",            Flg, 0    , Calc        , "Election flag", 1, 1},
+        {20    , "CppDeducted",             Amt, 0    , Calc        , "CPP contributions deducted (T4 box 16)", 1, 1},
+        {21    , "QppDeducted",             Amt, 0    , Calc        , "QPP contributions deducted (T4 box 17)", 1, 1},
     };
     return table;
 }
@@ -844,6 +865,7 @@ const FieldTable& FieldsSch8() {
         {9     , "PensionableEarnings",     Amt, 0    , Calc        , "Pensionable earnings", 1, 1},
         {10    , "SlipFlag",                Flg, 0    , Calc        , "T4 slips with CPP contributions", 1, 1},
         {11    , "CPPAmounts",              Amt, 0    , Calc        , "Resulting CPP amounts", 1, 1, 6},
+        {20    , "Deducted",                Amt, 0    , Calc        , "CPP contributions deducted (T4 box 16)", 1, 1},
     };
     return table;
 }
@@ -898,6 +920,7 @@ const FieldTable& FieldsSch14() {
         {1     , "SmallCommunity",          Flg, 0    , In          , "Resided outside a census metropolitan area", 1, 1},
         {2     , "Children",                Int, 0    , Calc        , "Qualified dependants", 1, 1},
         {44900 , "Incentive",               Amt, 44900, Calc        , "Climate action incentive (line 44900)", 1, 1},
+        {10    , "HasSpouse",               Flg, 0    , Calc        , "Eligible spouse or common-law partner", 1, 1},
     };
     return table;
 }
@@ -908,6 +931,7 @@ const FieldTable& FieldsSchAB() {
         {1     , "NetIncome",               Amt, 0    , Calc        , "Net world income", 1, 1},
         {2     , "CanadianIncome",          Amt, 0    , In          , "Income from Canadian sources", 1, 1},
         {3     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
+        {10    , "AllowedCredits",          Amt, 0    , Calc        , "Credits allowed under the 90% rule", 1, 1},
     };
     return table;
 }

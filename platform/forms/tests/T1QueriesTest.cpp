@@ -92,7 +92,7 @@ TEST(T1Queries, BankruptcyPeriods) {
         {Date(2019, 3, 1), true, 306, 10},  // 1 March to 31 December
         {Date(2019, 1, 1), false, 0, 0},
         {Date(2019, 12, 31), true, 1, 1},
-        {Date(2018, 5, 1), false, 0, 0},    // not in 2019
+        {Date(2018, 5, 1), false, 365, 12}, // not in 2019: the whole year
     };
     for (const Case& c : cases) {
         TaxData_T1New t1;
