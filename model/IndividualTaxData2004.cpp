@@ -120,7 +120,10 @@ void CIndividualTaxData2004::TakeFormEntryOut(const STRUCT_FORM_ITEM* entry) { E
 void CIndividualTaxData2004::RemoveForm(CTaxData_Form* form, bool withPair) {
     if (!form) return;
     if (!withPair) {
-        // The entry that may hold it is the caller's business.
+        // The entry stays where it is for the caller to deal with, but no
+        // longer points at the deleted object: the list would otherwise
+        // free it a second time.
+        if (STRUCT_FORM_ITEM* holder = FindFormEntry(form)) holder->form = nullptr;
         DisposeFormObject(form, false);
         return;
     }

@@ -73,7 +73,7 @@ const STRUCT_FEDERAL_FORMS_ITEM Federal_Forms_Info[] = {
     {1, 0},   {93, 0},  {3, 1},   {4, 1},   {5, 1},   {6, 1},   {7, 1},   {9, 1},   {11, 1},  {12, 1},  {13, 1},
     {14, 1},  {17, 1},  {20, 1},  {23, 1},  {29, 1},  {31, 1},  {32, 1},  {35, 1},  {37, 1},  {38, 1},  {52, 1},
     {57, 1},  {59, 1},  {96, 1},  {101, 1}, {117, 1}, {118, 1}, {119, 1}, {125, 1}, {131, 1}, {139, 1}, {148, 1},
-    {150, 1}, {156, 1}, {171, 1},
+    {150, 1}, {156, 1}, {171, 1}, {161, 0},
 };
 const int Federal_Forms_Num = sizeof(Federal_Forms_Info) / sizeof(Federal_Forms_Info[0]);
 const STRUCT_REGINAL_FORMS_INFO Province_Forms_Info[14] = {
@@ -82,7 +82,10 @@ const STRUCT_REGINAL_FORMS_INFO Province_Forms_Info[14] = {
 };
 
 bool FormNeedsDependants(int formType) { return formType == 1 || formType == 6 || formType == 13; }
-bool IsFormMandatory(BYTE, int, int formType) { return formType == 1 || formType == 93; }
+bool IsFormMandatory(BYTE, int province, int formType) {
+    if (formType == 1 || formType == 93) return true;
+    return province >= 1 && province < 14 && kProvForms[province][0] == formType;
+}
 bool IsMultipleForm(int t) {
     static const std::set<int> multi = {12, 15, 21, 35, 51, 59, 92, 102, 125, 131, 147, 160};
     return multi.count(t) != 0;
