@@ -405,8 +405,8 @@ void CIndividualTaxData2004::CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& t, std::vec
     const bool hasT4 = GetSlipCount(SLIP_T4) > 0;
 
     if (AnyPresent(t.t3A, t.t3Rep[0], t.t3Rep[6])) {
-        GetForm(kFormT936, true);  // created with Schedule 3, not listed
         require(kFormSch3);
+        GetForm(kFormT936, true);  // comes with Schedule 3, not listed
     }
     if (AnyPresent(t.t3E, t.t3Rep[2], t.t3Rep[10])) require(kFormSch4);
     if (AnyPresent(t.t3Rep[3], t.t3Rep[4])) require(kFormT2209);

@@ -254,8 +254,11 @@ TEST_F(FormSetTest, ListOffersMissingFormsFirstThenTheReturnsForms) {
     EXPECT_FALSE(Holds(offered, 12));
     EXPECT_FALSE(Holds(offered, 35));
     EXPECT_EQ(held, FormTypes(*p));
-    for (const auto& r : shown)
-        if (r.chosen) EXPECT_EQ(r.required != 0, r.formType != 12 && r.formType != 96) << r.formType;
+    for (const auto& r : shown) {
+        if (r.chosen) {
+            EXPECT_EQ(r.required != 0, r.formType != 12 && r.formType != 96) << r.formType;
+        }
+    }
 }
 
 TEST_F(FormSetTest, FormsTheSlipsNeedAreMadeBeforeTheListIsBuilt) {

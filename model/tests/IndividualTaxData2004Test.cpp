@@ -34,7 +34,9 @@ TEST_P(FormLookup, FindsOrCreatesExactlyOneEntry) {
     EXPECT_EQ(entry != nullptr, c.expectFound);
     EXPECT_EQ(person.GetFormCount(c.type), c.expectCount);
     EXPECT_EQ(person.GetForm(c.type, false) != nullptr, c.expectCount == 1);
-    if (existing && entry) EXPECT_EQ(entry->form, existing);
+    if (existing && entry) {
+        EXPECT_EQ(entry->form, existing);
+    }
     if (c.expectCreated) {
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->id, counterBefore);
