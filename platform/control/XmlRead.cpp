@@ -1,0 +1,91 @@
+#include "platform/control/XmlRead.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string_view trimmed(const char* text) {
+    std::string_view s(text);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+const TiXmlElement* child(const TiXmlElement* element, const char* name) {
+    return element && name ? element->FirstChildElement(name) : nullptr;
+}
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+MyTiXmlHandle MyTiXmlHandle::FirstChildElement(const char* name) const {
+    return MyTiXmlHandle(m_node && name ? m_node->FirstChildElement(name) : nullptr);
+}
+
+MyTiXmlHandle MyTiXmlHandle::FirstChildElement(const char* name, const char* prefix) const {
+    if (!prefix || !*prefix) return FirstChildElement(name);
+    if (!name) return MyTiXmlHandle(nullptr);
+    return FirstChildElement((std::string(prefix) + ":" + name).c_str());
+}
+
+MyTiXmlHandle MyTiXmlHandle::FirstChildElement() const {
+    return MyTiXmlHandle(m_node ? m_node->FirstChildElement() : nullptr);
+}
+
+const char* MyTiXmlHandle::Text() const {
+    const TiXmlElement* e = ToElement();
+    const char* t = e ? e->GetText() : nullptr;
+    return t ? t : "";
+}
+
+const char* getElementSubEleStringText(const TiXmlElement* element, const char* name) {
+    const TiXmlElement* c = child(element, name);
+    const char* t = c ? c->GetText() : nullptr;
+    return t ? t : "";
+}
+
+int getElementSubEleStringAsInt(const TiXmlElement* element, const char* name, int defaultValue) {
+    const std::string_view s = trimmed(getElementSubEleStringText(element, name));
+    if (s.empty()) return defaultValue;
+    const char* first = s.data();
+    if (*first == '+') ++first;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size() ? value : defaultValue;
+}
+
+double getElementSubEleAsFloat(const TiXmlElement* element, const char* name, float defaultValue) {
+    const std::string_view s = trimmed(getElementSubEleStringText(element, name));
+    if (s.empty()) return defaultValue;
+    const char* first = s.data();
+    if (*first == '+') ++first;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value, std::chars_format::fixed);
+    return ec == std::errc() && end == s.data() + s.size() ? value : static_cast<double>(defaultValue);
+}
+
+bool getElementSubEleStringAsBool(const TiXmlElement* element, const char* name, bool defaultValue) {
+    const std::string_view s = trimmed(getElementSubEleStringText(element, name));
+    for (const char* yes : {"true", "1", "y", "yes"})
+        if (equalNoCase(s, yes)) return true;
+    for (const char* no : {"false", "0", "n", "no"})
+        if (equalNoCase(s, no)) return false;
+    return defaultValue;
+}
+
+const char* getElementSubEleStringAttribute(const TiXmlElement* element, const char* name, const char* attribute) {
+    const TiXmlElement* c = child(element, name);
+    const char* a = c && attribute ? c->Attribute(attribute) : nullptr;
+    return a ? a : "";
+}
