@@ -8,8 +8,8 @@
 
 #include "model/IndividualTaxData2004.h"
 #include "model/ManageFormsList.h"
-#include "model/ModelPrompt.h"
 #include "model/SlipsTotal.h"
+#include "platform/control/Prompt.h"
 
 namespace {
 constexpr int kFormT1 = 1;
@@ -276,6 +276,6 @@ void CIndividualTaxData2004::ApplyManageFormsList(FormItemList& keep, FormItemLi
 
 int CIndividualTaxData2004::ConfirmAddForm(int type) {
     if (type != kFormT5013) return 0;
-    int answer = ModelMessageBox(IDS_CONFIRM_ADD_T5013, kTextConfirmAddT5013, MB_OKCANCEL | MB_ICONEXCLAMATION);
+    int answer = AfxMessageBox(IDS_CONFIRM_ADD_T5013, MB_OKCANCEL | MB_ICONEXCLAMATION);
     return answer == IDOK ? 0 : -1;
 }

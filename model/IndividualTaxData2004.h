@@ -19,6 +19,9 @@ class CEnumTaxNoteObj;
 class CEnumTaxWizardObj;
 struct STRUCT_SLIPS_TOTAL;
 
+// Warning shown before a T5013 form is added.
+constexpr UINT IDS_CONFIRM_ADD_T5013 = 62647;
+
 // File version a new person carries and every save writes.
 constexpr DWORD PW_RETURN_FILE_VERSION = 66048;  // 0x10200
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/IndividualTaxData2004.h"
-#include "model/ModelPrompt.h"
+#include "platform/control/Prompt.h"
 
 namespace {
 IManageFormsDialog* g_dialog = nullptr;
@@ -72,7 +72,7 @@ bool CManageFormsModel::MoveToAvailable(const std::vector<int>& keys) {
     for (int k : keys) {
         const STRUCT_MANAGEFORM_ITEM* r = Record(k);
         if (r && r->required) {
-            ModelMessageBox(IDS_FORM_CANNOT_BE_REMOVED, kTextFormCannotBeRemoved, MB_OK);
+            AfxMessageBox(IDS_FORM_CANNOT_BE_REMOVED, MB_OK);
             return false;
         }
     }
@@ -87,9 +87,7 @@ bool CManageFormsModel::MoveToChosen(const std::vector<int>& keys) {
         int answer = m_person.ConfirmAddForm(r->formType);
         if (answer < 0) return false;
         if (answer > 0) {
-            CString text;
-            text.Format("Message %d", answer);
-            ModelMessageBox(static_cast<UINT>(answer), text, MB_OK);
+            AfxMessageBox(static_cast<UINT>(answer), MB_OK);
             return false;
         }
     }

@@ -46,6 +46,9 @@ struct ManageFormsQuickAdd {
 extern const ManageFormsQuickAdd kManageFormsQuickAdds[11];
 constexpr int kQuickAddAgriStabilityCommand = 1953;
 
+// "This tax form can NOT be removed ..."
+constexpr UINT IDS_FORM_CANNOT_BE_REMOVED = 61446;
+
 // What the dialog does with the records: two lists of record keys (chosen
 // and available), moves that check the person's rules first, reordering,
 // and writing the user's choice back into the records.

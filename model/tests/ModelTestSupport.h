@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/IndividualTaxData2004.h"
-#include "model/ModelPrompt.h"
+#include "platform/control/Prompt.h"
 #include "model/PendingPlatform.h"
 
 // Pair forms of Schedule 11 and Schedule 2 by province (1 to 13; 11 none).
@@ -70,6 +70,17 @@ private:
     CTaxData_Form* m_wizard = nullptr;
 };
 
+// Records the message ids shown and answers each with one set button.
+class RecordingPrompt : public HeadlessPromptHandler {
+public:
+    int MessageBox(UINT id, const CString&, UINT, const CString&) override {
+        shown.push_back(id);
+        return answer;
+    }
+    std::vector<UINT> shown;
+    int answer = IDOK;
+};
+
 // Installs the fake modules and a recording prompt for one test.
 class ModelTest : public ::testing::Test {
 protected:
@@ -77,14 +88,11 @@ protected:
         FakeProvince::disposeOwnForms = false;
         FakeProvince::deletedByModule = 0;
         SetPendingModuleLoader([](int p) -> CProvincialTaxManager* { return new FakeProvince(p); });
-        SetModelPromptHandler([this](UINT id, const CString&, UINT) {
-            prompts.push_back(id);
-            return promptAnswer;
-        });
+        m_previousPrompt = SetPromptHandler(&prompt);
     }
     void TearDown() override {
         SetPendingModuleLoader(nullptr);
-        SetModelPromptHandler(nullptr);
+        SetPromptHandler(m_previousPrompt);
     }
 
     // A person of the province with its module loaded, as a started return.
@@ -106,6 +114,10 @@ protected:
     }
 
     _DependantInfoStruct deps;
-    std::vector<UINT> prompts;
-    int promptAnswer = IDOK;
+    RecordingPrompt prompt;
+    std::vector<UINT>& prompts = prompt.shown;
+    int& promptAnswer = prompt.answer;
+
+private:
+    PromptHandler* m_previousPrompt = nullptr;
 };
