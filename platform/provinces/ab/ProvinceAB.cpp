@@ -1,0 +1,24 @@
+// Alberta: the 2019 figures of form AB428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.10, 0, "AB428 2019 Part A: 10% on the first 131,220"},
+    {Fig::Bracket, 131220, 0.12, 0, "AB428 2019 Part A: 12% over 131,220"},
+    {Fig::Bracket, 157464, 0.13, 0, "AB428 2019 Part A: 13% over 157,464"},
+    {Fig::Bracket, 209952, 0.14, 0, "AB428 2019 Part A: 14% over 209,952"},
+    {Fig::Bracket, 314928, 0.15, 0, "AB428 2019 Part A: 15% over 314,928"},
+    {Fig::BasicPersonal, 19369, 0, 0, "AB428 2019 line 58040"},
+    {Fig::AgeAmount, 5397, 40179, 0.15, "AB428 2019 line 58080 (worksheet AB428)"},
+    {Fig::SpouseAmount, 19369, 19369, 0, "AB428 2019 lines 58120 and 58160: base 19,369, maximum 19,369"},
+    {Fig::PensionMaximum, 1491, 0, 0, "AB428 2019 line 58360"},
+    {Fig::DisabilityAmount, 14940, 0, 0, "AB428 2019 line 58440"},
+    {Fig::MedicalFloor, 2503, 0.03, 0, "AB428 2019 line 58689: lesser of 2,503 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "AB428 2019 line 58969: first 200 at 10%"},
+    {Fig::DonationHighRate, 0.21, 0, 0, "AB428 2019 line 58969: remainder at 21%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(1, kFigures)

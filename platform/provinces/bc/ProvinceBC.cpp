@@ -1,0 +1,26 @@
+// British Columbia: the 2019 figures of form BC428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.0506, 0, "BC428 2019 Part A: 5.06% on the first 40,707"},
+    {Fig::Bracket, 40707, 0.077, 0, "BC428 2019 Part A: 7.7% over 40,707"},
+    {Fig::Bracket, 81416, 0.105, 0, "BC428 2019 Part A: 10.5% over 81,416"},
+    {Fig::Bracket, 93476, 0.1229, 0, "BC428 2019 Part A: 12.29% over 93,476"},
+    {Fig::Bracket, 113506, 0.147, 0, "BC428 2019 Part A: 14.7% over 113,506"},
+    {Fig::Bracket, 153900, 0.168, 0, "BC428 2019 Part A: 16.8% over 153,900"},
+    {Fig::BasicPersonal, 10682, 0, 0, "BC428 2019 line 58040"},
+    {Fig::AgeAmount, 4791, 35660, 0.15, "BC428 2019 line 58080 (worksheet BC428)"},
+    {Fig::SpouseAmount, 9147, 10062, 0, "BC428 2019 lines 58120 and 58160: base 10,062, maximum 9,147"},
+    {Fig::PensionMaximum, 1000, 0, 0, "BC428 2019 line 58360"},
+    {Fig::DisabilityAmount, 8012, 0, 0, "BC428 2019 line 58440"},
+    {Fig::MedicalFloor, 2220, 0.03, 0, "BC428 2019 line 58689: lesser of 2,220 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "BC428 2019 line 58969: first 200 at 5.06%"},
+    {Fig::DonationHighRate, 0.168, 0, 0, "BC428 2019 line 58969: remainder at 16.8%"},
+    {Fig::LowIncomeReduction, 464, 20668, 0.0356, "BC428 2019 Part C, BC tax reduction: 464 less 3.56% of net income over 20,668"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(2, kFigures)

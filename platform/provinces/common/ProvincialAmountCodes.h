@@ -1,0 +1,37 @@
+#pragma once
+// Field codes a provincial module answers through GetProvincialAmount and
+// SetProvincialAmount. Return lines keep their CRA line number; amounts
+// that have no line of their own use codes from 90000 up.
+
+// Inputs.
+constexpr int kProvAmtTaxableIncome = 26000;
+constexpr int kProvAmtNetIncome = 23600;
+constexpr int kProvAmtEmploymentIncome = 10100;
+constexpr int kProvAmtCppEmployment = 30800;
+constexpr int kProvAmtCppSelfEmployment = 31000;
+constexpr int kProvAmtEiEmployment = 31200;
+constexpr int kProvAmtEiSelfEmployment = 31217;
+constexpr int kProvAmtPensionIncome = 31400;
+constexpr int kProvAmtMedicalExpenses = 33099;
+constexpr int kProvAmtDonations = 34900;
+constexpr int kProvAmtTuition = 58560;
+constexpr int kProvAmtAge65OrOlder = 90001;           // 1 or 0
+constexpr int kProvAmtClaimsSpouseOrDependant = 90002;  // 1 or 0
+constexpr int kProvAmtSpouseOrDependantNetIncome = 90003;
+constexpr int kProvAmtHasSpouse = 90004;              // 1 or 0
+constexpr int kProvAmtSpouseNetIncome = 90005;
+constexpr int kProvAmtDisability = 90006;             // 1 or 0
+constexpr int kProvAmtDependentChildren = 90007;
+constexpr int kProvAmtImpairedDependants = 90008;
+// The provincial tuition carried forward from last year (wizard transfer).
+constexpr int kProvAmtTuitionCarryForward = 11001;
+
+// Results of the last calculation (read only).
+constexpr int kProvAmtProvincialTax = 42800;
+constexpr int kProvAmtBracketTax = 90101;
+constexpr int kProvAmtNonRefundableCredits = 90102;
+constexpr int kProvAmtBasicTax = 90103;
+constexpr int kProvAmtSurtax = 90104;
+constexpr int kProvAmtTaxReduction = 90105;
+constexpr int kProvAmtWorkersCredit = 90106;
+constexpr int kProvAmtHealthPremium = 90107;

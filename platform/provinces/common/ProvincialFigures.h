@@ -1,0 +1,67 @@
+#pragma once
+// One province's 2019 tax figures: one figure a row, each with the line of
+// the province's 2019 form 428 (or its worksheet) it comes from. The
+// calculation reads nothing else, so a figure is changed in one place.
+
+#include <span>
+#include <vector>
+
+enum class Fig {
+    // a: taxable income above which the rate applies; b: the rate. One row
+    // per bracket, lowest first; the first row's rate is also the credit rate.
+    Bracket,
+    BasicPersonal,          // a: amount
+    AgeAmount,              // a: maximum; b: net income above which it shrinks; c: rate
+    AgeSupplement,          // a: amount for 65 or older; b: taxable income above which it shrinks; c: rate
+    SpouseAmount,           // a: maximum; b: base the partner's net income is taken from
+    PensionMaximum,         // a: maximum pension income amount
+    DisabilityAmount,       // a: amount for self
+    MedicalFloor,           // a: fixed floor; b: rate of net income (the lesser applies)
+    DonationHighRate,       // a: rate on gifts above the first 200
+    DonationLowLimit,       // a: gifts credited at the lowest rate
+    // Province's own additions.
+    AdditionalBasicPersonal,  // a: amount; b: taxable income above which it shrinks; c: rate
+    Surtax,                   // a: provincial tax above which; b: rate. One row per step.
+    TaxReductionBasic,        // a: basic reduction per person (Ontario)
+    TaxReductionDependant,    // a: per dependent child or impaired dependant (Ontario)
+    LowIncomeReduction,       // a: basic reduction; b: net income base; c: rate (British Columbia)
+    HealthPremiumBand,        // a: taxable income above which; b: rate; c: most the band adds
+    WorkersCredit,            // a: maximum; b: rate of employment income (Ontario LIFT)
+    WorkersCreditReduction,   // a: individual base; b: family base; c: rate
+};
+
+struct FigureRow {
+    Fig fig;
+    double a;
+    double b;
+    double c;
+    const char* source;
+};
+
+using ProvincialFigures = std::span<const FigureRow>;
+
+// The first row of fig, or null.
+inline const FigureRow* FindFigure(ProvincialFigures figures, Fig fig)
+{
+    for (const FigureRow& row : figures)
+        if (row.fig == fig)
+            return &row;
+    return nullptr;
+}
+
+// Every row of fig, in table order.
+inline std::vector<const FigureRow*> FindFigures(ProvincialFigures figures, Fig fig)
+{
+    std::vector<const FigureRow*> rows;
+    for (const FigureRow& row : figures)
+        if (row.fig == fig)
+            rows.push_back(&row);
+    return rows;
+}
+
+// a of the first row of fig, or 0 when the province has none.
+inline double FigureValue(ProvincialFigures figures, Fig fig)
+{
+    const FigureRow* row = FindFigure(figures, fig);
+    return row ? row->a : 0.0;
+}

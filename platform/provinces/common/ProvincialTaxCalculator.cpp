@@ -1,0 +1,154 @@
+#include "platform/provinces/common/ProvincialTaxCalculator.h"
+
+#include <algorithm>
+#include <cmath>
+
+double RoundCents(double amount)
+{
+    return std::round(amount * 100.0) / 100.0;
+}
+
+double LowestRate(ProvincialFigures figures)
+{
+    const FigureRow* first = FindFigure(figures, Fig::Bracket);
+    return first ? first->b : 0.0;
+}
+
+double BracketTax(ProvincialFigures figures, double taxableIncome)
+{
+    std::vector<const FigureRow*> brackets = FindFigures(figures, Fig::Bracket);
+    double tax = 0;
+    for (size_t i = 0; i < brackets.size(); ++i) {
+        double from = brackets[i]->a;
+        double to = i + 1 < brackets.size() ? brackets[i + 1]->a : taxableIncome;
+        if (taxableIncome <= from)
+            break;
+        tax += (std::min(taxableIncome, to) - from) * brackets[i]->b;
+    }
+    return RoundCents(tax);
+}
+
+namespace {
+
+double Positive(double amount) { return amount > 0 ? amount : 0.0; }
+
+// An amount that shrinks by rate for each dollar of income above base.
+double Shrinking(double maximum, double income, double base, double rate)
+{
+    return RoundCents(Positive(maximum - Positive(income - base) * rate));
+}
+
+double BasicPersonalAmount(ProvincialFigures figures, const ProvincialTaxInput& in)
+{
+    double amount = FigureValue(figures, Fig::BasicPersonal);
+    if (const FigureRow* extra = FindFigure(figures, Fig::AdditionalBasicPersonal))
+        amount += Shrinking(extra->a, in.taxableIncome, extra->b, extra->c);
+    return amount;
+}
+
+double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in)
+{
+    double total = BasicPersonalAmount(figures, in);
+    if (in.age65OrOlder) {
+        if (const FigureRow* age = FindFigure(figures, Fig::AgeAmount))
+            total += Shrinking(age->a, in.netIncome, age->b, age->c);
+        if (const FigureRow* extra = FindFigure(figures, Fig::AgeSupplement))
+            total += Shrinking(extra->a, in.taxableIncome, extra->b, extra->c);
+    }
+    if (in.claimsSpouseOrDependant) {
+        if (const FigureRow* spouse = FindFigure(figures, Fig::SpouseAmount))
+            total += std::min(spouse->a, RoundCents(Positive(spouse->b - in.spouseOrDependantNetIncome)));
+    }
+    total += Positive(in.cppEiAmounts);
+    total += std::min(Positive(in.pensionIncome), FigureValue(figures, Fig::PensionMaximum));
+    if (in.disability)
+        total += FigureValue(figures, Fig::DisabilityAmount);
+    total += Positive(in.tuitionAmount);
+    if (const FigureRow* medical = FindFigure(figures, Fig::MedicalFloor)) {
+        double floor = std::min(medical->a, RoundCents(Positive(in.netIncome) * medical->b));
+        total += Positive(in.medicalExpenses - floor);
+    }
+    return RoundCents(total);
+}
+
+double DonationCredit(ProvincialFigures figures, const ProvincialTaxInput& in)
+{
+    double gifts = Positive(in.donations);
+    double lowLimit = FigureValue(figures, Fig::DonationLowLimit);
+    double low = std::min(gifts, lowLimit);
+    return RoundCents(low * LowestRate(figures)) +
+           RoundCents((gifts - low) * FigureValue(figures, Fig::DonationHighRate));
+}
+
+double Surtax(ProvincialFigures figures, double tax)
+{
+    double surtax = 0;
+    for (const FigureRow* step : FindFigures(figures, Fig::Surtax))
+        surtax += RoundCents(Positive(tax - step->a) * step->b);
+    return surtax;
+}
+
+// Ontario: twice the personal amount (244 plus 452 a dependant) less the tax.
+double OntarioTaxReduction(ProvincialFigures figures, const ProvincialTaxInput& in, double tax)
+{
+    const FigureRow* basic = FindFigure(figures, Fig::TaxReductionBasic);
+    if (!basic)
+        return 0;
+    double personal = basic->a + FigureValue(figures, Fig::TaxReductionDependant) *
+                                     (std::max(0, in.dependentChildren) + std::max(0, in.impairedDependants));
+    return std::min(tax, Positive(2 * personal - tax));
+}
+
+// British Columbia: a basic reduction that shrinks with net income.
+double LowIncomeReduction(ProvincialFigures figures, const ProvincialTaxInput& in, double tax)
+{
+    const FigureRow* row = FindFigure(figures, Fig::LowIncomeReduction);
+    if (!row)
+        return 0;
+    return std::min(tax, Shrinking(row->a, in.netIncome, row->b, row->c));
+}
+
+// Ontario LIFT: a share of employment income, reduced by the larger of the
+// individual and family excess incomes.
+double WorkersCredit(ProvincialFigures figures, const ProvincialTaxInput& in, double tax)
+{
+    const FigureRow* credit = FindFigure(figures, Fig::WorkersCredit);
+    const FigureRow* reduction = FindFigure(figures, Fig::WorkersCreditReduction);
+    if (!credit || !reduction)
+        return 0;
+    double full = std::min(credit->a, RoundCents(Positive(in.employmentIncome) * credit->b));
+    double individualExcess = Positive(in.netIncome - reduction->a);
+    double familyExcess = in.hasSpouse ? Positive(in.netIncome + in.spouseNetIncome - reduction->b) : 0.0;
+    double reduced = Positive(full - RoundCents(std::max(individualExcess, familyExcess) * reduction->c));
+    return std::min(tax, reduced);
+}
+
+double HealthPremium(ProvincialFigures figures, double taxableIncome)
+{
+    double premium = 0;
+    for (const FigureRow* band : FindFigures(figures, Fig::HealthPremiumBand))
+        premium += std::min(band->c, RoundCents(Positive(taxableIncome - band->a) * band->b));
+    return premium;
+}
+
+}  // namespace
+
+ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const ProvincialTaxInput& in)
+{
+    ProvincialTaxResult r;
+    if (!FindFigure(figures, Fig::Bracket))
+        return r;  // a province that computes no tax on this return
+    r.bracketTax = BracketTax(figures, in.taxableIncome);
+    r.creditAmounts = CreditAmounts(figures, in);
+    r.nonRefundableCredits = RoundCents(r.creditAmounts * LowestRate(figures)) + DonationCredit(figures, in);
+    r.basicTax = RoundCents(Positive(r.bracketTax - r.nonRefundableCredits));
+    r.surtax = Surtax(figures, r.basicTax);
+    double tax = r.basicTax + r.surtax;
+    r.taxReduction = RoundCents(OntarioTaxReduction(figures, in, tax) + LowIncomeReduction(figures, in, tax));
+    tax = Positive(tax - r.taxReduction);
+    r.workersCredit = WorkersCredit(figures, in, tax);
+    tax -= r.workersCredit;
+    r.healthPremium = HealthPremium(figures, in.taxableIncome);
+    r.provincialTax = RoundCents(tax + r.healthPremium);
+    return r;
+}

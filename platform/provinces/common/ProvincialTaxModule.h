@@ -1,0 +1,74 @@
+#pragma once
+// What every provincial module does, given its province's row and figures:
+// its forms (the 428 and the tuition and transfer pair forms), its wizard
+// data, its income thresholds and its 2019 tax. A module adds only its
+// figures and the exported GetTaxManager.
+
+#include "model/ProvincialTaxManager.h"
+#include "platform/provinces/common/ProvinceTable.h"
+#include "platform/provinces/common/ProvincialTaxCalculator.h"
+
+constexpr int kProvincialWizardType = 6;
+
+class ProvincialTaxModule : public CProvincialTaxManager {
+public:
+    ProvincialTaxModule(const ProvinceTableRow& province, ProvincialFigures figures);
+    ~ProvincialTaxModule() override;
+
+    int GetProvince() const override { return m_province.province; }
+    void InitFromT1(CTaxData_Form* t1, CTaxData_Form* sch5) override;
+    void FormRequest(int formType, _DependantInfoStruct* depInfo) override;
+    void T1Request(int code, CTaxData_Form* t1) override;
+    CTaxData_Form* CreateForm(int formType, bool addToList) override;
+    bool DeleteForm(CTaxData_Form* form, bool withPair) override;
+    TVisualObject* CreateFormPage(int formType, TVisualFramework* framework, int* pageId,
+                                  CCreateContext* context) override;
+    int GetPairFormType(int formType) override;
+    CTaxData_Form* CreateWizardData() override;
+    bool FreeAllData() override;
+    TVisualObject* CreateWizardPage(TVisualFramework* framework, int* pageId, CCreateContext* context) override;
+    void WizardDataToForms() override;
+    void FormsToWizardData() override;
+    void CalculateAfterLine440(CTaxData_Form* t1) override;
+    void CalculateProvincialPart2(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch5,
+                                  ProvincialForeignTaxForms& t2209s) override;
+    void StartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1) override;
+    void CalculateAfterFederalTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3, CTaxData_Form* sch4,
+                                  CTaxData_Form* sch5, CTaxData_Form* sch9, CTaxData_Form* sch11,
+                                  CTaxData_Form* t1206, ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
+                                  CTaxData_Form* t1219) override;
+    void CalculateProvincialPart1(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch2, CTaxData_Form* sch3,
+                                  CTaxData_Form* sch9, CTaxData_Form* t1206, ProvincialForeignTaxForms& t2209s,
+                                  CTaxData_Form* t691, CTaxData_Form* t1219, CTaxData_Form* t2017) override;
+    void BeforeFormCalculate(int formType, CTaxData_Form* form) override;
+    void AfterFormCalculate(int formType, CTaxData_Form* form) override;
+    void UpdateSummaryForm(bool eligible, CTaxData_Form* t1, CTaxData_Form* summary) override;
+    void ExchangeWithSpouseStage2(CProvincialTaxManager* spouse) override;
+    void ExchangeWithSpouseStage4(CProvincialTaxManager* spouse) override;
+    void ExchangeWithSpouseStage5(CProvincialTaxManager* spouse) override;
+    int IsNetfileBlocked() override;
+    bool GetProvincialAmount(int fieldCode, double* value) override;
+    void SetProvincialAmount(int fieldCode, double value) override;
+    void Validate(CStringList& messages, CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch5,
+                  CTaxData_Form* sch9, CTaxData_Form* sch11, CTaxData_Form* t691, CTaxData_Form* t1206) override;
+    void ValidateCouple(CStringList& messages, CProvincialTaxManager* spouse) override;
+    bool ConfirmBeforeFiling(CTaxData_Form* t1, CTaxData_Form* sch11) override;
+    void FillSummaryFormAmounts(CTaxData_Form* summary, CTaxData_Form* t2203, CTaxData_Form* sch5,
+                                CTaxData_Form* sch9) override;
+    void GetIncomeThresholds(std::vector<double>& thresholds) override;
+    bool IsNonRefTaxCreditAllUsed() override;
+
+private:
+    bool IsOwnForm(int formType) const;
+    bool SetInputAmount(int fieldCode, double value);
+    bool GetInputAmount(int fieldCode, double* value) const;
+    bool SetContribution(int index, double value);
+
+    const ProvinceTableRow& m_province;
+    ProvincialFigures m_figures;
+    ProvincialTaxInput m_input;
+    ProvincialTaxResult m_result;
+    double m_contributions[4] = {};  // lines 30800, 31000, 31200, 31217
+    double m_tuitionCarryForward = 0;
+    CTaxData_Form* m_wizardData = nullptr;  // owned
+};

@@ -1,0 +1,22 @@
+// Manitoba: the 2019 figures of form MB428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.108, 0, "MB428 2019 Part A: 10.8% on the first 32,670"},
+    {Fig::Bracket, 32670, 0.1275, 0, "MB428 2019 Part A: 12.75% over 32,670"},
+    {Fig::Bracket, 70610, 0.174, 0, "MB428 2019 Part A: 17.4% over 70,610"},
+    {Fig::BasicPersonal, 9626, 0, 0, "MB428 2019 line 58040"},
+    {Fig::AgeAmount, 3728, 27749, 0.15, "MB428 2019 line 58080 (worksheet MB428)"},
+    {Fig::SpouseAmount, 9134, 9134, 0, "MB428 2019 lines 58120 and 58160: base 9,134, maximum 9,134"},
+    {Fig::PensionMaximum, 1000, 0, 0, "MB428 2019 line 58360"},
+    {Fig::DisabilityAmount, 6180, 0, 0, "MB428 2019 line 58440"},
+    {Fig::MedicalFloor, 1728, 0.03, 0, "MB428 2019 line 58689: lesser of 1,728 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "MB428 2019 line 58969: first 200 at 10.8%"},
+    {Fig::DonationHighRate, 0.174, 0, 0, "MB428 2019 line 58969: remainder at 17.4%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(3, kFigures)

@@ -1,0 +1,24 @@
+// New Brunswick: the 2019 figures of form NB428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.0968, 0, "NB428 2019 Part A: 9.68% on the first 42,592"},
+    {Fig::Bracket, 42592, 0.1482, 0, "NB428 2019 Part A: 14.82% over 42,592"},
+    {Fig::Bracket, 85184, 0.1652, 0, "NB428 2019 Part A: 16.52% over 85,184"},
+    {Fig::Bracket, 138491, 0.1784, 0, "NB428 2019 Part A: 17.84% over 138,491"},
+    {Fig::Bracket, 157778, 0.203, 0, "NB428 2019 Part A: 20.3% over 157,778"},
+    {Fig::BasicPersonal, 10264, 0, 0, "NB428 2019 line 58040"},
+    {Fig::AgeAmount, 5012, 37311, 0.15, "NB428 2019 line 58080 (worksheet NB428)"},
+    {Fig::SpouseAmount, 8716, 9588, 0, "NB428 2019 lines 58120 and 58160: base 9,588, maximum 8,716"},
+    {Fig::PensionMaximum, 1000, 0, 0, "NB428 2019 line 58360"},
+    {Fig::DisabilityAmount, 8310, 0, 0, "NB428 2019 line 58440"},
+    {Fig::MedicalFloor, 2323, 0.03, 0, "NB428 2019 line 58689: lesser of 2,323 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "NB428 2019 line 58969: first 200 at 9.68%"},
+    {Fig::DonationHighRate, 0.1795, 0, 0, "NB428 2019 line 58969: remainder at 17.95%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(4, kFigures)

@@ -1,0 +1,24 @@
+// Newfoundland and Labrador: the 2019 figures of form NL428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.087, 0, "NL428 2019 Part A: 8.7% on the first 37,591"},
+    {Fig::Bracket, 37591, 0.145, 0, "NL428 2019 Part A: 14.5% over 37,591"},
+    {Fig::Bracket, 75181, 0.158, 0, "NL428 2019 Part A: 15.8% over 75,181"},
+    {Fig::Bracket, 134224, 0.173, 0, "NL428 2019 Part A: 17.3% over 134,224"},
+    {Fig::Bracket, 187913, 0.183, 0, "NL428 2019 Part A: 18.3% over 187,913"},
+    {Fig::BasicPersonal, 9414, 0, 0, "NL428 2019 line 58040"},
+    {Fig::AgeAmount, 6009, 32930, 0.15, "NL428 2019 line 58080 (worksheet NL428)"},
+    {Fig::SpouseAmount, 7692, 8461, 0, "NL428 2019 lines 58120 and 58160: base 8,461, maximum 7,692"},
+    {Fig::PensionMaximum, 1000, 0, 0, "NL428 2019 line 58360"},
+    {Fig::DisabilityAmount, 6352, 0, 0, "NL428 2019 line 58440"},
+    {Fig::MedicalFloor, 2050, 0.03, 0, "NL428 2019 line 58689: lesser of 2,050 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "NL428 2019 line 58969: first 200 at 8.7%"},
+    {Fig::DonationHighRate, 0.1795, 0, 0, "NL428 2019 line 58969: remainder at 17.95%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(5, kFigures)

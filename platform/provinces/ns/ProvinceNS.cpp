@@ -1,0 +1,26 @@
+// Nova Scotia: the 2019 figures of form NS428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.0879, 0, "NS428 2019 Part A: 8.79% on the first 29,590"},
+    {Fig::Bracket, 29590, 0.1495, 0, "NS428 2019 Part A: 14.95% over 29,590"},
+    {Fig::Bracket, 59180, 0.1667, 0, "NS428 2019 Part A: 16.67% over 59,180"},
+    {Fig::Bracket, 93000, 0.175, 0, "NS428 2019 Part A: 17.5% over 93,000"},
+    {Fig::Bracket, 150000, 0.21, 0, "NS428 2019 Part A: 21% over 150,000"},
+    {Fig::BasicPersonal, 8481, 0, 0, "NS428 2019 line 58040"},
+    {Fig::AdditionalBasicPersonal, 3000, 25000, 0.06, "NS428 2019 line 58040 (worksheet NS428): 3,000 less 6% of taxable income over 25,000"},
+    {Fig::AgeAmount, 4141, 30828, 0.15, "NS428 2019 line 58080 (worksheet NS428)"},
+    {Fig::AgeSupplement, 1465, 25000, 0.06, "NS428 2019 line 58080 (worksheet NS428): age amount supplement 1,465 less 6% of taxable income over 25,000"},
+    {Fig::SpouseAmount, 8481, 8481, 0, "NS428 2019 lines 58120 and 58160: base 8,481, maximum 8,481"},
+    {Fig::PensionMaximum, 1173, 0, 0, "NS428 2019 line 58360"},
+    {Fig::DisabilityAmount, 7341, 0, 0, "NS428 2019 line 58440"},
+    {Fig::MedicalFloor, 1637, 0.03, 0, "NS428 2019 line 58689: lesser of 1,637 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "NS428 2019 line 58969: first 200 at 8.79%"},
+    {Fig::DonationHighRate, 0.21, 0, 0, "NS428 2019 line 58969: remainder at 21%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(6, kFigures)

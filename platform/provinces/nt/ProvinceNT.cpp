@@ -1,0 +1,23 @@
+// Northwest Territories: the 2019 figures of form NT428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.059, 0, "NT428 2019 Part A: 5.9% on the first 43,137"},
+    {Fig::Bracket, 43137, 0.086, 0, "NT428 2019 Part A: 8.6% over 43,137"},
+    {Fig::Bracket, 86277, 0.122, 0, "NT428 2019 Part A: 12.2% over 86,277"},
+    {Fig::Bracket, 140267, 0.1405, 0, "NT428 2019 Part A: 14.05% over 140,267"},
+    {Fig::BasicPersonal, 14811, 0, 0, "NT428 2019 line 58040"},
+    {Fig::AgeAmount, 7245, 37790, 0.15, "NT428 2019 line 58080 (territorial worksheet)"},
+    {Fig::SpouseAmount, 14811, 14811, 0, "NT428 2019 lines 58120 and 58160: base 14,811, maximum 14,811"},
+    {Fig::PensionMaximum, 1000, 0, 0, "NT428 2019 line 58360"},
+    {Fig::DisabilityAmount, 12011, 0, 0, "NT428 2019 line 58440"},
+    {Fig::MedicalFloor, 2352, 0.03, 0, "NT428 2019 line 58689: lesser of 2,352 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "NT428 2019 line 58969: first 200 at 5.9%"},
+    {Fig::DonationHighRate, 0.1405, 0, 0, "NT428 2019 line 58969: remainder at 14.05%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(7, kFigures)

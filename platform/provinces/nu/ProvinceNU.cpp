@@ -1,0 +1,23 @@
+// Nunavut: the 2019 figures of form NU428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.04, 0, "NU428 2019 Part A: 4% on the first 45,414"},
+    {Fig::Bracket, 45414, 0.07, 0, "NU428 2019 Part A: 7% over 45,414"},
+    {Fig::Bracket, 90829, 0.09, 0, "NU428 2019 Part A: 9% over 90,829"},
+    {Fig::Bracket, 147667, 0.115, 0, "NU428 2019 Part A: 11.5% over 147,667"},
+    {Fig::BasicPersonal, 16000, 0, 0, "NU428 2019 line 58040"},
+    {Fig::AgeAmount, 10214, 37790, 0.15, "NU428 2019 line 58080 (territorial worksheet)"},
+    {Fig::SpouseAmount, 16000, 16000, 0, "NU428 2019 lines 58120 and 58160: base 16,000, maximum 16,000"},
+    {Fig::PensionMaximum, 2000, 0, 0, "NU428 2019 line 58360"},
+    {Fig::DisabilityAmount, 13618, 0, 0, "NU428 2019 line 58440"},
+    {Fig::MedicalFloor, 2352, 0.03, 0, "NU428 2019 line 58689: lesser of 2,352 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "NU428 2019 line 58969: first 200 at 4%"},
+    {Fig::DonationHighRate, 0.115, 0, 0, "NU428 2019 line 58969: remainder at 11.5%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(8, kFigures)

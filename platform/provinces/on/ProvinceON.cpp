@@ -1,0 +1,35 @@
+// Ontario: the 2019 figures of form ON428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.0505, 0, "ON428 2019 Part A: 5.05% on the first 43,906"},
+    {Fig::Bracket, 43906, 0.0915, 0, "ON428 2019 Part A: 9.15% over 43,906"},
+    {Fig::Bracket, 87813, 0.1116, 0, "ON428 2019 Part A: 11.16% over 87,813"},
+    {Fig::Bracket, 150000, 0.1216, 0, "ON428 2019 Part A: 12.16% over 150,000"},
+    {Fig::Bracket, 220000, 0.1316, 0, "ON428 2019 Part A: 13.16% over 220,000"},
+    {Fig::BasicPersonal, 10582, 0, 0, "ON428 2019 line 58040"},
+    {Fig::AgeAmount, 5166, 38463, 0.15, "ON428 2019 line 58080 (worksheet ON428)"},
+    {Fig::SpouseAmount, 8985, 9884, 0, "ON428 2019 lines 58120 and 58160: base 9,884, maximum 8,985"},
+    {Fig::PensionMaximum, 1463, 0, 0, "ON428 2019 line 58360"},
+    {Fig::DisabilityAmount, 8549, 0, 0, "ON428 2019 line 58440"},
+    {Fig::MedicalFloor, 2395, 0.03, 0, "ON428 2019 line 58689: lesser of 2,395 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "ON428 2019 line 58969: first 200 at 5.05%"},
+    {Fig::DonationHighRate, 0.1116, 0, 0, "ON428 2019 line 58969: remainder at 11.16%"},
+    {Fig::Surtax, 4740, 0.20, 0, "ON428 2019 Part C, Ontario surtax: 20% of Ontario tax over 4,740"},
+    {Fig::Surtax, 6067, 0.36, 0, "ON428 2019 Part C, Ontario surtax: 36% of Ontario tax over 6,067"},
+    {Fig::TaxReductionBasic, 244, 0, 0, "ON428 2019 Part C, Ontario tax reduction: basic reduction 244"},
+    {Fig::TaxReductionDependant, 452, 0, 0, "ON428 2019 lines 60969 and 60970: 452 per dependant"},
+    {Fig::WorkersCredit, 850, 0.0505, 0, "ON428-A 2019 LIFT credit: 5.05% of employment income, at most 850"},
+    {Fig::WorkersCreditReduction, 30000, 60000, 0.10, "ON428-A 2019 LIFT credit: less 10% of the greater of net income over 30,000 or family net income over 60,000"},
+    {Fig::HealthPremiumBand, 20000, 0.06, 300, "ON428 2019 Ontario health premium chart: 6% over 20,000, at most 300"},
+    {Fig::HealthPremiumBand, 36000, 0.06, 150, "ON428 2019 Ontario health premium chart: 300 plus 6% over 36,000, at most 450"},
+    {Fig::HealthPremiumBand, 48000, 0.25, 150, "ON428 2019 Ontario health premium chart: 450 plus 25% over 48,000, at most 600"},
+    {Fig::HealthPremiumBand, 72000, 0.25, 150, "ON428 2019 Ontario health premium chart: 600 plus 25% over 72,000, at most 750"},
+    {Fig::HealthPremiumBand, 200000, 0.25, 150, "ON428 2019 Ontario health premium chart: 750 plus 25% over 200,000, at most 900"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(9, kFigures)

@@ -1,0 +1,23 @@
+// Prince Edward Island: the 2019 figures of form PE428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.098, 0, "PE428 2019 Part A: 9.8% on the first 31,984"},
+    {Fig::Bracket, 31984, 0.138, 0, "PE428 2019 Part A: 13.8% over 31,984"},
+    {Fig::Bracket, 63969, 0.167, 0, "PE428 2019 Part A: 16.7% over 63,969"},
+    {Fig::BasicPersonal, 9160, 0, 0, "PE428 2019 line 58040"},
+    {Fig::AgeAmount, 3764, 28019, 0.15, "PE428 2019 line 58080 (worksheet PE428)"},
+    {Fig::SpouseAmount, 7780, 8558, 0, "PE428 2019 lines 58120 and 58160: base 8,558, maximum 7,780"},
+    {Fig::PensionMaximum, 1000, 0, 0, "PE428 2019 line 58360"},
+    {Fig::DisabilityAmount, 6890, 0, 0, "PE428 2019 line 58440"},
+    {Fig::MedicalFloor, 1678, 0.03, 0, "PE428 2019 line 58689: lesser of 1,678 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "PE428 2019 line 58969: first 200 at 9.8%"},
+    {Fig::DonationHighRate, 0.167, 0, 0, "PE428 2019 line 58969: remainder at 16.7%"},
+    {Fig::Surtax, 12500, 0.10, 0, "PE428 2019 Part C, PEI surtax: 10% of PEI tax over 12,500"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(10, kFigures)

@@ -1,0 +1,23 @@
+// Saskatchewan: the 2019 figures of form SK428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.105, 0, "SK428 2019 Part A: 10.5% on the first 45,225"},
+    {Fig::Bracket, 45225, 0.125, 0, "SK428 2019 Part A: 12.5% over 45,225"},
+    {Fig::Bracket, 129214, 0.145, 0, "SK428 2019 Part A: 14.5% over 129,214"},
+    {Fig::BasicPersonal, 16065, 0, 0, "SK428 2019 line 58040"},
+    {Fig::AgeAmount, 4894, 36430, 0.15, "SK428 2019 line 58080 (worksheet SK428)"},
+    {Fig::AgeSupplement, 1292, 0, 0, "SK428 2019 line 58090: senior supplementary amount"},
+    {Fig::SpouseAmount, 16065, 17672, 0, "SK428 2019 lines 58120 and 58160: base 17,672, maximum 16,065"},
+    {Fig::PensionMaximum, 1000, 0, 0, "SK428 2019 line 58360"},
+    {Fig::DisabilityAmount, 9464, 0, 0, "SK428 2019 line 58440"},
+    {Fig::MedicalFloor, 2268, 0.03, 0, "SK428 2019 line 58689: lesser of 2,268 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "SK428 2019 line 58969: first 200 at 10.5%"},
+    {Fig::DonationHighRate, 0.145, 0, 0, "SK428 2019 line 58969: remainder at 14.5%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(12, kFigures)

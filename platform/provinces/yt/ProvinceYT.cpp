@@ -1,0 +1,24 @@
+// Yukon: the 2019 figures of form YT428 and the module entry point.
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+constexpr FigureRow kFigures[] = {
+    {Fig::Bracket, 0, 0.064, 0, "YT428 2019 Part A: 6.4% on the first 47,630"},
+    {Fig::Bracket, 47630, 0.09, 0, "YT428 2019 Part A: 9% over 47,630"},
+    {Fig::Bracket, 95259, 0.109, 0, "YT428 2019 Part A: 10.9% over 95,259"},
+    {Fig::Bracket, 147667, 0.128, 0, "YT428 2019 Part A: 12.8% over 147,667"},
+    {Fig::Bracket, 500000, 0.15, 0, "YT428 2019 Part A: 15% over 500,000"},
+    {Fig::BasicPersonal, 12069, 0, 0, "YT428 2019 line 58040"},
+    {Fig::AgeAmount, 7494, 37790, 0.15, "YT428 2019 line 58080 (worksheet YT428)"},
+    {Fig::SpouseAmount, 12069, 12069, 0, "YT428 2019 lines 58120 and 58160: base 12,069, maximum 12,069"},
+    {Fig::PensionMaximum, 2000, 0, 0, "YT428 2019 line 58360"},
+    {Fig::DisabilityAmount, 8416, 0, 0, "YT428 2019 line 58440"},
+    {Fig::MedicalFloor, 2352, 0.03, 0, "YT428 2019 line 58689: lesser of 2,352 or 3% of line 23600"},
+    {Fig::DonationLowLimit, 200, 0, 0, "YT428 2019 line 58969: first 200 at 6.4%"},
+    {Fig::DonationHighRate, 0.128, 0, 0, "YT428 2019 line 58969: remainder at 12.8%"},
+};
+
+}  // namespace
+
+PW_PROVINCIAL_MODULE(13, kFigures)
