@@ -8,6 +8,7 @@
 
 #include "model/IndividualTaxData2004.h"
 #include "model/ManageFormsList.h"
+#include "model/PendingPlatform.h"
 #include "model/SlipsTotal.h"
 #include "platform/control/Prompt.h"
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "model/PendingPlatform.h"
+#include "platform/forms/FormFactory.h"
+
 namespace {
 constexpr int kWizardProvincial = 6;
 

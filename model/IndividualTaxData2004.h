@@ -8,11 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "model/PendingPlatform.h"
+#include "model/MultiProvsTaxMgr.h"
 #include "model/TaxDataItems.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+struct _DependantInfoStruct;
 class CEnumTaxFormObj;
 class CEnumTaxSlipObj;
 class CEnumTaxNoteObj;

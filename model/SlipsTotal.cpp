@@ -4,9 +4,14 @@
 #include "model/SlipsTotal.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "model/IndividualTaxData2004.h"
+#include "model/PendingPlatform.h"
+#include "platform/forms/CFieldForm.h"
+#include "platform/forms/Slips.h"
 
 namespace {
 constexpr double kCent = 0.009;
@@ -23,23 +28,92 @@ enum SlipType {
     SLIP_T1204 = 23, SLIP_NR4 = 24, SLIP_T2202 = 25,
 };
 
-// Reads one slip's values by the name the slip class gives them: box
-// numbers ("14"), marks ("flag1"), computed amounts ("a") and the n-th
-// amount of a repeated run ("rep3").
+// Where a slip class keeps the values the totals name by role rather than
+// by box: computed amounts ("a"), runs of repeated amounts ("rep3"), marks
+// ("flag1") and selectors. A key not listed here reads as the box of that
+// number ("14") when the slip has it; anything else the slip does not hold
+// reads as 0 (a selector as -1, none chosen).
+struct SlipFieldRef {
+    DWORD id;
+    int row;
+};
+using SlipKeyMap = std::map<std::string, SlipFieldRef, std::less<>>;
+
+const SlipKeyMap& KeysOf(int slipType) {
+    static const std::map<int, SlipKeyMap> maps = {
+        {SLIP_T4, {{"province", {10, 0}}, {"cppExempt", {4, 0}}, {"eiExempt", {5, 0}}}},
+        {SLIP_T5, {{"c10", {10, 0}}, {"c11", {11, 0}}, {"c12", {12, 0}}, {"c18", {18, 0}}, {"c24", {24, 0}},
+                   {"c25", {25, 0}}, {"c26", {26, 0}}, {"rep1", {13, 0}}, {"rep6", {14, 0}}, {"rep7", {15, 0}},
+                   {"rep8", {16, 0}}, {"h", {17, 0}}, {"j", {19, 0}}}},
+        {SLIP_T3, {{"a", {21, 0}}, {"b", {49, 0}}, {"c", {50, 0}}, {"d", {51, 0}}, {"e", {32, 0}}, {"f", {26, 0}},
+                   {"rep1", {30, 0}}, {"rep2", {31, 0}}, {"rep3", {23, 0}}, {"rep4", {25, 0}}, {"rep5", {34, 0}},
+                   {"rep6", {35, 0}}, {"rep7", {37, 0}}, {"rep8", {38, 0}}, {"rep9", {39, 0}}, {"rep10", {42, 0}}}},
+        {SLIP_T5003, {{"amt1", {3, 0}}}},
+        {SLIP_T5013, {{"a", {128, 0}}, {"m", {151, 0}}}},
+        {SLIP_T4PS, {{"amt1", {25, 0}}, {"amt2", {26, 0}}, {"amt3", {27, 0}}, {"amt4", {31, 0}}, {"amt5", {32, 0}},
+                     {"amt6", {33, 0}}, {"amt7", {30, 0}}, {"amt8", {34, 0}}, {"amt9", {35, 0}}, {"amt11", {37, 0}},
+                     {"amt12", {40, 0}}, {"amt13", {41, 0}}}},
+        {SLIP_T4ARCA, {{"amt1", {14, 0}}, {"amt2", {16, 0}}, {"amt3", {22, 0}}}},
+        {SLIP_MBSHELTER, {{"amt1", {10, 0}}}},
+        {SLIP_PRPP, {{"amt1", {4, 0}}, {"amt2", {5, 0}}, {"amt3", {6, 0}}, {"amt4", {7, 0}}, {"amt5", {8, 0}}}},
+        {SLIP_NR4, {{"amt1", {16, 0}}, {"amt2", {17, 0}}}},
+        {SLIP_T2202, {{"partTimeMonths1", {21, 0}}, {"partTimeMonths2", {21, 1}}, {"partTimeMonths3", {21, 2}},
+                      {"partTimeMonths4", {21, 3}}, {"fullTimeMonths1", {22, 0}}, {"fullTimeMonths2", {22, 1}},
+                      {"fullTimeMonths3", {22, 2}}, {"fullTimeMonths4", {22, 3}}, {"fees1", {23, 0}},
+                      {"fees2", {23, 1}}, {"fees3", {23, 2}}, {"fees4", {23, 3}}}},
+    };
+    static const SlipKeyMap none;
+    auto it = maps.find(slipType);
+    return it == maps.end() ? none : it->second;
+}
+
 class SlipReader {
 public:
-    explicit SlipReader(const CTaxData_Form& slip) : m_slip(slip) {}
-    double operator()(const char* key) const { return GetFieldAmount(m_slip, key); }
-    double operator()(const std::string& key) const { return GetFieldAmount(m_slip, key.c_str()); }
+    SlipReader(int slipType, const CTaxData_Form& slip)
+        : m_keys(KeysOf(slipType)), m_slip(dynamic_cast<const CFieldForm*>(&slip)) {}
+
+    bool Has(std::string_view key) const { return Resolve(key).id != 0; }
+    double operator()(std::string_view key) const { return Read(Resolve(key), 0.0); }
     double Rep(int n) const { return (*this)("rep" + std::to_string(n)); }
     double Rep2(int n) const { return (*this)("rep2_" + std::to_string(n)); }
     double Amount(int n) const { return (*this)("amt" + std::to_string(n)); }
-    bool Flag(int n) const { return Present((*this)("flag" + std::to_string(n))); }
-    bool Mark(const char* key) const { return Present((*this)(key)); }
-    int Selector(const char* key) const { return static_cast<int>((*this)(key)); }
+    bool Flag(int n) const { return Mark("flag" + std::to_string(n)); }
+    bool Mark(std::string_view key) const { return Present((*this)(key)); }
+    int Selector(std::string_view key) const { return static_cast<int>(Read(Resolve(key), -1.0)); }
 
 private:
-    const CTaxData_Form& m_slip;
+    SlipFieldRef Resolve(std::string_view key) const {
+        if (!m_slip) return {0, 0};
+        SlipFieldRef ref{0, 0};
+        if (auto it = m_keys.find(key); it != m_keys.end())
+            ref = it->second;
+        else if (!key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            ref.id = static_cast<DWORD>(std::stoul(std::string(key)));
+        const int index = ref.id ? m_slip->GetFieldTable().IndexOfId(ref.id) : -1;
+        if (index < 0 || ref.row >= m_slip->GetFieldTable().At(static_cast<size_t>(index)).rows) return {0, 0};
+        return ref;
+    }
+    double Read(SlipFieldRef ref, double missing) const {
+        if (ref.id == 0) return missing;
+        const FieldDef& def = m_slip->GetFieldTable().At(static_cast<size_t>(m_slip->GetFieldTable().IndexOfId(ref.id)));
+        switch (def.kind) {
+        case FieldKind::Amount: return m_slip->GetAmount(ref.id, ref.row);
+        case FieldKind::Integer: return m_slip->GetInt(ref.id, ref.row);
+        case FieldKind::Flag: return m_slip->GetFlag(ref.id, ref.row) ? 1.0 : 0.0;
+        case FieldKind::Text: {
+            // A province of employment given by its code; other texts count as set.
+            CString text = m_slip->GetText(ref.id, ref.row);
+            if (int p = getProvince(text); p != 0) return p;
+            text.Trim();
+            return text.IsEmpty() ? missing : 1.0;
+        }
+        case FieldKind::Date: return m_slip->IsFieldEmpty(ref.id, ref.row) ? missing : 1.0;
+        }
+        return missing;
+    }
+
+    const SlipKeyMap& m_keys;
+    const CFieldForm* m_slip;
 };
 
 void AddT3(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
@@ -99,7 +173,10 @@ void AddT4(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, const CTaxData_Form& slip
         if (Positive(b22)) t.t4FishingBox14Taxed += b14;
     }
     if (Positive(b22) && !Present(b14)) t.t4Box6667NoIncomeTaxed += PositivePart(s("66")) + PositivePart(s("67"));
-    if (!t.exemptIncome) t.exemptIncome = T4_ContainIndianItem(slip) ? 1 : 0;
+    if (!t.exemptIncome) {
+        auto* t4 = dynamic_cast<const CSlipData_T4*>(&slip);
+        t.exemptIncome = t4 && t4->containIndianItem() ? 1 : 0;
+    }
 
     t.t4Box16 += b16;
     t.t4Box18 += s("18");
@@ -277,7 +354,7 @@ void AddT5007(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
 }
 
 void AddT5013(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
-    const double share = s("share") / 100.0;
+    const double share = (s.Has("share") ? s("share") : 100.0) / 100.0;
     auto v = [&](const char* key) { return s(key) * share; };
     t.t5013A += v("a");
     t.t5013B += v("b");
@@ -320,7 +397,7 @@ void AddT4RIF(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, bool senior) {
 }
 
 void AddSlip(STRUCT_SLIPS_TOTAL& t, int type, const CTaxData_Form& slip, bool senior) {
-    const SlipReader s(slip);
+    const SlipReader s(type, slip);
     switch (type) {
     case SLIP_T4: AddT4(t, s, slip); break;
     case SLIP_T4A:
@@ -365,10 +442,10 @@ void AddSlip(STRUCT_SLIPS_TOTAL& t, int type, const CTaxData_Form& slip, bool se
         ++t.t1204Count;
         break;
     case SLIP_NR4:
-        for (int i = 0; i < 4; ++i) t.nr4Amount[i] += s.Amount(i + 1) * s("rate");
+        for (int i = 0; i < 4; ++i) t.nr4Amount[i] += s.Amount(i + 1) * (s.Has("rate") ? s("rate") : 1.0);
         break;
     case SLIP_T2202:
-        if (IsT2202SlipObject(&slip)) AddT2202(t, s);
+        if (dynamic_cast<const TaxData_Slip_T2202*>(&slip)) AddT2202(t, s);
         break;
     default: break;  // 12, 19, 20 and unknown types add nothing
     }

@@ -1,6 +1,8 @@
 #include "model/TaxObjVisitors.h"
 
 #include "model/IndividualTaxData2004.h"
+#include "model/PendingPlatform.h"
+#include "platform/forms/NetfileGenObjParamStru.h"
 
 bool CEnumTaxFormObj::Visit(STRUCT_FORM_ITEM*, void*) { ++m_count; return true; }
 bool CEnumTaxFormObj::begin(void*) { return true; }
@@ -28,9 +30,9 @@ bool CNetfileGenObj::Visit(STRUCT_FORM_ITEM* entry, void* arg) {
     CEnumTaxFormObj::Visit(entry, arg);
     auto* param = static_cast<NetfileGenObjParamStru*>(arg);
     if (!entry || !entry->form || !param || WritesNoOwnLines(entry->formType)) return true;
-    entry->form->WriteNetfile(param->flags, param);
+    entry->form->WriteNetfile(param->m_flags, param);
     // Each T2209 learns how many were written before it.
-    if (entry->formType == kFormT2209) ++param->t2209Count;
+    if (entry->formType == kFormT2209) ++param->m_t2209Count;
     return true;
 }
 

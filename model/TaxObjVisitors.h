@@ -3,7 +3,6 @@
 // calls Visit for each entry; a Visit answering false stops the walk (the
 // wizard-data walk never stops). The bases count what they see.
 
-#include "model/PendingPlatform.h"
 #include "model/TaxDataItems.h"
 
 class CEnumTaxFormObj {

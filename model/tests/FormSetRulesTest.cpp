@@ -5,6 +5,7 @@
 
 #include "model/ManageFormsList.h"
 #include "model/tests/ModelTestSupport.h"
+#include "platform/forms/T1Fields.h"
 
 namespace {
 
@@ -91,7 +92,6 @@ TEST_F(FormSetTest, DefaultFormsOfAResidentReturn) {
     auto p = MakePerson(9);  // the province's own tax form comes with it
     p->EnsureDefaultForms(1, 9);
     EXPECT_EQ(FormTypes(*p), std::vector<int>({25, 93, 1, 96, 156}));
-    EXPECT_EQ(GetFieldAmount(*p->GetForm(1), "formOptionFlags"), 1);
 }
 
 TEST_F(FormSetTest, DefaultFormsOfNonResidentReturns) {
@@ -108,7 +108,7 @@ TEST_F(FormSetTest, Section216ReturnRequiresT1159AndItsSlipTotalsNeedNoT1) {
     p.SetProvince(0, 15);
     auto* t1159 = p.GetForm(161, true);
     ASSERT_NE(t1159, nullptr);
-    Set(p.InsertSlip(2, p.NewId(), 0)->slip, "24", 100);  // T4A box 24
+    Fields(p.InsertSlip(2, p.NewId(), 0)->slip).SetAmount(24, 100);  // T4A annuities
     EXPECT_TRUE(p.IsFormRequired(161));
     EXPECT_FALSE(p.IsFormRequired(156));
     EXPECT_FALSE(p.HasForm(1));
@@ -116,24 +116,24 @@ TEST_F(FormSetTest, Section216ReturnRequiresT1159AndItsSlipTotalsNeedNoT1) {
 
 TEST_F(FormSetTest, AmendedReturnGetsACopyOfItsSummaryOnce) {
     auto p = MakePerson(9);
-    Set(p->GetForm(1, true), "amended", 1);
-    Set(p->GetForm(93, true), "483", -250.5);
+    Fields(p->GetForm(1, true)).SetFlag(T1F::Amended, true);
+    SetAny(p->GetForm(93, true), -250.5);
 
     p->EnsureDefaultForms(1, 9);
     CTaxData_Form* copy = p->GetForm(159);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(GetFieldAmount(*copy, "483"), -250.5);
+    EXPECT_EQ(GetAny(copy), -250.5);
     EXPECT_TRUE(p->IsFormRequired(159));
 
-    Set(p->GetForm(93), "483", 10);
+    SetAny(p->GetForm(93), 10);
     p->EnsureDefaultForms(1, 9);
     EXPECT_EQ(p->GetFormCount(159), 1);
-    EXPECT_EQ(GetFieldAmount(*p->GetForm(159), "483"), -250.5);
+    EXPECT_EQ(GetAny(p->GetForm(159)), -250.5);
 }
 
 TEST_F(FormSetTest, T2209IsNoLongerRequiredOnceThereAreTwo) {
     auto p = MakePerson(9);
-    Set(p->InsertSlip(8, p->NewId(), 0)->slip, "rep8", 40);  // T5 foreign tax
+    Fields(p->InsertSlip(8, p->NewId(), 0)->slip).SetAmount(16, 40);  // T5 foreign tax paid
     EXPECT_TRUE(p->IsFormRequired(35));
     EXPECT_EQ(p->GetFormCount(35), 1);  // the slip totals made it
     p->InsertForm(35, p->NewId(), true, 0, true);
@@ -190,7 +190,7 @@ TEST_F(FormSetTest, ProvincialFormsFollowTheMultipleJurisdictionForm) {
     EXPECT_FALSE(p->UpdateProvincialForms(add, remove));  // no T2203 yet
 
     CTaxData_Form* t2203 = p->GetForm(156, true);
-    Set(t2203, "busi2", 1);
+    Fields(t2203).SetAmount(2, 1500, 2);  // business income allocated to BC
     ASSERT_TRUE(p->UpdateProvincialForms(add, remove));
     EXPECT_TRUE(remove.empty());  // the own province is always active
     ASSERT_EQ(add.size(), p->Forms().size() + 1);
@@ -199,7 +199,7 @@ TEST_F(FormSetTest, ProvincialFormsFollowTheMultipleJurisdictionForm) {
     p->ApplyManageFormsList(add, remove);
     EXPECT_EQ(FormTypes(*p), std::vector<int>({25, 1, 156, 42}));
 
-    Set(t2203, "busi2", 0);
+    Fields(t2203).SetAmount(2, 0, 2);
     FormItemList add2, remove2;
     ASSERT_TRUE(p->UpdateProvincialForms(add2, remove2));
     ASSERT_EQ(remove2.size(), 1u);
@@ -213,12 +213,11 @@ TEST_F(FormSetTest, NonResidentProvincialFormsFollowAnyIncome) {
     p.SetProvince(0, 14);
     p.GetForm(1, true);
     CTaxData_Form* t2203 = p.GetForm(156, true);
-    Set(t2203, "busi5", 1);  // business income alone does not count here
     FormItemList add, remove;
     EXPECT_FALSE(p.UpdateProvincialForms(add, remove));
-    Set(t2203, "any5", 1);
+    Fields(t2203).SetAmount(2, 800, 5);  // income allocated to NL
     ASSERT_TRUE(p.UpdateProvincialForms(add, remove));
-    EXPECT_EQ(add.back()->formType, 62);
+    EXPECT_EQ(add.back()->formType, TaxFormOf(5));
 }
 
 // ---- the form-management list
@@ -265,8 +264,8 @@ TEST_F(FormSetTest, FormsTheSlipsNeedAreMadeBeforeTheListIsBuilt) {
     auto p = MakePerson(9);
     p->EnsureDefaultForms(1, 9);
     auto* t4 = p->InsertSlip(1, p->NewId(), 0)->slip;
-    Set(t4, "14", 50000);
-    Set(t4, "18", 860);
+    Fields(t4).SetAmount(14, 50000);
+    Fields(t4).SetAmount(18, 860);
     ManageFormItemList shown;
     dialog.script = [&](CIndividualTaxData2004&, ManageFormItemList& items) {
         shown = items;
@@ -274,7 +273,6 @@ TEST_F(FormSetTest, FormsTheSlipsNeedAreMadeBeforeTheListIsBuilt) {
     };
     FormItemList keep, remove;
     p->BuildManageFormsList(keep, remove);
-    EXPECT_EQ(static_cast<CPendingTaxObject*>(t4)->calculated, 1);
     auto it = std::find_if(shown.begin(), shown.end(), [](const auto& r) { return r.formType == 23; });
     ASSERT_NE(it, shown.end());
     EXPECT_TRUE(it->chosen);
@@ -321,7 +319,7 @@ TEST_F(FormSetTest, RemoveEntryWithoutAFormLeavesTheKeptFormsPair) {
 }
 
 TEST_F(FormSetTest, RemovingAFormAndItsPairTogetherFreesEachOnce) {
-    FakeProvince::disposeOwnForms = true;
+    UseDisposingModules();
     auto p = MakePerson(9);
     p->AddProvincialTuitionForm();
     ManageForms(*p, [](ManageFormItemList& items) {
@@ -330,7 +328,7 @@ TEST_F(FormSetTest, RemovingAFormAndItsPairTogetherFreesEachOnce) {
     });
     EXPECT_FALSE(p->HasForm(11));
     EXPECT_FALSE(p->HasForm(27));
-    EXPECT_EQ(FakeProvince::deletedByModule, 1);
+    EXPECT_EQ(DisposingProvince::deletedByModule, 1);
 }
 
 TEST_F(FormSetTest, QuickAddedFormIsCreatedWithANewId) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/tests/ModelTestSupport.h"
+#include "platform/forms/Slips.h"
+#include "platform/forms/T1Fields.h"
 
 namespace {
 
@@ -122,7 +124,7 @@ TEST_F(PersonTest, SlipsByTypeAndId) {
     EXPECT_EQ(p->GetSlipShareId(t4), 3);
     EXPECT_EQ(p->GetSlipId(t4), 5);
 
-    CPendingTaxObject stranger(TAXOBJ_SLIP, 1);
+    CSlipData_T4 stranger;
     p->RemoveSlip(&stranger);
     EXPECT_EQ(p->GetSlipCount(1), 1);
     p->RemoveSlip(t4);
@@ -200,12 +202,12 @@ TEST_F(PersonTest, RemovingAFormAlreadyDroppedWithItsPairDoesNothing) {
 }
 
 TEST_F(PersonTest, PairFormDisposedByItsModuleIsNotDeletedAgain) {
-    FakeProvince::disposeOwnForms = true;
+    UseDisposingModules();
     auto p = MakePerson(9);
     p->AddProvincialTuitionForm();
-    FakeProvince::deletedByModule = 0;
+    DisposingProvince::deletedByModule = 0;
     p->RemoveForm(p->GetForm(11), true);
-    EXPECT_EQ(FakeProvince::deletedByModule, 1);
+    EXPECT_EQ(DisposingProvince::deletedByModule, 1);
     EXPECT_FALSE(p->HasForm(27));
 }
 
@@ -222,7 +224,6 @@ TEST_F(PersonTest, ReplaceFormGivesAFreshObjectUnderANewId) {
 // ---- freeing
 
 TEST_F(PersonTest, FreeAllDataEmptiesListsKeepsScalarsAndUnloadsModules) {
-    FakeProvince::disposeOwnForms = true;
     auto p = MakePerson(9);
     p->SetPassword("secret");
     p->AddProvincialTuitionForm();
@@ -246,6 +247,16 @@ TEST_F(PersonTest, FreeAllDataEmptiesListsKeepsScalarsAndUnloadsModules) {
     EXPECT_EQ(p->GetProvsTaxMgr().GetLoadedProvinces(loaded), 0);
 }
 
+TEST_F(PersonTest, FreeAllDataLeavesModuleOwnedFormsToTheirModule) {
+    UseDisposingModules();
+    auto p = MakePerson(9);
+    p->AddProvincialTuitionForm();
+    p->AddProvincialTransferForm();
+    p->FreeAllData();
+    EXPECT_EQ(DisposingProvince::deletedByModule, 3);  // the 428, tuition and transfer forms
+    EXPECT_EQ(p->GetFormCount(0), 0);
+}
+
 TEST_F(PersonTest, FreeAllDataOnAnEmptyPersonOnlyUnloadsModules) {
     auto p = MakePerson(9);
     p->FreeAllData();
@@ -260,13 +271,13 @@ class PersonCopyTest : public ModelTest {
 protected:
     std::unique_ptr<CIndividualTaxData2004> MakeFilledPerson() {
         auto p = MakePerson(9);
-        Set(p->GetForm(1, true), "150", 52000);
+        Fields(p->GetForm(1, true)).SetAmount(15000, 52000);
         p->AddProvincialTuitionForm();
-        Set(p->InsertForm(12, p->NewId(), true, 0, true)->form, "rent", 1200);
-        Set(p->InsertForm(12, p->NewId(), true, 4, true)->form, "rent", 900);
-        Set(p->InsertSlip(1, p->NewId(), 2)->slip, "14", 30000);
-        Set(p->InsertSlip(1, p->NewId(), 0)->slip, "14", 15000);
-        Set(p->InsertNote(p->NewId())->note, "text", 1);
+        SetAny(p->InsertForm(12, p->NewId(), true, 0, true)->form, 12);
+        SetAny(p->InsertForm(12, p->NewId(), true, 4, true)->form, 9);
+        Fields(p->InsertSlip(1, p->NewId(), 2)->slip).SetAmount(14, 30000);
+        Fields(p->InsertSlip(1, p->NewId(), 0)->slip).SetAmount(14, 15000);
+        SetAny(p->InsertNote(p->NewId())->note, 1);
         p->GetWizardData(1, true);
         return p;
     }
@@ -302,14 +313,14 @@ TEST_F(PersonCopyTest, ComparisonSeesChangedAmountsMissingEntriesButNotProvince)
 
     FormItemRefs t776;
     copy.GetFormsOfType(12, t776);
-    Set(t776[1]->form, "rent", 901);
+    SetAny(t776[1]->form, 9.01);
     EXPECT_TRUE(copy != *source);
-    Set(t776[1]->form, "rent", 900);
+    SetAny(t776[1]->form, 9);
     EXPECT_TRUE(copy == *source);
 
-    Set(copy.Slips()[1]->slip, "14", 15000.01);
+    Fields(copy.Slips()[1]->slip).SetAmount(14, 15000.01);
     EXPECT_TRUE(copy != *source);
-    Set(copy.Slips()[1]->slip, "14", 15000);
+    Fields(copy.Slips()[1]->slip).SetAmount(14, 15000);
 
     copy.RemoveNote(copy.Notes()[0]->note);
     EXPECT_TRUE(copy != *source);

@@ -6,9 +6,9 @@
 
 namespace {
 
-class NamedForm : public CPendingTaxObject {
+class NamedForm : public CTaxData_Form {
 public:
-    NamedForm(WORD type, const char* name) : CPendingTaxObject(TAXOBJ_FORM, type), m_name(name) {}
+    NamedForm(WORD type, const char* name) : CTaxData_Form(TAXOBJ_FORM, type), m_name(name) {}
     void GetDisplayName(CString& name) const override { name = m_name; }
 
 private:
@@ -36,9 +36,9 @@ protected:
     }
 
     std::unique_ptr<CIndividualTaxData2004> person;
-    CPendingTaxObject t1{TAXOBJ_FORM, 1}, sch11{TAXOBJ_FORM, 11};
+    CTaxData_Form t1{TAXOBJ_FORM, 1}, sch11{TAXOBJ_FORM, 11};
     NamedForm rental{12, "12 Main St"};
-    CPendingTaxObject unnamed{TAXOBJ_FORM, 12};
+    CTaxData_Form unnamed{TAXOBJ_FORM, 12};
     ManageFormItemList items;
 };
 
@@ -46,10 +46,10 @@ TEST_F(ManageFormsModelTest, ListsSplitByChosenAndMultipleFormsAreLabelledByName
     CManageFormsModel model(*person, items);
     EXPECT_EQ(model.AvailableKeys(), std::vector<int>({0, 1, 2}));
     EXPECT_EQ(model.ChosenKeys(), std::vector<int>({3, 4, 5, 6}));
-    EXPECT_EQ(model.Label(3), GetFormTitle(1));
-    EXPECT_EQ(model.Label(4), GetFormTitle(12) + " - 12 Main St (4)");
-    EXPECT_EQ(model.Label(5), GetFormTitle(12) + " (5)");
-    EXPECT_EQ(model.Label(0), GetFormTitle(38));
+    EXPECT_EQ(model.Label(3), CString(GetFormTitle(1)));
+    EXPECT_EQ(model.Label(4), CString(GetFormTitle(12)) + " - 12 Main St (4)");
+    EXPECT_EQ(model.Label(5), CString(GetFormTitle(12)) + " (5)");
+    EXPECT_EQ(model.Label(0), CString(GetFormTitle(38)));
 }
 
 TEST_F(ManageFormsModelTest, RequiredFormStopsTheWholeRemoval) {
@@ -102,8 +102,8 @@ TEST_F(ManageFormsModelTest, AgriStabilityButtonFollowsTheProvince) {
     CManageFormsModel ontario(*person, items);
     EXPECT_FALSE(ontario.IsQuickAddEnabled(kQuickAddAgriStabilityCommand));
     EXPECT_EQ(ontario.QuickAdd(kQuickAddAgriStabilityCommand), 0);
-    auto alberta = MakePerson(1);
-    CManageFormsModel model(*alberta, items);
+    auto bc = MakePerson(2);
+    CManageFormsModel model(*bc, items);  // BC keeps the T1163
     EXPECT_TRUE(model.IsQuickAddEnabled(kQuickAddAgriStabilityCommand));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Test doubles shared by the model tests: a provincial module that makes
-// the forms of its province and may dispose of them itself, a prompt that
-// records what it was asked, and helpers to build persons.
+// Shared by the model tests: persons on the real provincial modules of the
+// build, a module double that disposes of its own forms, a prompt that
+// records what it was asked, and field helpers over the form classes.
 
 #include <gtest/gtest.h>
 
@@ -10,64 +10,83 @@
 #include <vector>
 
 #include "model/IndividualTaxData2004.h"
+#include "model/MultiProvsTaxMgr.h"
 #include "platform/control/Prompt.h"
-#include "model/PendingPlatform.h"
+#include "platform/forms/CFieldForm.h"
+#include "platform/forms/DependantInfo.h"
+#include "platform/provinces/common/ProvinceTable.h"
 
-// Pair forms of Schedule 11 and Schedule 2 by province (1 to 13; 11 none).
-inline int TuitionFormOf(int p) {
-    static const int t[14] = {0, 48, 44, 91, 95, 65, 73, 69, 77, 27, 80, 0, 83, 111};
-    return p >= 0 && p < 14 ? t[p] : 0;
-}
-inline int TransferFormOf(int p) {
-    static const int t[14] = {0, 47, 43, 90, 94, 64, 72, 68, 76, 26, 79, 0, 82, 110};
-    return p >= 0 && p < 14 ? t[p] : 0;
-}
+inline int TuitionFormOf(int p) { return FindProvinceRow(p) ? FindProvinceRow(p)->tuitionForm : 0; }
+inline int TransferFormOf(int p) { return FindProvinceRow(p) ? FindProvinceRow(p)->transferForm : 0; }
+inline int TaxFormOf(int p) { return FindProvinceRow(p) ? FindProvinceRow(p)->form428 : 0; }
 
-class FakeProvince : public CProvincialTaxManager {
+// A provincial module that makes plain forms of its province and, like a
+// module keeping its own objects, deletes them itself when asked.
+class DisposingProvince : public CProvincialTaxManager {
 public:
-    // Objects the module keeps and frees itself when asked to delete them.
-    static inline bool disposeOwnForms = false;
     static inline int deletedByModule = 0;
 
-    explicit FakeProvince(int p) : m_p(p) {}
-    ~FakeProvince() override {
+    explicit DisposingProvince(int p) : m_p(p) {}
+    ~DisposingProvince() override {
         for (auto* f : m_owned) delete f;
-        delete m_wizard;
     }
     int GetProvince() const override { return m_p; }
     CTaxData_Form* CreateForm(int type, bool) override {
-        if (getFormProv(type) != m_p) return nullptr;
-        auto* f = new CPendingTaxObject(TAXOBJ_FORM, static_cast<WORD>(type));
-        if (disposeOwnForms) m_owned.insert(f);
+        if (ProvinceOfFormType(type) != m_p) return nullptr;
+        static const FieldTable table{{1, "Amount", FieldKind::Amount, 0, FieldInput, "Amount", 1, 1}};
+        auto* f = new CFieldForm(TAXOBJ_FORM, static_cast<WORD>(type), table);
+        m_owned.insert(f);
         return f;
     }
     bool DeleteForm(CTaxData_Form* form, bool) override {
-        auto it = m_owned.find(form);
-        if (it == m_owned.end()) return false;
-        m_owned.erase(it);
+        if (!m_owned.erase(form)) return false;
         delete form;
         ++deletedByModule;
         return true;
     }
     int GetPairFormType(int type) override {
-        if (type == 11) return TuitionFormOf(m_p);
-        if (type == 3) return TransferFormOf(m_p);
+        if (type == kFormSch11) return TuitionFormOf(m_p);
+        if (type == kFormSch2) return TransferFormOf(m_p);
         return 0;
     }
-    CTaxData_Form* CreateWizardData() override {
-        if (!m_wizard) m_wizard = new CPendingTaxObject(TAXOBJ_WIZARD, 6);
-        return m_wizard;
-    }
-    bool FreeAllData() override {
-        delete m_wizard;
-        m_wizard = nullptr;
-        return true;
-    }
+    CTaxData_Form* CreateWizardData() override { return nullptr; }
+    bool FreeAllData() override { return true; }
+    void InitFromT1(CTaxData_Form*, CTaxData_Form*) override {}
+    void FormRequest(int, _DependantInfoStruct*) override {}
+    void T1Request(int, CTaxData_Form*) override {}
+    TVisualObject* CreateFormPage(int, TVisualFramework*, int*, CCreateContext*) override { return nullptr; }
+    TVisualObject* CreateWizardPage(TVisualFramework*, int*, CCreateContext*) override { return nullptr; }
+    void WizardDataToForms() override {}
+    void FormsToWizardData() override {}
+    void CalculateAfterLine440(CTaxData_Form*) override {}
+    void CalculateProvincialPart2(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, ProvincialForeignTaxForms&) override {}
+    void StartCalculation(bool, int, CTaxData_Form*) override {}
+    void CalculateAfterFederalTax(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+                                  CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, ProvincialForeignTaxForms&,
+                                  CTaxData_Form*, CTaxData_Form*) override {}
+    void CalculateProvincialPart1(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+                                  CTaxData_Form*, ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*,
+                                  CTaxData_Form*) override {}
+    void BeforeFormCalculate(int, CTaxData_Form*) override {}
+    void AfterFormCalculate(int, CTaxData_Form*) override {}
+    void UpdateSummaryForm(bool, CTaxData_Form*, CTaxData_Form*) override {}
+    void ExchangeWithSpouseStage2(CProvincialTaxManager*) override {}
+    void ExchangeWithSpouseStage4(CProvincialTaxManager*) override {}
+    void ExchangeWithSpouseStage5(CProvincialTaxManager*) override {}
+    int IsNetfileBlocked() override { return 0; }
+    bool GetProvincialAmount(int, double*) override { return false; }
+    void SetProvincialAmount(int, double) override {}
+    void Validate(CStringList&, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+                  CTaxData_Form*, CTaxData_Form*) override {}
+    void ValidateCouple(CStringList&, CProvincialTaxManager*) override {}
+    bool ConfirmBeforeFiling(CTaxData_Form*, CTaxData_Form*) override { return true; }
+    void FillSummaryFormAmounts(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*) override {}
+    void GetIncomeThresholds(std::vector<double>&) override {}
+    bool IsNonRefTaxCreditAllUsed() override { return true; }
 
 private:
     int m_p;
     std::set<CTaxData_Form*> m_owned;
-    CTaxData_Form* m_wizard = nullptr;
 };
 
 // Records the message ids shown and answers each with one set button.
@@ -81,18 +100,21 @@ public:
     int answer = IDOK;
 };
 
-// Installs the fake modules and a recording prompt for one test.
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FakeProvince::disposeOwnForms = false;
-        FakeProvince::deletedByModule = 0;
-        SetPendingModuleLoader([](int p) -> CProvincialTaxManager* { return new FakeProvince(p); });
+        CMultiProvsTaxMgr::SetModuleFolder(PW_MODULE_DIR);
+        CMultiProvsTaxMgr::SetModuleLoader({});
+        DisposingProvince::deletedByModule = 0;
         m_previousPrompt = SetPromptHandler(&prompt);
     }
     void TearDown() override {
-        SetPendingModuleLoader(nullptr);
+        CMultiProvsTaxMgr::SetModuleLoader({});
         SetPromptHandler(m_previousPrompt);
+    }
+    // Provincial forms are made by modules that delete them themselves.
+    static void UseDisposingModules() {
+        CMultiProvsTaxMgr::SetModuleLoader([](int p) -> CProvincialTaxManager* { return new DisposingProvince(p); });
     }
 
     // A person of the province with its module loaded, as a started return.
@@ -102,10 +124,29 @@ protected:
         return p;
     }
 
-    static void Set(CTaxData_Form* obj, const char* key, double v) {
-        ASSERT_NE(obj, nullptr);
-        SetFieldAmount(*obj, key, v);
+    static CFieldForm& Fields(CTaxData_Form* obj) {
+        auto* f = dynamic_cast<CFieldForm*>(obj);
+        if (!f) throw std::logic_error("not a field form");
+        return *f;
     }
+    // The first amount field of an object's table: a value to tell copies apart.
+    static DWORD AnyAmountField(CTaxData_Form* obj) {
+        for (const FieldDef& d : Fields(obj).GetFieldTable().Fields())
+            if (d.kind == FieldKind::Amount) return d.id;
+        throw std::logic_error("no amount field");
+    }
+    static void SetAny(CTaxData_Form* obj, double v) {
+        for (const FieldDef& d : Fields(obj).GetFieldTable().Fields()) {
+            if (d.kind == FieldKind::Amount) return Fields(obj).SetAmount(d.id, v);
+            if (d.kind == FieldKind::Text) {
+                CString text;
+                text.Format("%.2f", v);
+                return Fields(obj).SetText(d.id, text);
+            }
+        }
+        throw std::logic_error("no amount or text field");
+    }
+    static double GetAny(CTaxData_Form* obj) { return Fields(obj).GetAmount(AnyAmountField(obj)); }
 
     static std::vector<int> FormTypes(const CIndividualTaxData2004& p) {
         std::vector<int> types;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tests/ModelTestSupport.h"
+#include "platform/forms/NetfileGenObjParamStru.h"
 
 namespace {
 
@@ -85,28 +86,49 @@ TEST_F(VisitorTest, CoupledFlagIsSetOnEveryForm) {
     for (const auto& e : p.Forms()) EXPECT_TRUE(e->form->isCoupledReturn());
 }
 
+// Records the T2209 count each WriteNetfile call saw.
+class RecordingForm : public CTaxData_Form {
+public:
+    explicit RecordingForm(WORD type) : CTaxData_Form(TAXOBJ_FORM, type) {}
+    int WriteNetfile(BYTE flags, NetfileGenObjParamStru* param) override {
+        seen.push_back(param->m_t2209Count);
+        this->flags = flags;
+        return 0;
+    }
+    std::vector<int> seen;
+    BYTE flags = 0;
+};
+
 TEST_F(VisitorTest, NetfileWalkSkipsStatementFormsAndCountsT2209s) {
-    CIndividualTaxData2004 p(TRUE, &deps);
-    p.GetForm(1, true);
-    p.InsertForm(35, p.NewId(), true, 0, false);
-    p.GetForm(22, true);
-    p.GetForm(109, true);
-    p.InsertForm(12, p.NewId(), true, 0, false);  // a statement form
-    p.InsertForm(35, p.NewId(), true, 0, false);
-
-    NetfileGenObjParamStru param(1, 0);
+    const int types[] = {1, 35, 22, 109, 19, 33, 12, 35};
+    std::vector<std::unique_ptr<RecordingForm>> forms;
+    std::vector<STRUCT_FORM_ITEM> entries;
+    for (int t : types) {
+        forms.push_back(std::make_unique<RecordingForm>(static_cast<WORD>(t)));
+        entries.push_back({t, static_cast<int>(entries.size()) + 1, 0, forms.back().get()});
+    }
+    NetfileGenObjParamStru param(1, NETFILE_MODE_XML);
     CNetfileGenObj visitor;
-    p.VisitForms(visitor, &param);
+    visitor.begin(&param);
+    for (auto& e : entries) EXPECT_TRUE(visitor.Visit(&e, &param));
+    visitor.end(&param);
 
-    EXPECT_EQ(visitor.m_count, 6);
-    EXPECT_EQ(param.t2209Count, 2);
-    auto calls = [&](size_t i) { return static_cast<CPendingTaxObject*>(p.Forms()[i]->form)->netfileCalls; };
-    EXPECT_EQ(calls(0), std::vector<int>({0}));
-    EXPECT_EQ(calls(1), std::vector<int>({0}));  // first T2209 sees 0
-    EXPECT_TRUE(calls(2).empty());
-    EXPECT_TRUE(calls(3).empty());
-    EXPECT_TRUE(calls(4).empty());
-    EXPECT_EQ(calls(5), std::vector<int>({1}));  // second sees 1
+    EXPECT_EQ(visitor.m_count, 8);
+    EXPECT_EQ(param.m_t2209Count, 2);
+    EXPECT_EQ(forms[0]->seen, std::vector<int>({0}));
+    EXPECT_EQ(forms[0]->flags, 1);
+    EXPECT_EQ(forms[1]->seen, std::vector<int>({0}));  // the first T2209 sees 0
+    for (int i : {2, 3, 4, 5, 6}) EXPECT_TRUE(forms[i]->seen.empty()) << types[i];
+    EXPECT_EQ(forms[7]->seen, std::vector<int>({1}));  // the second sees 1
+}
+
+TEST_F(VisitorTest, NetfileWalkOverAPersonVisitsEveryForm) {
+    auto p = MakePerson(9);
+    p->EnsureDefaultForms(1, 9);
+    NetfileGenObjParamStru param(0, NETFILE_MODE_XML);
+    CNetfileGenObj visitor;
+    p->VisitForms(visitor, &param);
+    EXPECT_EQ(visitor.m_count, p->GetFormCount(0));
 }
 
 }  // namespace
