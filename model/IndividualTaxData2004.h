@@ -5,10 +5,12 @@
 // objects by type (creating them on demand), copies and compares persons,
 // and applies the rules that decide which forms the return holds.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "model/MultiProvsTaxMgr.h"
+#include "model/ReservedArea.h"
 #include "model/TaxDataItems.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -23,8 +25,27 @@ struct STRUCT_SLIPS_TOTAL;
 // Warning shown before a T5013 form is added.
 constexpr UINT IDS_CONFIRM_ADD_T5013 = 62647;
 
-// File version a new person carries and every save writes.
+// The person block of the return file: the version this program writes,
+// the tax year, the key handed to every object's Serialize.
 constexpr DWORD PW_RETURN_FILE_VERSION = 66048;  // 0x10200
+constexpr int PW_TAX_YEAR = 2019;
+extern const char* const kSerializationKey;
+
+// Results of CIndividualTaxData2004::Serialize besides the version.
+constexpr int PERSON_FILE_INVALID = -1;       // not a return file, or a newer one
+constexpr int PERSON_FILE_BAD_FORM = -3;      // a form type that cannot be made
+constexpr int PERSON_FILE_BAD_SLIP = -4;
+constexpr int PERSON_FILE_BAD_NOTE = -5;
+
+// Messages of the loader.
+constexpr UINT IDS_NOT_A_RETURN_FILE = 54092;
+constexpr UINT IDS_FILE_OF_LATER_VERSION = 61452;
+
+class CIndividualTaxData2004;
+// Writes a person's barcode section when the return is saved. The filing
+// layer installs it at start-up; until then the section is written empty.
+using BarcodeSectionWriter = std::function<void(CIndividualTaxData2004& person, CArchive& ar)>;
+void SetBarcodeSectionWriter(BarcodeSectionWriter writer);
 
 class CIndividualTaxData2004 {
 public:
@@ -113,6 +134,16 @@ public:
     // the slips call for (creating those forms when absent).
     void CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& totals, std::vector<int>& requiredForms);
 
+    // ---- the person block of the return file
+    // Stores or loads according to the archive. Returns the file version
+    // (>= 0) or a PERSON_FILE_ code; archive errors throw CArchiveException.
+    int Serialize(BYTE flags, CArchive& ar);
+    void MoveSummaryFormFirst();
+    bool IsObsoleteFormType(int type) const;
+    void RestoreWizardData(DWORD version, BYTE flags, int province);
+    void WriteBarcodeData(CArchive& ar);
+    static void SkipBarcodeData(CArchive& ar);
+
     // ---- fills the defaults of a newly created form from the person's data
     void InitNewForm(CTaxData_Form* form);
 
@@ -157,6 +188,11 @@ private:
     std::vector<std::unique_ptr<STRUCT_SLIP_ITEM>> m_slips;
     std::vector<std::unique_ptr<STRUCT_NOTE_ITEM>> m_notes;
     std::vector<std::unique_ptr<STRUCT_WIZARD_ITEM>> m_wizardData;
+    int StoreBlock(CArchive& ar);
+    int LoadBlock(BYTE flags, CArchive& ar);
+    int LoadForms(DWORD version, const CString& key, CArchive& ar);
+
+    CReservedArea m_reservedArea;
     CString m_password;
     _DependantInfoStruct* m_depInfo;
     bool m_coupled = false;

@@ -95,3 +95,5 @@ bool T2203_IsProvActiveByBusiInc(const CTaxData_Form& t2203, int province) {
 bool T2203_IsProvActiveByAnyInc(const CTaxData_Form& t2203, int province) {
     return T2203_IsProvActiveByBusiInc(t2203, province);
 }
+
+bool WizardCreatedWithEveryReturn(int wizardType) { return wizardType >= 1 && wizardType <= 6; }

@@ -38,3 +38,6 @@ bool T1_IsAmendedReturn(const CTaxData_Form& t1);
 void T1_SetFormOptionFlags(CTaxData_Form& t1, BYTE flags);
 bool T2203_IsProvActiveByBusiInc(const CTaxData_Form& t2203, int province);
 bool T2203_IsProvActiveByAnyInc(const CTaxData_Form& t2203, int province);
+
+// Wizard pages made with every return (rows 1 to 6).
+bool WizardCreatedWithEveryReturn(int wizardType);

@@ -135,9 +135,13 @@ protected:
             if (d.kind == FieldKind::Amount) return d.id;
         throw std::logic_error("no amount field");
     }
+    // Sets the first amount field, or the first text field of an object
+    // without amounts (a note).
     static void SetAny(CTaxData_Form* obj, double v) {
-        for (const FieldDef& d : Fields(obj).GetFieldTable().Fields()) {
+        const auto& fields = Fields(obj).GetFieldTable().Fields();
+        for (const FieldDef& d : fields)
             if (d.kind == FieldKind::Amount) return Fields(obj).SetAmount(d.id, v);
+        for (const FieldDef& d : fields) {
             if (d.kind == FieldKind::Text) {
                 CString text;
                 text.Format("%.2f", v);
