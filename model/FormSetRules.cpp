@@ -61,7 +61,7 @@ std::vector<int> CIndividualTaxData2004::FormsRequiredBySlips() {
     return types;
 }
 
-bool CIndividualTaxData2004::IsFormRequiredGiven(int type, const std::vector<int>& slipForms) {
+bool CIndividualTaxData2004::IsFormRequiredWithoutSlips(int type) {
     if (IsFormMandatory(1, m_province, type)) return true;
     if (m_province == kProvinceSection216 && type == kFormT1159) return true;
     if (m_province < 14 && type == kFormT2203) return true;
@@ -69,17 +69,23 @@ bool CIndividualTaxData2004::IsFormRequiredGiven(int type, const std::vector<int
         CTaxData_Form* t1 = GetForm(kFormT1, false);
         if (t1 && T1_IsAmendedReturn(*t1)) return true;
     }
+    return false;
+}
+
+bool CIndividualTaxData2004::IsFormRequiredBySlips(int type, const std::vector<int>& slipForms) {
     if (std::find(slipForms.begin(), slipForms.end(), type) == slipForms.end()) return false;
     // With two or more T2209s the user may remove one.
     return !(type == kFormT2209 && GetFormCount(kFormT2209) > 1);
 }
 
+bool CIndividualTaxData2004::IsFormRequiredGiven(int type, const std::vector<int>& slipForms) {
+    return IsFormRequiredWithoutSlips(type) || IsFormRequiredBySlips(type, slipForms);
+}
+
 bool CIndividualTaxData2004::IsFormRequired(int type) {
-    // The cheap rules first; the slip totals only when they decide.
-    if (IsFormMandatory(1, m_province, type) || (m_province == kProvinceSection216 && type == kFormT1159) ||
-        (m_province < 14 && type == kFormT2203))
-        return true;
-    return IsFormRequiredGiven(type, FormsRequiredBySlips());
+    // The slip totals (which may add forms) only when the other rules do
+    // not decide.
+    return IsFormRequiredWithoutSlips(type) || IsFormRequiredBySlips(type, FormsRequiredBySlips());
 }
 
 void CIndividualTaxData2004::CreateFormIfMissing(int type) {

@@ -174,6 +174,8 @@ private:
     // Deletes a form object unless a provincial module disposes of it.
     void DisposeFormObject(CTaxData_Form* form, bool withPair);
     void TakeFormEntryOut(const STRUCT_FORM_ITEM* entry);
+    bool IsFormRequiredWithoutSlips(int type);
+    bool IsFormRequiredBySlips(int type, const std::vector<int>& slipForms);
     bool IsFormRequiredGiven(int type, const std::vector<int>& slipForms);
     std::vector<int> FormsRequiredBySlips();
     void CreateFormIfMissing(int type);
