@@ -64,6 +64,9 @@ struct RequiredCase {
     int type;
     bool required;
 };
+// Test names carry the case name; so does a failure message.
+void PrintTo(const RequiredCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RequiredForm : public FormSetTest, public ::testing::WithParamInterface<RequiredCase> {};
 

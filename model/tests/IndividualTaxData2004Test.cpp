@@ -19,6 +19,9 @@ struct LookupCase {
     int expectCount;     // forms of the type afterwards
     bool expectCreated;  // the lookup made a new form under the next id
 };
+// Test names carry the case name; so does a failure message.
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
 
 class FormLookup : public ModelTest, public ::testing::WithParamInterface<LookupCase> {};
 

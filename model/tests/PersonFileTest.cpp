@@ -290,6 +290,9 @@ struct RejectCase {
     DWORD version;
     UINT message;
 };
+// Test names carry the case name; so does a failure message.
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RejectedVersion : public PersonFileTest, public ::testing::WithParamInterface<RejectCase> {};
 

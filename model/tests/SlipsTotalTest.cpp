@@ -206,6 +206,9 @@ struct QuebecCppCase {
     int others;
     double box26QuebecNoCpp;
 };
+// Test names carry the case name; so does a failure message.
+void PrintTo(const QuebecCppCase& c, std::ostream* os) { *os << c.name; }
+
 
 class QuebecT4 : public SlipsTotalTest, public ::testing::WithParamInterface<QuebecCppCase> {};
 
@@ -235,6 +238,9 @@ struct T4AThresholdCase {
     double over500;
     double box28;
 };
+// Test names carry the case name; so does a failure message.
+void PrintTo(const T4AThresholdCase& c, std::ostream* os) { *os << c.name; }
+
 
 class T4AThresholds : public SlipsTotalTest, public ::testing::WithParamInterface<T4AThresholdCase> {};
 
@@ -293,6 +299,9 @@ struct AgeCase {
     int birthYear;  // 0: no T1 (section 216 return)
     double senior;  // 1 when the senior totals take the amounts
 };
+// Test names carry the case name; so does a failure message.
+void PrintTo(const AgeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class AgeRule : public SlipsTotalTest, public ::testing::WithParamInterface<AgeCase> {};
 
