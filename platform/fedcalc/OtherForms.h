@@ -1,0 +1,46 @@
+#pragma once
+// Forms whose arithmetic a common return rarely reaches. Each works out what
+// its inputs give; where the CRA form asks for more than the inputs carry,
+// the comment says where it stops.
+
+namespace fedcalc {
+
+// T691, Alternative Minimum Tax. The adjusted taxable income (taxable income
+// plus the additions of Part 1: 30% of net capital gains, tax shelter losses,
+// the dividend gross-up taken back and the like) is the caller's; this
+// applies the $40,000 exemption, the 15% rate and the basic minimum tax
+// credit, and compares the result with the regular basic federal tax.
+struct T691Input {
+    double adjustedTaxableIncome = 0;
+    double basicMinimumTaxCredit = 0;  // 15% of the credits the form allows
+    double regularBasicFederalTax = 0;  // line 42900 before minimum tax
+};
+struct T691 {
+    double grossMinimumTax = 0;  // 15% x (adjusted taxable income - $40,000)
+    double minimumAmount = 0;    // less the basic minimum tax credit (if negative, 0)
+    bool applies = false;        // larger than the regular basic federal tax
+    double additionalTax = 0;    // minimum amount - regular basic federal tax
+};
+T691 CalculateT691(const T691Input& in);
+
+// T1206, Tax on Split Income: 33% of split income less the dividend tax
+// credit and foreign tax credit that relate to it (line 40424). The disability
+// amount of a young person and the other adjustments of the form are not
+// carried by these inputs.
+struct T1206Input {
+    double splitIncome = 0;
+    double dividendTaxCreditOnSplitIncome = 0;
+    double foreignTaxCreditOnSplitIncome = 0;
+};
+double SplitIncomeTax40424(const T1206Input& in);
+
+// Schedule 12, Home Accessibility Expenses: the eligible expenses, at most
+// $10,000 (line 31285).
+double HomeAccessibility31285(double eligibleExpenses);
+
+// Schedule A, Statement of World Income (non-residents): whether the income
+// reported in Canada is 90% or more of net world income, which lets the
+// non-resident claim every non-refundable credit on Schedule B.
+bool NonResidentMeetsIncomeTest(double netIncomeInCanada, double netWorldIncome);
+
+}  // namespace fedcalc

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "platform/fedcalc/MedicalSupplement.h"
+#include "platform/fedcalc/Schedule11.h"
+#include "platform/fedcalc/Schedule2.h"
+#include "platform/fedcalc/Schedule5.h"
+#include "platform/fedcalc/Schedule6.h"
+#include "platform/fedcalc/Schedule9.h"
+
+#include "platform/fedcalc/tests/AmountCase.h"
+
+using namespace fedcalc;
+
+using Case = AmountCase;
+
+TEST(Schedule9, DonationCreditAround200AndTheTopBracket) {
+    const Case atIncome100k[] = {
+        {"200 x 15% = 30", 200, 30},
+        {"200.01: 30 + 0.01 x 29% rounds away", 200.01, 30},
+        {"201: 30 + 1 x 29%", 201, 30.29},
+        {"1200: 30 + 1000 x 29%", 1200, 320},
+        {"0", 0, 0},
+    };
+    for (const Case& c : atIncome100k) EXPECT_NEAR(DonationCredit(c.input, 100000), c.expected, 0.001) << c.name;
+    // Taxable income 215371: 5000 above 210371, so 5000 of the 10000 above 200 at 33%.
+    EXPECT_NEAR(DonationCredit(10200, 215371), 3130, 0.001) << "30 + 5000 x 33% + 5000 x 29%";
+    EXPECT_NEAR(DonationCredit(10200, 210371), 2930, 0.001) << "30 + 10000 x 29%: nothing above the bracket";
+}
+
+TEST(Schedule9, NetIncomeLimitAndCarryForward) {
+    Schedule9Input in;
+    in.giftsThisYear = 8000;
+    in.netIncome = 10000;
+    in.taxableIncome = 10000;
+    Schedule9 out = CalculateSchedule9(in);
+    EXPECT_NEAR(out.netIncomeLimit, 7500, 0.001) << "75% of 10000";
+    EXPECT_NEAR(out.eligibleAmount, 7500, 0.001);
+    EXPECT_NEAR(out.carriedForward, 500, 0.001);
+    in.yearOfDeath = true;
+    EXPECT_NEAR(CalculateSchedule9(in).eligibleAmount, 8000, 0.001) << "100% of net income in the year of death";
+    in.yearOfDeath = false;
+    in.amountChosen = 1000;
+    EXPECT_NEAR(CalculateSchedule9(in).carriedForward, 7000, 0.001) << "claim less, keep the rest";
+}
+
+TEST(Schedule5, SpouseAndCaregiverAmounts) {
+    const Case spouse[] = {
+        {"spouse net 0: 12069", 0, 12069},
+        {"spouse net 12068.99: 0.01", 12068.99, 0.01},
+        {"spouse net 12069: 0", 12069, 0},
+        {"spouse net 20000: 0", 20000, 0},
+    };
+    for (const Case& c : spouse) EXPECT_NEAR(SpouseAmount30300(c.input, false), c.expected, 0.001) << c.name;
+    EXPECT_NEAR(SpouseAmount30300(10000, true), 4299, 0.001) << "14299 - 10000";
+    EXPECT_NEAR(CaregiverSpouseOrDependant30425(10000, 4299), 2841, 0.001) << "min(7140, 23906 - 10000) - 4299";
+    EXPECT_NEAR(CaregiverSpouseOrDependant30425(20000, 0), 3906, 0.001) << "23906 - 20000";
+
+    const Case infirm[] = {
+        {"net 16766: the full 7140", 16766, 7140},
+        {"net 16767: 7139", 16767, 7139},
+        {"net 23905.99: 0.01", 23905.99, 0.01},
+        {"net 23906: 0", 23906, 0},
+    };
+    for (const Case& c : infirm) EXPECT_NEAR(CaregiverOtherInfirmDependant30450(c.input), c.expected, 0.001) << c.name;
+    EXPECT_NEAR(CaregiverInfirmChildren30500(2), 4460, 0.001) << "2 x 2230";
+}
+
+TEST(Schedule5, SpouseClaimExcludesTheEligibleDependantAndIsProrated) {
+    Schedule5Input in;
+    in.hasSpouse = true;
+    in.spouseNetIncome = 2069;
+    in.claimsEligibleDependant = true;
+    in.dependantNetIncome = 0;
+    Schedule5 out = CalculateSchedule5(in);
+    EXPECT_NEAR(out.l30300, 10000, 0.001);
+    EXPECT_EQ(out.l30400, 0);
+    in.prorationDays = 73;
+    EXPECT_NEAR(CalculateSchedule5(in).l30300, 2000, 0.001) << "10000 x 73 / 365";
+}
+
+TEST(Schedule2, TransfersWhatTheSpouseDoesNotNeed) {
+    Schedule2Input in;
+    in.l35200 = 7494;
+    in.l35500 = 2000;
+    in.spouseTaxableIncomeLimit = 14000;
+    in.spouseOwnCredits = 13069;
+    Schedule2 out = CalculateSchedule2(in);
+    EXPECT_NEAR(out.l35100, 931, 0.001) << "14000 - 13069";
+    EXPECT_NEAR(out.l32600, 8563, 0.001) << "9494 - 931";
+    in.l36000 = 6000;
+    EXPECT_NEAR(CalculateSchedule2(in).l32600, 13563, 0.001) << "the tuition part at most 5000";
+    in.l35500 = 2500;
+    EXPECT_NEAR(CalculateSchedule2(in).l32600, 13563, 0.001) << "the pension part at most 2000";
+    in.spouseTaxableIncomeLimit = 100000;
+    EXPECT_EQ(CalculateSchedule2(in).l32600, 0) << "the spouse uses everything";
+}
+
+TEST(Schedule11, CarryForwardFirstThenCurrentYearThenTransfer) {
+    Schedule11Input in;
+    in.carriedForwardFromPriorYears = 2000;
+    in.currentYearTuition = 6000;
+    in.incomeLimit = 20000;
+    in.otherCredits = 15000;
+    Schedule11 out = CalculateSchedule11(in);
+    EXPECT_NEAR(out.room, 5000, 0.001);
+    EXPECT_NEAR(out.carryForwardUsed, 2000, 0.001);
+    EXPECT_NEAR(out.currentYearUsed, 3000, 0.001);
+    EXPECT_NEAR(out.l32300, 5000, 0.001);
+    EXPECT_NEAR(out.transferable, 2000, 0.001) << "5000 - 3000 claimed this year";
+    EXPECT_NEAR(out.transferred, 2000, 0.001);
+    EXPECT_NEAR(out.carriedForward, 1000, 0.001) << "8000 - 5000 - 2000";
+
+    Schedule11Input noIncome;
+    noIncome.currentYearTuition = 9000;
+    Schedule11 student = CalculateSchedule11(noIncome);
+    EXPECT_NEAR(student.transferable, 5000, 0.001) << "at most 5000 of the current year";
+    noIncome.transferDesignated = 0;
+    EXPECT_NEAR(CalculateSchedule11(noIncome).carriedForward, 9000, 0.001) << "nothing designated, all carried";
+}
+
+TEST(Schedule6, BasicAmountPhaseInAndPhaseOutSingle) {
+    const Case phaseIn[] = {
+        {"working 3000: nothing", 3000, 0},
+        {"working 3001: 1 x 26%", 3001, 0.26},
+        {"working 8000: 5000 x 26% = 1300", 8000, 1300},
+        {"working 8211.54: 5211.54 x 26% capped at 1355", 8211.54, 1355},
+        {"working 12820: 1355, phase-out not started", 12820, 1355},
+        {"working 12821: 1355 - 1 x 12%", 12821, 1354.88},
+        {"working 24000: 1355 - 11180 x 12% = 13.40", 24000, 13.40},
+        {"working 24112: 1355 - 11292 x 12% below 0", 24112, 0},
+    };
+    for (const Case& c : phaseIn) {
+        Schedule6Input in;
+        in.province = 9;
+        in.workingIncome = c.input;
+        in.adjustedNetIncome = c.input;
+        EXPECT_NEAR(CalculateSchedule6(in).basicAmount, c.expected, 0.001) << c.name;
+    }
+}
+
+TEST(Schedule6, FamilyFiguresAndTheSpousesIncome) {
+    Schedule6Input in;
+    in.province = 9;
+    in.hasEligibleSpouse = true;
+    in.workingIncome = 10000;
+    in.spouseWorkingIncome = 7025;
+    in.adjustedNetIncome = 10000;
+    in.spouseAdjustedNetIncome = 7025;
+    EXPECT_NEAR(CalculateSchedule6(in).basicAmount, 2335, 0.001) << "family 17025: the full 2335";
+    in.spouseAdjustedNetIncome = 7026;
+    EXPECT_NEAR(CalculateSchedule6(in).basicAmount, 2334.88, 0.001) << "family 17026: 2335 - 12%";
+}
+
+TEST(Schedule6, DisabilitySupplement) {
+    Schedule6Input in;
+    in.province = 9;
+    in.eligibleForDisabilityAmount = true;
+    in.workingIncome = 2150;
+    in.adjustedNetIncome = 2150;
+    EXPECT_NEAR(CalculateSchedule6(in).disabilitySupplement, 260, 0.001) << "(2150 - 1150) x 26%";
+    in.workingIncome = 24111;
+    in.adjustedNetIncome = 24111;
+    EXPECT_NEAR(CalculateSchedule6(in).disabilitySupplement, 700, 0.001) << "phase-out starts above 24111";
+    in.adjustedNetIncome = 24112;
+    Schedule6 out = CalculateSchedule6(in);
+    EXPECT_NEAR(out.disabilitySupplement, 699.88, 0.001) << "700 - 1 x 12%";
+    EXPECT_NEAR(out.l45300, out.basicAmount + 699.88, 0.001);
+}
+
+TEST(Schedule6, ProvincesWithTheirOwnFiguresAreNotComputed) {
+    for (int province : {1, 8, 11}) {
+        Schedule6Input in;
+        in.province = province;
+        in.workingIncome = 8000;
+        in.adjustedNetIncome = 8000;
+        Schedule6 out = CalculateSchedule6(in);
+        EXPECT_TRUE(out.provinceNotComputed) << province;
+        EXPECT_EQ(out.l45300, 0) << province;
+    }
+}
+
+TEST(MedicalSupplement, CapThresholdAndEarnedIncome) {
+    MedicalSupplementInput in;
+    in.earnedIncome = 20000;
+    in.l33200 = 4000;
+    in.netIncome = 20000;
+    EXPECT_NEAR(CalculateMedicalSupplement(in).l45200, 1000, 0.001) << "4000 x 25%";
+    in.l33200 = 10000;
+    const Case family[] = {
+        {"family 27639: the full 1248", 27639, 1248},
+        {"family 27640: 1248 - 1 x 5%", 27640, 1247.95},
+        {"family 52598: 1248 - 24959 x 5% = 0.05", 52598, 0.05},
+        {"family 52599: 0", 52599, 0},
+    };
+    for (const Case& c : family) {
+        in.netIncome = c.input - 1000;
+        in.spouseNetIncome = 1000;
+        EXPECT_NEAR(CalculateMedicalSupplement(in).l45200, c.expected, 0.001) << c.name;
+    }
+    in.netIncome = 20000;
+    in.spouseNetIncome = 0;
+    in.earnedIncome = 3644.99;
+    EXPECT_EQ(CalculateMedicalSupplement(in).l45200, 0) << "earned income 3644.99 below 3645";
+    in.earnedIncome = 3645;
+    EXPECT_NEAR(CalculateMedicalSupplement(in).l45200, 1248, 0.001) << "earned income 3645 qualifies";
+    in.age18OrOlder = false;
+    EXPECT_EQ(CalculateMedicalSupplement(in).l45200, 0);
+}

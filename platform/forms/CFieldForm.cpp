@@ -1,0 +1,283 @@
+#include "platform/forms/CFieldForm.h"
+
+#include <string>
+#include <typeinfo>
+
+#include "platform/forms/FormRecord.h"
+
+namespace {
+
+constexpr WORD kLayout = 1;
+// Smallest stored value: id, row, kind and a one-byte flag.
+constexpr size_t kMinValueBytes = 4 + 2 + 1 + 1;
+constexpr LONG kMaxValues = 1'000'000;
+
+const char* KindName(FieldKind k) {
+    switch (k) {
+    case FieldKind::Amount: return "amount";
+    case FieldKind::Integer: return "integer";
+    case FieldKind::Text: return "text";
+    case FieldKind::Date: return "date";
+    case FieldKind::Flag: return "flag";
+    }
+    return "?";
+}
+
+}  // namespace
+
+CFieldForm::CFieldForm(TaxObjectKind kind, WORD typeId, const FieldTable& table)
+    : CTaxData_Form(kind, typeId), m_table(&table), m_slots(table.SlotCount()) {}
+
+size_t CFieldForm::SlotIndex(DWORD id, int row, FieldKind kind) const {
+    const int index = m_table->IndexOfId(id);
+    if (index < 0)
+        throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no field " + std::to_string(id));
+    const FieldDef& f = m_table->At(static_cast<size_t>(index));
+    if (f.kind != kind)
+        throw FieldAccessError(std::string("field ") + f.name + " is " + KindName(f.kind) + ", not " + KindName(kind));
+    if (row < 0 || row >= f.rows)
+        throw FieldAccessError(std::string("field ") + f.name + " has no row " + std::to_string(row));
+    return m_table->SlotOf(static_cast<size_t>(index)) + static_cast<size_t>(row);
+}
+
+double CFieldForm::GetAmount(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Amount)].amount; }
+void CFieldForm::SetAmount(DWORD id, double value, int row) { m_slots[SlotIndex(id, row, FieldKind::Amount)].amount = value; }
+void CFieldForm::AddAmount(DWORD id, double delta, int row) { m_slots[SlotIndex(id, row, FieldKind::Amount)].amount += delta; }
+LONG CFieldForm::GetInt(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Integer)].number; }
+void CFieldForm::SetInt(DWORD id, LONG value, int row) { m_slots[SlotIndex(id, row, FieldKind::Integer)].number = value; }
+CString CFieldForm::GetText(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Text)].text; }
+void CFieldForm::SetText(DWORD id, const CString& value, int row) { m_slots[SlotIndex(id, row, FieldKind::Text)].text = value; }
+COleDateTime CFieldForm::GetDate(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Date)].date; }
+void CFieldForm::SetDate(DWORD id, const COleDateTime& value, int row) { m_slots[SlotIndex(id, row, FieldKind::Date)].date = value; }
+bool CFieldForm::GetFlag(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Flag)].number != 0; }
+void CFieldForm::SetFlag(DWORD id, bool value, int row) { m_slots[SlotIndex(id, row, FieldKind::Flag)].number = value ? 1 : 0; }
+
+double CFieldForm::GetLineAmount(int line) const {
+    const int index = m_table->IndexOfLine(line);
+    if (index < 0)
+        throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no line " + std::to_string(line));
+    return GetAmount(m_table->At(static_cast<size_t>(index)).id);
+}
+
+void CFieldForm::SetLineAmount(int line, double value) {
+    const int index = m_table->IndexOfLine(line);
+    if (index < 0)
+        throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no line " + std::to_string(line));
+    SetAmount(m_table->At(static_cast<size_t>(index)).id, value);
+}
+
+bool CFieldForm::IsEmpty(const Slot& s, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Amount: return s.amount == 0.0;
+    case FieldKind::Integer:
+    case FieldKind::Flag: return s.number == 0;
+    case FieldKind::Text: return s.text.IsEmpty();
+    case FieldKind::Date: return s.date.GetStatus() == COleDateTime::null;
+    }
+    return true;
+}
+
+bool CFieldForm::IsFieldEmpty(DWORD id, int row) const {
+    const int index = m_table->IndexOfId(id);
+    if (index < 0)
+        throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no field " + std::to_string(id));
+    const FieldDef& f = m_table->At(static_cast<size_t>(index));
+    return IsEmpty(m_slots[SlotIndex(id, row, f.kind)], f.kind);
+}
+
+void CFieldForm::ClearField(DWORD id) {
+    const int index = m_table->IndexOfId(id);
+    if (index < 0)
+        throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no field " + std::to_string(id));
+    const size_t first = m_table->SlotOf(static_cast<size_t>(index));
+    for (size_t r = 0; r < m_table->At(static_cast<size_t>(index)).rows; ++r)
+        m_slots[first + r] = Slot();
+}
+
+void CFieldForm::ClearAllFields() { m_slots.assign(m_table->SlotCount(), Slot()); }
+
+bool CFieldForm::SameTable(const CTaxData_Form& other) const {
+    const auto* o = dynamic_cast<const CFieldForm*>(&other);
+    return o && typeid(*this) == typeid(other) && o->m_table == m_table;
+}
+
+CTaxData_Form& CFieldForm::operator=(const CTaxData_Form& other) {
+    if (this == &other)
+        return *this;
+    if (!SameTable(other))
+        throw FieldAccessError("copy between objects of different classes");
+    CTaxData_Form::operator=(other);
+    m_slots = static_cast<const CFieldForm&>(other).m_slots;
+    return *this;
+}
+
+bool CFieldForm::operator!=(const CTaxData_Form& other) const {
+    if (!SameTable(other) || GetTypeId() != other.GetTypeId() || GetFlags() != other.GetFlags())
+        return true;
+    return m_slots != static_cast<const CFieldForm&>(other).m_slots;
+}
+
+bool CFieldForm::ShouldBeImported(BYTE, int) { return m_table->HasAttr(FieldCarry); }
+
+void CFieldForm::ChangeToNewYearData(bool keepValues) {
+    if (keepValues)
+        return;
+    for (size_t i = 0; i < m_table->Count(); ++i) {
+        const FieldDef& f = m_table->At(i);
+        if (!f.Is(FieldCarry))
+            ClearField(f.id);
+    }
+}
+
+void CFieldForm::SyncSharedData(CTaxData_Form* twin) {
+    if (!twin || twin == this || !SameTable(*twin))
+        return;
+    const auto& src = static_cast<const CFieldForm&>(*twin);
+    for (size_t i = 0; i < m_table->Count(); ++i) {
+        const FieldDef& f = m_table->At(i);
+        if (!f.Is(FieldShare))
+            continue;
+        const size_t first = m_table->SlotOf(i);
+        for (size_t r = 0; r < f.rows; ++r)
+            m_slots[first + r] = src.m_slots[first + r];
+    }
+}
+
+bool CFieldForm::IsShared() const { return m_table->HasAttr(FieldShare); }
+
+void CFieldForm::GetDisplayName(CString& name) const {
+    name.Empty();
+    if (m_displayField != 0)
+        name = GetText(m_displayField);
+}
+
+int CFieldForm::Validate(BYTE, CStringList& messages) {
+    const size_t before = messages.size();
+    for (size_t i = 0; i < m_table->Count(); ++i) {
+        const FieldDef& f = m_table->At(i);
+        for (WORD r = 0; r < f.rows; ++r) {
+            const Slot& s = m_slots[m_table->SlotOf(i) + r];
+            if (f.Is(FieldRequired) && r == 0 && IsEmpty(s, f.kind)) {
+                CString m;
+                m.Format("%s: this field is required.", f.label);
+                messages.push_back(m);
+            }
+            if (f.Is(FieldSin) && f.kind == FieldKind::Text && !s.text.IsEmpty() && !IsValidSinNumber(s.text)) {
+                CString m;
+                m.Format("%s: the social insurance number is not valid.", f.label);
+                messages.push_back(m);
+            }
+        }
+    }
+    return messages.size() > before ? 1 : 0;
+}
+
+// The return lines of each form are written by its own class; the data
+// form has none of its own.
+int CFieldForm::WriteNetfile(BYTE, NetfileGenObjParamStru*) { return 0; }
+
+void CFieldForm::WriteBody(CArchive& ar) const {
+    LONG count = 0;
+    for (size_t i = 0; i < m_table->Count(); ++i) {
+        const FieldDef& f = m_table->At(i);
+        for (WORD r = 0; r < f.rows; ++r)
+            if (!IsEmpty(m_slots[m_table->SlotOf(i) + r], f.kind))
+                ++count;
+    }
+    ar << kLayout << GetFlags() << count;
+    for (size_t i = 0; i < m_table->Count(); ++i) {
+        const FieldDef& f = m_table->At(i);
+        for (WORD r = 0; r < f.rows; ++r) {
+            const Slot& s = m_slots[m_table->SlotOf(i) + r];
+            if (IsEmpty(s, f.kind))
+                continue;
+            ar << f.id << r << static_cast<BYTE>(f.kind);
+            switch (f.kind) {
+            case FieldKind::Amount: ar << s.amount; break;
+            case FieldKind::Integer: ar << s.number; break;
+            case FieldKind::Text: ar << s.text; break;
+            case FieldKind::Date: ar << s.date; break;
+            case FieldKind::Flag: ar << static_cast<BYTE>(s.number != 0); break;
+            }
+        }
+    }
+}
+
+void CFieldForm::ReadBody(CArchive& ar) {
+    WORD layout = 0, flags = 0;
+    ar >> layout >> flags;
+    if (layout == 0)
+        throw CArchiveException(CArchiveException::badSchema, "form record layout 0");
+    const LONG count = ar.ReadCount(kMaxValues, kMinValueBytes);
+    std::vector<Slot> slots(m_table->SlotCount());
+    for (LONG n = 0; n < count; ++n) {
+        DWORD id = 0;
+        WORD row = 0;
+        BYTE kindByte = 0;
+        ar >> id >> row >> kindByte;
+        if (kindByte < static_cast<BYTE>(FieldKind::Amount) || kindByte > static_cast<BYTE>(FieldKind::Flag))
+            throw CArchiveException(CArchiveException::badSchema, "form record: unknown value kind");
+        const auto kind = static_cast<FieldKind>(kindByte);
+        Slot value;
+        switch (kind) {
+        case FieldKind::Amount: ar >> value.amount; break;
+        case FieldKind::Integer: ar >> value.number; break;
+        case FieldKind::Text: ar >> value.text; break;
+        case FieldKind::Date: ar >> value.date; break;
+        case FieldKind::Flag: {
+            BYTE b = 0;
+            ar >> b;
+            value.number = b ? 1 : 0;
+            break;
+        }
+        }
+        // A field this build does not know, or no longer holds in that
+        // shape, is dropped; the rest of the record still reads.
+        const int index = m_table->IndexOfId(id);
+        if (index < 0)
+            continue;
+        const FieldDef& f = m_table->At(static_cast<size_t>(index));
+        if (f.kind != kind || row >= f.rows)
+            continue;
+        slots[m_table->SlotOf(static_cast<size_t>(index)) + row] = value;
+    }
+    // Bytes after the values belong to a newer layout: ignored.
+    m_slots.swap(slots);
+    SetFlags(flags);
+}
+
+void CFieldForm::Serialize(DWORD, const CString&, CArchive& ar) {
+    if (ar.IsStoring()) {
+        std::vector<BYTE> body;
+        CArchive out(body, CArchive::store);
+        WriteBody(out);
+        WriteFormRecord(ar, body);
+    } else {
+        std::vector<BYTE> body = ReadFormRecord(ar);
+        CArchive in(body, CArchive::load);
+        ReadBody(in);
+    }
+}
+
+bool IsValidSinNumber(const CString& sinText) {
+    std::string digits;
+    for (char c : sinText.str()) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (c != ' ' && c != '-')
+            return false;
+    }
+    if (digits.size() != 9 || digits[0] == '0' || digits[0] == '8')
+        return false;
+    int sum = 0;
+    for (size_t i = 0; i < 9; ++i) {
+        int d = digits[i] - '0';
+        if (i % 2 == 1) {
+            d *= 2;
+            if (d > 9)
+                d -= 9;
+        }
+        sum += d;
+    }
+    return sum % 10 == 0;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// A form, slip, note or wizard-data object whose data are described by a
+// field table (FormField.h). Values are kept generically, one slot per
+// field row; typed accessors check the field's kind, so a calculation that
+// names a field of the wrong kind fails loudly instead of reading zero.
+//
+// Record layout written by Serialize (inside the int32 length frame of
+// FormRecord.h):
+//   WORD  layout (1)
+//   WORD  flags word of the object (bit 0: Auto-Fill)
+//   LONG  count of values that follow (only non-empty values are written)
+//   each: DWORD field id, WORD row, BYTE kind, then the value:
+//         Amount double; Integer LONG; Text CString; Date COleDateTime; Flag BYTE
+// On reading, values of unknown fields (or rows beyond the table, or of a
+// different kind) are read and dropped; an unknown kind byte, a bad count
+// or a short record throws CArchiveException and leaves the object as it was.
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/forms/CTaxData_Form.h"
+#include "platform/forms/FormField.h"
+#include "platform/mfc/COleDateTime.h"
+
+// A calculation or page named a field the table lacks, a row beyond the
+// field's rows, or used the wrong typed accessor.
+class FieldAccessError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class CFieldForm : public CTaxData_Form {
+public:
+    CFieldForm(TaxObjectKind kind, WORD typeId, const FieldTable& table);
+    CFieldForm(const CFieldForm&) = default;
+
+    const FieldTable& GetFieldTable() const { return *m_table; }
+    bool HasField(DWORD id) const { return m_table->IndexOfId(id) >= 0; }
+
+    double GetAmount(DWORD id, int row = 0) const;
+    void SetAmount(DWORD id, double value, int row = 0);
+    void AddAmount(DWORD id, double delta, int row = 0);
+    LONG GetInt(DWORD id, int row = 0) const;
+    void SetInt(DWORD id, LONG value, int row = 0);
+    CString GetText(DWORD id, int row = 0) const;
+    void SetText(DWORD id, const CString& value, int row = 0);
+    COleDateTime GetDate(DWORD id, int row = 0) const;  // null status when never set
+    void SetDate(DWORD id, const COleDateTime& value, int row = 0);
+    bool GetFlag(DWORD id, int row = 0) const;
+    void SetFlag(DWORD id, bool value, int row = 0);
+
+    // By CRA line (or box) code: the amount of the field carrying that code.
+    bool HasLine(int line) const { return m_table->IndexOfLine(line) >= 0; }
+    double GetLineAmount(int line) const;
+    void SetLineAmount(int line, double value);
+
+    bool IsFieldEmpty(DWORD id, int row = 0) const;
+    void ClearField(DWORD id);
+    void ClearAllFields();
+
+    // CTaxData_Form
+    CTaxData_Form& operator=(const CTaxData_Form& other) override;
+    bool operator!=(const CTaxData_Form& other) const override;
+    bool ShouldBeImported(BYTE flag, int province) override;
+    void ChangeToNewYearData(bool keepValues) override;
+    void SyncSharedData(CTaxData_Form* twin) override;
+    bool IsShared() const override;
+    void Serialize(DWORD version, const CString& key, CArchive& ar) override;
+    void GetDisplayName(CString& name) const override;
+    int Validate(BYTE mode, CStringList& messages) override;
+    int WriteNetfile(BYTE flags, NetfileGenObjParamStru* param) override;
+
+protected:
+    // The text field whose value names this instance (a payer, a business).
+    void SetDisplayNameField(DWORD id) { m_displayField = id; }
+
+private:
+    struct Slot {
+        double amount = 0.0;
+        LONG number = 0;  // Integer and Flag
+        CString text;
+        COleDateTime date = NullDate();
+
+        static COleDateTime NullDate() {
+            COleDateTime d;
+            d.SetStatus(COleDateTime::null);
+            return d;
+        }
+        bool operator==(const Slot&) const = default;
+    };
+
+    size_t SlotIndex(DWORD id, int row, FieldKind kind) const;
+    static bool IsEmpty(const Slot& s, FieldKind kind);
+    void WriteBody(CArchive& ar) const;
+    void ReadBody(CArchive& ar);
+    bool SameTable(const CTaxData_Form& other) const;
+
+    const FieldTable* m_table;
+    std::vector<Slot> m_slots;
+    DWORD m_displayField = 0;
+};
+
+// The local check of a social insurance number (nine digits, Luhn sum, not
+// starting with 0 or 8). Kept behind this one function so that it can call
+// the shared control-library check once that exists.
+bool IsValidSinNumber(const CString& sin);

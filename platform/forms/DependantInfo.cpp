@@ -1,0 +1,143 @@
+#include "platform/forms/DependantInfo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/forms/FormRecord.h"
+
+namespace {
+constexpr int kTaxYear = 2019;
+// Smallest stored slot: two empty names, date, two ints, two doubles, two empty texts.
+constexpr size_t kMinSlotBytes = 1 + 1 + 12 + 4 + 8 + 4 + 1 + 1 + 8;
+}  // namespace
+
+void DependantRecord::SetName(char (&target)[kNameSize], const CString& value) {
+    const size_t n = std::min<size_t>(static_cast<size_t>(value.GetLength()), kNameSize - 1);
+    std::memcpy(target, value.c_str(), n);
+    std::memset(target + n, 0, kNameSize - n);
+}
+
+bool DependantRecord::IsUsed() const {
+    return firstName[0] != 0 || lastName[0] != 0 || birthDate.GetStatus() == COleDateTime::valid;
+}
+
+int DependantRecord::AgeAtYearEnd() const {
+    if (birthDate.GetStatus() != COleDateTime::valid)
+        return -1;
+    return kTaxYear - birthDate.GetYear();
+}
+
+bool DependantRecord::operator==(const DependantRecord& o) const {
+    return std::strncmp(firstName, o.firstName, kNameSize) == 0 && std::strncmp(lastName, o.lastName, kNameSize) == 0 &&
+           birthDate == o.birthDate && relationship == o.relationship && netIncome == o.netIncome && infirm == o.infirm &&
+           text1 == o.text1 && text2 == o.text2 && wholeNumber == o.wholeNumber;
+}
+
+void _DependantInfoStruct::AllocData(int count) {
+    m_count = std::clamp(count, 0, kMaxSlots);
+    m_data.assign(static_cast<size_t>(m_count), DependantRecord());
+}
+
+void _DependantInfoStruct::FreeData() {
+    m_count = 0;
+    m_data.clear();
+}
+
+DependantRecord* _DependantInfoStruct::GetAt(int index) {
+    return index >= 0 && index < m_count ? &m_data[static_cast<size_t>(index)] : nullptr;
+}
+
+const DependantRecord* _DependantInfoStruct::GetAt(int index) const {
+    return index >= 0 && index < m_count ? &m_data[static_cast<size_t>(index)] : nullptr;
+}
+
+void _DependantInfoStruct::serilize(DWORD, CArchive& ar) {
+    if (ar.IsStoring()) {
+        std::vector<BYTE> body;
+        CArchive out(body, CArchive::store);
+        out << static_cast<LONG>(m_count);
+        for (const DependantRecord& r : m_data) {
+            out << CString(r.firstName) << CString(r.lastName) << r.birthDate << static_cast<LONG>(r.relationship) << r.netIncome
+                << static_cast<LONG>(r.infirm) << r.text1 << r.text2 << r.wholeNumber;
+        }
+        WriteFormRecord(ar, body);
+        return;
+    }
+    std::vector<BYTE> body = ReadFormRecord(ar);
+    CArchive in(body, CArchive::load);
+    const LONG count = in.ReadCount(kMaxSlots, kMinSlotBytes);
+    std::vector<DependantRecord> data(static_cast<size_t>(count));
+    for (DependantRecord& r : data) {
+        CString first, last;
+        LONG relationship = 0, infirm = 0;
+        in >> first >> last >> r.birthDate >> relationship >> r.netIncome >> infirm >> r.text1 >> r.text2 >> r.wholeNumber;
+        DependantRecord::SetName(r.firstName, first);
+        DependantRecord::SetName(r.lastName, last);
+        r.relationship = relationship;
+        r.infirm = infirm;
+    }
+    m_count = count;
+    m_data.swap(data);
+}
+
+bool _DependantInfoStruct::operator==(const _DependantInfoStruct& other) const {
+    return m_count == other.m_count && m_data == other.m_data;
+}
+
+template <class Pred>
+int _DependantInfoStruct::CountIf(Pred pred) const {
+    return static_cast<int>(std::count_if(m_data.begin(), m_data.end(), [&](const DependantRecord& r) { return r.IsUsed() && pred(r); }));
+}
+
+int _DependantInfoStruct::GetDepNumberBetweenAges(int fromAge, int toAge) const {
+    return CountIf([&](const DependantRecord& r) {
+        const int age = r.AgeAtYearEnd();
+        return age >= 0 && age >= fromAge && age <= toAge;
+    });
+}
+
+int _DependantInfoStruct::GetDepChildrenNumberBetweenAges(int fromAge, int toAge) const {
+    return CountIf([&](const DependantRecord& r) {
+        const int age = r.AgeAtYearEnd();
+        return r.IsChild() && age >= 0 && age >= fromAge && age <= toAge;
+    });
+}
+
+int _DependantInfoStruct::GetDepChildrenNumberBetweenAges_Infirm(int fromAge, int toAge) const {
+    return CountIf([&](const DependantRecord& r) {
+        const int age = r.AgeAtYearEnd();
+        return r.IsChild() && r.IsInfirm() && age >= 0 && age >= fromAge && age <= toAge;
+    });
+}
+
+int _DependantInfoStruct::GetInfirmDependantsNumberNotUnderAge(int age) const {
+    return CountIf([&](const DependantRecord& r) {
+        if (!r.IsInfirm())
+            return false;
+        if (age < 0)
+            return true;
+        return r.AgeAtYearEnd() >= age;
+    });
+}
+
+int _DependantInfoStruct::GetInfirmDependentNumberUnderAge18() const {
+    return CountIf([](const DependantRecord& r) {
+        const int age = r.AgeAtYearEnd();
+        return r.IsInfirm() && age >= 0 && age < 18;
+    });
+}
+
+int _DependantInfoStruct::GetDepChildrenNumberForLine305() const {
+    return CountIf([](const DependantRecord& r) {
+        const int age = r.AgeAtYearEnd();
+        return r.IsChild() && age >= 0 && age < 18;
+    });
+}
+
+int _DependantInfoStruct::GetDepOtherThanChildrenNumberForLine305() const {
+    return CountIf([](const DependantRecord& r) {
+        if (r.IsChild())
+            return false;
+        return r.relationship == DEPREL_PARENT || r.relationship == DEPREL_GRANDPARENT || r.IsInfirm();
+    });
+}

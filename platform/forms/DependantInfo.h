@@ -1,0 +1,99 @@
+#pragma once
+// The couple's dependants record: up to twelve dependants with the counts
+// by age band that the credits and benefits need. Ages are the ages
+// reached in 2019 (2019 minus the year of birth, as the CRA counts them
+// on 31 December); a dependant without a valid birth date is in no age
+// band.
+
+#include <vector>
+
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/COleDateTime.h"
+#include "platform/mfc/CString.h"
+
+// Relationship list of the dependants page (the index stored).
+enum DependantRelationship : int {
+    DEPREL_NONE = 0,
+    DEPREL_SON = 1,
+    DEPREL_DAUGHTER = 2,
+    DEPREL_GRANDCHILD = 3,
+    DEPREL_PARENT = 4,
+    DEPREL_GRANDPARENT = 5,
+    DEPREL_SIBLING = 6,
+    DEPREL_AUNT_UNCLE = 7,
+    DEPREL_NIECE_NEPHEW = 8,
+    DEPREL_OTHER = 9,
+};
+
+// Infirmity answer of the dependants page.
+enum DependantInfirm : int {
+    DEPINFIRM_NO_ANSWER = 0,
+    DEPINFIRM_YES = 1,
+    DEPINFIRM_NO = 2,
+};
+
+struct DependantRecord {
+    static constexpr int kNameSize = 80;  // 79 characters and the terminating zero
+
+    char firstName[kNameSize] = {};
+    char lastName[kNameSize] = {};
+    COleDateTime birthDate = NullDate();
+    int relationship = DEPREL_NONE;
+    double netIncome = 0.0;
+    int infirm = DEPINFIRM_NO_ANSWER;
+    CString text1;
+    CString text2;
+    double wholeNumber = 0.0;
+
+    static COleDateTime NullDate() {
+        COleDateTime d;
+        d.SetStatus(COleDateTime::null);
+        return d;
+    }
+    // Copies at most 79 characters.
+    static void SetName(char (&target)[kNameSize], const CString& value);
+    bool IsUsed() const;
+    bool IsChild() const { return relationship == DEPREL_SON || relationship == DEPREL_DAUGHTER; }
+    bool IsInfirm() const { return infirm == DEPINFIRM_YES; }
+    int AgeAtYearEnd() const;  // -1 without a valid birth date
+    bool operator==(const DependantRecord& other) const;
+};
+
+struct _DependantInfoStruct {
+    static constexpr int kMaxSlots = 12;
+
+    int m_count = 0;
+    std::vector<DependantRecord> m_data;
+
+    // Empty slots; a count outside 0 to 12 is clamped into it.
+    void AllocData(int count);
+    void FreeData();
+    DependantRecord* GetAt(int index);
+    const DependantRecord* GetAt(int index) const;
+
+    // Reads or writes the record: an int32 byte length, then LONG count and
+    // the slots. A short or oversized record throws CArchiveException and
+    // leaves the record as it was.
+    void serilize(DWORD version, CArchive& ar);
+
+    _DependantInfoStruct& operator=(const _DependantInfoStruct& other) = default;
+    bool operator==(const _DependantInfoStruct& other) const;
+
+    // Counts over the used slots.
+    int GetDepNumberBetweenAges(int fromAge, int toAge) const;
+    int GetDepChildrenNumberBetweenAges(int fromAge, int toAge) const;
+    int GetDepChildrenNumberBetweenAges_Infirm(int fromAge, int toAge) const;
+    // Infirm dependants aged `age` or more; age -1 counts every infirm one.
+    int GetInfirmDependantsNumberNotUnderAge(int age) const;
+    int GetInfirmDependentNumberUnderAge18() const;
+    // Children under 18, who can make a parent without a spouse eligible
+    // for the amount for an eligible dependant (line 30400).
+    int GetDepChildrenNumberForLine305() const;
+    // Other relatives who can be an eligible dependant: a parent or
+    // grandparent, or an infirm relative.
+    int GetDepOtherThanChildrenNumberForLine305() const;
+
+private:
+    template <class Pred>
+    int CountIf(Pred pred) const;
+};

@@ -1,0 +1,661 @@
+#pragma once
+// The federal form classes, one per class name of the form factory. Each is
+// a data-driven form (CFieldForm) over its field table (FormTables.h); the
+// calculation methods are those the staged calculation calls.
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/forms/CFieldForm.h"
+#include "platform/forms/NetfileGenObjParamStru.h"
+#include "platform/forms/T1Fields.h"
+
+// T1 General 2019: identification, status and the return's lines.
+class TaxData_T1New : public CFieldForm {
+public:
+    explicit TaxData_T1New(WORD type = 1);
+
+    // Status queries; ages and dates are as of 31 December 2019.
+    bool HasSpouse() const;              // married or common-law on 31 December
+    bool CanClaimSpouse() const;         // had a spouse at some time in 2019
+    bool HasMaritalChange() const;       // marital status changed in 2019
+    bool HasSelfEmploymentIncome() const;
+    bool IsAgeNotUnder65() const;
+    bool IsAgeUnder18() const;
+    bool IsBankrupt() const;             // bankruptcy date in 2019
+    bool IsPostBankrupt() const;
+    bool IsDeceased() const;
+    bool IsDeceasedForZedevReporting() const;  // died in 2019
+    bool KnowDeceasedDate() const;
+    bool IsEmmigrant() const;            // left Canada in 2019
+    bool IsImmigrant() const;            // entered Canada in 2019
+    bool IsSpouseImmigrant() const;
+    bool IsSpouseAgeNotUnder18() const;
+    bool IsSpouseAgeNotUnder65() const;
+    bool IsWidowedInTaxYear() const;
+    bool IsNonRefTaxCreditAllUsed() const;
+    bool canClaimSch2() const;
+    bool canClaimT1032() const;
+    bool isCPT30AnswerNeeded() const;
+    bool isEligibleForSch14() const;
+    bool isField372Allowed(int field372) const;
+    bool isField374Allowed(int field372) const;
+    bool shouldProrateAsImmigrant() const;
+    int GetAge() const;                  // -1 without a birth date
+    int GetSpouseAge() const;            // -1 without a spouse's birth date
+    int GetBirthMonth() const;           // 1 to 12, 0 without a birth date
+    int GetBankruptDaysInTaxYear() const;
+    int GetBankruptMonthsInTaxYear() const;
+
+    // Identity helpers
+    void ConstructFullName(CString& name) const;
+    void GetFullAddressWithoutPostcode(int style, CString& address) const;
+    void clearSpouseInfo();
+    int SyncWithSpouseMailingAddr(const TaxData_T1New* other);
+
+    // Calculation steps (filled by the federal calculation).
+    int CalculateTotalIncome(bool final);
+    int CalculateNetIncomeBeforeCCT();
+    int CalculateNetIncomeAfterCCT(bool final);
+    int CalculateTaxableIncome(bool final);
+    int CalculateLine213ByWorkSheet();
+    int CalculateLine314ByWorkSheet();
+    int CalculateLine440ByWorkSheet();
+    int CalculateField350AndField410_414();
+    int CalculateFedTax1stStep();
+    int CalculateField404();
+    int CalculateField406();
+    int CalculateField417(bool final);
+    int CalculateField429AndNonResiSurTax();
+    int CalculateFedTax();
+    int CalculateBeforeLine437(bool final);
+    int CalculateBalance(bool final);
+    static double CalculateAgeAmount(bool claim, double netIncome, int days, int daysInYear, double maxAmount,
+                                     double threshold, double rate);
+    double getSpouseNetIncForSpouseCredit(bool forSpouseAmount) const;
+    double getNetIncForAgeAmt(int which) const;
+    void getSelfEmploymentIncomeForCPP(double& a, double& b) const;
+    double getSelfEmploymentIncomeWithoutLoss() const;
+    double getBill51AmountK() const;
+    void GetIncomeThresholds(std::vector<double>& thresholds) const;
+
+private:
+    bool DateInTaxYear(DWORD field) const;
+};
+
+// Schedule 1 - Federal Tax (old layout)
+class TaxData_Sch1_Old : public CFieldForm {
+public:
+    explicit TaxData_Sch1_Old(WORD type = 2);
+};
+
+// Schedule 2 - Federal Amounts Transferred From Your Spouse or Common-Law Partner
+class TaxData_Sch2 : public CFieldForm {
+public:
+    explicit TaxData_Sch2(WORD type = 3);
+    int Calculate01();
+};
+
+// Schedule 3 - Capital Gains (or Losses) in 2019
+class CTaxData_Schedule_3 : public CFieldForm {
+public:
+    explicit CTaxData_Schedule_3(WORD type = 4);
+    int CalculateBeforeLine193();
+    int CalculateToEnd();
+    double getMortgageForClosureAndConditionSale();
+    void AllocateMoreEquityEntries(int count);
+};
+
+// Schedule 4 - Statement of Investment Income
+class TaxData_Sch4 : public CFieldForm {
+public:
+    explicit TaxData_Sch4(WORD type = 5);
+    int Calculate01();
+};
+
+// Schedule 5 - Amounts for Spouse or Common-Law Partner and Dependants
+class TaxData_Sch5 : public CFieldForm {
+public:
+    explicit TaxData_Sch5(WORD type = 6);
+    int Calculate01();
+};
+
+// Schedule 7 - RRSP and PRPP Unused Contributions, Transfers, and HBP or LLP Activities
+class TaxData_Sch7 : public CFieldForm {
+public:
+    explicit TaxData_Sch7(WORD type = 7);
+    int Calculate01();
+};
+
+// Schedule 8 - Canada Pension Plan Contributions (old layout)
+class TaxData_Sch8 : public CFieldForm {
+public:
+    explicit TaxData_Sch8(WORD type = 8);
+};
+
+// Schedule 9 - Donations and Gifts
+class TaxData_Sch9 : public CFieldForm {
+public:
+    explicit TaxData_Sch9(WORD type = 9);
+    int Calculate01();
+};
+
+// Schedule 10 - Employment Insurance Premiums on Self-Employment (old)
+class CTaxData_Schedule_10 : public CFieldForm {
+public:
+    explicit CTaxData_Schedule_10(WORD type = 10);
+};
+
+// Schedule 11 - Federal Tuition, Education, and Textbook Amounts and Canada Training Credit Limit
+class TaxData_Sch11 : public CFieldForm {
+public:
+    explicit TaxData_Sch11(WORD type = 11);
+    int Calculate01();
+    double getF59140();
+};
+
+// T776 Statement of Real Estate Rentals
+class CTaxData_T776 : public CFieldForm {
+public:
+    explicit CTaxData_T776(WORD type = 12);
+    int Calculate01();
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// T778 Child Care Expenses Deduction for 2019
+class TaxData_T778New : public CFieldForm {
+public:
+    explicit TaxData_T778New(WORD type = 13);
+    int Calculate01();
+    int SyncWithSpouseT778(TaxData_T778New* other);
+};
+
+// T929 Disability Supports Deduction
+class TaxData_T929New : public CFieldForm {
+public:
+    explicit TaxData_T929New(WORD type = 14);
+    int Calculate01();
+};
+
+// T1163 Statement A - AgriStability and AgriInvest Programs Information and Statement of Farming Activities for Individuals
+class CTaxData_T1163 : public CFieldForm {
+public:
+    explicit CTaxData_T1163(WORD type = 15);
+    int Calculate01();
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// T1172 Additional Tax on Accumulated Income Payments from RESPs
+class TaxData_T1172New : public CFieldForm {
+public:
+    explicit TaxData_T1172New(WORD type = 17);
+    int Calculate01();
+};
+
+// T1212 Statement of Deferred Security Options Benefits
+class TaxData_T1212New : public CFieldForm {
+public:
+    explicit TaxData_T1212New(WORD type = 18);
+    int Calculate01();
+};
+
+// T2038(IND) Investment Tax Credit (Individuals)
+class TaxData_T2038New : public CFieldForm {
+public:
+    explicit TaxData_T2038New(WORD type = 20);
+    int CalculateToLineC();
+    int CalculateToLineD();
+    int CalculateToEnd(bool withRefund);
+};
+
+// T2042 Statement of Farming Activities
+class CTaxData_T2042 : public CFieldForm {
+public:
+    explicit CTaxData_T2042(WORD type = 21);
+    int Calculate01();
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// T2124 Statement of Business Activities (old)
+class CTaxData_T2124 : public CFieldForm {
+public:
+    explicit CTaxData_T2124(WORD type = 22);
+};
+
+// T2204 Employee Overpayment of 2019 Employment Insurance Premiums
+class TaxData_T2204_New : public CFieldForm {
+public:
+    explicit TaxData_T2204_New(WORD type = 23);
+    int Calculate();
+};
+
+// GST370 Employee and Partner GST/HST Rebate Application
+class CTaxData_GST370 : public CFieldForm {
+public:
+    explicit CTaxData_GST370(WORD type = 28);
+    int Calculate01();
+};
+
+// T1206 Tax on Split Income
+class TaxData_T1206New : public CFieldForm {
+public:
+    explicit TaxData_T1206New(WORD type = 29);
+    int CalculateTOSI();
+    int CalculateFederal();
+};
+
+// T626 Overseas Employment Tax Credit
+class TaxData_T626_New : public CFieldForm {
+public:
+    explicit TaxData_T626_New(WORD type = 30);
+};
+
+// T691 Alternative Minimum Tax
+class TaxData_T691New : public CFieldForm {
+public:
+    explicit TaxData_T691New(WORD type = 31);
+    int CalculateToLine65andMinitaxCarryOverAndLine102();
+    int CalculateToLine95();
+    int CalculateToEnd();
+};
+
+// T936 Calculation of Cumulative Net Investment Loss (CNIL)
+class TaxData_T936New : public CFieldForm {
+public:
+    explicit TaxData_T936New(WORD type = 32);
+    int Calculate01();
+};
+
+// T2036 Provincial or Territorial Foreign Tax Credit
+class CTaxData_T2036 : public CFieldForm {
+public:
+    explicit CTaxData_T2036(WORD type = 34);
+};
+
+// T2209 Federal Foreign Tax Credits
+class TaxData_T2209_2036 : public CFieldForm {
+public:
+    explicit TaxData_T2209_2036(WORD type = 35);
+    int Calculate01();
+    int Adjust15Percent();
+};
+
+// T2017 Summary of Reserves on Dispositions of Capital Property
+class TaxData_T2017New : public CFieldForm {
+public:
+    explicit TaxData_T2017New(WORD type = 37);
+    int Calculate01();
+};
+
+// T5013 Partnership Statement of Income
+class CTaxData_T5013 : public CFieldForm {
+public:
+    explicit CTaxData_T5013(WORD type = 38);
+    int Calculate01();
+    bool IsThisSFD(int index);
+    double GetTotalNonLossNetIncome();
+    int ConvertToNetfile(BYTE flags, int index, NetfileGenObjParamStru* param);
+    int HaveRentalIncome();
+    int HaveBusinessIncome();
+    int HaveProfessionalIncome();
+    int HaveFarmIncome();
+    int HaveCommissionIncome();
+    int HaveFishIncome();
+    int WriteFreeData(BYTE flags, int index, NetfileGenObjParamStru& param);
+    int GetCountOfBarcodeSFDForms();
+    int GetCountOfSFDForms();
+};
+
+// T1A Request for Loss Carryback
+class TaxData_T1ANew : public CFieldForm {
+public:
+    explicit TaxData_T1ANew(WORD type = 39);
+    int Calculate01();
+};
+
+// T657 Calculation of Capital Gains Deduction for 2019
+class TaxData_T657New : public CFieldForm {
+public:
+    explicit TaxData_T657New(WORD type = 40);
+    int Calculate01();
+};
+
+// T2222 Northern Residents Deductions - 2019
+class CTaxData_T2222 : public CFieldForm {
+public:
+    explicit CTaxData_T2222(WORD type = 49);
+    int Calculate01();
+};
+
+// T2121 Statement of Fishing Activities
+class CTaxData_T2121 : public CFieldForm {
+public:
+    explicit CTaxData_T2121(WORD type = 51);
+    int Calculate01();
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// T1-DD(1) Direct Deposit Request - Individuals
+class CTaxData_T1DD : public CFieldForm {
+public:
+    explicit CTaxData_T1DD(WORD type = 52);
+    int Calculate01();
+};
+
+// RC71 Discounter's Statement
+class CTaxData_RC71 : public CFieldForm {
+public:
+    explicit CTaxData_RC71(WORD type = 53);
+    int Calculate01();
+};
+
+// T5004 Claim for Tax Shelter Loss or Deduction
+class CTaxData_T5004 : public CFieldForm {
+public:
+    explicit CTaxData_T5004(WORD type = 55);
+    int Calculate01();
+};
+
+// CPT20 Election to Pay Canada Pension Plan Contributions
+class TaxData_CPT20_New : public CFieldForm {
+public:
+    explicit TaxData_CPT20_New(WORD type = 57);
+    int Calculate();
+    bool hadElectedF399IncomeToPayCPP();
+    bool hadElectedIncomeToPayCPP();
+    void clearEntry();
+    void setEntryN(int entry, double pensionable, double box16, double box17);
+};
+
+// T777 Statement of Employment Expenses
+class TaxData_T777New : public CFieldForm {
+public:
+    explicit TaxData_T777New(WORD type = 59);
+    int Calculate01();
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// T1219 Provincial or Territorial Alternative Minimum Tax
+class CTaxData_T1219 : public CFieldForm {
+public:
+    explicit CTaxData_T1219(WORD type = 89);
+};
+
+// TL2 Claim for Meals and Lodging Expenses
+class TaxData_TL2_New : public CFieldForm {
+public:
+    explicit TaxData_TL2_New(WORD type = 92);
+    int Calculate01();
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// Tax Summary
+class TaxData_T1KSNew : public CFieldForm {
+public:
+    explicit TaxData_T1KSNew(WORD type = 93);
+    int Calculate01();
+    void resetT1Part();
+};
+
+// T183 Information Return for Electronic Filing of an Individual's Income Tax and Benefit Return
+class TaxData_T183New : public CFieldForm {
+public:
+    explicit TaxData_T183New(WORD type = 96);
+    int Calculate01();
+    virtual int ValidatePAD(BYTE mode, CStringList& messages);
+    int getT183PadXMLContent(const CString& templateFolder, FILE* file);
+    CString getDCN();
+};
+
+// T1153 Joint Election for Tax Payable (deceased)
+class CTaxData_T1153 : public CFieldForm {
+public:
+    explicit CTaxData_T1153(WORD type = 97);
+    int Calculate01();
+};
+
+// T1135 Foreign Income Verification Statement
+class TaxData_T1135New : public CFieldForm {
+public:
+    explicit TaxData_T1135New(WORD type = 101);
+    int Calculate01();
+    int getT1135XMLContent(const CString& templateFolder, FILE* file);
+};
+
+// T1-M Moving Expenses Deduction
+class CTaxData_T1M : public CFieldForm {
+public:
+    explicit CTaxData_T1M(WORD type = 102);
+    int Calculate01();
+};
+
+// T1223 Clergy Residence Deduction
+class CTaxData_T1223 : public CFieldForm {
+public:
+    explicit CTaxData_T1223(WORD type = 103);
+    int Calculate01();
+};
+
+// T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP, and SPP Contributions
+class TaxData_T746New : public CFieldForm {
+public:
+    explicit TaxData_T746New(WORD type = 105);
+    int Calculate01();
+};
+
+// T1229 Statement of Exploration and Development Expenses and Depletion Allowance
+class CTaxData_T1229 : public CFieldForm {
+public:
+    explicit CTaxData_T1229(WORD type = 107);
+    int Calculate01();
+};
+
+// T1273 Statement A - Harmonized AgriInvest and AgriStability Programs Information and Statement of Farming Activities for Individuals
+class CTaxData_T1273 : public CFieldForm {
+public:
+    explicit CTaxData_T1273(WORD type = 109);
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// T1170 Capital Gains on Gifts of Certain Capital Property
+class CTaxData_T1170 : public CFieldForm {
+public:
+    explicit CTaxData_T1170(WORD type = 113);
+    int Calculate01();
+};
+
+// T1-ADJ T1 Adjustment Request
+class CTaxData_T1ADJ : public CFieldForm {
+public:
+    explicit CTaxData_T1ADJ(WORD type = 116);
+    int Calculate01();
+};
+
+// T1013 Authorizing or Cancelling a Representative
+class TaxData_T1013New : public CFieldForm {
+public:
+    explicit TaxData_T1013New(WORD type = 117);
+    int Calculate();
+    int getT1013XMLContent(const CString& templateFolder, FILE* file);
+};
+
+// T1032 Joint Election to Split Pension Income
+class TaxData_T1032_New : public CFieldForm {
+public:
+    explicit TaxData_T1032_New(WORD type = 118);
+    int CalculatePensionInc();
+    int CalculateIncomeTax();
+    int CalculateIncomeTaxAfterAdjustment();
+    int CalculateMaxSplitInc();
+    double getF5344();
+};
+
+// Schedule 6 - Canada Workers Benefit
+class TaxData_Sch6 : public CFieldForm {
+public:
+    explicit TaxData_Sch6(WORD type = 119);
+    int Calculate01();
+    bool isInNetfile();
+};
+
+// T2205 Amounts from a Spousal or Common-Law Partner RRSP, RRIF or SPP to Include in Income for 2019
+class CTaxData_T2205 : public CFieldForm {
+public:
+    explicit CTaxData_T2205(WORD type = 124);
+    int Calculate01();
+};
+
+// T2125 Statement of Business or Professional Activities
+class TaxData_T2125_New : public CFieldForm {
+public:
+    explicit TaxData_T2125_New(WORD type = 125);
+    int Calculate01();
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// RC267 Employee Contributions to a United States Retirement Plan for 2019
+class TaxData_RC267New : public CFieldForm {
+public:
+    explicit TaxData_RC267New(WORD type = 136);
+    int Calculate();
+};
+
+// RC268 Employee Contributions to a United States Retirement Plan for 2019 - Cross-Border Commuters
+class TaxData_RC268New : public CFieldForm {
+public:
+    explicit TaxData_RC268New(WORD type = 137);
+    int Calculate();
+};
+
+// RC269 Employee Contributions to a Foreign Pension Plan or Social Security Arrangement for 2019
+class TaxData_RC269 : public CFieldForm {
+public:
+    explicit TaxData_RC269(WORD type = 138);
+    int Calculate01();
+};
+
+// Schedule 13 - Employment Insurance Premiums on Self-Employment and Other Eligible Earnings
+class TaxData_Sch13 : public CFieldForm {
+public:
+    explicit TaxData_Sch13(WORD type = 139);
+    int Calculate();
+};
+
+// RC359 Tax on Excess Employee Profit Sharing Plan Amounts
+class TaxData_RC359 : public CFieldForm {
+public:
+    explicit TaxData_RC359(WORD type = 145);
+    int Calculate01();
+};
+
+// T2091(IND) Designation of a Property as a Principal Residence by an Individual
+class TaxData_T2091 : public CFieldForm {
+public:
+    explicit TaxData_T2091(WORD type = 147);
+    int Calculate01();
+    int WriteFreeData(BYTE flags, NetfileGenObjParamStru& param);
+};
+
+// RC381 Inter-Provincial Calculation for CPP and QPP Contributions and Overpayments for 2019
+class TaxData_RC381 : public CFieldForm {
+public:
+    explicit TaxData_RC381(WORD type = 148);
+    int Calculate01();
+    int mockCPPQPPMonthIfNeeded();
+    double getUnderDeduction();
+    void getCPPRelatedAmounts(double& a1, double& a2, double& a3, double& a4, double& a5, double& a6);
+};
+
+// RC383 Tax-Deferred Cooperative Share
+class TaxData_RC383 : public CFieldForm {
+public:
+    explicit TaxData_RC383(WORD type = 149);
+    int Calculate01();
+};
+
+// Schedule 8 - CPP Contributions on Self-Employment and Other Earnings
+class TaxData_Sch8_14 : public CFieldForm {
+public:
+    explicit TaxData_Sch8_14(WORD type = 150);
+    int Calculate01();
+    int mockCPPQPPMonthIfNeeded();
+    double getEmpUnderDeduction();
+    void getCPPRelatedAmounts(double& a1, double& a2, double& a3, double& a4, double& a5, double& a6);
+};
+
+// Schedule 1-A - Enhanced Dividend Tax Credit
+class TaxData_Sch1A : public CFieldForm {
+public:
+    explicit TaxData_Sch1A(WORD type = 151);
+};
+
+// T2203 Provincial and Territorial Taxes for 2019 - Multiple Jurisdictions
+class TaxData_T2203 : public CFieldForm {
+public:
+    explicit TaxData_T2203(WORD type = 156);
+    int Calculate01();
+    int CalculatePage2();
+    void resetBusiIncFromAllProvs();
+    void initAmounts();
+    void addBusiInc(int province, double amount);
+};
+
+// Schedule 12 - Multigenerational Home Renovation Tax Credit
+class TaxData_Sch12_2016 : public CFieldForm {
+public:
+    explicit TaxData_Sch12_2016(WORD type = 157);
+    int Calculate01();
+};
+
+// T1159 Income Tax Return for Electing Under Section 216
+class TaxData_T1159 : public CFieldForm {
+public:
+    explicit TaxData_T1159(WORD type = 161);
+    int Calculate01();
+};
+
+// Schedule 14 - Climate Action Incentive
+class TaxData_Sch14 : public CFieldForm {
+public:
+    explicit TaxData_Sch14(WORD type = 166);
+    int Calculate01();
+};
+
+// Schedule A - Statement of World Income and Schedule B - Allowable Amount of Non-Refundable Tax Credits
+class TaxData_SchA_B : public CFieldForm {
+public:
+    explicit TaxData_SchA_B(WORD type = 167);
+    int CalculateSchA();
+    int CalculateSchB();
+    bool isF350MaybeRate90();
+    double GetF350CaculatedUnderRate90();
+};
+
+// Schedule C - Electing Under Section 217 of the Income Tax Act
+class TaxData_SchC : public CFieldForm {
+public:
+    explicit TaxData_SchC(WORD type = 168);
+    int CalculatePart1();
+    int CalculatePart2();
+};
+
+// T90 Income Exempt from Tax under the Indian Act
+class TaxData_T90 : public CFieldForm {
+public:
+    explicit TaxData_T90(WORD type = 171);
+    int Calculate01();
+};
+
+// T224 Ontario/Provincial Tax Adjustments
+class TaxData_T224 : public CFieldForm {
+public:
+    explicit TaxData_T224(WORD type = 173);
+    int Calculate01();
+};
+
+// T225 Provincial Tax Adjustments
+class TaxData_T225 : public CFieldForm {
+public:
+    explicit TaxData_T225(WORD type = 174);
+    int Calculate01();
+};

@@ -1,0 +1,99 @@
+#pragma once
+// Field tables: what a data-driven form holds, one row per field.
+//
+// A table is plain data that a reader can hold next to the CRA form: the
+// field's stable id (kept in the return file, never reused), its name, its
+// kind, the CRA 2019 line code when the field is a return line, whether it
+// is entered or calculated, carried into the new year or shared between
+// spouses, its label, and the page and tab that show it. The form pages and
+// the printed forms read the same tables.
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/mfc/Types.h"
+
+enum class FieldKind : BYTE {
+    Amount = 1,   // dollars and cents, a double
+    Integer = 2,  // a whole number or a choice index
+    Text = 3,     // Windows-1252 text
+    Date = 4,     // a date; empty (null) until set
+    Flag = 5,     // yes / no
+};
+
+// Field attributes (bits of FieldDef::attrs).
+enum FieldAttr : WORD {
+    FieldInput = 0x0000,     // entered by the preparer (the default)
+    FieldCalc = 0x0001,      // filled by the calculation; not entered
+    FieldCarry = 0x0002,     // kept when the return is carried into the new year
+    FieldShare = 0x0004,     // copied from the spouse's twin of a shared form
+    FieldRequired = 0x0008,  // must not be empty when the return is checked
+    FieldSin = 0x0010,       // a social insurance number: checked when not empty
+};
+
+// Short column names for the tables; a table file says
+// `using namespace FieldCols;`.
+namespace FieldCols {
+constexpr FieldKind Amt = FieldKind::Amount;
+constexpr FieldKind Int = FieldKind::Integer;
+constexpr FieldKind Txt = FieldKind::Text;
+constexpr FieldKind Dat = FieldKind::Date;
+constexpr FieldKind Flg = FieldKind::Flag;
+constexpr WORD In = FieldInput;
+constexpr WORD Calc = FieldCalc;
+constexpr WORD Carry = FieldCarry;
+constexpr WORD Share = FieldShare;
+constexpr WORD Req = FieldRequired;
+constexpr WORD Sin = FieldSin;
+}  // namespace FieldCols
+
+struct FieldDef {
+    DWORD id;           // stable id stored in the file; for T1 return lines, the line code
+    const char* name;   // identifier-like name, unique in the table
+    FieldKind kind;
+    int line;           // CRA 2019 line (or box) code; 0 when the field is not a return line
+    WORD attrs;         // FieldAttr bits
+    const char* label;  // the CRA form's wording
+    BYTE page;          // page of the form (1-based)
+    BYTE tab;           // tab of the page that shows the field (1-based)
+    WORD rows = 1;      // repeated rows (a slip's "other information" boxes, a list of entries)
+
+    bool Is(FieldAttr a) const { return (attrs & a) != 0; }
+};
+
+// One form type's fields, with lookups built once. Constructing a table
+// checks it: ids, names and line codes unique, rows at least 1; a bad
+// table throws std::logic_error at start-up rather than losing data later.
+class FieldTable {
+public:
+    FieldTable(std::initializer_list<FieldDef> rows);
+    FieldTable(const FieldDef* rows, size_t count);
+
+    size_t Count() const { return m_fields.size(); }
+    const FieldDef& At(size_t index) const { return m_fields[index]; }
+    const std::vector<FieldDef>& Fields() const { return m_fields; }
+
+    // Index of the field, or -1.
+    int IndexOfId(DWORD id) const;
+    int IndexOfLine(int line) const;
+    int IndexOfName(std::string_view name) const;
+
+    // Where a field's first row lies in a form's value store.
+    size_t SlotOf(size_t index) const { return m_firstSlot[index]; }
+    size_t SlotCount() const { return m_slotCount; }
+
+    bool HasAttr(FieldAttr a) const;
+
+private:
+    void Build();
+
+    std::vector<FieldDef> m_fields;
+    std::vector<size_t> m_firstSlot;
+    size_t m_slotCount = 0;
+    std::unordered_map<DWORD, int> m_byId;
+    std::unordered_map<int, int> m_byLine;
+    std::unordered_map<std::string_view, int> m_byName;
+};

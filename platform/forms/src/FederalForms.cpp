@@ -1,0 +1,248 @@
+#include "platform/forms/FederalForms.h"
+
+#include <cmath>
+
+#include "platform/forms/FormTables.h"
+
+namespace {
+
+constexpr int kTaxYear = 2019;
+
+// Age reached in the tax year, as the CRA counts it on 31 December.
+int AgeAtYearEnd(const COleDateTime& birth) {
+    if (birth.GetStatus() != COleDateTime::valid)
+        return -1;
+    const int year = birth.GetYear();
+    return year < 0 ? -1 : kTaxYear - year;
+}
+
+bool IsSet(const COleDateTime& d) { return d.GetStatus() == COleDateTime::valid; }
+
+bool Present(double amount) { return std::fabs(amount) >= 0.009; }
+
+}  // namespace
+
+TaxData_T1New::TaxData_T1New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1()) {}
+
+bool TaxData_T1New::DateInTaxYear(DWORD field) const {
+    const COleDateTime d = GetDate(field);
+    return IsSet(d) && d.GetYear() == kTaxYear;
+}
+
+bool TaxData_T1New::HasSpouse() const {
+    const LONG status = GetInt(T1F::MaritalStatus);
+    return status == MARITAL_MARRIED || status == MARITAL_COMMON_LAW;
+}
+
+bool TaxData_T1New::HasMaritalChange() const { return DateInTaxYear(T1F::MaritalChangeDate); }
+
+bool TaxData_T1New::IsWidowedInTaxYear() const {
+    return GetInt(T1F::MaritalStatus) == MARITAL_WIDOWED && HasMaritalChange();
+}
+
+// A spouse who died in the year can still be claimed for.
+bool TaxData_T1New::CanClaimSpouse() const { return HasSpouse() || IsWidowedInTaxYear(); }
+
+bool TaxData_T1New::HasSelfEmploymentIncome() const {
+    for (DWORD line : {13500u, 13700u, 13900u, 14100u, 14300u})
+        if (Present(GetAmount(line)))
+            return true;
+    return Present(GetAmount(T1F::OtherNetIncome));
+}
+
+int TaxData_T1New::GetAge() const { return AgeAtYearEnd(GetDate(T1F::BirthDate)); }
+int TaxData_T1New::GetSpouseAge() const { return AgeAtYearEnd(GetDate(T1F::SpouseBirthDate)); }
+
+int TaxData_T1New::GetBirthMonth() const {
+    const COleDateTime d = GetDate(T1F::BirthDate);
+    return IsSet(d) ? d.GetMonth() : 0;
+}
+
+bool TaxData_T1New::IsAgeNotUnder65() const { return GetAge() >= 65; }
+bool TaxData_T1New::IsAgeUnder18() const {
+    const int age = GetAge();
+    return age >= 0 && age < 18;
+}
+bool TaxData_T1New::IsSpouseAgeNotUnder18() const { return GetSpouseAge() >= 18; }
+bool TaxData_T1New::IsSpouseAgeNotUnder65() const { return GetSpouseAge() >= 65; }
+
+bool TaxData_T1New::IsBankrupt() const { return DateInTaxYear(T1F::BankruptcyDate); }
+bool TaxData_T1New::IsPostBankrupt() const { return GetFlag(T1F::PostBankrupt); }
+
+bool TaxData_T1New::IsDeceased() const { return IsSet(GetDate(T1F::DeceasedDate)); }
+bool TaxData_T1New::KnowDeceasedDate() const { return IsSet(GetDate(T1F::DeceasedDate)); }
+bool TaxData_T1New::IsDeceasedForZedevReporting() const { return DateInTaxYear(T1F::DeceasedDate); }
+
+bool TaxData_T1New::IsEmmigrant() const { return DateInTaxYear(T1F::DepartureDate); }
+bool TaxData_T1New::IsImmigrant() const { return DateInTaxYear(T1F::EntryDate); }
+bool TaxData_T1New::IsSpouseImmigrant() const { return GetFlag(T1F::SpouseImmigrant); }
+bool TaxData_T1New::shouldProrateAsImmigrant() const { return IsImmigrant() || IsEmmigrant(); }
+
+// The credits leave no federal tax to reduce: more credits would change nothing.
+bool TaxData_T1New::IsNonRefTaxCreditAllUsed() const { return GetAmount(35000) > GetAmount(40400) - 0.009; }
+
+bool TaxData_T1New::canClaimSch2() const { return CanClaimSpouse(); }
+bool TaxData_T1New::canClaimT1032() const { return HasSpouse(); }
+
+// Form CPT30 (stop or restart CPP contributions) is for employees aged 65 to
+// 69 outside Quebec.
+bool TaxData_T1New::isCPT30AnswerNeeded() const {
+    const int age = GetAge();
+    return age >= 65 && age < 70 && Present(GetAmount(10100)) && GetInt(T1F::Province) != 11;
+}
+
+// Field 372 elects to stop contributing; field 374 revokes an earlier
+// election, which cannot go with a new one.
+bool TaxData_T1New::isField372Allowed(int) const { return isCPT30AnswerNeeded(); }
+bool TaxData_T1New::isField374Allowed(int field372) const { return isCPT30AnswerNeeded() && field372 != 1; }
+
+// Climate action incentive 2019 (Schedule 14): residents of Alberta,
+// Saskatchewan, Manitoba or Ontario on 31 December 2019, 18 or older or
+// with a spouse; not for a deceased person or an emigrant.
+bool TaxData_T1New::isEligibleForSch14() const {
+    const LONG p = GetInt(T1F::Province);
+    if (p != 1 && p != 3 && p != 9 && p != 12)
+        return false;
+    if (IsDeceased() || IsEmmigrant())
+        return false;
+    return GetAge() >= 18 || HasSpouse();
+}
+
+// The bankrupt's return for the part of 2019 it covers: before the
+// bankruptcy date, or from that date on for the post-bankruptcy return.
+int TaxData_T1New::GetBankruptDaysInTaxYear() const {
+    if (!IsBankrupt())
+        return 0;
+    const int dayOfYear = GetDate(T1F::BankruptcyDate).GetDayOfYear();
+    const int daysInYear = IsLeapYear(kTaxYear) ? 366 : 365;
+    return IsPostBankrupt() ? daysInYear - dayOfYear + 1 : dayOfYear - 1;
+}
+
+int TaxData_T1New::GetBankruptMonthsInTaxYear() const {
+    if (!IsBankrupt())
+        return 0;
+    const int month = GetDate(T1F::BankruptcyDate).GetMonth();
+    return IsPostBankrupt() ? 12 - month + 1 : month - 1;
+}
+
+void TaxData_T1New::ConstructFullName(CString& name) const {
+    name = GetText(T1F::FirstName);
+    const CString initial = GetText(T1F::Initial);
+    if (!initial.IsEmpty())
+        name += " " + initial;
+    const CString last = GetText(T1F::LastName);
+    if (!last.IsEmpty())
+        name += (name.IsEmpty() ? CString() : CString(" ")) + last;
+}
+
+// Style 0: one line, parts separated by ", "; any other style: one part a line.
+void TaxData_T1New::GetFullAddressWithoutPostcode(int style, CString& address) const {
+    const char* separator = style == 0 ? ", " : "\n";
+    address.Empty();
+    for (DWORD field : {T1F::CareOf, T1F::Address, T1F::POBox, T1F::RuralRoute, T1F::City, T1F::MailProvince}) {
+        CString part = GetText(field);
+        part.Trim();
+        if (part.IsEmpty())
+            continue;
+        if (field == T1F::CareOf)
+            part = "c/o " + part;
+        else if (field == T1F::POBox)
+            part = "PO Box " + part;
+        else if (field == T1F::RuralRoute)
+            part = "RR " + part;
+        if (!address.IsEmpty())
+            address += separator;
+        address += part;
+    }
+}
+
+void TaxData_T1New::clearSpouseInfo() {
+    for (DWORD field : {T1F::SpouseFirstName, T1F::SpouseLastName, T1F::SpouseSIN, T1F::SpouseBirthDate, T1F::SpouseNetIncome,
+                        T1F::SpouseUCCB, T1F::SpouseUCCBRepayment, T1F::SpouseSelfEmployed, T1F::SpouseImmigrant,
+                        T1F::SpouseTaxableIncome})
+        ClearField(field);
+}
+
+int TaxData_T1New::SyncWithSpouseMailingAddr(const TaxData_T1New* other) {
+    if (!other || other == this)
+        return 1;
+    for (DWORD field : {T1F::CareOf, T1F::Address, T1F::POBox, T1F::RuralRoute, T1F::City, T1F::MailProvince, T1F::PostalCode})
+        SetText(field, other->GetText(field));
+    return 0;
+}
+
+TaxData_Sch1_Old::TaxData_Sch1_Old(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch1Old()) {}
+TaxData_Sch2::TaxData_Sch2(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch2()) {}
+CTaxData_Schedule_3::CTaxData_Schedule_3(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch3()) {}
+TaxData_Sch4::TaxData_Sch4(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch4()) {}
+TaxData_Sch5::TaxData_Sch5(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch5()) {}
+TaxData_Sch7::TaxData_Sch7(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch7()) {}
+TaxData_Sch8::TaxData_Sch8(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch8Old()) {}
+TaxData_Sch9::TaxData_Sch9(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch9()) {}
+CTaxData_Schedule_10::CTaxData_Schedule_10(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch10()) {}
+TaxData_Sch11::TaxData_Sch11(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch11()) {}
+CTaxData_T776::CTaxData_T776(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT776()) {}
+TaxData_T778New::TaxData_T778New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT778()) {}
+TaxData_T929New::TaxData_T929New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT929()) {}
+CTaxData_T1163::CTaxData_T1163(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1163()) {}
+TaxData_T1172New::TaxData_T1172New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1172()) {}
+TaxData_T1212New::TaxData_T1212New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1212()) {}
+TaxData_T2038New::TaxData_T2038New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2038()) {}
+CTaxData_T2042::CTaxData_T2042(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2042()) {}
+CTaxData_T2124::CTaxData_T2124(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2124()) {}
+TaxData_T2204_New::TaxData_T2204_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2204()) {}
+CTaxData_GST370::CTaxData_GST370(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsGST370()) {}
+TaxData_T1206New::TaxData_T1206New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1206()) {}
+TaxData_T626_New::TaxData_T626_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT626()) {}
+TaxData_T691New::TaxData_T691New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT691()) {}
+TaxData_T936New::TaxData_T936New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT936()) {}
+CTaxData_T2036::CTaxData_T2036(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2036()) {}
+TaxData_T2209_2036::TaxData_T2209_2036(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2209()) {}
+TaxData_T2017New::TaxData_T2017New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2017()) {}
+CTaxData_T5013::CTaxData_T5013(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT5013()) {}
+TaxData_T1ANew::TaxData_T1ANew(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1A()) {}
+TaxData_T657New::TaxData_T657New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT657()) {}
+CTaxData_T2222::CTaxData_T2222(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2222()) {}
+CTaxData_T2121::CTaxData_T2121(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2121()) {}
+CTaxData_T1DD::CTaxData_T1DD(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1DD()) {}
+CTaxData_RC71::CTaxData_RC71(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC71()) {}
+CTaxData_T5004::CTaxData_T5004(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT5004()) {}
+TaxData_CPT20_New::TaxData_CPT20_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsCPT20()) {}
+TaxData_T777New::TaxData_T777New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT777()) {}
+CTaxData_T1219::CTaxData_T1219(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1219()) {}
+TaxData_TL2_New::TaxData_TL2_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsTL2()) {}
+TaxData_T1KSNew::TaxData_T1KSNew(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1KS()) {}
+TaxData_T183New::TaxData_T183New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT183()) {}
+CTaxData_T1153::CTaxData_T1153(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1153()) {}
+TaxData_T1135New::TaxData_T1135New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1135()) {}
+CTaxData_T1M::CTaxData_T1M(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1M()) {}
+CTaxData_T1223::CTaxData_T1223(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1223()) {}
+TaxData_T746New::TaxData_T746New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT746()) {}
+CTaxData_T1229::CTaxData_T1229(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1229()) {}
+CTaxData_T1273::CTaxData_T1273(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1273()) {}
+CTaxData_T1170::CTaxData_T1170(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1170()) {}
+CTaxData_T1ADJ::CTaxData_T1ADJ(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1ADJ()) {}
+TaxData_T1013New::TaxData_T1013New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1013()) {}
+TaxData_T1032_New::TaxData_T1032_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1032()) {}
+TaxData_Sch6::TaxData_Sch6(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch6()) {}
+CTaxData_T2205::CTaxData_T2205(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2205()) {}
+TaxData_T2125_New::TaxData_T2125_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2125()) {}
+TaxData_RC267New::TaxData_RC267New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC267()) {}
+TaxData_RC268New::TaxData_RC268New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC268()) {}
+TaxData_RC269::TaxData_RC269(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC269()) {}
+TaxData_Sch13::TaxData_Sch13(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch13()) {}
+TaxData_RC359::TaxData_RC359(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC359()) {}
+TaxData_T2091::TaxData_T2091(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2091()) {}
+TaxData_RC381::TaxData_RC381(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC381()) {}
+TaxData_RC383::TaxData_RC383(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC383()) {}
+TaxData_Sch8_14::TaxData_Sch8_14(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch8()) {}
+TaxData_Sch1A::TaxData_Sch1A(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch1A()) {}
+TaxData_T2203::TaxData_T2203(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2203()) {}
+TaxData_Sch12_2016::TaxData_Sch12_2016(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch12()) {}
+TaxData_T1159::TaxData_T1159(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1159()) {}
+TaxData_Sch14::TaxData_Sch14(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch14()) {}
+TaxData_SchA_B::TaxData_SchA_B(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSchAB()) {}
+TaxData_SchC::TaxData_SchC(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSchC()) {}
+TaxData_T90::TaxData_T90(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT90()) {}
+TaxData_T224::TaxData_T224(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT224()) {}
+TaxData_T225::TaxData_T225(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT225()) {}

@@ -1,0 +1,922 @@
+// Field tables of the federal forms other than the T1 (FieldsT1.cpp).
+// One table per form type, in form-type order. Columns: id (the CRA line
+// or code where the form has one, else a small number), name, kind, CRA
+// line, attributes, label as worded on the form, page, tab, repeated rows.
+#include "platform/forms/FormTables.h"
+
+using namespace FieldCols;
+
+// Schedule 1 - Federal Tax (old layout) (form type 2)
+const FieldTable& FieldsSch1Old() {
+    static const FieldTable table{
+        {1     , "OldLayout",               Int, 0    , In          , "Old layout of the schedule", 1, 1},
+        {2     , "Value1",                  Amt, 0    , Carry       , "Carried value 1", 1, 1},
+        {3     , "Value2",                  Amt, 0    , Carry       , "Carried value 2", 1, 1},
+        {4     , "Value3",                  Amt, 0    , Carry       , "Carried value 3", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 2 - Federal Amounts Transferred From Your Spouse or Common-Law Partner (form type 3)
+const FieldTable& FieldsSch2() {
+    static const FieldTable table{
+        {1     , "SpouseLimit",             Amt, 0    , Calc        , "Spouse's taxable income limit", 1, 1},
+        {2     , "SpouseAge65",             Flg, 0    , Calc        , "Spouse was 65 or older", 1, 1},
+        {3     , "SpouseAge18",             Flg, 0    , Calc        , "Spouse was 18 or older", 1, 1},
+        {4     , "CanClaim",                Flg, 0    , Calc        , "Transfer can be claimed", 1, 1},
+        {35300 , "SpouseAgeAmount",         Amt, 35300, Calc        , "Age amount", 1, 1},
+        {35500 , "SpousePension",           Amt, 35500, Calc        , "Pension income amount", 1, 1},
+        {35700 , "SpouseDisability",        Amt, 35700, Calc        , "Disability amount", 1, 1},
+        {36000 , "SpouseTuition",           Amt, 36000, Calc        , "Tuition amount", 1, 1},
+        {36100 , "TotalTransferred",        Amt, 36100, Calc        , "Amounts transferred from spouse (line 32600)", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 3 - Capital Gains (or Losses) in 2019 (form type 4)
+const FieldTable& FieldsSch3() {
+    static const FieldTable table{
+        {1     , "EquityCount",             Int, 0    , In          , "Number of shares and units entries", 1, 1},
+        {2     , "EquityDescription",       Txt, 0    , In          , "Number of units and description of shares or units", 1, 2, 50},
+        {3     , "EquityYearAcquired",      Int, 0    , In          , "Year of acquisition", 1, 2, 50},
+        {4     , "EquityProceeds",          Amt, 0    , In          , "Proceeds of disposition", 1, 2, 50},
+        {5     , "EquityCost",              Amt, 0    , In          , "Adjusted cost base", 1, 2, 50},
+        {6     , "EquityOutlays",           Amt, 0    , In          , "Outlays and expenses", 1, 2, 50},
+        {7     , "EquityUnits",             Amt, 0    , In          , "Number of units", 1, 2, 50},
+        {8     , "MortgageForeclosure",     Amt, 0    , In          , "Mortgage foreclosures and conditional sales gain (loss)", 1, 1},
+        {13200 , "Line13200",               Amt, 13200, Calc        , "Qualified small business corporation shares: gain (loss)", 1, 1},
+        {13800 , "Line13800",               Amt, 13800, Calc        , "Shares and units: gain (loss)", 1, 1},
+        {15300 , "Line15300",               Amt, 15300, Calc        , "Real estate: gain (loss)", 1, 1},
+        {17400 , "Line17400",               Amt, 17400, In          , "Capital gains from T3 and T5013 slips", 1, 1},
+        {17600 , "Line17600",               Amt, 17600, In          , "Capital gains dividends (T5 slips)", 1, 1},
+        {19200 , "Line19200",               Amt, 19200, Calc        , "Total capital gains (or losses)", 1, 1},
+        {19700 , "Line19700",               Amt, 19700, Calc        , "Total capital gains (or losses) in 2019", 1, 1},
+        {19900 , "Line19900",               Amt, 19900, Calc        , "Taxable capital gains (line 12700)", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 4 - Statement of Investment Income (form type 5)
+const FieldTable& FieldsSch4() {
+    static const FieldTable table{
+        {1     , "SlipDividendsEligible",   Amt, 0    , Calc        , "Eligible dividends from slips", 1, 1},
+        {2     , "SlipDividendsOther",      Amt, 0    , Calc        , "Other than eligible dividends from slips", 1, 1},
+        {3     , "SlipInterest",            Amt, 0    , Calc        , "Interest from slips", 1, 1},
+        {4     , "SlipForeignIncome",       Amt, 0    , Calc        , "Foreign investment income from slips", 1, 1},
+        {5     , "SlipCarrying",            Amt, 0    , Calc        , "Carrying charges from slips", 1, 1},
+        {6     , "SlipOther",               Amt, 0    , Calc        , "Other investment income from slips", 1, 1},
+        {12000 , "TaxableDividends",        Amt, 12000, Calc        , "Taxable amount of dividends", 1, 1},
+        {12100 , "Interest",                Amt, 12100, Calc        , "Interest and other investment income", 1, 1},
+        {22100 , "CarryingCharges",         Amt, 22100, In          , "Total carrying charges and interest expenses", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 5 - Amounts for Spouse or Common-Law Partner and Dependants (form type 6)
+const FieldTable& FieldsSch5() {
+    static const FieldTable table{
+        {1     , "SpouseFlag",              Flg, 0    , In          , "Claiming the spouse or common-law partner amount", 1, 1},
+        {2     , "SpouseNetIncome",         Amt, 0    , Calc        , "Spouse's net income", 1, 1},
+        {3     , "MaritalChange",           Flg, 0    , Calc        , "Marital status changed in 2019", 1, 1},
+        {4     , "HasSpouse",               Flg, 0    , Calc        , "Has a spouse", 1, 1},
+        {5     , "CanClaimSpouse",          Flg, 0    , Calc        , "Spouse amount can be claimed", 1, 1},
+        {6     , "DependantName",           Txt, 0    , In          , "Eligible dependant's name", 1, 1},
+        {7     , "DependantNetIncome",      Amt, 0    , In          , "Eligible dependant's net income", 1, 1},
+        {30300 , "SpouseAmount",            Amt, 30300, Calc        , "Spouse or common-law partner amount", 1, 1},
+        {30400 , "EligibleDependant",       Amt, 30400, Calc        , "Amount for an eligible dependant", 1, 1},
+        {30425 , "CaregiverSpouse",         Amt, 30425, Calc        , "Canada caregiver amount for spouse or eligible dependant", 1, 1},
+        {303   , "Line303",                 Amt, 0    , Calc        , "Line 303 amount", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 7 - RRSP and PRPP Unused Contributions, Transfers, and HBP or LLP Activities (form type 7)
+const FieldTable& FieldsSch7() {
+    static const FieldTable table{
+        {1     , "UnusedLastYear",          Amt, 0    , Carry       , "Unused RRSP/PRPP contributions from previous years", 1, 1},
+        {2     , "DeductionLimit",          Amt, 0    , Carry       , "RRSP/PRPP deduction limit for 2019", 1, 1},
+        {24500 , "ContribMarchDec",         Amt, 24500, In          , "Contributions made from March 2, 2019, to December 31, 2019", 1, 1},
+        {24600 , "ContribJanMar",           Amt, 24600, In          , "Contributions made from January 1, 2020, to March 2, 2020", 1, 1},
+        {24620 , "PRPPContrib",             Amt, 24620, In          , "PRPP contributions", 1, 1},
+        {24640 , "TransfersIn",             Amt, 24640, In          , "Transfers", 1, 1},
+        {24630 , "HBPRepayment",            Amt, 24630, In          , "Repayment under the HBP", 1, 1},
+        {24650 , "LLPRepayment",            Amt, 24650, In          , "Repayment under the LLP", 1, 1},
+        {24700 , "DeductibleAmount",        Amt, 24700, Calc        , "RRSP/PRPP deduction (line 20800)", 1, 1},
+        {3     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income for the RRSP limit", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 8 - Canada Pension Plan Contributions (old layout) (form type 8)
+const FieldTable& FieldsSch8Old() {
+    static const FieldTable table{
+        {1     , "Months",                  Int, 0    , Calc        , "Number of months", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 9 - Donations and Gifts (form type 9)
+const FieldTable& FieldsSch9() {
+    static const FieldTable table{
+        {1     , "CharitableDonations",     Amt, 0    , In          , "Total eligible amount of charitable donations", 1, 1},
+        {2     , "DonationsShared",         Amt, 0    , In          , "Donations claimed by your spouse or common-law partner", 1, 1},
+        {34000 , "AllowableDonations",      Amt, 34000, Calc        , "Allowable charitable donations", 1, 1},
+        {34200 , "EcologicalGifts",         Amt, 34200, In          , "Total ecological gifts", 1, 1},
+        {34210 , "CulturalGifts",           Amt, 34210, In          , "Total cultural gifts", 1, 1},
+        {34500 , "Total",                   Amt, 34500, Calc        , "Total donations and gifts (line 34900)", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 10 - Employment Insurance Premiums on Self-Employment (old) (form type 10)
+const FieldTable& FieldsSch10() {
+    static const FieldTable table{
+        {1     , "Note",                    Txt, 0    , In          , "Notes", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 11 - Federal Tuition, Education, and Textbook Amounts and Canada Training Credit Limit (form type 11)
+const FieldTable& FieldsSch11() {
+    static const FieldTable table{
+        {1     , "CarryForward",            Amt, 0    , Carry       , "Unused federal tuition, education, and textbook amounts from your 2018 notice of assessment", 1, 1},
+        {32000 , "EligibleTuition",         Amt, 32000, In          , "Eligible tuition fees", 1, 1},
+        {2     , "FullTimeMonths",          Int, 0    , In          , "Number of months full-time", 1, 1},
+        {3     , "PartTimeMonths",          Int, 0    , In          , "Number of months part-time", 1, 1},
+        {32300 , "Claimed",                 Amt, 32300, Calc        , "Tuition amount claimed (line 32300)", 1, 1},
+        {32700 , "Transferred",             Amt, 32700, In          , "Amount transferred to a spouse, parent or grandparent", 1, 1},
+        {59140 , "F59140",                  Amt, 59140, Calc        , "Unused amount carried forward", 1, 1},
+    };
+    return table;
+}
+
+// T776 Statement of Real Estate Rentals (form type 12)
+const FieldTable& FieldsT776() {
+    static const FieldTable table{
+        {1     , "PropertyAddress",         Txt, 0    , Req         , "Address of property", 1, 1},
+        {2     , "Partnership",             Flg, 0    , In          , "Were you a partner?", 1, 1},
+        {3     , "OwnershipPercent",        Amt, 0    , In          , "Your percentage of ownership", 1, 1},
+        {4     , "CarryIn",                 Amt, 0    , Calc        , "Carry amount from the previous statement", 1, 1},
+        {8141  , "GrossRents",              Amt, 8141 , In          , "Gross rents", 1, 1},
+        {8230  , "OtherIncome",             Amt, 8230 , In          , "Other income", 1, 1},
+        {8299  , "GrossIncome",             Amt, 8299 , Calc        , "Gross rental income", 1, 1},
+        {8521  , "Advertising",             Amt, 8521 , In          , "Advertising", 1, 1},
+        {8690  , "Insurance",               Amt, 8690 , In          , "Insurance", 1, 1},
+        {8710  , "Interest",                Amt, 8710 , In          , "Interest and bank charges", 1, 1},
+        {8960  , "Repairs",                 Amt, 8960 , In          , "Maintenance and repairs", 1, 1},
+        {9180  , "PropertyTaxes",           Amt, 9180 , In          , "Property taxes", 1, 1},
+        {9220  , "Utilities",               Amt, 9220 , In          , "Utilities", 1, 1},
+        {9936  , "CCA",                     Amt, 9936 , In          , "Capital cost allowance", 1, 1},
+        {9369  , "NetBeforeAdj",            Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
+        {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+    };
+    return table;
+}
+
+// T778 Child Care Expenses Deduction for 2019 (form type 13)
+const FieldTable& FieldsT778() {
+    static const FieldTable table{
+        {1     , "ChildName",               Txt, 0    , In          , "Name of child", 1, 1, 10},
+        {2     , "ChildBirthDate",          Dat, 0    , In          , "Child's date of birth", 1, 1, 10},
+        {3     , "Expense",                 Amt, 0    , In          , "Child care expenses paid", 1, 1, 10},
+        {4     , "Weeks",                   Int, 0    , In          , "Number of weeks", 1, 1, 10},
+        {5     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income", 1, 1},
+        {6     , "Claimant",                Amt, 0    , Calc        , "Claimant amount", 1, 1},
+        {21400 , "Deduction",               Amt, 21400, Calc        , "Child care expenses deduction (line 21400)", 1, 1},
+    };
+    return table;
+}
+
+// T929 Disability Supports Deduction (form type 14)
+const FieldTable& FieldsT929() {
+    static const FieldTable table{
+        {1     , "Expenses",                Amt, 0    , In          , "Disability supports expenses", 1, 1},
+        {2     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income", 1, 1},
+        {21500 , "Deduction",               Amt, 21500, Calc        , "Disability supports deduction (line 21500)", 1, 1},
+    };
+    return table;
+}
+
+// T1163 Statement A - AgriStability and AgriInvest Programs Information and Statement of Farming Activities for Individuals (form type 15)
+const FieldTable& FieldsT1163() {
+    static const FieldTable table{
+        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
+        {2     , "ParticipantPin",          Txt, 0    , In          , "Participant identification number (PIN)", 1, 1},
+        {9659  , "AllowableNet",            Amt, 9659 , Calc        , "Allowable net sales", 1, 1},
+        {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
+        {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+    };
+    return table;
+}
+
+// T1172 Additional Tax on Accumulated Income Payments from RESPs (form type 17)
+const FieldTable& FieldsT1172() {
+    static const FieldTable table{
+        {1     , "AIPIncome",               Amt, 0    , In          , "Accumulated income payments", 1, 1},
+        {2     , "RRSPDeduction",           Amt, 0    , In          , "RRSP deduction for AIP", 1, 1},
+        {41800 , "Tax",                     Amt, 41800, Calc        , "Additional tax on AIPs", 1, 1},
+    };
+    return table;
+}
+
+// T1212 Statement of Deferred Security Options Benefits (form type 18)
+const FieldTable& FieldsT1212() {
+    static const FieldTable table{
+        {1     , "CarryForward",            Amt, 0    , Carry       , "Deferred security options benefits carried forward", 1, 1},
+        {2     , "Benefit",                 Amt, 0    , In          , "Deferred benefit this year", 1, 1},
+    };
+    return table;
+}
+
+// T2038(IND) Investment Tax Credit (Individuals) (form type 20)
+const FieldTable& FieldsT2038() {
+    static const FieldTable table{
+        {1     , "CreditAvailable",         Amt, 0    , In          , "Investment tax credit available", 1, 1},
+        {2     , "TaxOtherwisePayable",     Amt, 0    , Calc        , "Tax otherwise payable", 1, 1},
+        {3     , "ApprenticeCredit",        Amt, 0    , In          , "Apprenticeship job creation credit", 1, 1},
+        {41200 , "Credit",                  Amt, 41200, Calc        , "Investment tax credit (line 41200)", 1, 1},
+        {45400 , "Refund",                  Amt, 45400, Calc        , "Refund of investment tax credit (line 45400)", 1, 1},
+    };
+    return table;
+}
+
+// T2042 Statement of Farming Activities (form type 21)
+const FieldTable& FieldsT2042() {
+    static const FieldTable table{
+        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
+        {9659  , "GrossIncome",             Amt, 9659 , In          , "Gross income", 1, 1},
+        {9898  , "Expenses",                Amt, 9898 , In          , "Total farm expenses", 1, 1},
+        {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
+        {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+    };
+    return table;
+}
+
+// T2124 Statement of Business Activities (old) (form type 22)
+const FieldTable& FieldsT2124() {
+    static const FieldTable table{
+        {1     , "BusinessName",            Txt, 0    , In          , "Business name", 1, 1},
+    };
+    return table;
+}
+
+// T2204 Employee Overpayment of 2019 Employment Insurance Premiums (form type 23)
+const FieldTable& FieldsT2204() {
+    static const FieldTable table{
+        {1     , "OwnSetting",              Int, 0    , In          , "Self-employment income is not counted", 1, 1},
+        {2     , "SelfEmploymentNet",       Amt, 0    , Calc        , "Self-employment net income", 1, 1},
+        {3     , "Sch13Amount",             Amt, 0    , Calc        , "Schedule 13 amount", 1, 1},
+        {4     , "Insurable",               Amt, 0    , Calc        , "Insurable earnings", 1, 1},
+        {5     , "Premiums",                Amt, 0    , Calc        , "Premiums deducted", 1, 1},
+        {6     , "PremiumsPayable",         Amt, 0    , Calc        , "Premiums payable", 1, 1},
+        {45000 , "Overpayment",             Amt, 45000, Calc        , "Overpayment (line 45000)", 1, 1},
+    };
+    return table;
+}
+
+// GST370 Employee and Partner GST/HST Rebate Application (form type 28)
+const FieldTable& FieldsGST370() {
+    static const FieldTable table{
+        {1     , "EmployerName",            Txt, 0    , In          , "Name of employer or partnership", 1, 1},
+        {2     , "ExpensesGST",             Amt, 0    , In          , "Expenses with GST", 1, 1},
+        {3     , "ExpensesHST",             Amt, 0    , In          , "Expenses with HST", 1, 1},
+        {45700 , "Rebate",                  Amt, 45700, Calc        , "Rebate (line 45700)", 1, 1},
+    };
+    return table;
+}
+
+// T1206 Tax on Split Income (form type 29)
+const FieldTable& FieldsT1206() {
+    static const FieldTable table{
+        {1     , "SplitIncome",             Amt, 0    , In          , "Split income", 1, 1},
+        {2     , "Amount1",                 Amt, 0    , Calc        , "T1 amount 1", 1, 1},
+        {3     , "Amount2",                 Amt, 0    , Calc        , "T1 amount 2", 1, 1},
+        {4     , "Amount3",                 Amt, 0    , Calc        , "T1 amount 3", 1, 1},
+        {40424 , "FederalTOSI",             Amt, 40424, Calc        , "Federal tax on split income (line 40424)", 1, 1},
+    };
+    return table;
+}
+
+// T626 Overseas Employment Tax Credit (form type 30)
+const FieldTable& FieldsT626() {
+    static const FieldTable table{
+        {1     , "EmployerName",            Txt, 0    , In          , "Employer", 1, 1},
+        {2     , "Income",                  Amt, 0    , In          , "Qualifying foreign employment income", 1, 1},
+    };
+    return table;
+}
+
+// T691 Alternative Minimum Tax (form type 31)
+const FieldTable& FieldsT691() {
+    static const FieldTable table{
+        {1     , "NetIncome",               Amt, 0    , Calc        , "Net income", 1, 1},
+        {2     , "Field350",                Amt, 0    , Calc        , "Federal non-refundable credits", 1, 1},
+        {3     , "MinimumTax",              Amt, 0    , Calc        , "Minimum tax", 1, 1},
+        {4     , "CarryOver",               Amt, 0    , Carry       , "Minimum tax carryover from previous years", 1, 1},
+        {40427 , "CarryOverApplied",        Amt, 40427, Calc        , "Minimum tax carryover applied (line 40427)", 1, 1},
+    };
+    return table;
+}
+
+// T936 Calculation of Cumulative Net Investment Loss (CNIL) (form type 32)
+const FieldTable& FieldsT936() {
+    static const FieldTable table{
+        {1     , "PriorCNIL",               Amt, 0    , Carry       , "CNIL at the end of 2018", 1, 1},
+        {2     , "CNIL",                    Amt, 0    , Calc        , "CNIL at the end of 2019", 1, 1},
+    };
+    return table;
+}
+
+// T2036 Provincial or Territorial Foreign Tax Credit (form type 34)
+const FieldTable& FieldsT2036() {
+    static const FieldTable table{
+        {1     , "Country",                 Txt, 0    , In          , "Country", 1, 1},
+        {2     , "NonBusinessTax",          Amt, 0    , In          , "Non-business income tax paid", 1, 1},
+    };
+    return table;
+}
+
+// T2209 Federal Foreign Tax Credits (form type 35)
+const FieldTable& FieldsT2209() {
+    static const FieldTable table{
+        {1     , "Country",                 Txt, 0    , Req         , "Country", 1, 1},
+        {2     , "NonBusinessIncome",       Amt, 0    , In          , "Net foreign non-business income", 1, 1},
+        {3     , "NonBusinessTax",          Amt, 0    , In          , "Non-business income tax paid to a foreign country", 1, 1},
+        {4     , "Adjusted",                Amt, 0    , Calc        , "Amount adjusted for the 15% limit", 1, 1},
+        {5     , "Credit",                  Amt, 0    , Calc        , "Federal foreign tax credit", 1, 1},
+        {6     , "ProvAmount1",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 1", 1, 1},
+        {7     , "ProvAmount2",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 2", 1, 1},
+        {8     , "ProvAmount3",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 3", 1, 1},
+    };
+    return table;
+}
+
+// T2017 Summary of Reserves on Dispositions of Capital Property (form type 37)
+const FieldTable& FieldsT2017() {
+    static const FieldTable table{
+        {1     , "ReserveLastYear",         Amt, 0    , Carry       , "Reserve from last year", 1, 1},
+        {2     , "ReserveThisYear",         Amt, 0    , In          , "Reserve for this year", 1, 1},
+        {3     , "Result",                  Amt, 0    , Calc        , "Net amount to Schedule 3", 1, 1},
+    };
+    return table;
+}
+
+// T5013 Partnership Statement of Income (form type 38)
+const FieldTable& FieldsT5013() {
+    static const FieldTable table{
+        {1     , "PartnershipName",         Txt, 0    , In          , "Partnership name", 1, 1, 4},
+        {2     , "PartnershipKind",         Int, 0    , In          , "Kind of income (-1 none, 1 rental, 2 business, 3 professional, 4 commission, 5 farming, 6 fishing)", 1, 1, 4},
+        {3     , "Province",                Int, 0    , Calc        , "Province of residence", 1, 1},
+        {4     , "SIN",                     Txt, 0    , Calc        , "Social insurance number", 1, 1},
+        {5     , "GrossIncome",             Amt, 0    , In          , "Gross income", 1, 1, 4},
+        {6     , "NetIncome",               Amt, 0    , In          , "Net income (loss)", 1, 1, 4},
+    };
+    return table;
+}
+
+// T1A Request for Loss Carryback (form type 39)
+const FieldTable& FieldsT1A() {
+    static const FieldTable table{
+        {1     , "NonCapitalLoss",          Amt, 0    , In          , "Non-capital loss to carry back", 1, 1},
+        {2     , "NetCapitalLoss",          Amt, 0    , In          , "Net capital loss to carry back", 1, 1},
+        {3     , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
+    };
+    return table;
+}
+
+// T657 Calculation of Capital Gains Deduction for 2019 (form type 40)
+const FieldTable& FieldsT657() {
+    static const FieldTable table{
+        {1     , "Available",               Amt, 0    , Calc        , "Capital gains deduction available", 1, 1},
+        {25400 , "Deduction",               Amt, 25400, Calc        , "Capital gains deduction (line 25400)", 1, 1},
+    };
+    return table;
+}
+
+// T2222 Northern Residents Deductions - 2019 (form type 49)
+const FieldTable& FieldsT2222() {
+    static const FieldTable table{
+        {1     , "Zone",                    Int, 0    , In          , "Prescribed zone (1 northern, 2 intermediate)", 1, 1},
+        {2     , "Days",                    Int, 0    , In          , "Days of residence in the zone", 1, 1},
+        {3     , "TravelBenefits",          Amt, 0    , Calc        , "Travel benefits", 1, 1},
+        {4     , "HousingBenefits",         Amt, 0    , Calc        , "Housing benefits", 1, 1},
+        {25500 , "Deduction",               Amt, 25500, Calc        , "Northern residents deductions (line 25500)", 1, 1},
+    };
+    return table;
+}
+
+// T2121 Statement of Fishing Activities (form type 51)
+const FieldTable& FieldsT2121() {
+    static const FieldTable table{
+        {1     , "BusinessName",            Txt, 0    , Req         , "Name of business", 1, 1},
+        {8000  , "GrossIncome",             Amt, 8000 , In          , "Gross fishing income", 1, 1},
+        {9368  , "Expenses",                Amt, 9368 , In          , "Total fishing expenses", 1, 1},
+        {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
+        {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+    };
+    return table;
+}
+
+// T1-DD(1) Direct Deposit Request - Individuals (form type 52)
+const FieldTable& FieldsT1DD() {
+    static const FieldTable table{
+        {1     , "Branch",                  Txt, 0    , In          , "Branch number", 1, 1},
+        {2     , "Institution",             Txt, 0    , In          , "Institution number", 1, 1},
+        {3     , "Account",                 Txt, 0    , In          , "Account number", 1, 1},
+        {4     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
+        {5     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
+        {6     , "SIN",                     Txt, 0    , Calc        , "Social insurance number", 1, 1},
+    };
+    return table;
+}
+
+// RC71 Discounter's Statement (form type 53)
+const FieldTable& FieldsRC71() {
+    static const FieldTable table{
+        {1     , "DiscounterName",          Txt, 0    , In          , "Discounter", 1, 1},
+        {2     , "Amount",                  Amt, 0    , In          , "Amount paid", 1, 1},
+    };
+    return table;
+}
+
+// T5004 Claim for Tax Shelter Loss or Deduction (form type 55)
+const FieldTable& FieldsT5004() {
+    static const FieldTable table{
+        {1     , "ShelterNumber",           Txt, 0    , In          , "Tax shelter identification number", 1, 1},
+        {2     , "Loss",                    Amt, 0    , In          , "Loss or deduction claimed", 1, 1},
+    };
+    return table;
+}
+
+// CPT20 Election to Pay Canada Pension Plan Contributions (form type 57)
+const FieldTable& FieldsCPT20() {
+    static const FieldTable table{
+        {1     , "Elected",                 Int, 0    , In          , "Election to pay CPP on other employment income (1 yes)", 1, 1},
+        {2     , "ElectedF399",             Int, 0    , In          , "Election made on line 399", 1, 1},
+        {3     , "CPPForm",                 Int, 0    , Calc        , "CPP form setting (-100 none)", 1, 1},
+        {4     , "EntryPensionable",        Amt, 0    , Calc        , "Pensionable earnings", 1, 1, 6},
+        {5     , "EntryBox16",              Amt, 0    , Calc        , "Box 16", 1, 1, 6},
+        {6     , "EntryBox17",              Amt, 0    , Calc        , "Box 17", 1, 1, 6},
+        {7     , "Amount1",                 Amt, 0    , Calc        , "Amount 1", 1, 1},
+        {8     , "Amount2",                 Amt, 0    , Calc        , "Amount 2", 1, 1},
+    };
+    return table;
+}
+
+// T777 Statement of Employment Expenses (form type 59)
+const FieldTable& FieldsT777() {
+    static const FieldTable table{
+        {1     , "EmployerName",            Txt, 0    , Req         , "Employer", 1, 1},
+        {9060  , "Salaries",                Amt, 9060 , In          , "Salaries paid", 1, 1},
+        {9200  , "Travel",                  Amt, 9200 , In          , "Travel expenses", 1, 1},
+        {9281  , "MotorVehicle",            Amt, 9281 , In          , "Motor vehicle expenses", 1, 1},
+        {9368  , "Total",                   Amt, 9368 , Calc        , "Total expenses", 1, 1},
+    };
+    return table;
+}
+
+// T1219 Provincial or Territorial Alternative Minimum Tax (form type 89)
+const FieldTable& FieldsT1219() {
+    static const FieldTable table{
+        {1     , "Tax",                     Amt, 0    , Calc        , "Provincial minimum tax", 1, 1},
+    };
+    return table;
+}
+
+// TL2 Claim for Meals and Lodging Expenses (form type 92)
+const FieldTable& FieldsTL2() {
+    static const FieldTable table{
+        {1     , "EmployerName",            Txt, 0    , Req         , "Employer", 1, 1},
+        {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
+        {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
+        {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
+        {5     , "Meals",                   Amt, 0    , In          , "Meals", 1, 1},
+        {6     , "Lodging",                 Amt, 0    , In          , "Lodging", 1, 1},
+        {7     , "Total",                   Amt, 0    , Calc        , "Total claim", 1, 1},
+    };
+    return table;
+}
+
+// Tax Summary (form type 93)
+const FieldTable& FieldsT1KS() {
+    static const FieldTable table{
+        {15000 , "TotalIncome",             Amt, 15000, Calc        , "Total income", 1, 1},
+        {23600 , "NetIncome",               Amt, 23600, Calc        , "Net income", 1, 1},
+        {26000 , "TaxableIncome",           Amt, 26000, Calc        , "Taxable income", 1, 1},
+        {35000 , "FederalCredits",          Amt, 35000, Calc        , "Total federal non-refundable tax credits", 1, 1},
+        {42000 , "NetFederalTax",           Amt, 42000, Calc        , "Net federal tax", 1, 1},
+        {42800 , "ProvincialTax",           Amt, 42800, Calc        , "Provincial or territorial tax", 1, 1},
+        {43500 , "TotalPayable",            Amt, 43500, Calc        , "Total payable", 1, 1},
+        {43700 , "TaxDeducted",             Amt, 43700, Calc        , "Total income tax deducted", 1, 1},
+        {48200 , "TotalCredits",            Amt, 48200, Calc        , "Total credits", 1, 1},
+        {48400 , "Refund",                  Amt, 48400, Calc        , "Refund", 1, 1},
+        {48500 , "BalanceOwing",            Amt, 48500, Calc        , "Balance owing", 1, 1},
+        {1     , "MarginalRate",            Amt, 0    , Calc        , "Marginal tax rate", 1, 1},
+        {2     , "AverageRate",             Amt, 0    , Calc        , "Average tax rate", 1, 1},
+        {3     , "CCBEstimate",             Amt, 0    , Calc        , "Canada child benefit estimate", 1, 1},
+        {4     , "GSTCreditEstimate",       Amt, 0    , Calc        , "GST/HST credit estimate", 1, 1},
+        {5     , "LastYearSummary",         Flg, 0    , Calc        , "This is last year's summary", 1, 1},
+    };
+    return table;
+}
+
+// T183 Information Return for Electronic Filing of an Individual's Income Tax and Benefit Return (form type 96)
+const FieldTable& FieldsT183() {
+    static const FieldTable table{
+        {1     , "EmailConsent",            Flg, 0    , Calc        , "Consent to online mail", 1, 1},
+        {2     , "Phone",                   Txt, 0    , Calc        , "Telephone number", 1, 1},
+        {3     , "BusinessName",            Txt, 0    , Calc        , "Electronic filer's business name", 1, 1},
+        {4     , "FilerId",                 Txt, 0    , Calc        , "EFILE number", 1, 1},
+        {5     , "FilerPassword",           Txt, 0    , Calc        , "EFILE password", 1, 1},
+        {6     , "SoftwareCode",            Txt, 0    , Calc        , "Software code", 1, 1},
+        {7     , "DCN",                     Txt, 0    , In          , "Document control number", 1, 1},
+        {8     , "PadAmount",               Amt, 0    , In          , "Pre-authorized debit amount", 1, 1},
+        {9     , "PadDate",                 Dat, 0    , In          , "Pre-authorized debit date", 1, 1},
+        {10    , "PadBranch",               Txt, 0    , In          , "PAD branch number", 1, 1},
+        {11    , "PadInstitution",          Txt, 0    , In          , "PAD institution number", 1, 1},
+        {12    , "PadAccount",              Txt, 0    , In          , "PAD account number", 1, 1},
+    };
+    return table;
+}
+
+// T1153 Joint Election for Tax Payable (deceased) (form type 97)
+const FieldTable& FieldsT1153() {
+    static const FieldTable table{
+        {1     , "Name",                    Txt, 0    , Calc        , "Name", 1, 1},
+        {2     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
+    };
+    return table;
+}
+
+// T1135 Foreign Income Verification Statement (form type 101)
+const FieldTable& FieldsT1135() {
+    static const FieldTable table{
+        {1     , "Category",                Int, 0    , In          , "Reporting method (1 simplified, 2 detailed)", 1, 1},
+        {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
+        {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
+        {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
+        {5     , "Country",                 Txt, 0    , In          , "Country code", 1, 1, 20},
+        {6     , "MaxCost",                 Amt, 0    , In          , "Maximum cost during the year", 1, 1, 20},
+        {7     , "Income",                  Amt, 0    , In          , "Income", 1, 1, 20},
+    };
+    return table;
+}
+
+// T1-M Moving Expenses Deduction (form type 102)
+const FieldTable& FieldsT1M() {
+    static const FieldTable table{
+        {1     , "Year",                    Txt, 0    , Calc        , "Year", 1, 1},
+        {2     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
+        {3     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
+        {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
+        {5     , "OldAddress",              Txt, 0    , In          , "Old address", 1, 1},
+        {6     , "NewAddress",              Txt, 0    , In          , "New address", 1, 1},
+        {7     , "Expenses",                Amt, 0    , In          , "Moving expenses", 1, 1},
+        {8     , "MovingAmount",            Amt, 0    , Carry       , "Moving expenses carried forward", 1, 1},
+        {9     , "Deduction",               Amt, 0    , Calc        , "Allowable moving expenses", 1, 1},
+    };
+    return table;
+}
+
+// T1223 Clergy Residence Deduction (form type 103)
+const FieldTable& FieldsT1223() {
+    static const FieldTable table{
+        {1     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
+        {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
+        {3     , "Year",                    Txt, 0    , Calc        , "Year", 1, 1},
+        {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
+        {5     , "Address",                 Txt, 0    , Calc        , "Address", 1, 1},
+        {6     , "Rent",                    Amt, 0    , In          , "Rent and utilities", 1, 1},
+        {23100 , "Deduction",               Amt, 23100, Calc        , "Clergy residence deduction (line 23100)", 1, 1},
+    };
+    return table;
+}
+
+// T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP, and SPP Contributions (form type 105)
+const FieldTable& FieldsT746() {
+    static const FieldTable table{
+        {1     , "Refund",                  Amt, 0    , In          , "Refund of unused contributions", 1, 1},
+        {2     , "Deduction",               Amt, 0    , Calc        , "Deduction", 1, 1},
+    };
+    return table;
+}
+
+// T1229 Statement of Exploration and Development Expenses and Depletion Allowance (form type 107)
+const FieldTable& FieldsT1229() {
+    static const FieldTable table{
+        {1     , "Expenses",                Amt, 0    , In          , "Exploration and development expenses", 1, 1},
+        {2     , "Result1",                 Amt, 0    , Calc        , "Deduction", 1, 1},
+        {3     , "Result2",                 Amt, 0    , Calc        , "Investment tax credit", 1, 1},
+        {4     , "Result3",                 Amt, 0    , Calc        , "Other", 1, 1},
+    };
+    return table;
+}
+
+// T1273 Statement A - Harmonized AgriInvest and AgriStability Programs Information and Statement of Farming Activities for Individuals (form type 109)
+const FieldTable& FieldsT1273() {
+    static const FieldTable table{
+        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
+        {9659  , "AllowableNet",            Amt, 9659 , In          , "Allowable net sales", 1, 1},
+        {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+    };
+    return table;
+}
+
+// T1170 Capital Gains on Gifts of Certain Capital Property (form type 113)
+const FieldTable& FieldsT1170() {
+    static const FieldTable table{
+        {1     , "Proceeds",                Amt, 0    , In          , "Proceeds", 1, 1},
+        {2     , "Cost",                    Amt, 0    , In          , "Adjusted cost base", 1, 1},
+        {3     , "Gain",                    Amt, 0    , Calc        , "Capital gain", 1, 1},
+    };
+    return table;
+}
+
+// T1-ADJ T1 Adjustment Request (form type 116)
+const FieldTable& FieldsT1ADJ() {
+    static const FieldTable table{
+        {1     , "Year",                    Int, 0    , In          , "Tax year", 1, 1},
+        {2     , "Line",                    Txt, 0    , In          , "Line number", 1, 1, 10},
+        {3     , "Previous",                Amt, 0    , In          , "Amount previously assessed", 1, 1, 10},
+        {4     , "Change",                  Amt, 0    , In          , "Amount of change", 1, 1, 10},
+    };
+    return table;
+}
+
+// T1013 Authorizing or Cancelling a Representative (form type 117)
+const FieldTable& FieldsT1013() {
+    static const FieldTable table{
+        {1     , "SoftwareId",              Txt, 0    , Calc        , "Software identification", 1, 1},
+        {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
+        {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
+        {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
+        {5     , "PostalCode",              Txt, 0    , Calc        , "Postal code", 1, 1},
+        {6     , "RepId",                   Txt, 0    , In          , "RepID, GroupID or business number", 1, 1},
+        {7     , "Level",                   Int, 0    , In          , "Level of authorization (1 view, 2 view and update)", 1, 1},
+        {8     , "OnlineAccess",            Flg, 0    , In          , "Online access", 1, 1},
+        {9     , "ExpiryDate",              Dat, 0    , In          , "Expiry date", 1, 1},
+    };
+    return table;
+}
+
+// T1032 Joint Election to Split Pension Income (form type 118)
+const FieldTable& FieldsT1032() {
+    static const FieldTable table{
+        {1     , "Role",                    Int, 0    , In          , "0 pensioner, 1 pension transferee", 1, 1},
+        {2     , "EligiblePension",         Amt, 0    , Calc        , "Eligible pension income", 1, 1},
+        {3     , "MaxSplit",                Amt, 0    , Calc        , "Maximum split-pension amount", 1, 1},
+        {4     , "ElectedSplit",            Amt, 0    , In          , "Elected split-pension amount", 1, 1},
+        {5     , "OtherName",               Txt, 0    , In          , "Spouse's name", 1, 1},
+        {6     , "OtherSIN",                Txt, 0    , In          , "Spouse's SIN", 1, 1},
+        {7     , "TransferredTax",          Amt, 0    , Calc        , "Tax deducted transferred", 1, 1},
+        {8     , "PensionerAmount",         Amt, 0    , Calc        , "Pensioner's pension amount", 1, 1},
+        {9     , "TransfereeAmount",        Amt, 0    , Calc        , "Transferee's pension amount", 1, 1},
+        {10    , "Election",                Int, 0    , In          , "Election setting", 1, 1},
+        {11    , "AdjustAmount",            Amt, 0    , Calc        , "Adjustment amount", 1, 1},
+        {5344  , "F5344",                   Amt, 0    , Calc        , "Amount 5344", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 6 - Canada Workers Benefit (form type 119)
+const FieldTable& FieldsSch6() {
+    static const FieldTable table{
+        {1     , "EligibleSpouse",          Int, 0    , In          , "Eligible spouse answer", 1, 1},
+        {2     , "EligibleDependant",       Int, 0    , In          , "Eligible dependant answer", 1, 1},
+        {3     , "Answer",                  Int, 0    , In          , "Schedule 6 answer", 1, 1},
+        {45300 , "Benefit",                 Amt, 45300, Calc        , "Canada workers benefit (line 45300)", 1, 1},
+    };
+    return table;
+}
+
+// T2205 Amounts from a Spousal or Common-Law Partner RRSP, RRIF or SPP to Include in Income for 2019 (form type 124)
+const FieldTable& FieldsT2205() {
+    static const FieldTable table{
+        {1     , "Contributor",             Txt, 0    , In          , "Contributor's name", 1, 1},
+        {2     , "Withdrawal",              Amt, 0    , In          , "Amount withdrawn", 1, 1},
+        {3     , "Result",                  Amt, 0    , Calc        , "Amount to include in income", 1, 1},
+    };
+    return table;
+}
+
+// T2125 Statement of Business or Professional Activities (form type 125)
+const FieldTable& FieldsT2125() {
+    static const FieldTable table{
+        {1     , "BusinessName",            Txt, 0    , Req         , "Business name", 1, 1},
+        {2     , "Industry",                Txt, 0    , In          , "Industry code", 1, 1},
+        {3     , "NameText",                Txt, 0    , Calc        , "Your name", 1, 1},
+        {4     , "Partnership",             Flg, 0    , In          , "Was the business a partnership?", 1, 1},
+        {5     , "YesNo",                   Flg, 0    , In          , "Include in the self-employment amount", 1, 1},
+        {8299  , "GrossIncome",             Amt, 8299 , In          , "Gross business or professional income", 1, 1},
+        {9368  , "Expenses",                Amt, 9368 , In          , "Total business expenses", 1, 1},
+        {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
+        {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+    };
+    return table;
+}
+
+// RC267 Employee Contributions to a United States Retirement Plan for 2019 (form type 136)
+const FieldTable& FieldsRC267() {
+    static const FieldTable table{
+        {1     , "Contributions",           Amt, 0    , In          , "Contributions", 1, 1},
+        {2     , "Deduction",               Amt, 0    , Calc        , "Deduction", 1, 1},
+    };
+    return table;
+}
+
+// RC268 Employee Contributions to a United States Retirement Plan for 2019 - Cross-Border Commuters (form type 137)
+const FieldTable& FieldsRC268() {
+    static const FieldTable table{
+        {1     , "Contributions",           Amt, 0    , In          , "Contributions", 1, 1},
+        {2     , "Deduction",               Amt, 0    , Calc        , "Deduction", 1, 1},
+    };
+    return table;
+}
+
+// RC269 Employee Contributions to a Foreign Pension Plan or Social Security Arrangement for 2019 (form type 138)
+const FieldTable& FieldsRC269() {
+    static const FieldTable table{
+        {1     , "Contributions",           Amt, 0    , In          , "Contributions", 1, 1},
+        {2     , "Deduction",               Amt, 0    , Calc        , "Deduction", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 13 - Employment Insurance Premiums on Self-Employment and Other Eligible Earnings (form type 139)
+const FieldTable& FieldsSch13() {
+    static const FieldTable table{
+        {1     , "SelfEmploymentNet",       Amt, 0    , Calc        , "Self-employment net income", 1, 1},
+        {2     , "OtherEarnings",           Amt, 0    , Calc        , "Other eligible earnings", 1, 1},
+        {31217 , "Premiums",                Amt, 31217, Calc        , "EI premiums (line 31217)", 1, 1},
+        {42120 , "Payable",                 Amt, 42120, Calc        , "EI premiums payable (line 42120)", 1, 1},
+    };
+    return table;
+}
+
+// RC359 Tax on Excess Employee Profit Sharing Plan Amounts (form type 145)
+const FieldTable& FieldsRC359() {
+    static const FieldTable table{
+        {1     , "Province",                Int, 0    , Calc        , "Province", 1, 1},
+        {2     , "Result1",                 Amt, 0    , Calc        , "Result 1", 1, 1},
+        {3     , "Result2",                 Amt, 0    , Calc        , "Result 2", 1, 1},
+    };
+    return table;
+}
+
+// T2091(IND) Designation of a Property as a Principal Residence by an Individual (form type 147)
+const FieldTable& FieldsT2091() {
+    static const FieldTable table{
+        {1     , "PropertyAddress",         Txt, 0    , Req         , "Address of the property", 1, 1},
+        {2     , "YearAcquired",            Int, 0    , In          , "Year acquired", 1, 1},
+        {3     , "Proceeds",                Amt, 0    , In          , "Proceeds of disposition", 1, 1},
+        {4     , "Cost",                    Amt, 0    , In          , "Adjusted cost base", 1, 1},
+        {5     , "Capital",                 Amt, 0    , Calc        , "Capital gain", 1, 1},
+    };
+    return table;
+}
+
+// RC381 Inter-Provincial Calculation for CPP and QPP Contributions and Overpayments for 2019 (form type 148)
+const FieldTable& FieldsRC381() {
+    static const FieldTable table{
+        {1     , "Months",                  Int, 0    , Calc        , "Number of months", 1, 1},
+        {2     , "MonthsFrom18",            Int, 0    , Calc        , "Months from age 18", 1, 1},
+        {3     , "SelfEmployedA",           Amt, 0    , Calc        , "Self-employment earnings A", 1, 1},
+        {4     , "SelfEmployedB",           Amt, 0    , Calc        , "Self-employment earnings B", 1, 1},
+        {5     , "Age",                     Int, 0    , Calc        , "Age", 1, 1},
+        {6     , "Deceased",                Flg, 0    , Calc        , "Deceased", 1, 1},
+        {7     , "CPT30Needed",             Flg, 0    , Calc        , "Form CPT30 answer needed", 1, 1},
+        {8     , "Field372",                Int, 0    , In          , "Election to stop contributing", 1, 1},
+        {9     , "QPPEarnings",             Amt, 0    , Calc        , "QPP earnings", 1, 1},
+        {10    , "QPPCap",                  Amt, 0    , Calc        , "QPP cap", 1, 1},
+        {11    , "PensionableEarnings",     Amt, 0    , Calc        , "CPP pensionable earnings", 1, 1},
+        {12    , "ElectionFlag",            Flg, 0    , Calc        , "Election flag", 1, 1},
+    };
+    return table;
+}
+
+// RC383 Tax-Deferred Cooperative Share (form type 149)
+const FieldTable& FieldsRC383() {
+    static const FieldTable table{
+        {1     , "Amount",                  Amt, 0    , In          , "Amount", 1, 1},
+        {2     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 8 - CPP Contributions on Self-Employment and Other Earnings (form type 150)
+const FieldTable& FieldsSch8() {
+    static const FieldTable table{
+        {1     , "Months",                  Int, 0    , Calc        , "Number of months for CPP", 1, 1},
+        {2     , "MonthsFrom18",            Int, 0    , Calc        , "Months from age 18", 1, 1},
+        {3     , "SelfEmployedA",           Amt, 0    , Calc        , "Self-employment earnings A", 1, 1},
+        {4     , "SelfEmployedB",           Amt, 0    , Calc        , "Self-employment earnings B", 1, 1},
+        {5     , "Age",                     Int, 0    , Calc        , "Age", 1, 1},
+        {6     , "Deceased",                Flg, 0    , Calc        , "Deceased", 1, 1},
+        {7     , "CPT30Needed",             Flg, 0    , Calc        , "Form CPT30 answer needed", 1, 1},
+        {8     , "Field372",                Int, 0    , In          , "Election to stop contributing", 1, 1},
+        {9     , "PensionableEarnings",     Amt, 0    , Calc        , "Pensionable earnings", 1, 1},
+        {10    , "SlipFlag",                Flg, 0    , Calc        , "T4 slips with CPP contributions", 1, 1},
+        {11    , "CPPAmounts",              Amt, 0    , Calc        , "Resulting CPP amounts", 1, 1, 6},
+    };
+    return table;
+}
+
+// Schedule 1-A - Enhanced Dividend Tax Credit (form type 151)
+const FieldTable& FieldsSch1A() {
+    static const FieldTable table{
+        {1     , "Amount",                  Amt, 0    , In          , "Amount", 1, 1},
+    };
+    return table;
+}
+
+// T2203 Provincial and Territorial Taxes for 2019 - Multiple Jurisdictions (form type 156)
+const FieldTable& FieldsT2203() {
+    static const FieldTable table{
+        {1     , "NetIncome",               Amt, 0    , Calc        , "Net income", 1, 1},
+        {2     , "BusinessIncome",          Amt, 0    , Calc        , "Business income allocated to the jurisdiction", 1, 1, 17},
+        {3     , "FederalTax",              Amt, 0    , Calc        , "Federal tax", 1, 1},
+        {4     , "T1206Amount",             Amt, 0    , Calc        , "Tax on split income", 1, 1},
+        {5     , "Result",                  Amt, 0    , Calc        , "Federal tax result", 1, 1},
+        {6     , "Line440",                 Amt, 0    , Calc        , "Line 440 amount", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 12 - Multigenerational Home Renovation Tax Credit (form type 157)
+const FieldTable& FieldsSch12() {
+    static const FieldTable table{
+        {1     , "Expenses",                Amt, 0    , In          , "Eligible expenses", 1, 1},
+        {2     , "Credit",                  Amt, 0    , Calc        , "Credit", 1, 1},
+    };
+    return table;
+}
+
+// T1159 Income Tax Return for Electing Under Section 216 (form type 161)
+const FieldTable& FieldsT1159() {
+    static const FieldTable table{
+        {1     , "FirstName",               Txt, 0    , Req         , "First name", 1, 1},
+        {2     , "LastName",                Txt, 0    , Req         , "Last name", 1, 1},
+        {3     , "SIN",                     Txt, 0    , Req | Sin   , "Individual tax number or SIN", 1, 1},
+        {4     , "Country",                 Txt, 0    , In          , "Country of residence", 1, 1},
+        {5     , "GrossRents",              Amt, 0    , In          , "Gross rents", 1, 1},
+        {6     , "NetIncome",               Amt, 0    , Calc        , "Net income", 1, 1},
+        {7     , "Tax",                     Amt, 0    , Calc        , "Tax payable", 1, 1},
+    };
+    return table;
+}
+
+// Schedule 14 - Climate Action Incentive (form type 166)
+const FieldTable& FieldsSch14() {
+    static const FieldTable table{
+        {1     , "SmallCommunity",          Flg, 0    , In          , "Resided outside a census metropolitan area", 1, 1},
+        {2     , "Children",                Int, 0    , Calc        , "Qualified dependants", 1, 1},
+        {44900 , "Incentive",               Amt, 44900, Calc        , "Climate action incentive (line 44900)", 1, 1},
+    };
+    return table;
+}
+
+// Schedule A - Statement of World Income and Schedule B - Allowable Amount of Non-Refundable Tax Credits (form type 167)
+const FieldTable& FieldsSchAB() {
+    static const FieldTable table{
+        {1     , "NetIncome",               Amt, 0    , Calc        , "Net world income", 1, 1},
+        {2     , "CanadianIncome",          Amt, 0    , In          , "Income from Canadian sources", 1, 1},
+        {3     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
+    };
+    return table;
+}
+
+// Schedule C - Electing Under Section 217 of the Income Tax Act (form type 168)
+const FieldTable& FieldsSchC() {
+    static const FieldTable table{
+        {1     , "Income",                  Amt, 0    , In          , "Section 217 income", 1, 1},
+        {2     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
+    };
+    return table;
+}
+
+// T90 Income Exempt from Tax under the Indian Act (form type 171)
+const FieldTable& FieldsT90() {
+    static const FieldTable table{
+        {1     , "Income",                  Amt, 0    , In          , "Exempt income", 1, 1},
+        {2     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
+    };
+    return table;
+}
+
+// T224 Ontario/Provincial Tax Adjustments (form type 173)
+const FieldTable& FieldsT224() {
+    static const FieldTable table{
+        {1     , "Amount",                  Amt, 0    , In          , "Amount", 1, 1},
+        {2     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
+    };
+    return table;
+}
+
+// T225 Provincial Tax Adjustments (form type 174)
+const FieldTable& FieldsT225() {
+    static const FieldTable table{
+        {1     , "Amount",                  Amt, 0    , In          , "Amount", 1, 1},
+        {2     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
+    };
+    return table;
+}
