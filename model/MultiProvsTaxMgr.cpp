@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/forms/CFieldForm.h"
 #include "platform/provinces/common/ProvinceTable.h"
 
 namespace {
@@ -31,6 +32,16 @@ std::string ProgramModuleFolder()
 }
 
 bool IsProvinceSlot(int province) { return province >= 1 && province < kProvinceSlots; }
+
+// The T1 amounts the modules add their shares to start from 0 in each pass.
+void ClearT1Line(CTaxData_Form* t1, int line)
+{
+    if (auto* form = dynamic_cast<CFieldForm*>(t1); form && form->HasLine(line))
+        form->SetLineAmount(line, 0);
+}
+
+constexpr int kT1ProvincialTax = 42800;
+constexpr int kT1ProvincialCredits = 47900;
 
 }  // namespace
 
@@ -268,6 +279,7 @@ void CMultiProvsTaxMgr::CalculateAfterLine440(CTaxData_Form* t1) { PW_FOR_EACH_M
 void CMultiProvsTaxMgr::CalculateProvincialPart2(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch5,
                                                  ProvincialForeignTaxForms& t2209s)
 {
+    ClearT1Line(t1, kT1ProvincialCredits);
     PW_FOR_EACH_MANAGER(CalculateProvincialPart2(t1, t2203, sch5, t2209s))
 }
 void CMultiProvsTaxMgr::StartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1)
@@ -287,6 +299,7 @@ void CMultiProvsTaxMgr::CalculateProvincialPart1(CTaxData_Form* t1, CTaxData_For
                                                  ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
                                                  CTaxData_Form* t1219, CTaxData_Form* t2017)
 {
+    ClearT1Line(t1, kT1ProvincialTax);
     PW_FOR_EACH_MANAGER(CalculateProvincialPart1(t1, t2203, sch2, sch3, sch9, t1206, t2209s, t691, t1219, t2017))
 }
 void CMultiProvsTaxMgr::BeforeFormCalculate(int formType, CTaxData_Form* form)
