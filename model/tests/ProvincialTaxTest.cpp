@@ -414,4 +414,14 @@ TEST_F(ProvincialTaxTest, AgeSupplementsOfSaskatchewanAndNovaScotia)
     }
 }
 
+// NU428 2019 line 58230: 1,200 for each child under 6, at 4%.
+TEST_F(ProvincialTaxTest, NunavutAmountForYoungChildren)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    Resident(host, 8, 60000);
+    EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), 640.00, 0.005);  // 16,000 x 4%
+    host.SetProvincialAmount(kProvAmtChildrenUnder6, 2);
+    EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), 736.00, 0.005);  // 18,400 x 4%
+}
+
 }  // namespace

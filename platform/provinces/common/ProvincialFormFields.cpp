@@ -11,6 +11,7 @@ const FieldTable& FieldsProvincial428()
         {58080, "AgeAmount", Amt, 58080, Calc, "Age amount", 1, 1},
         {58120, "SpouseAmount", Amt, 58120, Calc, "Spouse or common-law partner amount", 1, 1},
         {58160, "EligibleDependant", Amt, 58160, Calc, "Amount for an eligible dependant", 1, 1},
+        {58230, "YoungChildren", Amt, 58230, Calc, "Amount for young children less than 6 years of age", 1, 1},
         {58240, "CppEi", Amt, 58240, Calc, "CPP or QPP contributions and employment insurance premiums", 1, 1},
         {58360, "PensionAmount", Amt, 58360, Calc, "Pension income amount", 1, 1},
         {58440, "DisabilityAmount", Amt, 58440, Calc, "Disability amount for self", 1, 1},

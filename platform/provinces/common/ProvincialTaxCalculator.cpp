@@ -63,6 +63,7 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
     r.cppEi = Positive(in.cppEiAmounts);
     r.pensionAmount = std::min(Positive(in.pensionIncome), FigureValue(figures, Fig::PensionMaximum));
     r.disabilityAmount = in.disability ? FigureValue(figures, Fig::DisabilityAmount) : 0.0;
+    r.youngChildren = FigureValue(figures, Fig::YoungChildAmount) * std::max(0, in.childrenUnder6);
     r.tuition = Positive(in.tuitionAmount);
     r.transferFromSpouse = Positive(in.transferFromSpouse);
     if (const FigureRow* medical = FindFigure(figures, Fig::MedicalFloor)) {
@@ -70,7 +71,7 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
         r.medical = RoundCents(Positive(in.medicalExpenses - floor));
     }
     return RoundCents(r.basicPersonal + r.ageAmount + r.spouseAmount + r.cppEi + r.pensionAmount +
-                      r.disabilityAmount + r.tuition + r.transferFromSpouse + r.medical);
+                      r.disabilityAmount + r.youngChildren + r.tuition + r.transferFromSpouse + r.medical);
 }
 
 double DonationCredit(ProvincialFigures figures, const ProvincialTaxInput& in)

@@ -22,6 +22,7 @@ struct ProvincialTaxInput {
     double medicalExpenses = 0;   // line 33099
     double donations = 0;         // total eligible gifts (federal Schedule 9)
     int dependentChildren = 0;    // Ontario tax reduction
+    int childrenUnder6 = 0;       // Nunavut amount for young children
     int impairedDependants = 0;   // Ontario tax reduction
 };
 
@@ -34,6 +35,7 @@ struct ProvincialTaxResult {
     double cppEi = 0;              // lines 58240 to 58305
     double pensionAmount = 0;      // line 58360
     double disabilityAmount = 0;   // line 58440
+    double youngChildren = 0;      // line 58230 (Nunavut)
     double tuition = 0;            // line 58560
     double transferFromSpouse = 0; // line 58640
     double medical = 0;            // line 58769

@@ -177,6 +177,7 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     in.transferFromSpouse = transfer ? transfer->GetAmount(kProvTransferFromSpouse) : 0.0;
     in.dependentChildren = m_depInfo ? m_depInfo->GetDepChildrenNumberBetweenAges(0, 18) : 0;
     in.impairedDependants = m_depInfo ? m_depInfo->GetInfirmDependantsNumberNotUnderAge(-1) : 0;
+    in.childrenUnder6 = m_depInfo ? m_depInfo->GetDepChildrenNumberBetweenAges(0, 5) : 0;
 }
 
 void ProvincialTaxModule::FillTaxForm() const
@@ -192,6 +193,7 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetLineAmount(58080, r.ageAmount);
     form->SetLineAmount(58120, m_input.hasSpouse ? r.spouseAmount : 0.0);
     form->SetLineAmount(58160, m_input.hasSpouse ? 0.0 : r.spouseAmount);
+    form->SetLineAmount(58230, r.youngChildren);
     form->SetLineAmount(58240, r.cppEi);
     form->SetLineAmount(58360, r.pensionAmount);
     form->SetLineAmount(58440, r.disabilityAmount);
@@ -272,6 +274,7 @@ bool ProvincialTaxModule::SetInputAmount(int fieldCode, double value)
     case kProvAmtDisability: in.disability = value != 0; return true;
     case kProvAmtDependentChildren: in.dependentChildren = static_cast<int>(value); return true;
     case kProvAmtImpairedDependants: in.impairedDependants = static_cast<int>(value); return true;
+    case kProvAmtChildrenUnder6: in.childrenUnder6 = static_cast<int>(value); return true;
     default: return false;
     }
 }
