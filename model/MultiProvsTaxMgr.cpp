@@ -107,7 +107,13 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadModuleLibrary(int province)
     }
     // Always an absolute path: a bare name would be searched on the
     // library path and could pick up any file of that name.
-    std::string path = std::filesystem::absolute(std::filesystem::path(GetModuleFolder()) / name).string();
+    std::error_code ec;
+    std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(GetModuleFolder()) / name, ec);
+    if (ec) {
+        SetLoadError(ProvinceLoadError::LibraryMissing, "no module folder for " + name + ": " + ec.message());
+        return nullptr;
+    }
+    std::string path = file.string();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         const char* why = dlerror();
