@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RequiredForm,
                                            RequiredCase{"Section216_T2203", 15, 156, false},
                                            RequiredCase{"Resident_T1159", 9, 161, false},
                                            RequiredCase{"Resident_T1", 9, 1, true},
-                                           RequiredCase{"Resident_OwnProvincialTaxForm", 9, 25, true},
+                                           RequiredCase{"Resident_OwnProvincialTaxForm", 9, 24, true},
                                            RequiredCase{"Resident_Schedule7", 9, 7, false},
                                            RequiredCase{"NotAmended_Form159", 9, 159, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RequiredForm,
 TEST_F(FormSetTest, DefaultFormsOfAResidentReturn) {
     auto p = MakePerson(9);  // the province's own tax form comes with it
     p->EnsureDefaultForms(1, 9);
-    EXPECT_EQ(FormTypes(*p), std::vector<int>({25, 93, 1, 96, 156}));
+    EXPECT_EQ(FormTypes(*p), std::vector<int>({24, 93, 1, 96, 156}));
 }
 
 TEST_F(FormSetTest, DefaultFormsOfNonResidentReturns) {
@@ -163,9 +163,9 @@ TEST_F(FormSetTest, ChangingProvinceKeepsTheOldProvincesForms) {
     p->AddProvincialTransferForm();
     p->SetProvince(9, 2);
     EXPECT_EQ(p->GetProvince(), 2);
-    EXPECT_TRUE(p->HasForm(25));
+    EXPECT_TRUE(p->HasForm(24));
     EXPECT_TRUE(p->HasForm(26));
-    EXPECT_TRUE(p->HasForm(42));
+    EXPECT_TRUE(p->HasForm(41));
 }
 
 TEST_F(FormSetTest, QuebecGetsOnlyTheFederalScheduleOfAPair) {
@@ -197,18 +197,18 @@ TEST_F(FormSetTest, ProvincialFormsFollowTheMultipleJurisdictionForm) {
     ASSERT_TRUE(p->UpdateProvincialForms(add, remove));
     EXPECT_TRUE(remove.empty());  // the own province is always active
     ASSERT_EQ(add.size(), p->Forms().size() + 1);
-    EXPECT_EQ(add.back()->formType, 42);
+    EXPECT_EQ(add.back()->formType, 41);
     EXPECT_EQ(add.back()->form, nullptr);
     p->ApplyManageFormsList(add, remove);
-    EXPECT_EQ(FormTypes(*p), std::vector<int>({25, 1, 156, 42}));
+    EXPECT_EQ(FormTypes(*p), std::vector<int>({24, 1, 156, 41}));
 
     Fields(t2203).SetAmount(2, 0, 2);
     FormItemList add2, remove2;
     ASSERT_TRUE(p->UpdateProvincialForms(add2, remove2));
     ASSERT_EQ(remove2.size(), 1u);
-    EXPECT_EQ(remove2[0]->formType, 42);
+    EXPECT_EQ(remove2[0]->formType, 41);
     p->ApplyManageFormsList(add2, remove2);
-    EXPECT_EQ(FormTypes(*p), std::vector<int>({25, 1, 156}));
+    EXPECT_EQ(FormTypes(*p), std::vector<int>({24, 1, 156}));
 }
 
 TEST_F(FormSetTest, NonResidentProvincialFormsFollowAnyIncome) {

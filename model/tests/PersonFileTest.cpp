@@ -160,9 +160,9 @@ TEST_F(PersonFileTest, SavingPutsTheSummaryFormFirstAndKeepsItThere) {
     auto p = MakePerson(9);
     p->GetForm(1, true);
     p->GetForm(93, true);
-    ASSERT_EQ(FormTypes(*p), std::vector<int>({25, 1, 93}));
+    ASSERT_EQ(FormTypes(*p), std::vector<int>({24, 1, 93}));
     auto bytes = Store(*p);
-    EXPECT_EQ(FormTypes(*p), std::vector<int>({93, 25, 1}));
+    EXPECT_EQ(FormTypes(*p), std::vector<int>({93, 24, 1}));
     auto q = Fresh();
     ASSERT_EQ(Load(*q, bytes), 66048);
     EXPECT_EQ(q->Forms()[0]->formType, 93);

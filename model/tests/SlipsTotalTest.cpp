@@ -176,7 +176,7 @@ TEST_F(MixedSlipsTest, RequiredFormsInRuleOrder) {
     // (T5), Schedule 3 (T5 gains dividends), Schedule 11 (T2202), T2209
     // (T5 foreign tax), T1172 (T4A RESP), T90 (exempt income).
     EXPECT_EQ(required, std::vector<int>({4, 5, 35, 148, 23, 9, 5, 4, 11, 35, 17, 171}));
-    EXPECT_EQ(FormTypes(*p), std::vector<int>({25, 1, 4, 32, 5, 35, 148, 23, 9, 11, 17, 171}));
+    EXPECT_EQ(FormTypes(*p), std::vector<int>({24, 1, 4, 32, 5, 35, 148, 23, 9, 11, 17, 171}));
     EXPECT_FALSE(p->HasForm(150));  // RC381 wins over Schedule 8
 
     std::vector<int> again;

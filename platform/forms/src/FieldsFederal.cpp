@@ -10,9 +10,9 @@ using namespace FieldCols;
 const FieldTable& FieldsSch1Old() {
     static const FieldTable table{
         {1     , "OldLayout",               Int, 0    , In          , "Old layout of the schedule", 1, 1},
-        {2     , "Value1",                  Int, 0    , Carry       , "Carried value 1", 1, 1},
-        {3     , "Value2",                  Int, 0    , Carry       , "Carried value 2", 1, 1},
-        {4     , "Value3",                  Int, 0    , Carry       , "Carried value 3", 1, 1},
+        {2     , "Value1",                  Amt, 0    , Carry       , "Carried value 1", 1, 1},
+        {3     , "Value2",                  Amt, 0    , Carry       , "Carried value 2", 1, 1},
+        {4     , "Value3",                  Amt, 0    , Carry       , "Carried value 3", 1, 1},
     };
     return table;
 }

@@ -332,21 +332,21 @@ const STRUCT_FEDERAL_FORMS_ITEM Federal_Forms_Info[] = {
 const int Federal_Forms_Num = static_cast<int>(std::size(Federal_Forms_Info));
 
 namespace {
-// Each province's forms, its tax form (428) first: the tax and credit
-// forms come with the province, the pair forms of Schedules 2 and 11 only
-// with those schedules.
+// Each province's forms, its tax form (428) first: the tax form comes with
+// the province; the credit forms when the user or the module adds them; the
+// pair forms of Schedules 2 and 11 with those schedules.
 const STRUCT_REGINAL_FORMS_ITEM kProv1[] = {{45, 1}, {47, 0}, {48, 0}};  // Alberta
-const STRUCT_REGINAL_FORMS_ITEM kProv2[] = {{41, 1}, {42, 1}, {43, 0}, {44, 0}};  // British Columbia
-const STRUCT_REGINAL_FORMS_ITEM kProv3[] = {{86, 1}, {87, 1}, {90, 0}, {91, 0}};  // Manitoba
-const STRUCT_REGINAL_FORMS_ITEM kProv4[] = {{98, 1}, {99, 1}, {94, 0}, {95, 0}};  // New Brunswick
-const STRUCT_REGINAL_FORMS_ITEM kProv5[] = {{62, 1}, {63, 1}, {64, 0}, {65, 0}};  // Newfoundland and Labrador
-const STRUCT_REGINAL_FORMS_ITEM kProv6[] = {{70, 1}, {71, 1}, {72, 0}, {73, 0}};  // Nova Scotia
-const STRUCT_REGINAL_FORMS_ITEM kProv7[] = {{66, 1}, {67, 1}, {68, 0}, {69, 0}};  // Northwest Territories
-const STRUCT_REGINAL_FORMS_ITEM kProv8[] = {{74, 1}, {75, 1}, {76, 0}, {77, 0}};  // Nunavut
-const STRUCT_REGINAL_FORMS_ITEM kProv9[] = {{24, 1}, {25, 1}, {26, 0}, {27, 0}, {36, 0}};  // Ontario
+const STRUCT_REGINAL_FORMS_ITEM kProv2[] = {{41, 1}, {42, 0}, {43, 0}, {44, 0}};  // British Columbia
+const STRUCT_REGINAL_FORMS_ITEM kProv3[] = {{86, 1}, {87, 0}, {90, 0}, {91, 0}};  // Manitoba
+const STRUCT_REGINAL_FORMS_ITEM kProv4[] = {{98, 1}, {99, 0}, {94, 0}, {95, 0}};  // New Brunswick
+const STRUCT_REGINAL_FORMS_ITEM kProv5[] = {{62, 1}, {63, 0}, {64, 0}, {65, 0}};  // Newfoundland and Labrador
+const STRUCT_REGINAL_FORMS_ITEM kProv6[] = {{70, 1}, {71, 0}, {72, 0}, {73, 0}};  // Nova Scotia
+const STRUCT_REGINAL_FORMS_ITEM kProv7[] = {{66, 1}, {67, 0}, {68, 0}, {69, 0}};  // Northwest Territories
+const STRUCT_REGINAL_FORMS_ITEM kProv8[] = {{74, 1}, {75, 0}, {76, 0}, {77, 0}};  // Nunavut
+const STRUCT_REGINAL_FORMS_ITEM kProv9[] = {{24, 1}, {25, 0}, {26, 0}, {27, 0}, {36, 0}};  // Ontario
 const STRUCT_REGINAL_FORMS_ITEM kProv10[] = {{78, 1}, {79, 0}, {80, 0}};  // Prince Edward Island
-const STRUCT_REGINAL_FORMS_ITEM kProv12[] = {{81, 1}, {84, 1}, {82, 0}, {83, 0}};  // Saskatchewan
-const STRUCT_REGINAL_FORMS_ITEM kProv13[] = {{112, 1}, {114, 1}, {110, 0}, {111, 0}};  // Yukon
+const STRUCT_REGINAL_FORMS_ITEM kProv12[] = {{81, 1}, {84, 0}, {82, 0}, {83, 0}};  // Saskatchewan
+const STRUCT_REGINAL_FORMS_ITEM kProv13[] = {{112, 1}, {114, 0}, {110, 0}, {111, 0}};  // Yukon
 
 template <size_t N>
 constexpr STRUCT_REGINAL_FORMS_INFO Items(const STRUCT_REGINAL_FORMS_ITEM (&items)[N]) {

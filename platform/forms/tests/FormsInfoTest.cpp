@@ -150,7 +150,7 @@ TEST(FormsInfo, FederalListHoldsOnlyFederalFormsWithClasses) {
 namespace {
 
 // The provincial modules keep their own table of codes, module files and
-// pair forms; the library's tables must say the same, or a module's form
+// form types; the library's tables must say the same, or a module's form
 // would be titled and routed wrongly.
 TEST(FormsInfo, ProvincesAgreeWithTheModulesTable) {
     for (const ProvinceTableRow& row : kProvinceTable) {
@@ -158,11 +158,13 @@ TEST(FormsInfo, ProvincesAgreeWithTheModulesTable) {
         ASSERT_NE(info, nullptr);
         EXPECT_STREQ(info->code, row.code);
         EXPECT_STREQ(info->moduleFile, row.module);
-        for (int type : {row.tuitionForm, row.transferForm}) {
+        for (int type : {row.form428, row.tuitionForm, row.transferForm, row.otherForms[0], row.otherForms[1]}) {
             if (type == 0)
                 continue;
             EXPECT_EQ(getFormProv(type), row.province) << type;
         }
+        if (row.form428 != 0)
+            EXPECT_TRUE(IsFormMandatory(1, row.province, row.form428)) << row.code;
     }
 }
 
