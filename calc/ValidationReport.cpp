@@ -88,3 +88,19 @@ int GetPersonValidationReport(const PersonReturnView& person, BYTE mode, const V
     ValidatePersonReturn(person, mode, errors);
     return BuildValidationReport(errors, titles, report);
 }
+
+int GetReturnValidationReport(const ReturnValidationView& ret, BYTE mode, const ValidationTitles& titles,
+                              CString& report, bool spouse) {
+    const PersonReturnView* person = spouse ? (ret.coupled ? ret.spouse : nullptr) : ret.taxpayer;
+    if (!person)
+        return 0;
+    return GetPersonValidationReport(*person, mode, titles, report);
+}
+
+int ValidateCouple(const ReturnValidationView& ret, BYTE mode, CStringList& messages, bool spouseFirst) {
+    if (!ret.coupled || !ret.taxpayer || !ret.spouse)
+        return static_cast<int>(messages.size());
+    const PersonReturnView& first = spouseFirst ? *ret.spouse : *ret.taxpayer;
+    const PersonReturnView& other = spouseFirst ? *ret.taxpayer : *ret.spouse;
+    return ValidatePersonWithSpouse(first, other, mode, messages);
+}

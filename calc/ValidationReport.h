@@ -29,3 +29,21 @@ CString EscapeReportText(const CString& text);
 // validation produced (0 when there is nothing to report).
 int GetPersonValidationReport(const PersonReturnView& person, BYTE mode, const ValidationTitles& titles,
                               CString& report);
+
+// The return as the report and the couple checks see it.
+struct ReturnValidationView {
+    bool coupled = false;
+    const PersonReturnView* taxpayer = nullptr;
+    const PersonReturnView* spouse = nullptr;  // coupled returns only
+};
+
+// Validates the taxpayer (spouse false) or the spouse and writes the
+// report; asking for the spouse of a single return answers 0 and leaves
+// `report` as it was.
+int GetReturnValidationReport(const ReturnValidationView& ret, BYTE mode, const ValidationTitles& titles,
+                              CString& report, bool spouse);
+
+// The taxpayer-spouse checks of a coupled return into `messages`, the spouse
+// first when spouseFirst; nothing on a single return. Answers the number of
+// texts in the list.
+int ValidateCouple(const ReturnValidationView& ret, BYTE mode, CStringList& messages, bool spouseFirst);

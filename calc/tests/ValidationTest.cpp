@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "calc/tests/ValidationFixture.h"
+#include "calc/ValidationReport.h"
 #include "platform/control/StringTable.h"
 
 namespace {
@@ -428,6 +429,24 @@ TEST(CoupleValidation, CrossChecksBetweenSpouses) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Only one person can claim Climate Action Incentive credit for the family. Please remove "
                            "schedule 14 from one person's return.");
+}
+
+TEST(CoupleValidation, ReportAndCoupleChecksPickThePerson) {
+    PersonFixture taxpayer, spouse;
+    spouse.AddForm(VF_T1170);  // one cross-check message
+    taxpayer.AddForm(VF_T1032);
+    ReturnValidationView single{false, &taxpayer.view, nullptr};
+    CString report = "unchanged";
+    EXPECT_EQ(GetReturnValidationReport(single, 0, {}, report, true), 0);
+    EXPECT_EQ(report, "unchanged");
+    CStringList messages;
+    EXPECT_EQ(ValidateCouple(single, 0, messages, false), 0);
+
+    ReturnValidationView coupled{true, &taxpayer.view, &spouse.view};
+    EXPECT_EQ(GetReturnValidationReport(coupled, 0, {}, report, true), 1);
+    EXPECT_NE(report.Find(LoadString(54094)), -1);
+    EXPECT_EQ(ValidateCouple(coupled, 0, messages, true), 1);
+    EXPECT_EQ(messages[0], LoadString(54156));
 }
 
 }  // namespace
