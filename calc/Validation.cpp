@@ -1,6 +1,7 @@
 #include "calc/Validation.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "calc/ValidationForms.h"
 #include "platform/control/StringTable.h"
@@ -74,13 +75,22 @@ TaxData_T1New* PersonReturnView::GetT1() const { return dynamic_cast<TaxData_T1N
 namespace {
 const FieldDef* FindField(const CTaxData_Form* form, const char* name, const CFieldForm** fieldForm) {
     const auto* ff = dynamic_cast<const CFieldForm*>(form);
-    if (!ff)
+    if (!ff || !name)
         return nullptr;
-    const int index = ff->GetFieldTable().IndexOfName(name);
-    if (index < 0)
-        return nullptr;
-    *fieldForm = ff;
-    return &ff->GetFieldTable().At(static_cast<size_t>(index));
+    // "New|Old": the first name the table knows.
+    std::string_view names(name);
+    while (!names.empty()) {
+        const size_t bar = names.find('|');
+        const int index = ff->GetFieldTable().IndexOfName(names.substr(0, bar));
+        if (index >= 0) {
+            *fieldForm = ff;
+            return &ff->GetFieldTable().At(static_cast<size_t>(index));
+        }
+        if (bar == std::string_view::npos)
+            break;
+        names.remove_prefix(bar + 1);
+    }
+    return nullptr;
 }
 }  // namespace
 

@@ -60,13 +60,14 @@ enum ValidationSlipType : int {
 };
 
 // Field names by role. Where a form's table does not carry the field yet,
-// the check that reads it stays quiet.
+// the check that reads it stays quiet. "A|B" reads the first of the names
+// the table knows (a field renamed in the form library).
 namespace VFN {
 // T4A(P) slip
 constexpr const char* T4APCppOrQpp = "CPPOrQPP";  // -1 not chosen, 0 CPP, 1 QPP
 constexpr const char* T4APRetirement = "RetirementBenefit";   // box 14
 constexpr const char* T4APDisability = "DisabilityBenefit";   // box 16
-constexpr const char* T4APDisabilityMonths = "Months";         // box 21
+constexpr const char* T4APDisabilityMonths = "DisabilityMonths|Months";       // box 21
 constexpr const char* T4APRetirementMonths = "RetirementMonths";  // box 23
 // T3 and T5 slips
 constexpr const char* SharingPercent = "SharingPercent";
@@ -79,12 +80,13 @@ constexpr const char* T1CPPFormChoice = "CPPFormChoice";
 constexpr const char* T1CaregiverChildCount = "CaregiverChildCount";  // children claimed at 30500
 constexpr const char* T1SpouseDetailsMark = "SpouseDetailsComplete";
 constexpr const char* T1SelfEmployedCPP = "SelfEmployedCPP";
-constexpr const char* T1TaxExemptFlag = "TaxExempt";
+constexpr const char* T1DisabilityMark = "DisabilityClaim|DisabilityMark";
+constexpr const char* T1TaxExemptFlag = "ExemptIncomeFlag";
 constexpr const char* T1TaxExemptIncome = "TaxExemptIncome";
 constexpr const char* T1HBPRepayment = "HBPRepayment";
 constexpr const char* T1LLPRepayment = "LLPRepayment";
-constexpr const char* T1MinimumHBPRepayment = "MinimumHBPRepayment";
-constexpr const char* T1MinimumLLPRepayment = "MinimumLLPRepayment";
+constexpr const char* T1MinimumHBPRepayment = "HBPRequired";
+constexpr const char* T1MinimumLLPRepayment = "LLPRequired";
 constexpr const char* T1InfoChanged = "InfoChanged";  // name, address, phone or deposit changed
 constexpr const char* T1RestrictedFarmLossClaim = "FarmingLossFlag";
 constexpr const char* T1FarmLossAmount = "FarmingLossAmount";

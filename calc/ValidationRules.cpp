@@ -603,7 +603,11 @@ private:
             e.AddMessage(54042);
         if (p.totals.t4FishingCount > 0 && fishingForms.empty())
             e.AddMessage(54115);
-        if (Has(VF_T929) && !IsPresent(L(t1, 31600)))
+        // The disability mark of the T1; without it, the amount it brings.
+        const bool disabilityClaimed = HasNamedField(t1, VFN::T1DisabilityMark)
+                                           ? N(t1, VFN::T1DisabilityMark) != 0
+                                           : IsPresent(L(t1, 31600));
+        if (Has(VF_T929) && !disabilityClaimed)
             e.AddMessage(62675);
         if ((Has(VF_T777) || Has(VF_TL2)) && !IsPresent(L(t1, 22900)))
             e.AddMessage(54033);

@@ -293,7 +293,7 @@ const StringTableEntry kMessages[] = {
     {62658, "The supporting amount at field 67890 of form T1 is more than the fourth amount of form T936."},
     {62659, "The supporting amount at field 67650 of form T1 is more than the loss claimed on form T5004."},
     {62670, "A Schedule 5 amount is claimed, but according to page 1 of form T1 no spouse amount can be claimed."},
-    {62675, "Form T929 is in the return, but no disability amount is claimed at line 31600 of form T1."},
+    {62675, "Form T929 is in the return, but the disability amount for self is not claimed on form T1."},
     {62679, "Please complete the spouse information on Schedule 5 and page 1 of form T1."},
     {62696, "Form T183 is needed to file this return electronically. Please add it to the tax return."},
     {62787, "This tax return is not eligible for electronic filing, because it holds form T1273."},
