@@ -61,7 +61,6 @@ using ValidationErrorList = std::vector<std::unique_ptr<STRUCT_VALIDATION_ERROR>
 // The slip totals the checks read (built by the caller from the slips).
 struct ValidationSlipTotals {
     double t4Box55EiExempt = 0;      // box 55 of T4s exempt from EI
-    double t4Box22NonQuebec = 0;     // box 22 of T4s whose province of employment is not Quebec
     double t4FishingBox14Taxed = 0;  // box 14 of fishing T4s with tax deducted
     int t4FishingCount = 0;          // fishing T4s
     bool t4PlacementAgency = false;  // a T4 reports placement-agency income (employment code 0)
@@ -117,6 +116,8 @@ void AddComprehensiveChecks(const PersonReturnView& person, BYTE mode, STRUCT_VA
 // limit: the share of the income tax deducted on T4 slips from employers
 // outside Quebec that may be transferred.
 bool QuebecTransferExceedsLimit(double transfer, double taxDeductedOutsideQuebec);
+// Box 22 of the person's T4 slips whose province of employment is not Quebec.
+double T4TaxDeductedOutsideQuebec(const PersonReturnView& person);
 
 // Reading a form's value by field name: 0 (or "") when the form is absent or
 // its table has no such field, so a rule over a field the form does not

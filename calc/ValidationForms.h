@@ -63,6 +63,9 @@ enum ValidationSlipType : int {
 // the check that reads it stays quiet. "A|B" reads the first of the names
 // the table knows (a field renamed in the form library).
 namespace VFN {
+// T4 slip
+constexpr const char* T4ProvinceOfEmployment = "ProvinceOfEmployment";
+constexpr const char* T4TaxDeducted = "IncomeTaxDeducted";
 // T4A(P) slip
 constexpr const char* T4APCppOrQpp = "CPPOrQPP";  // -1 not chosen, 0 CPP, 1 QPP
 constexpr const char* T4APRetirement = "RetirementBenefit";   // box 14

@@ -219,7 +219,7 @@ private:
     // A resident of Quebec may transfer to Quebec part of the tax deducted by
     // payers outside Quebec; the message states the same share and slips.
     void QuebecTransfer() {
-        if (p.province == 11 && QuebecTransferExceedsLimit(L(t1, VFL::QuebecTransfer), p.totals.t4Box22NonQuebec))
+        if (p.province == 11 && QuebecTransferExceedsLimit(L(t1, VFL::QuebecTransfer), T4TaxDeductedOutsideQuebec(p)))
             e.AddMessage(61450);
     }
 
@@ -643,6 +643,22 @@ private:
 
 bool QuebecTransferExceedsLimit(double transfer, double taxDeductedOutsideQuebec) {
     return Exceeds(transfer, kQuebecTransferRate.value * taxDeductedOutsideQuebec);
+}
+
+double T4TaxDeductedOutsideQuebec(const PersonReturnView& person) {
+    double total = 0;
+    for (const CTaxData_Form* slip : person.slips) {
+        if (slip->GetTypeId() != VS_T4)
+            continue;
+        // The province is a code ("QC") or a province number (11).
+        CString code = FieldText(slip, VFN::T4ProvinceOfEmployment);
+        code.Trim();
+        code.MakeUpper();
+        const bool quebec = code == "QC" || code == "11" || FieldNumber(slip, VFN::T4ProvinceOfEmployment) == 11;
+        if (!quebec)
+            total += FieldNumber(slip, VFN::T4TaxDeducted);
+    }
+    return total;
 }
 
 void AddComprehensiveChecks(const PersonReturnView& person, BYTE mode, STRUCT_VALIDATION_ERROR& entry) {

@@ -324,6 +324,21 @@ TEST(ReturnValidation, QuebecTransferLimitIsFortyFivePercentOfTaxOutsideQuebec) 
     for (const Case& c : cases)
         EXPECT_EQ(QuebecTransferExceedsLimit(c.transfer, c.deducted), c.over) << c.transfer << " of " << c.deducted;
     EXPECT_NE(CString(LoadString(61450)).Find("45 percent"), -1);
+
+    // Only the T4 slips of employers outside Quebec count.
+    PersonFixture f;
+    for (const char* province : {"QC", "ON", " qc", ""}) {
+        auto* t4 = f.Field(f.AddSlip(VS_T4));
+        // The slip keeps the province as a code or as a province number.
+        const FieldTable& table = t4->GetFieldTable();
+        if (table.At(static_cast<size_t>(table.IndexOfId(10))).kind == FieldKind::Text)
+            t4->SetText(10, province);
+        else
+            t4->SetInt(10, CString(province).Find('q') >= 0 || CString(province).Find('Q') >= 0 ? 11 : 9);
+        t4->SetAmount(22, 1000);
+    }
+    f.Field(f.AddSlip(VS_T4AP))->SetAmount(22, 70);  // not a T4
+    EXPECT_DOUBLE_EQ(T4TaxDeductedOutsideQuebec(f.view), 2000);
     EXPECT_NE(CString(LoadString(61450)).Find("outside Quebec"), -1);
 }
 
