@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "calc/tests/ValidationFixture.h"
+#include "calc/ValidationProvinces.h"
 #include "calc/ValidationReport.h"
+#include "model/MultiProvsTaxMgr.h"
 #include "platform/control/StringTable.h"
 
 namespace {
@@ -444,6 +446,18 @@ TEST(CoupleValidation, CrossChecksBetweenSpouses) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Only one person can claim Climate Action Incentive credit for the family. Please remove "
                            "schedule 14 from one person's return.");
+}
+
+TEST(ReturnValidation, ProvinceHostWithoutModulesAddsNothingAndAgrees) {
+    PersonFixture f;
+    CMultiProvsTaxMgr provinces(FALSE, &f.deps);
+    CMultiProvsTaxMgr spouseProvinces(FALSE, &f.deps);
+    ConnectProvincialModules(f.view, provinces, &spouseProvinces);
+    EXPECT_TRUE(CrossIds(f.view).empty());
+    CStringList messages;
+    f.view.provincialValidateCouple(0, messages);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(f.view.provincialConfirm());
 }
 
 TEST(CoupleValidation, ReportAndCoupleChecksPickThePerson) {
