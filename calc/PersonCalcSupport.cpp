@@ -14,6 +14,7 @@ namespace {
 constexpr int kSlipT4 = 1;
 constexpr int kProvinceQuebec = 11;
 constexpr DWORD kNetIncome = 9946;  // "Your net income (loss)" of the statements
+constexpr DWORD kPostalCode = 60;   // the statements' business address
 
 // Form types of the self-employment statements.
 constexpr int kT2125Business = 125, kT2125Commission = 131, kT2042 = 21, kT1163 = 15, kT2121 = 51, kT5013 = 38;
@@ -216,10 +217,10 @@ namespace {
 // T1032 fields (FieldsT1032).
 namespace T1032F {
 constexpr DWORD Role = 1, EligiblePension = 2, ElectedSplit = 4, TransferredTax = 7, PensionerAmount = 8,
-                TransfereeAmount = 9, PensionerLastName = 20, PensionerFirstName = 21, PensionerSIN = 22,
-                PensionerAge = 23, PensionerAddress = 24, PensionerPostalCode = 25, TransfereeLastName = 26,
-                TransfereeFirstName = 27, TransfereeSIN = 28, TransfereeAge = 29, TransfereeAddress = 30,
-                TransfereePostalCode = 31, TransfereeEligiblePension = 32, PensionerOtherPension = 33;
+                TransfereeAmount = 9, PensionerLastName = 60, PensionerFirstName = 61, PensionerSIN = 62,
+                PensionerAge = 63, PensionerAddress = 64, PensionerPostalCode = 65, TransfereeLastName = 66,
+                TransfereeFirstName = 67, TransfereeSIN = 68, TransfereeAge = 69, TransfereeAddress = 70,
+                TransfereePostalCode = 71, TransfereeEligiblePension = 72, PensionerOtherPension = 73;
 }
 
 struct SplitBlock {
@@ -321,7 +322,7 @@ void PersonCalcSupport::AllocateBusinessIncomeByProvince() {
     auto* t2203 = dynamic_cast<TaxData_T2203*>(m_person.GetForm(156, false));
     if (!t1 || !t2203)
         return;
-    constexpr DWORD kT2203NetIncome = 1, kT2203BusinessTotal = 7;
+    constexpr DWORD kT2203NetIncome = 1, kT2203BusinessTotal = 60;
     t2203->SetAmount(kT2203NetIncome, t1->GetAmount(23600));
     t2203->resetBusiIncFromAllProvs();
 
@@ -330,7 +331,7 @@ void PersonCalcSupport::AllocateBusinessIncomeByProvince() {
         if (!calc::IsAllocatedByPostalCode(f->GetTypeId()))
             continue;
         const CFieldForm* form = AsFieldForm(f);
-        statements.push_back({f->GetTypeId(), form->GetText(20), form->GetAmount(kNetIncome)});
+        statements.push_back({f->GetTypeId(), form->GetText(kPostalCode), form->GetAmount(kNetIncome)});
     }
     const double business = t1->GetAmount(T1F::OtherNetIncome);
     const std::vector<calc::ProvinceAllocation> allocations =

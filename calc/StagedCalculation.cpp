@@ -343,7 +343,7 @@ void CStagedCalculation::PostCPT20Entries() {
     auto* cpt20 = As<TaxData_CPT20_New>(m_person.GetForm(kCPT20, false));
     if (!cpt20)
         return;
-    constexpr DWORD kEntryPensionable = 4, kUnenteredSlips = 9;
+    constexpr DWORD kEntryPensionable = 4, kUnenteredSlips = 60;
     const int capacity = cpt20->GetFieldTable().At(cpt20->GetFieldTable().IndexOfId(kEntryPensionable)).rows;
     m_calls.Run(cpt20, "TaxData_CPT20_New::clearEntry", [&] { cpt20->clearEntry(); });
     int entry = 0;
@@ -467,7 +467,7 @@ void CStagedCalculation::BusinessStatements() {
 
     CString fullName;
     t1.ConstructFullName(fullName);
-    constexpr DWORD kNameText = 3, kPartnership = 4, kIncludeInSelfEmployment = 5, kKind = 21;
+    constexpr DWORD kNameText = 3, kPartnership = 4, kIncludeInSelfEmployment = 5, kKind = 61;
     for (int type : {kT2125Commission, kT2125Business}) {
         for (CTaxData_Form* f : m_person.FormsOfType(type)) {
             auto* t2125 = As<TaxData_T2125_New>(f);

@@ -350,11 +350,11 @@ TEST_F(StagedCalculationTest, SeventhT4SlipIsCountedForTheValidationNotDropped) 
     for (const auto& e : log.Entries())
         entries += e == "57:TaxData_CPT20_New::setEntryN";
     EXPECT_EQ(entries, 6);
-    EXPECT_EQ(cpt20->GetInt(9), 1) << "one slip did not fit";
+    EXPECT_EQ(cpt20->GetInt(60), 1) << "one slip did not fit";
 
     person.m_slips.pop_back();
     Run(1);
-    EXPECT_EQ(cpt20->GetInt(9), 0);
+    EXPECT_EQ(cpt20->GetInt(60), 0);
 }
 
 TEST_F(StagedCalculationTest, MaritalStatusToggleKeepsTheSpouseData) {
@@ -366,19 +366,19 @@ TEST_F(StagedCalculationTest, MaritalStatusToggleKeepsTheSpouseData) {
     t1032->SetInt(1, 0);
 
     Run(1);
-    EXPECT_EQ(t1032->GetText(27), CString("Bo")) << "transferee block from the spouse";
+    EXPECT_EQ(t1032->GetText(67), CString("Bo")) << "transferee block from the spouse";
 
     t1->SetInt(T1F::MaritalStatus, MARITAL_SINGLE);
     Run(1);
     EXPECT_EQ(t1->GetText(T1F::SpouseFirstName), CString("Bo"));
     EXPECT_EQ(t1->GetText(T1F::SpouseSIN), CString("193456787"));
     EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::SpouseNetIncome), 12345);
-    EXPECT_EQ(t1032->GetText(27), CString("")) << "a single person's T1032 names no transferee";
-    EXPECT_EQ(t1032->GetText(28), CString(""));
+    EXPECT_EQ(t1032->GetText(67), CString("")) << "a single person's T1032 names no transferee";
+    EXPECT_EQ(t1032->GetText(68), CString(""));
 
     t1->SetInt(T1F::MaritalStatus, MARITAL_COMMON_LAW);
     Run(1);
-    EXPECT_EQ(t1032->GetText(27), CString("Bo"));
+    EXPECT_EQ(t1032->GetText(67), CString("Bo"));
 }
 
 TEST_F(StagedCalculationTest, RestrictedFarmLossChoiceIsKeptWhileItsConditionDoesNotHold) {

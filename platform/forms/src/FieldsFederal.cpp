@@ -248,7 +248,7 @@ const FieldTable& FieldsT2042() {
         {9898  , "Expenses",                Amt, 9898 , In          , "Total farm expenses", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
-        {20    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
+        {60    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
     };
     return table;
 }
@@ -414,7 +414,7 @@ const FieldTable& FieldsT2121() {
         {9368  , "Expenses",                Amt, 9368 , In          , "Total fishing expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
-        {20    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
+        {60    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
     };
     return table;
 }
@@ -461,7 +461,7 @@ const FieldTable& FieldsCPT20() {
         {6     , "EntryBox17",              Amt, 0    , Calc        , "Box 17", 1, 1, 6},
         {7     , "Amount1",                 Amt, 0    , Calc        , "Amount 1", 1, 1},
         {8     , "Amount2",                 Amt, 0    , Calc        , "Amount 2", 1, 1},
-        {9     , "UnenteredSlips",          Int, 0    , Calc        , "T4 slips beyond the entries of this form", 1, 1},
+        {60    , "UnenteredSlips",          Int, 0    , Calc        , "T4 slips beyond the entries of this form", 1, 1},
     };
     return table;
 }
@@ -678,20 +678,20 @@ const FieldTable& FieldsT1032() {
         {11    , "AdjustAmount",            Amt, 0    , Calc        , "Adjustment amount", 1, 1},
         {5344  , "F5344",                   Amt, 0    , Calc        , "Amount 5344", 1, 1},
         // The two blocks of the election, filled by the calculation
-        {20    , "PensionerLastName",       Txt, 0    , Calc        , "Pensioner: last name", 1, 1},
-        {21    , "PensionerFirstName",      Txt, 0    , Calc        , "Pensioner: first name", 1, 1},
-        {22    , "PensionerSIN",            Txt, 0    , Calc        , "Pensioner: social insurance number", 1, 1},
-        {23    , "PensionerAge",            Int, 0    , Calc        , "Pensioner: age", 1, 1},
-        {24    , "PensionerAddress",        Txt, 0    , Calc        , "Pensioner: address", 1, 1},
-        {25    , "PensionerPostalCode",     Txt, 0    , Calc        , "Pensioner: postal code", 1, 1},
-        {26    , "TransfereeLastName",      Txt, 0    , Calc        , "Pension transferee: last name", 1, 1},
-        {27    , "TransfereeFirstName",     Txt, 0    , Calc        , "Pension transferee: first name", 1, 1},
-        {28    , "TransfereeSIN",           Txt, 0    , Calc        , "Pension transferee: social insurance number", 1, 1},
-        {29    , "TransfereeAge",           Int, 0    , Calc        , "Pension transferee: age", 1, 1},
-        {30    , "TransfereeAddress",       Txt, 0    , Calc        , "Pension transferee: address", 1, 1},
-        {31    , "TransfereePostalCode",    Txt, 0    , Calc        , "Pension transferee: postal code", 1, 1},
-        {32    , "TransfereeEligiblePension", Amt, 0  , Calc        , "Pension transferee: eligible pension income", 1, 1},
-        {33    , "PensionerOtherPension",   Amt, 0    , Calc        , "Pensioner: pension income at 65 or over", 1, 1},
+        {60    , "PensionerLastName",       Txt, 0    , Calc        , "Pensioner: last name", 1, 1},
+        {61    , "PensionerFirstName",      Txt, 0    , Calc        , "Pensioner: first name", 1, 1},
+        {62    , "PensionerSIN",            Txt, 0    , Calc        , "Pensioner: social insurance number", 1, 1},
+        {63    , "PensionerAge",            Int, 0    , Calc        , "Pensioner: age", 1, 1},
+        {64    , "PensionerAddress",        Txt, 0    , Calc        , "Pensioner: address", 1, 1},
+        {65    , "PensionerPostalCode",     Txt, 0    , Calc        , "Pensioner: postal code", 1, 1},
+        {66    , "TransfereeLastName",      Txt, 0    , Calc        , "Pension transferee: last name", 1, 1},
+        {67    , "TransfereeFirstName",     Txt, 0    , Calc        , "Pension transferee: first name", 1, 1},
+        {68    , "TransfereeSIN",           Txt, 0    , Calc        , "Pension transferee: social insurance number", 1, 1},
+        {69    , "TransfereeAge",           Int, 0    , Calc        , "Pension transferee: age", 1, 1},
+        {70    , "TransfereeAddress",       Txt, 0    , Calc        , "Pension transferee: address", 1, 1},
+        {71    , "TransfereePostalCode",    Txt, 0    , Calc        , "Pension transferee: postal code", 1, 1},
+        {72    , "TransfereeEligiblePension", Amt, 0  , Calc        , "Pension transferee: eligible pension income", 1, 1},
+        {73    , "PensionerOtherPension",   Amt, 0    , Calc        , "Pensioner: pension income at 65 or over", 1, 1},
     };
     return table;
 }
@@ -729,8 +729,8 @@ const FieldTable& FieldsT2125() {
         {9368  , "Expenses",                Amt, 9368 , In          , "Total business expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
-        {21    , "Kind",                    Int, 0    , In          , "Kind of statement (0 business, 1 professional)", 1, 1},
-        {20    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
+        {61    , "Kind",                    Int, 0    , In          , "Kind of statement (0 business, 1 professional)", 1, 1},
+        {60    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
     };
     return table;
 }
@@ -858,7 +858,7 @@ const FieldTable& FieldsT2203() {
         {4     , "T1206Amount",             Amt, 0    , Calc        , "Tax on split income", 1, 1},
         {5     , "Result",                  Amt, 0    , Calc        , "Federal tax result", 1, 1},
         {6     , "Line440",                 Amt, 0    , Calc        , "Line 440 amount", 1, 1},
-        {7     , "BusinessIncomeTotal",     Amt, 0    , Calc        , "Self-employment business income", 1, 1},
+        {60    , "BusinessIncomeTotal",     Amt, 0    , Calc        , "Self-employment business income", 1, 1},
     };
     return table;
 }
