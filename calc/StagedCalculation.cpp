@@ -292,6 +292,7 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
             sch4->SetAmount(field, 0);
         sch4->SetAmount(kDividends, t.t5TaxableDividends);
         sch4->SetAmount(kInterest, t.t5Interest);
+        ItemiseSchedule4(*sch4);
     }
 
     if (calc::IsPositive(t.rrspContributions[0]) || calc::IsPositive(t.rrspContributions[1]))
@@ -374,6 +375,42 @@ int CStagedCalculation::ChooseCPPForm(const StageSlipTotals& t) {
         choice = 1;
     m_t1->SetInt(T1F::CPPFormChoice, choice);
     return EnsureCPPForm(choice) ? 1 : 0;
+}
+
+void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
+    struct Itemised {
+        DWORD amount, payer, overflow;
+        int lines;
+    };
+    constexpr Itemised kInterest = {60, 61, 64, 10}, kDividends = {62, 63, 65, 4};
+    constexpr DWORD kT5Interest = 13, kT5TaxableOther = 11, kT5TaxableEligible = 25, kT5Payer = 1;
+    constexpr int kSlipT5 = 8;
+    for (const Itemised& part : {kInterest, kDividends}) {
+        sch4.ClearField(part.amount);
+        sch4.ClearField(part.payer);
+        sch4.SetAmount(part.overflow, 0);
+    }
+    int used[2] = {0, 0};
+    for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT5)) {
+        const auto* slip = dynamic_cast<const CFieldForm*>(f);
+        if (!slip)
+            continue;
+        const double amounts[2] = {slip->GetLineAmount(kT5Interest),
+                                   slip->GetLineAmount(kT5TaxableEligible) + slip->GetLineAmount(kT5TaxableOther)};
+        const Itemised* parts[2] = {&kInterest, &kDividends};
+        for (int k = 0; k < 2; ++k) {
+            if (!calc::IsPositive(amounts[k]))
+                continue;
+            const Itemised& part = *parts[k];
+            if (used[k] < part.lines) {
+                sch4.SetAmount(part.amount, amounts[k], used[k]);
+                sch4.SetText(part.payer, slip->GetText(kT5Payer), used[k]);
+                ++used[k];
+            } else {
+                sch4.AddAmount(part.overflow, amounts[k]);
+            }
+        }
+    }
 }
 
 void CStagedCalculation::IncomeStatements() {

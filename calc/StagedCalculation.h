@@ -12,6 +12,7 @@
 #include "calc/PersonCalcSupport.h"
 
 class TaxData_T1New;
+class TaxData_Sch4;
 
 class CStagedCalculation {
 public:
@@ -45,7 +46,7 @@ private:
     int PostSlipTotals(const StageSlipTotals& totals);
     void PostCPT20Entries();
     int ChooseCPPForm(const StageSlipTotals& totals);
-    void ItemiseSchedule4();
+    void ItemiseSchedule4(TaxData_Sch4& sch4);
     void IncomeStatements();
     void RentalStatements();
     double FarmingStatements();

@@ -405,3 +405,34 @@ TEST_F(StagedCalculationTest, PensionSplitWithoutT1032ClearsTheSplitAmounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StagedCalculationTest, TwelveT5SlipsFillTenScheduleFourLinesAndTheRestGoesToTheOverflow) {
+    auto* sch4 = person.Add(5);
+    for (int i = 1; i <= 12; ++i) {
+        CFieldForm* t5 = person.AddSlip(8);
+        t5->SetText(1, CString(("Bank " + std::to_string(i)).c_str()));
+        t5->SetLineAmount(13, 100.0 * i);
+        if (i <= 5)
+            t5->SetLineAmount(25, 10.0 * i);
+    }
+    person.AddSlip(8)->SetLineAmount(13, 0.008);  // too small to list
+    Run(1);
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_DOUBLE_EQ(sch4->GetAmount(60, row), 100.0 * (row + 1));
+        EXPECT_EQ(sch4->GetText(61, row), CString(("Bank " + std::to_string(row + 1)).c_str()));
+    }
+    EXPECT_DOUBLE_EQ(sch4->GetAmount(64), 1100 + 1200);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_DOUBLE_EQ(sch4->GetAmount(62, row), 10.0 * (row + 1));
+    EXPECT_DOUBLE_EQ(sch4->GetAmount(65), 50);
+
+    person.m_slips.erase(person.m_slips.begin());
+    Run(1);
+    EXPECT_DOUBLE_EQ(sch4->GetAmount(60, 0), 200) << "the lines are filled afresh";
+    EXPECT_DOUBLE_EQ(sch4->GetAmount(64), 1200);
+    EXPECT_DOUBLE_EQ(sch4->GetAmount(60, 9), 1100);
+}
+
+}  // namespace

@@ -68,6 +68,13 @@ const FieldTable& FieldsSch4() {
         {12000 , "TaxableDividends",        Amt, 12000, Calc        , "Taxable amount of dividends", 1, 1},
         {12100 , "Interest",                Amt, 12100, Calc        , "Interest and other investment income", 1, 1},
         {22100 , "CarryingCharges",         Amt, 22100, In          , "Total carrying charges and interest expenses", 1, 1},
+        // The T5 slips itemised by the calculation: ten interest lines, four dividend lines and the rest
+        {60    , "ItemInterest",            Amt, 0    , Calc        , "Interest and other investment income: amount", 2, 1, 10},
+        {61    , "ItemInterestPayer",       Txt, 0    , Calc        , "Interest and other investment income: payer", 2, 1, 10},
+        {62    , "ItemDividends",           Amt, 0    , Calc        , "Taxable amount of dividends: amount", 1, 1, 4},
+        {63    , "ItemDividendsPayer",      Txt, 0    , Calc        , "Taxable amount of dividends: payer", 1, 1, 4},
+        {64    , "InterestOther",           Amt, 0    , Calc        , "Interest and other investment income: other slips", 2, 1},
+        {65    , "DividendsOther",          Amt, 0    , Calc        , "Taxable amount of dividends: other slips", 1, 1},
     };
     return table;
 }
