@@ -42,4 +42,5 @@ public:
     virtual void ProvincesSetTaxFormInfo(CTaxData_Form* t1, CTaxData_Form* sch5) = 0;
     virtual void ProvincesStartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1) = 0;
     virtual int ProvincesGetPairFormType(int formType) = 0;
+    virtual bool ProvincesIsNonRefTaxCreditAllUsed() = 0;
 };

@@ -144,6 +144,49 @@ double PersonCalcSupport::GetChildCareEarnedIncome() {
     return earned;
 }
 
+double PersonCalcSupport::GetChildCareOtherEarnedIncome() {
+    TaxData_T1New* t1 = T1();
+    if (!t1 || !m_person.GetForm(13, false))
+        return 0;
+    return GetChildCareEarnedIncome() - (t1->GetAmount(10100) + t1->GetAmount(10400) + t1->GetAmount(13010) +
+                                         t1->getSelfEmploymentIncomeWithoutLoss());
+}
+
+bool PersonCalcSupport::IsNonRefTaxCreditAllUsed() {
+    TaxData_T1New* t1 = T1();
+    return t1 && t1->IsNonRefTaxCreditAllUsed() && m_person.ProvincesIsNonRefTaxCreditAllUsed();
+}
+
+void PersonCalcSupport::CalculateForeignTaxCredits() {
+    TaxData_T1New* t1 = T1();
+    if (!t1)
+        return;
+    // Net income less the deductions between net and taxable income
+    // (lines 24400 to 25600), with the split income of T1206.
+    double base = t1->GetAmount(23600);
+    if (auto* t1206 = dynamic_cast<CFieldForm*>(m_person.GetForm(29, false)); t1206 && t1206->HasLine(40424))
+        base += t1206->GetLineAmount(40424);
+    for (DWORD line : {24400u, 24900u, 25000u, 25100u, 25200u, 25300u, 25400u, 25500u, 25600u})
+        base -= t1->GetAmount(line);
+    // The inputs the form's calculation reads (its table may not carry them yet).
+    constexpr DWORD kNetIncomeBase = 20, kBasicFederalTax = 21, kCredit = 5;
+    std::vector<calc::ForeignTaxFormResult> results;
+    for (CTaxData_Form* f : m_person.FormsOfType(35)) {
+        auto* t2209 = dynamic_cast<TaxData_T2209_2036*>(f);
+        if (!t2209)
+            continue;
+        if (t2209->HasField(kNetIncomeBase))
+            t2209->SetAmount(kNetIncomeBase, base);
+        if (t2209->HasField(kBasicFederalTax))
+            t2209->SetAmount(kBasicFederalTax, t1->GetAmount(42900));
+        t2209->Calculate01();
+        calc::ForeignTaxFormResult r;
+        r.credit = t2209->GetAmount(kCredit);
+        results.push_back(r);
+    }
+    t1->SetAmount(40500, calc::SumForeignTaxResults(results).credit);
+}
+
 int PersonCalcSupport::GetMaritalStatus() {
     TaxData_T1New* t1 = T1();
     return t1 ? t1->GetInt(T1F::MaritalStatus) : MARITAL_SINGLE;

@@ -27,12 +27,20 @@ public:
     // Foreign tax credit forms (T2209).
     void AdjustForeignTax15Percent();
     void GetForeignTaxForms(std::vector<CTaxData_Form*>& forms);
+    // Hands each T2209 its net income base and the federal tax, calculates
+    // it and sums the credits into the T1.
+    void CalculateForeignTaxCredits();
 
     // Positive net incomes of the business, professional, commission,
     // farming and fishing statements, and the partnerships' non-loss income.
     double GetSelfEmploymentNetIncome();
     double GetSelfEmploymentIncomeBeyondT1(double amount);
     double GetChildCareEarnedIncome();
+    // The earned income of the child care form beyond the T1's own lines;
+    // 0 without a T778.
+    double GetChildCareOtherEarnedIncome();
+    // T1 first; the provinces are asked only when the T1 has used them all.
+    bool IsNonRefTaxCreditAllUsed();
 
     int GetMaritalStatus();
     void SetMaritalStatus(int status);

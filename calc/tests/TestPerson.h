@@ -121,6 +121,12 @@ public:
         return it == pairs.end() ? 0 : it->second;
     }
 
+    bool ProvincesIsNonRefTaxCreditAllUsed() override {
+        m_log.Add("provinces: credits all used");
+        return provincesCreditsAllUsed;
+    }
+    bool provincesCreditsAllUsed = true;
+
     std::vector<std::unique_ptr<CTaxData_Form>> m_forms, m_slips, m_notes, m_wizard;
 
 private:
