@@ -4,6 +4,7 @@
 
 #include "calc/BusinessIncomeByProvince.h"
 #include "calc/CalcAmounts.h"
+#include "calc/MinimumTaxMarkers.h"
 #include "calc/PensionSplit.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
@@ -185,6 +186,59 @@ void PersonCalcSupport::CalculateForeignTaxCredits() {
         results.push_back(r);
     }
     t1->SetAmount(40500, calc::SumForeignTaxResults(results).credit);
+}
+
+void PersonCalcSupport::PrepareProvincialForeignTaxCredits() {
+    constexpr DWORD kIncome = 2, kTaxPaid = 3, kCredit = 5, kProv1 = 6, kProv2 = 7, kProv3 = 8, kProvMinTax = 60;
+    constexpr DWORD kT691MinimumTax = 3;
+    const auto* t691 = dynamic_cast<CFieldForm*>(m_person.GetForm(31, false));
+    for (CTaxData_Form* f : m_person.FormsOfType(35)) {
+        auto* t2209 = dynamic_cast<CFieldForm*>(f);
+        if (!t2209)
+            continue;
+        t2209->SetAmount(kProv1, t2209->GetAmount(kIncome));
+        t2209->SetAmount(kProv2, t2209->GetAmount(kTaxPaid));
+        t2209->SetAmount(kProv3, t2209->GetAmount(kCredit));
+        const bool fromT691 = t691 && calc::IsPresent(t691->GetAmount(kT691MinimumTax));
+        t2209->SetAmount(kProvMinTax, fromT691 ? t691->GetAmount(kT691MinimumTax) : t2209->GetAmount(kCredit));
+    }
+}
+
+void PersonCalcSupport::SetMinimumTaxMarkers() {
+    TaxData_T1New* t1 = T1();
+    if (!t1)
+        return;
+    auto* t691 = dynamic_cast<CFieldForm*>(m_person.GetForm(31, false));
+    const auto* sch4 = dynamic_cast<CFieldForm*>(m_person.GetForm(5, false));
+    // The items of T691 Part 2: taxable capital gains; a rental loss, the
+    // carrying charges of Schedule 4 or resource expenses; the capital
+    // gains and security options deductions.
+    calc::MinimumTaxMarkerInputs in;
+    in.hasT691 = t691 != nullptr;
+    in.amountA = t1->GetAmount(12700);
+    in.amountB = t1->GetAmount(12600);
+    in.schedule4AmountPositive = sch4 && calc::IsPositive(sch4->GetAmount(22100));
+    in.furtherAmount = t1->GetAmount(22400);
+    in.differenceLeft = t1->GetAmount(25400);
+    in.differenceRight = 0;
+    in.ratio = t1->GetAmount(24900);
+    const DWORD t691Markers[3] = {60, 61, 62};
+    if (t691) {
+        for (int k = 0; k < 3; ++k)
+            in.current[k] = t691->GetAmount(t691Markers[k]);
+    } else {
+        in.current[0] = t1->GetAmount(T1C::MinTaxMarker1);
+        in.current[1] = t1->GetAmount(T1C::MinTaxMarker2);
+    }
+    const calc::MinimumTaxMarkerSet set = calc::DecideMinimumTaxMarkers(in);
+    for (int k = 0; k < 3; ++k) {
+        if (!set.marker[k])
+            continue;
+        if (t691)
+            t691->SetAmount(t691Markers[k], 1.0);
+        else if (k < 2)
+            t1->SetAmount(k == 0 ? T1C::MinTaxMarker1 : T1C::MinTaxMarker2, 1.0);
+    }
 }
 
 int PersonCalcSupport::GetMaritalStatus() {

@@ -30,6 +30,8 @@ public:
     // Hands each T2209 its net income base and the federal tax, calculates
     // it and sums the credits into the T1.
     void CalculateForeignTaxCredits();
+    // Each T2209's amounts as the provincial foreign tax credit reads them.
+    void PrepareProvincialForeignTaxCredits();
 
     // Positive net incomes of the business, professional, commission,
     // farming and fishing statements, and the partnerships' non-loss income.
@@ -57,6 +59,10 @@ public:
     // is taxed (stage 1) and after (stage 4).
     void PreparePensionSplit();
     void ApplyPensionSplitAmounts();
+
+    // Marks the items the alternative minimum tax looks at: on the T691
+    // when the return has one, else on the T1.
+    void SetMinimumTaxMarkers();
 
     // T2203: the business income of each province.
     void AllocateBusinessIncomeByProvince();

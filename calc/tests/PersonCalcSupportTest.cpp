@@ -150,3 +150,38 @@ TEST_F(PersonCalcSupportTest, MaritalStatusAndDependants) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersonCalcSupportTest, MinimumTaxMarkersGoToTheT691OrElseTheT1) {
+    t1->SetAmount(12700, 500);    // taxable capital gains
+    t1->SetAmount(12600, -300);   // rental loss
+    support.SetMinimumTaxMarkers();
+    EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::MinTaxMarker1), 1.0);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::MinTaxMarker2), 1.0);
+
+    auto* t691 = person.Add(31);
+    t691->SetAmount(60, 2.0);     // already marked: stays
+    t1->SetAmount(25400, 1000);   // capital gains deduction
+    support.SetMinimumTaxMarkers();
+    EXPECT_DOUBLE_EQ(t691->GetAmount(60), 2.0);
+    EXPECT_DOUBLE_EQ(t691->GetAmount(61), 1.0);
+    EXPECT_DOUBLE_EQ(t691->GetAmount(62), 1.0);
+}
+
+TEST_F(PersonCalcSupportTest, ProvincialForeignTaxInputsTakeTheMinimumTaxWhenThereIsOne) {
+    auto* t2209 = person.Add(35);
+    t2209->SetAmount(2, 1000);
+    t2209->SetAmount(3, 150);
+    t2209->SetAmount(5, 140);
+    support.PrepareProvincialForeignTaxCredits();
+    EXPECT_DOUBLE_EQ(t2209->GetAmount(6), 1000);
+    EXPECT_DOUBLE_EQ(t2209->GetAmount(7), 150);
+    EXPECT_DOUBLE_EQ(t2209->GetAmount(8), 140);
+    EXPECT_DOUBLE_EQ(t2209->GetAmount(60), 140);
+    person.Add(31)->SetAmount(3, 90);
+    support.PrepareProvincialForeignTaxCredits();
+    EXPECT_DOUBLE_EQ(t2209->GetAmount(60), 90);
+}
+
+}  // namespace

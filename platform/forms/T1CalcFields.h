@@ -14,5 +14,7 @@ constexpr DWORD QuebecEmployment = 404;    // Quebec employment income or QPP on
 constexpr DWORD SplitPensionExtra = 405;   // the transferee's further split-pension amount (T1032)
 constexpr DWORD SplitTransferredTax = 406; // tax deducted moved by the pension split (T1032)
 constexpr DWORD PartnershipText = 407;     // description of the partnership income line
+constexpr DWORD MinTaxMarker1 = 409;       // 1: taxable capital gains (no T691)
+constexpr DWORD MinTaxMarker2 = 410;       // 1: rental, carrying-charge or resource items (no T691)
 constexpr DWORD PensionUnder65 = 408;      // pension income that qualifies only from age 65, for a person under 65
 }  // namespace T1C

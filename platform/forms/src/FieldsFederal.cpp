@@ -322,6 +322,10 @@ const FieldTable& FieldsT691() {
         {3     , "MinimumTax",              Amt, 0    , Calc        , "Minimum tax", 1, 1},
         {4     , "CarryOver",               Amt, 0    , Carry       , "Minimum tax carryover from previous years", 1, 1},
         {40427 , "CarryOverApplied",        Amt, 40427, Calc        , "Minimum tax carryover applied (line 40427)", 1, 1},
+        // Set to 1 by the calculation when the return holds an item minimum tax looks at
+        {60    , "CapitalGainsMarker",      Amt, 0    , Calc        , "Taxable capital gains reported", 1, 1},
+        {61    , "InvestmentMarker",        Amt, 0    , Calc        , "Rental, carrying-charge or resource items reported", 1, 1},
+        {62    , "DeductionMarker",         Amt, 0    , Calc        , "Capital gains or security options deduction claimed", 1, 1},
     };
     return table;
 }
@@ -355,6 +359,7 @@ const FieldTable& FieldsT2209() {
         {6     , "ProvAmount1",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 1", 1, 1},
         {7     , "ProvAmount2",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 2", 1, 1},
         {8     , "ProvAmount3",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 3", 1, 1},
+        {60    , "ProvMinimumTaxAmount",    Amt, 0    , Calc        , "Provincial foreign tax credit: minimum tax amount", 1, 1},
     };
     return table;
 }

@@ -292,6 +292,8 @@ const FieldTable& FieldsT1() {
         {T1C::SplitPensionExtra, "SplitPensionExtra",      Amt, 0, Calc, "Pension transferee's further split-pension amount (Form T1032)", 0, 0},
         {T1C::SplitTransferredTax, "SplitTransferredTax",  Amt, 0, Calc, "Income tax deducted transferred by the pension split (Form T1032)", 0, 0},
         {T1C::PartnershipText,   "PartnershipText",        Txt, 0, Calc, "Partnership income description",                        0, 0},
+        {T1C::MinTaxMarker1,     "MinTaxMarker1",          Amt, 0, Calc, "Minimum tax: taxable capital gains reported",          0, 0},
+        {T1C::MinTaxMarker2,     "MinTaxMarker2",          Amt, 0, Calc, "Minimum tax: rental, carrying-charge or resource items reported", 0, 0},
         {T1C::PensionUnder65,    "PensionUnder65",         Amt, 0, Calc, "Pension income that qualifies for the pension amount only from age 65", 0, 0},
     };
     return table;
