@@ -15,3 +15,6 @@ public:
     // uses a method's int result: it reads the form's fields afterwards.
     virtual void Run(CTaxData_Form* form, const char* method, const std::function<void()>& body) { body(); }
 };
+
+// The calls as they are, for code that is given no recorder.
+FormMethodCalls& PlainFormMethodCalls();

@@ -93,7 +93,7 @@ void PersonCalcSupport::AdjustForeignTax15Percent() {
         auto* t2209 = dynamic_cast<TaxData_T2209_2036*>(f);
         if (!t2209)
             continue;
-        t2209->Adjust15Percent();
+        m_calls.Run(t2209, "TaxData_T2209_2036::Adjust15Percent", [&] { t2209->Adjust15Percent(); });
         t1->AddAmount(T1F::ForeignTaxAdjustment, t2209->GetAmount(4));
     }
 }
@@ -180,7 +180,7 @@ void PersonCalcSupport::CalculateForeignTaxCredits() {
             t2209->SetAmount(kNetIncomeBase, base);
         if (t2209->HasField(kBasicFederalTax))
             t2209->SetAmount(kBasicFederalTax, t1->GetAmount(42900));
-        t2209->Calculate01();
+        m_calls.Run(t2209, "TaxData_T2209_2036::Calculate01", [&] { t2209->Calculate01(); });
         calc::ForeignTaxFormResult r;
         r.credit = t2209->GetAmount(kCredit);
         results.push_back(r);
@@ -386,7 +386,13 @@ void PersonCalcSupport::PreparePensionSplit() {
         } else {
             t1032->SetAmount(T1032F::TransfereeEligiblePension, t1->GetAmount(11500));
         }
-        t1032->CalculateMaxSplitInc();
+        // Inputs the election's calculation reads once its table carries them.
+        constexpr DWORD kPensionerAge65 = 21;
+        if (t1032->HasField(kPensionerAge65)) {
+            const int pensionerAge = pensioner ? t1->GetAge() : t1->GetSpouseAge();
+            t1032->SetFlag(kPensionerAge65, pensionerAge >= 65);
+        }
+        m_calls.Run(t1032, "TaxData_T1032_New::CalculateMaxSplitInc", [&] { t1032->CalculateMaxSplitInc(); });
     }
     const double elected = t1032 ? t1032->GetAmount(T1032F::ElectedSplit) : 0.0;
     WriteSplitT1(*t1, calc::PrepareSplit(t1032 != nullptr, role, elected, ReadSplitT1(*t1)));
@@ -400,8 +406,8 @@ void PersonCalcSupport::ApplyPensionSplitAmounts() {
     const int role = t1032 ? t1032->GetInt(T1032F::Role) : -1;
     calc::PensionSplitResults results;
     if (t1032 && calc::IsPensionSplitRole(role)) {
-        t1032->CalculatePensionInc();
-        t1032->CalculateIncomeTax();
+        m_calls.Run(t1032, "TaxData_T1032_New::CalculatePensionInc", [&] { t1032->CalculatePensionInc(); });
+        m_calls.Run(t1032, "TaxData_T1032_New::CalculateIncomeTax", [&] { t1032->CalculateIncomeTax(); });
         results.pensionerAmount = t1032->GetAmount(T1032F::PensionerAmount);
         results.transfereeAmount = t1032->GetAmount(T1032F::TransfereeAmount);
         results.transferredTax = t1032->GetAmount(T1032F::TransferredTax);
@@ -421,7 +427,7 @@ void PersonCalcSupport::AllocateBusinessIncomeByProvince() {
         return;
     constexpr DWORD kT2203NetIncome = 1, kT2203BusinessTotal = 60;
     t2203->SetAmount(kT2203NetIncome, t1->GetAmount(23600));
-    t2203->resetBusiIncFromAllProvs();
+    m_calls.Run(t2203, "TaxData_T2203::resetBusiIncFromAllProvs", [&] { t2203->resetBusiIncFromAllProvs(); });
 
     std::vector<calc::BusinessStatement> statements;
     for (CTaxData_Form* f : m_person.Forms()) {
@@ -438,6 +444,6 @@ void PersonCalcSupport::AllocateBusinessIncomeByProvince() {
         selfEmployed += t1->GetAmount(line);
     t2203->SetAmount(kT2203BusinessTotal, selfEmployed + allocations.front().amount);
     for (const calc::ProvinceAllocation& a : allocations)
-        t2203->addBusiInc(a.province, a.amount);
-    t2203->Calculate01();
+        m_calls.Run(t2203, "TaxData_T2203::addBusiInc", [&] { t2203->addBusiInc(a.province, a.amount); });
+    m_calls.Run(t2203, "TaxData_T2203::Calculate01", [&] { t2203->Calculate01(); });
 }

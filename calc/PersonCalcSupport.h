@@ -12,12 +12,14 @@
 #include "calc/CWBEligibility.h"
 #include "calc/CalcPerson.h"
 #include "calc/CalcSupport.h"
+#include "calc/FormMethodCalls.h"
 
 class TaxData_T1New;
 
 class PersonCalcSupport {
 public:
-    explicit PersonCalcSupport(CalcPerson& person) : m_person(person) {}
+    explicit PersonCalcSupport(CalcPerson& person, FormMethodCalls& calls = PlainFormMethodCalls())
+        : m_person(person), m_calls(calls) {}
 
     // CPP and QPP pensionable earnings of the T4 slips.
     std::vector<calc::T4PensionableSlip> GetT4PensionableSlips();
@@ -71,6 +73,7 @@ private:
     TaxData_T1New* T1();
 
     CalcPerson& m_person;
+    FormMethodCalls& m_calls;
 };
 
 // A single return asks the current person's table test; a coupled return

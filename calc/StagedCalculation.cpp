@@ -43,17 +43,17 @@ T* As(CTaxData_Form* form) {
     return dynamic_cast<T*>(form);
 }
 
-CString OwnerName(const TaxData_T1New& t1) {
-    CString name = t1.GetText(T1F::FirstName);
-    name += " ";
-    name += t1.GetText(T1F::LastName);
-    return name;
+// An amount that a form's calculation reads once its table carries the
+// field; nothing while it does not.
+void SetIfCarried(CFieldForm& form, DWORD id, double amount) {
+    if (form.HasField(id))
+        form.SetAmount(id, amount);
 }
 
 }  // namespace
 
 CStagedCalculation::CStagedCalculation(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env)
-    : m_person(person), m_calls(calls), m_env(env), m_support(person) {}
+    : m_person(person), m_calls(calls), m_env(env), m_support(person, calls) {}
 
 int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, int stage, bool isSpouse) {
     if (m_person.GetProvince() == kProvinceSection216) {
@@ -271,9 +271,17 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     int count = ChooseCPPForm(t);
 
     const bool employmentCode = t.t4EmploymentCodeSeen[0] || t.t4EmploymentCodeSeen[1] || t.t4EmploymentCodeSeen[2];
+    // The contributions deducted that the CPP forms' calculations read
+    // (their tables carry them as the calculation comes to need them).
+    constexpr DWORD kCppDeducted = 20, kQppDeducted = 21;
     if (auto* sch8 = As<TaxData_Sch8_14>(m_person.GetForm(kSch8, false))) {
         constexpr DWORD kSlipFlag = 10;
         sch8->SetFlag(kSlipFlag, calc::IsPresent(t1.GetAmount(10100)) || employmentCode);
+        SetIfCarried(*sch8, kCppDeducted, t.t4Box16);
+    }
+    if (auto* rc381 = As<TaxData_RC381>(m_person.GetForm(kRC381, false))) {
+        SetIfCarried(*rc381, kCppDeducted, t.t4Box16);
+        SetIfCarried(*rc381, kQppDeducted, t.t4Box17);
     }
 
     t1.SetFlag(T1C::QuebecEmployment, false);
@@ -281,6 +289,8 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
         constexpr DWORD kInsurable = 4, kPremiums = 5;
         t2204->SetAmount(kInsurable, t.t4Box24);
         t2204->SetAmount(kPremiums, t.t4Box18 + t.t4Box55);
+        constexpr DWORD kPPIPIncluded = 10;
+        SetIfCarried(*t2204, kPPIPIncluded, t.t4Box55);
         if (calc::IsPositive(t.t4Box14Quebec) || calc::IsPositive(t.t4Box17))
             t1.SetFlag(T1C::QuebecEmployment, true);
     }

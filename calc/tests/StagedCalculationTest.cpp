@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,18 @@ TEST_F(StagedCalculationTest, StageOneOrderOfCalls) {
     EXPECT_EQ(log.Entries(), expected);
     EXPECT_EQ(t1->GetInt(T1F::CPPFormChoice), 1);
     EXPECT_EQ(t1->GetText(T1F::ProvinceName), CString("Yukon"));
+}
+
+TEST_F(StagedCalculationTest, StageOnePreparesThePensionSplitAfterThePosting) {
+    person.Add(118)->SetInt(1, 1);
+    Run(1);
+    const Log& e = log.Entries();
+    const auto split = std::find(e.begin(), e.end(), "118:TaxData_T1032_New::CalculateMaxSplitInc");
+    const auto line213 = std::find(e.begin(), e.end(), "1:TaxData_T1New::CalculateLine213ByWorkSheet");
+    const auto totals = std::find(e.begin(), e.end(), "slip totals");
+    ASSERT_NE(split, e.end());
+    EXPECT_LT(totals, split);
+    EXPECT_LT(split, line213);
 }
 
 TEST_F(StagedCalculationTest, StageOneAddsTheNonResidentSchedulesByProvince) {
