@@ -7,8 +7,6 @@
 
 struct StageSlipTotals {
     // T4 (slip type 1)
-    int t4Count = 0;
-    int t4CountWithCpp = 0;             // T4 slips outside Quebec, or Quebec slips with CPP
     double t4Box14 = 0;
     double t4Box14Quebec = 0;
     double t4Box16 = 0;
@@ -24,9 +22,6 @@ struct StageSlipTotals {
     double t4Box52 = 0;
     double t4Box55 = 0;
     double t4Box71 = 0;                 // exempt employment income (Indian Act)
-    bool t4CppExemptAmongOthers = false;
-    bool t4CppExemptAmongQuebecNoCpp = false;
-    bool t4AllEiExempt = true;
     bool t4EmploymentCodeSeen[3] = {false, false, false};
 
     // Other slips
@@ -39,7 +34,6 @@ struct StageSlipTotals {
     double t5Interest = 0;
     double t5TaxableDividends = 0;
     double taxWithheldOthers = 0;       // T4A, T4E, T4RIF, T4RSP, T4A(OAS), T4A(P), T4A-RCA, T5013, NR4
-    double t3Rep6 = 0;                  // the sixth repeated T3 total
     double t3BusinessIncome = 0;        // business income of the T3 slips
     double partnershipTotals[4] = {0, 0, 0, 0};  // T5013 amounts of partnership income
     double pensionSenior = 0;           // pension income qualifying at any age
@@ -47,7 +41,6 @@ struct StageSlipTotals {
     double rrspContributions[2] = {0, 0};  // Schedule 7 (T4RSP, PRPP)
     double cooperativeShares[4] = {0, 0, 0, 0};  // RC383: two deferral amounts, two further totals
     double spousalRrspIncome = 0;       // T2205
-    double t1032Pension[2] = {0, 0};    // T1032 eligible pension (T4A, T4A-RCA)
     double tuitionFees[2] = {0, 0};     // Schedule 11: fees by kind
     double tuitionMonths[2] = {0, 0};   // Schedule 11: part-time and full-time months
 
