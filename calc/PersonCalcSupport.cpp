@@ -22,35 +22,8 @@ constexpr int kT2125Business = 125, kT2125Commission = 131, kT2042 = 21, kT1163 
 
 CFieldForm* AsFieldForm(CTaxData_Form* form) { return dynamic_cast<CFieldForm*>(form); }
 
-// The T4's province of employment and CPP exemption, whichever way the
-// slip's table keeps them (a province number or its code; an exemption
-// flag or the box 28 text).
-bool SlipIsQuebec(const CFieldForm& slip) {
-    const int index = slip.GetFieldTable().IndexOfId(10);
-    if (index < 0)
-        return false;
-    if (slip.GetFieldTable().At(index).kind == FieldKind::Integer)
-        return slip.GetInt(10) == kProvinceQuebec;
-    CString code = slip.GetText(10);
-    code.Trim();
-    return code.CompareNoCase("QC") == 0;
-}
-
-bool SlipIsCPPExempt(const CFieldForm& slip) {
-    const int flag = slip.GetFieldTable().IndexOfName("CPPExempt");
-    if (flag >= 0)
-        return slip.GetInt(slip.GetFieldTable().At(flag).id) != 0;
-    if (!slip.HasField(28))
-        return false;
-    const CString code = slip.GetText(28);
-    return !code.IsEmpty() && code[0] != ' ' && code[0] != '0';
-}
-
-// A T1 int the table may not have yet (the disability mark).
-LONG OptionalT1Int(const TaxData_T1New& t1, const char* name) {
-    const int index = t1.GetFieldTable().IndexOfName(name);
-    return index < 0 ? 0 : t1.GetInt(t1.GetFieldTable().At(index).id);
-}
+// T4 slip fields that are not amounts.
+constexpr DWORD kT4ProvinceOfEmployment = 10, kT4CPPExempt = 4;
 
 }  // namespace
 
@@ -63,8 +36,8 @@ std::vector<calc::T4PensionableSlip> PersonCalcSupport::GetT4PensionableSlips() 
         if (!slip)
             continue;
         calc::T4PensionableSlip s;
-        s.quebec = SlipIsQuebec(*slip);
-        s.cppExempt = SlipIsCPPExempt(*slip);
+        s.quebec = slip->GetInt(kT4ProvinceOfEmployment) == kProvinceQuebec;
+        s.cppExempt = slip->GetInt(kT4CPPExempt) != 0;
         s.box14 = slip->GetLineAmount(14);
         s.box16 = slip->GetLineAmount(16);
         s.box17 = slip->GetLineAmount(17);
@@ -270,7 +243,7 @@ calc::CWBPerson PersonCalcSupport::GetCWBPerson() {
     p.immigrant = t1->IsImmigrant();
     p.province = m_person.GetProvince();
     p.maritalStatus = t1->GetInt(T1F::MaritalStatus);
-    p.disabilityMark = OptionalT1Int(*t1, "DisabilityMark") != 0;
+    p.disabilityMark = t1->GetFlag(T1F::DisabilityClaim);
     p.workingIncome = t1->GetAmount(10100) + t1->GetAmount(10400) + GetSelfEmploymentNetIncome();
     // Adjusted net income leaves out the UCCB and RDSP amounts.
     p.adjustedNetIncome = t1->GetAmount(23600) + t1->GetAmount(21300) - t1->GetAmount(11700) - t1->GetAmount(12500);
@@ -358,14 +331,14 @@ void FillSpouseBlock(TaxData_T1032_New& form, const SplitBlock& b, const TaxData
 
 calc::PensionSplitT1 ReadSplitT1(const TaxData_T1New& t1) {
     return {t1.GetAmount(11600), t1.GetAmount(21000), t1.GetAmount(T1C::SplitPensionExtra),
-            t1.GetAmount(T1C::SplitTransferredTax)};
+            t1.GetAmount(T1F::TransferredTax)};
 }
 
 void WriteSplitT1(TaxData_T1New& t1, const calc::PensionSplitT1& v) {
     t1.SetAmount(11600, v.splitIncome);
     t1.SetAmount(21000, v.splitDeduction);
     t1.SetAmount(T1C::SplitPensionExtra, v.transfereeExtra);
-    t1.SetAmount(T1C::SplitTransferredTax, v.transferredTax);
+    t1.SetAmount(T1F::TransferredTax, v.transferredTax);
 }
 
 }  // namespace

@@ -43,6 +43,17 @@ T* As(CTaxData_Form* form) {
     return dynamic_cast<T*>(form);
 }
 
+// The owner of a statement: "first last" and the SIN (fields 30 and 31 of
+// the rental, farming and fishing statements).
+void SetOwner(CFieldForm& statement, const TaxData_T1New& t1) {
+    constexpr DWORD kOwnerName = 30, kOwnerSIN = 31;
+    CString name = t1.GetText(T1F::FirstName);
+    name += " ";
+    name += t1.GetText(T1F::LastName);
+    statement.SetText(kOwnerName, name);
+    statement.SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+}
+
 // An amount that a form's calculation reads once its table carries the
 // field; nothing while it does not.
 void SetIfCarried(CFieldForm& form, DWORD id, double amount) {
@@ -189,8 +200,8 @@ int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
         m_t1->SetAmount(line, 0);
     m_t1->SetAmount(T1F::FarmingLossAmount, 0);
     m_t1->SetAmount(T1F::OtherNetIncome, 0);
-    m_t1->SetAmount(13499, totals.t3BusinessIncome);
-    m_t1->SetAmount(13500, totals.t3BusinessIncome);
+    m_t1->SetAmount(13499, m_t1->GetAmount(T1F::SlipBusinessAmount));
+    m_t1->SetAmount(13500, m_t1->GetAmount(T1F::SlipBusinessAmount));
     m_calls.Run(m_t1, "TaxData_T1New::CalculateLine213ByWorkSheet", [&] { m_t1->CalculateLine213ByWorkSheet(); });
 
     for (DWORD counter : {T1F::RentalStatements, T1F::BusinessStatements, T1F::ProfessionalStatements,
@@ -258,6 +269,7 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     t1.SetAmount(31205, t.t4Box55);
     t1.SetAmount(43700, t.t4Box22 + t.taxWithheldOthers);
     t1.SetAmount(T1F::TaxExemptIncome, t.t4Box71);
+    t1.SetAmount(T1F::SlipBusinessAmount, t.t3BusinessIncome);
     t1.SetAmount(T1C::T4CPPTotal, t.t4Box16);
     t1.SetAmount(T1C::T4QPPTotal, t.t4Box17);
     t1.SetFlag(T1C::NoCPPOnSlips, !calc::IsPresent(t.t4Box16) && !calc::IsPresent(t.t4Box26Others));
@@ -466,6 +478,7 @@ void CStagedCalculation::RentalStatements() {
             continue;
         constexpr DWORD kCarryIn = 4;
         t1.SetInt(T1F::RentalStatements, t1.GetInt(T1F::RentalStatements) + 1);
+        SetOwner(*t776, t1);
         t776->SetAmount(kCarryIn, carry);
         m_calls.Run(t776, "CTaxData_T776::Calculate01", [&] { t776->Calculate01(); });
         t1.AddAmount(12599, t776->GetAmount(kGross));
@@ -481,6 +494,10 @@ double CStagedCalculation::FarmingStatements() {
         if (!t1163)
             continue;
         t1.SetInt(T1F::FarmingStatements, t1.GetInt(T1F::FarmingStatements) + 1);
+        constexpr DWORD kOwnerFirstName = 20, kOwnerLastName = 21, kOwnerSIN = 22;
+        t1163->SetText(kOwnerFirstName, t1.GetText(T1F::FirstName));
+        t1163->SetText(kOwnerLastName, t1.GetText(T1F::LastName));
+        t1163->SetText(kOwnerSIN, t1.GetText(T1F::SIN));
         m_calls.Run(t1163, "CTaxData_T1163::Calculate01", [&] { t1163->Calculate01(); });
         constexpr DWORD kAllowableNet = 9659;
         t1.AddAmount(14099, t1163->GetAmount(kAllowableNet));
@@ -491,6 +508,7 @@ double CStagedCalculation::FarmingStatements() {
         if (!t2042)
             continue;
         t1.SetInt(T1F::FarmingStatements, t1.GetInt(T1F::FarmingStatements) + 1);
+        SetOwner(*t2042, t1);
         m_calls.Run(t2042, "CTaxData_T2042::Calculate01", [&] { t2042->Calculate01(); });
         constexpr DWORD kGrossIncome = 9659;
         t1.AddAmount(14099, t2042->GetAmount(kGrossIncome));
@@ -506,6 +524,7 @@ void CStagedCalculation::BusinessStatements() {
         if (!t2121)
             continue;
         t1.SetInt(T1F::FishingStatements, t1.GetInt(T1F::FishingStatements) + 1);
+        SetOwner(*t2121, t1);
         m_calls.Run(t2121, "CTaxData_T2121::Calculate01", [&] { t2121->Calculate01(); });
         constexpr DWORD kGrossFishing = 8000;
         t1.AddAmount(14299, t2121->GetAmount(kGrossFishing));
@@ -527,6 +546,8 @@ void CStagedCalculation::BusinessStatements() {
                 gross = professional ? 13699 : 13499;
             }
             t1.SetInt(counter, t1.GetInt(counter) + 1);
+            constexpr DWORD kOwnerSIN = 31;
+            t2125->SetText(kOwnerSIN, t1.GetText(T1F::SIN));
             m_calls.Run(t2125, "TaxData_T2125_New::Calculate01", [&] { t2125->Calculate01(); });
             const double net = t2125->GetAmount(kNet);
             t1.AddAmount(gross, t2125->GetAmount(kGross));
@@ -564,11 +585,14 @@ void CStagedCalculation::CapitalGains() {
         m_calls.Run(sch3, "CTaxData_Schedule_3::CalculateToEnd", [&] { sch3->CalculateToEnd(); });
     }
     for (DWORD mortgage : {T1F::MortgageForeclosure1, T1F::MortgageForeclosure2}) {
+        // The gains the couple's optimiser moved to or from the spouse join
+        // the schedule's.
+        const double adjustment = t1.GetAmount(T1F::SharedGainAdjustment);
         if (sch3) {
-            const double gains = sch3->GetAmount(19900);
+            const double gains = sch3->GetAmount(19900) + adjustment;
             t1.SetAmount(12700, calc::IsPositive(gains) || t1.IsDeceased() ? gains : 0.0);
         } else {
-            t1.SetAmount(12700, 0);
+            t1.SetAmount(12700, adjustment);
         }
         t1.SetAmount(mortgage, sch3 ? sch3->getMortgageForClosureAndConditionSale() : 0.0);
     }
@@ -576,16 +600,18 @@ void CStagedCalculation::CapitalGains() {
 
 void CStagedCalculation::InvestmentIncome() {
     TaxData_T1New& t1 = *m_t1;
+    // Interest the couple's optimiser moved joins Schedule 4's.
+    const double interestAdjustment = t1.GetAmount(T1F::SharedInterestAdjustment);
     auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kSch4, false));
     if (!sch4) {
         t1.SetAmount(12000, 0);
-        t1.SetAmount(12100, 0);
+        t1.SetAmount(12100, interestAdjustment);
         t1.SetAmount(22100, 0);
         return;
     }
     m_calls.Run(sch4, "TaxData_Sch4::Calculate01", [&] { sch4->Calculate01(); });
     t1.SetAmount(12000, sch4->GetAmount(12000));
-    t1.SetAmount(12100, sch4->GetAmount(12100));
+    t1.SetAmount(12100, sch4->GetAmount(12100) + interestAdjustment);
     t1.SetAmount(22100, sch4->GetAmount(22100));
 }
 

@@ -13,9 +13,9 @@ protected:
         t1->SetDate(T1F::BirthDate, COleDateTime(1960, 3, 1, 0, 0, 0));
         t1->SetInt(T1F::MaritalStatus, MARITAL_SINGLE);
     }
-    CFieldForm* T4(const char* province, double box14, double box16, double box17, double box26) {
+    CFieldForm* T4(int province, double box14, double box16, double box17, double box26) {
         CFieldForm* slip = person.AddSlip(1);
-        slip->SetText(10, province);
+        slip->SetInt(10, province);
         slip->SetLineAmount(14, box14);
         slip->SetLineAmount(16, box16);
         slip->SetLineAmount(17, box17);
@@ -30,11 +30,10 @@ protected:
 };
 
 TEST_F(PersonCalcSupportTest, PensionableEarningsFromTheT4Slips) {
-    T4("ON", 60000, 2748.90, 0, 60000);   // capped at 57400
-    T4("QC", 70000, 2748.90, 0, 70000);   // Quebec employer with CPP: capped too
-    T4("qc", 30000, 0, 1600, 30000);      // QPP: counts for Quebec only
-    CFieldForm* exempt = T4("AB", 20000, 0, 0, 0);
-    exempt->SetText(28, "X");
+    T4(9, 60000, 2748.90, 0, 60000);    // Ontario: capped at 57400
+    T4(11, 70000, 2748.90, 0, 70000);   // Quebec employer with CPP: capped too
+    T4(11, 30000, 0, 1600, 30000);      // QPP: counts for Quebec only
+    T4(1, 20000, 0, 0, 0)->SetInt(4, 1);  // exempt, no election
     EXPECT_DOUBLE_EQ(support.GetCPPPensionableEarnings(), 57400 + 57400);
     EXPECT_DOUBLE_EQ(support.GetQuebecQPPEarnings(57400), 30000);
     EXPECT_DOUBLE_EQ(support.GetQuebecQPPEarnings(20000), 20000);
@@ -100,19 +99,19 @@ TEST_F(PersonCalcSupportTest, PensionSplitAfterTaxCapsThePensionAmount) {
     t1032->SetAmount(7, 800);
     support.ApplyPensionSplitAmounts();
     EXPECT_DOUBLE_EQ(t1->GetAmount(31400), 2000);
-    EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::SplitTransferredTax), -800);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::TransferredTax), -800);
 
     t1032->SetInt(1, 1);
     t1032->SetAmount(9, 1500);
     support.ApplyPensionSplitAmounts();
     EXPECT_DOUBLE_EQ(t1->GetAmount(31400), 1500);
-    EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::SplitTransferredTax), 800);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::TransferredTax), 800);
 
     person.RemoveForm(t1032, false);
     t1->SetAmount(21000, 10);
     support.ApplyPensionSplitAmounts();
     EXPECT_DOUBLE_EQ(t1->GetAmount(21000), 0);
-    EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::SplitTransferredTax), 0);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::TransferredTax), 0);
 }
 
 TEST_F(PersonCalcSupportTest, BusinessIncomeByProvinceFillsTheT2203) {

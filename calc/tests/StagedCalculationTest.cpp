@@ -411,9 +411,9 @@ TEST_F(StagedCalculationTest, PensionSplitWithoutT1032ClearsTheSplitAmounts) {
     t1->SetAmount(11600, 100);
     t1->SetAmount(21000, 200);
     t1->SetAmount(T1C::SplitPensionExtra, 300);
-    t1->SetAmount(T1C::SplitTransferredTax, 400);
+    t1->SetAmount(T1F::TransferredTax, 400);
     Run(1);
-    for (DWORD f : {11600u, 21000u, T1C::SplitPensionExtra, T1C::SplitTransferredTax})
+    for (DWORD f : {11600u, 21000u, T1C::SplitPensionExtra, T1F::TransferredTax})
         EXPECT_EQ(t1->GetAmount(f), 0) << f;
 }
 
@@ -446,6 +446,24 @@ TEST_F(StagedCalculationTest, TwelveT5SlipsFillTenScheduleFourLinesAndTheRestGoe
     EXPECT_DOUBLE_EQ(sch4->GetAmount(60, 0), 200) << "the lines are filled afresh";
     EXPECT_DOUBLE_EQ(sch4->GetAmount(64), 1200);
     EXPECT_DOUBLE_EQ(sch4->GetAmount(60, 9), 1100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StagedCalculationTest, StatementsNameTheirOwnerAndTheOptimisersAdjustmentsJoinTheT1) {
+    auto* farm = person.Add(21);
+    auto* fishing = person.Add(51);
+    auto* farm1163 = person.Add(15);
+    t1->SetAmount(T1F::SharedGainAdjustment, 250);
+    t1->SetAmount(T1F::SharedInterestAdjustment, 40);
+    Run(1);
+    EXPECT_EQ(farm->GetText(30), CString("Ann Lee"));
+    EXPECT_EQ(fishing->GetText(31), CString("046454286"));
+    EXPECT_EQ(farm1163->GetText(21), CString("Lee"));
+    EXPECT_DOUBLE_EQ(t1->GetAmount(12700), 250) << "no Schedule 3: the adjustment alone";
+    EXPECT_DOUBLE_EQ(t1->GetAmount(12100), 40);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ constexpr DWORD T4QPPTotal = 402;          // box 17 of all T4 slips
 constexpr DWORD NoCPPOnSlips = 403;        // no CPP contributions or CPP pensionable earnings on the T4 slips
 constexpr DWORD QuebecEmployment = 404;    // Quebec employment income or QPP on the T4 slips
 constexpr DWORD SplitPensionExtra = 405;   // the transferee's further split-pension amount (T1032)
-constexpr DWORD SplitTransferredTax = 406; // tax deducted moved by the pension split (T1032)
 constexpr DWORD PartnershipText = 407;     // description of the partnership income line
 constexpr DWORD MinTaxMarker1 = 409;       // 1: taxable capital gains (no T691)
 constexpr DWORD MinTaxMarker2 = 410;       // 1: rental, carrying-charge or resource items (no T691)
