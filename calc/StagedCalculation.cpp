@@ -7,6 +7,7 @@
 #include "platform/control/DateUtil.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/forms/Slips.h"
 #include "platform/forms/T1CalcFields.h"
 
@@ -30,12 +31,8 @@ constexpr DWORD kGross = 8299, kNet = 9946;
 
 // The province of residence as the T1 names it.
 const char* ProvinceName(int province) {
-    static const char* const names[] = {
-        "", "Alberta", "British Columbia", "Manitoba", "New Brunswick", "Newfoundland and Labrador",
-        "Nova Scotia", "Northwest Territories", "Nunavut", "Ontario", "Prince Edward Island", "Quebec",
-        "Saskatchewan", "Yukon", "Non-resident", "Non-resident (section 216)", "Non-resident (section 217)",
-    };
-    return province >= 0 && province <= 16 ? names[province] : "";
+    const STRUCT_PROVINCE_INFO* info = GetProvinceInfo(province);
+    return info ? info->name : "";
 }
 
 template <class T>
