@@ -85,7 +85,7 @@ const std::vector<CrossCase>& Cases() {
          [](PersonFixture& f) {
              auto* slip = f.Field(f.AddSlip(VS_T4AP));
              slip->SetInt(21, 12);
-             slip->SetInt(2, 6);
+             slip->SetInt(23, 6);  // box 23: months of the retirement benefit
          },
          0, {54181, 54182}},
         {"foreign property over $100,000 without T1135",

@@ -86,9 +86,9 @@ const FieldTable& FieldsSlipT4AP() {
         {18  , "DeathBenefit",                Amt, 18 , In  , "Death benefit", 1, 1},
         {19  , "PostRetirementBenefit",       Amt, 19 , In  , "Post-retirement benefit", 1, 1},
         {20  , "TaxableBenefits",             Amt, 20 , In  , "Taxable CPP benefits", 1, 1},
-        {21  , "DisabilityMonths",            Amt, 21 , In  , "Number of months for disability benefit", 1, 1},
+        {21  , "DisabilityMonths",            Int, 21 , In  , "Number of months for disability benefit", 1, 1},
         {22  , "IncomeTaxDeducted",           Amt, 22 , In  , "Income tax deducted", 1, 1},
-        {23  , "RetirementMonths",            Amt, 23 , In  , "Number of months for retirement benefit", 1, 1},
+        {23  , "RetirementMonths",            Int, 23 , In  , "Number of months for retirement benefit", 1, 1},
     };
     return table;
 }
