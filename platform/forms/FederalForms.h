@@ -400,7 +400,10 @@ class TaxData_T1KSNew : public CFieldForm {
 public:
     explicit TaxData_T1KSNew(WORD type = 93);
     int Calculate01();
+    // Clears the T1 part: the identity taken from the T1 and every T1 line.
     void resetT1Part();
+    // Every T1 line amount into the same line of the summary.
+    void TakeT1Lines(const TaxData_T1New& t1);
 };
 
 // T183 Information Return for Electronic Filing of an Individual's Income Tax and Benefit Return

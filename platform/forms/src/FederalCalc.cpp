@@ -97,7 +97,6 @@ int TaxData_T777New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { 
 int TaxData_TL2_New::Calculate01() { return 0; }
 int TaxData_TL2_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T1KSNew::Calculate01() { return 0; }
-void TaxData_T1KSNew::resetT1Part() {}
 int TaxData_T183New::Calculate01() { return 0; }
 int TaxData_T183New::getT183PadXMLContent(const CString& templateFolder, FILE* file) { return 0; }
 int CTaxData_T1153::Calculate01() { return 0; }

@@ -273,3 +273,20 @@ int TaxData_T183New::ValidatePAD(BYTE, CStringList& messages) {
 }
 
 CString TaxData_T183New::getDCN() { return GetText(T183F::DCN); }
+
+void TaxData_T1KSNew::resetT1Part() {
+    for (const FieldDef& f : GetFieldTable().Fields())
+        if (f.line != 0 || (f.id >= T1KSF::Province && f.id <= T1KSF::TaxYear))
+            ClearField(f.id);
+}
+
+void TaxData_T1KSNew::TakeT1Lines(const TaxData_T1New& t1) {
+    for (const FieldDef& f : t1.GetFieldTable().Fields()) {
+        if (f.line == 0 || !HasLine(f.line))
+            continue;
+        if (f.kind == FieldKind::Amount)
+            SetAmount(f.id, t1.GetAmount(f.id));
+        else if (f.kind == FieldKind::Integer)
+            SetInt(f.id, t1.GetInt(f.id));
+    }
+}

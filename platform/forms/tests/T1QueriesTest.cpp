@@ -241,3 +241,25 @@ TEST(Statements, AreNamedByTheirFirstText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Summary, TakesEveryT1LineAndClearsItsT1Part) {
+    TaxData_T1New t1;
+    t1.SetAmount(15000, 52000.25);
+    t1.SetAmount(48400, 310.5);
+    t1.SetInt(49000, 1);
+    TaxData_T1KSNew summary;
+    summary.SetAmount(T1KSF::MarginalRate, 20.5);
+    summary.SetText(T1KSF::FirstName, "Marie");
+    summary.TakeT1Lines(t1);
+    EXPECT_DOUBLE_EQ(summary.GetAmount(15000), 52000.25);
+    EXPECT_DOUBLE_EQ(summary.GetAmount(48400), 310.5);
+    EXPECT_EQ(summary.GetInt(49000), 1);
+    summary.resetT1Part();
+    EXPECT_DOUBLE_EQ(summary.GetAmount(15000), 0.0);
+    EXPECT_TRUE(summary.GetText(T1KSF::FirstName).IsEmpty());
+    EXPECT_DOUBLE_EQ(summary.GetAmount(T1KSF::MarginalRate), 20.5);  // the summary's own total stays
+}
+
+}  // namespace
