@@ -34,7 +34,6 @@ int TaxData_Sch2::Calculate01() { return 0; }
 int CTaxData_Schedule_3::CalculateBeforeLine193() { return 0; }
 int CTaxData_Schedule_3::CalculateToEnd() { return 0; }
 double CTaxData_Schedule_3::getMortgageForClosureAndConditionSale() { return 0.0; }
-void CTaxData_Schedule_3::AllocateMoreEquityEntries(int count) {}
 int TaxData_Sch4::Calculate01() { return 0; }
 int TaxData_Sch5::Calculate01() { return 0; }
 int TaxData_Sch7::Calculate01() { return 0; }

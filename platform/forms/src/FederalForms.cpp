@@ -1,5 +1,6 @@
 #include "platform/forms/FederalForms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/FormTables.h"
@@ -289,4 +290,11 @@ void TaxData_T1KSNew::TakeT1Lines(const TaxData_T1New& t1) {
         else if (f.kind == FieldKind::Integer)
             SetInt(f.id, t1.GetInt(f.id));
     }
+}
+
+bool CTaxData_Schedule_3::AllocateMoreEquityEntries(int count) {
+    const LONG used = std::max<LONG>(0, GetInt(Sch3F::EquityCount));
+    const LONG wanted = used + std::max(0, count);
+    SetInt(Sch3F::EquityCount, std::min<LONG>(wanted, Sch3F::kEquityRows));
+    return wanted <= Sch3F::kEquityRows;
 }

@@ -38,12 +38,12 @@ const FieldTable& FieldsSch2() {
 const FieldTable& FieldsSch3() {
     static const FieldTable table{
         {1     , "EquityCount",             Int, 0    , In          , "Number of shares and units entries", 1, 1},
-        {2     , "EquityDescription",       Txt, 0    , In          , "Number of units and description of shares or units", 1, 2, 50},
-        {3     , "EquityYearAcquired",      Int, 0    , In          , "Year of acquisition", 1, 2, 50},
-        {4     , "EquityProceeds",          Amt, 0    , In          , "Proceeds of disposition", 1, 2, 50},
-        {5     , "EquityCost",              Amt, 0    , In          , "Adjusted cost base", 1, 2, 50},
-        {6     , "EquityOutlays",           Amt, 0    , In          , "Outlays and expenses", 1, 2, 50},
-        {7     , "EquityUnits",             Amt, 0    , In          , "Number of units", 1, 2, 50},
+        {2     , "EquityDescription",       Txt, 0    , In          , "Number of units and description of shares or units", 1, 2, 200},
+        {3     , "EquityYearAcquired",      Int, 0    , In          , "Year of acquisition", 1, 2, 200},
+        {4     , "EquityProceeds",          Amt, 0    , In          , "Proceeds of disposition", 1, 2, 200},
+        {5     , "EquityCost",              Amt, 0    , In          , "Adjusted cost base", 1, 2, 200},
+        {6     , "EquityOutlays",           Amt, 0    , In          , "Outlays and expenses", 1, 2, 200},
+        {7     , "EquityUnits",             Amt, 0    , In          , "Number of units", 1, 2, 200},
         {8     , "MortgageForeclosure",     Amt, 0    , In          , "Mortgage foreclosures and conditional sales gain (loss)", 1, 1},
         {13200 , "Line13200",               Amt, 13200, Calc        , "Qualified small business corporation shares: gain (loss)", 1, 1},
         {13800 , "Line13800",               Amt, 13800, Calc        , "Shares and units: gain (loss)", 1, 1},

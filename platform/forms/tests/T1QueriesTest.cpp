@@ -263,3 +263,20 @@ TEST(Summary, TakesEveryT1LineAndClearsItsT1Part) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Schedule3, EquityEntriesGrowUpToTheRowsItHas) {
+    CTaxData_Schedule_3 sch3;
+    EXPECT_TRUE(sch3.AllocateMoreEquityEntries(3));
+    EXPECT_EQ(sch3.GetInt(Sch3F::EquityCount), 3);
+    EXPECT_TRUE(sch3.AllocateMoreEquityEntries(0));
+    EXPECT_TRUE(sch3.AllocateMoreEquityEntries(-4));  // nothing to add
+    EXPECT_EQ(sch3.GetInt(Sch3F::EquityCount), 3);
+    EXPECT_TRUE(sch3.AllocateMoreEquityEntries(Sch3F::kEquityRows - 3));
+    EXPECT_FALSE(sch3.AllocateMoreEquityEntries(1));  // full: the caller is told
+    EXPECT_EQ(sch3.GetInt(Sch3F::EquityCount), Sch3F::kEquityRows);
+    sch3.SetAmount(Sch3F::EquityProceeds, 10.0, Sch3F::kEquityRows - 1);
+}
+
+}  // namespace
