@@ -43,7 +43,6 @@ double TaxData_Sch11::getF59140() { return 0.0; }
 int CTaxData_T776::Calculate01() { return 0; }
 int CTaxData_T776::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T778New::Calculate01() { return 0; }
-int TaxData_T778New::SyncWithSpouseT778(TaxData_T778New* other) { return 0; }
 int TaxData_T929New::Calculate01() { return 0; }
 int CTaxData_T1163::Calculate01() { return 0; }
 int CTaxData_T1163::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }

@@ -298,3 +298,12 @@ bool CTaxData_Schedule_3::AllocateMoreEquityEntries(int count) {
     SetInt(Sch3F::EquityCount, std::min<LONG>(wanted, Sch3F::kEquityRows));
     return wanted <= Sch3F::kEquityRows;
 }
+
+// Both spouses claim for the same children: the other's list and expenses
+// are taken over.
+int TaxData_T778New::SyncWithSpouseT778(TaxData_T778New* other) {
+    if (!other || other == this)
+        return 1;
+    SyncSharedData(other);
+    return 0;
+}

@@ -280,3 +280,19 @@ TEST(Schedule3, EquityEntriesGrowUpToTheRowsItHas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(T778, TakesTheSpousesChildrenAndExpenses) {
+    TaxData_T778New mine, spouses;
+    spouses.SetText(1, "Lea", 0);
+    spouses.SetAmount(3, 4200.0, 0);
+    spouses.SetAmount(21400, 999.0);  // the spouse's own deduction is not shared
+    EXPECT_EQ(mine.SyncWithSpouseT778(&spouses), 0);
+    EXPECT_EQ(mine.GetText(1, 0), spouses.GetText(1, 0));
+    EXPECT_DOUBLE_EQ(mine.GetAmount(3, 0), 4200.0);
+    EXPECT_DOUBLE_EQ(mine.GetAmount(21400), 0.0);
+    EXPECT_EQ(mine.SyncWithSpouseT778(nullptr), 1);
+}
+
+}  // namespace
