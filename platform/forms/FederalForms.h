@@ -102,6 +102,13 @@ public:
     int Calculate01();
 };
 
+// Field ids of Schedule 3 that its own operations use.
+namespace Sch3F {
+constexpr DWORD EquityCount = 1, EquityDescription = 2, EquityYearAcquired = 3, EquityProceeds = 4, EquityCost = 5,
+                EquityOutlays = 6, EquityUnits = 7;
+constexpr int kEquityRows = 200;
+}
+
 // Schedule 3 - Capital Gains (or Losses) in 2019
 class CTaxData_Schedule_3 : public CFieldForm {
 public:
@@ -109,7 +116,9 @@ public:
     int CalculateBeforeLine193();
     int CalculateToEnd();
     double getMortgageForClosureAndConditionSale();
-    void AllocateMoreEquityEntries(int count);
+    // Room for `count` more shares-and-units entries after those in use;
+    // false when the schedule's rows cannot hold them all.
+    bool AllocateMoreEquityEntries(int count);
 };
 
 // Schedule 4 - Statement of Investment Income
@@ -400,7 +409,10 @@ class TaxData_T1KSNew : public CFieldForm {
 public:
     explicit TaxData_T1KSNew(WORD type = 93);
     int Calculate01();
+    // Clears the T1 part: the identity taken from the T1 and every T1 line.
     void resetT1Part();
+    // Every T1 line amount into the same line of the summary.
+    void TakeT1Lines(const TaxData_T1New& t1);
 };
 
 // T183 Information Return for Electronic Filing of an Individual's Income Tax and Benefit Return

@@ -34,7 +34,6 @@ int TaxData_Sch2::Calculate01() { return 0; }
 int CTaxData_Schedule_3::CalculateBeforeLine193() { return 0; }
 int CTaxData_Schedule_3::CalculateToEnd() { return 0; }
 double CTaxData_Schedule_3::getMortgageForClosureAndConditionSale() { return 0.0; }
-void CTaxData_Schedule_3::AllocateMoreEquityEntries(int count) {}
 int TaxData_Sch4::Calculate01() { return 0; }
 int TaxData_Sch5::Calculate01() { return 0; }
 int TaxData_Sch7::Calculate01() { return 0; }
@@ -44,7 +43,6 @@ double TaxData_Sch11::getF59140() { return 0.0; }
 int CTaxData_T776::Calculate01() { return 0; }
 int CTaxData_T776::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T778New::Calculate01() { return 0; }
-int TaxData_T778New::SyncWithSpouseT778(TaxData_T778New* other) { return 0; }
 int TaxData_T929New::Calculate01() { return 0; }
 int CTaxData_T1163::Calculate01() { return 0; }
 int CTaxData_T1163::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
@@ -97,7 +95,6 @@ int TaxData_T777New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { 
 int TaxData_TL2_New::Calculate01() { return 0; }
 int TaxData_TL2_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T1KSNew::Calculate01() { return 0; }
-void TaxData_T1KSNew::resetT1Part() {}
 int TaxData_T183New::Calculate01() { return 0; }
 int TaxData_T183New::getT183PadXMLContent(const CString& templateFolder, FILE* file) { return 0; }
 int CTaxData_T1153::Calculate01() { return 0; }

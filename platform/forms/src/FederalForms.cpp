@@ -1,5 +1,6 @@
 #include "platform/forms/FederalForms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/FormTables.h"
@@ -273,3 +274,36 @@ int TaxData_T183New::ValidatePAD(BYTE, CStringList& messages) {
 }
 
 CString TaxData_T183New::getDCN() { return GetText(T183F::DCN); }
+
+void TaxData_T1KSNew::resetT1Part() {
+    for (const FieldDef& f : GetFieldTable().Fields())
+        if (f.line != 0 || (f.id >= T1KSF::Province && f.id <= T1KSF::TaxYear))
+            ClearField(f.id);
+}
+
+void TaxData_T1KSNew::TakeT1Lines(const TaxData_T1New& t1) {
+    for (const FieldDef& f : t1.GetFieldTable().Fields()) {
+        if (f.line == 0 || !HasLine(f.line))
+            continue;
+        if (f.kind == FieldKind::Amount)
+            SetAmount(f.id, t1.GetAmount(f.id));
+        else if (f.kind == FieldKind::Integer)
+            SetInt(f.id, t1.GetInt(f.id));
+    }
+}
+
+bool CTaxData_Schedule_3::AllocateMoreEquityEntries(int count) {
+    const LONG used = std::max<LONG>(0, GetInt(Sch3F::EquityCount));
+    const LONG wanted = used + std::max(0, count);
+    SetInt(Sch3F::EquityCount, std::min<LONG>(wanted, Sch3F::kEquityRows));
+    return wanted <= Sch3F::kEquityRows;
+}
+
+// Both spouses claim for the same children: the other's list and expenses
+// are taken over.
+int TaxData_T778New::SyncWithSpouseT778(TaxData_T778New* other) {
+    if (!other || other == this)
+        return 1;
+    SyncSharedData(other);
+    return 0;
+}

@@ -9,7 +9,7 @@ using namespace FieldCols;
 // T4 Statement of Remuneration Paid (slip type 1)
 const FieldTable& FieldsSlipT4() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {10  , "ProvinceOfEmployment",        Int, 10 , In  , "Province of employment", 1, 1},
         {14  , "EmploymentIncome",            Amt, 14 , In  , "Employment income", 1, 1},
         {16  , "CPPContributions",            Amt, 16 , In  , "Employee's CPP contributions", 1, 1},
@@ -43,7 +43,7 @@ const FieldTable& FieldsSlipT4() {
 // T4A Statement of Pension, Retirement, Annuity, and Other Income (slip type 2)
 const FieldTable& FieldsSlipT4A() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {16  , "Pension",                     Amt, 16 , In  , "Pension or superannuation", 1, 1},
         {18  , "LumpSum",                     Amt, 18 , In  , "Lump-sum payments", 1, 1},
         {20  , "SelfEmployedCommissions",     Amt, 20 , In  , "Self-employed commissions", 1, 1},
@@ -77,7 +77,7 @@ const FieldTable& FieldsSlipT4A() {
 // T4A(P) Statement of Canada Pension Plan Benefits (slip type 3)
 const FieldTable& FieldsSlipT4AP() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {13  , "EffectiveDate",               Txt, 13 , In  , "Effective date", 1, 1},
         {14  , "RetirementBenefit",           Amt, 14 , In  , "Retirement benefit", 1, 1},
         {15  , "SurvivorBenefit",             Amt, 15 , In  , "Survivor benefit", 1, 1},
@@ -86,9 +86,9 @@ const FieldTable& FieldsSlipT4AP() {
         {18  , "DeathBenefit",                Amt, 18 , In  , "Death benefit", 1, 1},
         {19  , "PostRetirementBenefit",       Amt, 19 , In  , "Post-retirement benefit", 1, 1},
         {20  , "TaxableBenefits",             Amt, 20 , In  , "Taxable CPP benefits", 1, 1},
-        {21  , "DisabilityMonths",            Amt, 21 , In  , "Number of months for disability benefit", 1, 1},
+        {21  , "DisabilityMonths",            Int, 21 , In  , "Number of months for disability benefit", 1, 1},
         {22  , "IncomeTaxDeducted",           Amt, 22 , In  , "Income tax deducted", 1, 1},
-        {23  , "RetirementMonths",            Amt, 23 , In  , "Number of months for retirement benefit", 1, 1},
+        {23  , "RetirementMonths",            Int, 23 , In  , "Number of months for retirement benefit", 1, 1},
     };
     return table;
 }
@@ -96,7 +96,7 @@ const FieldTable& FieldsSlipT4AP() {
 // T4RSP Statement of RRSP Income (slip type 4)
 const FieldTable& FieldsSlipT4RSP() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {16  , "AnnuityPayments",             Amt, 16 , In  , "Annuity payments", 1, 1},
         {18  , "RefundOfPremiums",            Amt, 18 , In  , "Refund of premiums", 1, 1},
         {20  , "RefundOfExcess",              Amt, 20 , In  , "Refund of excess contributions", 1, 1},
@@ -118,7 +118,7 @@ const FieldTable& FieldsSlipT4RSP() {
 // T4E Statement of Employment Insurance and Other Benefits (slip type 5)
 const FieldTable& FieldsSlipT4E() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {7   , "RepaymentRate",               Amt, 7  , In  , "Repayment rate", 1, 1},
         {14  , "TotalBenefits",               Amt, 14 , In  , "Total benefits paid", 1, 1},
         {2   , "Box14Flag",                   Int, 0  , In  , "Total benefits entered", 1, 1},
@@ -140,7 +140,7 @@ const FieldTable& FieldsSlipT4E() {
 // T4A(OAS) Statement of Old Age Security (slip type 6)
 const FieldTable& FieldsSlipT4AOAS() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {18  , "TaxablePension",              Amt, 18 , In  , "Taxable pension paid", 1, 1},
         {19  , "GrossPension",                Amt, 19 , In  , "Gross pension paid", 1, 1},
         {20  , "OverpaymentRecovered",        Amt, 20 , In  , "Overpayment recovered", 1, 1},
@@ -154,7 +154,7 @@ const FieldTable& FieldsSlipT4AOAS() {
 // T4RIF Statement of Income From a Registered Retirement Income Fund (slip type 7)
 const FieldTable& FieldsSlipT4RIF() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {16  , "TaxableAmounts",              Amt, 16 , In  , "Taxable amounts", 1, 1},
         {18  , "DeemedOnDeath",               Amt, 18 , In  , "Amounts deemed received on death", 1, 1},
         {20  , "Deregistration",              Amt, 20 , In  , "Amounts deemed received on deregistration", 1, 1},
@@ -171,7 +171,7 @@ const FieldTable& FieldsSlipT4RIF() {
 // T5 Statement of Investment Income (slip type 8)
 const FieldTable& FieldsSlipT5() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share | Carry, "Employer's or payer's name", 1, 1},
         {10  , "ActualOtherDividends",        Amt, 10 , Share, "Actual amount of dividends other than eligible dividends", 1, 1},
         {11  , "TaxableOtherDividends",       Amt, 11 , Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
         {12  , "CreditOtherDividends",        Amt, 12 , Share, "Dividend tax credit for dividends other than eligible dividends", 1, 1},
@@ -193,7 +193,7 @@ const FieldTable& FieldsSlipT5() {
 // T3 Statement of Trust Income Allocations and Designations (slip type 9)
 const FieldTable& FieldsSlipT3() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share | Carry, "Employer's or payer's name", 1, 1},
         {21  , "CapitalGains",                Amt, 21 , Share, "Capital gains", 1, 1},
         {23  , "ActualOtherDividends",        Amt, 23 , Share, "Actual amount of dividends other than eligible dividends", 1, 1},
         {25  , "ForeignNonBusinessIncome",    Amt, 25 , Share, "Foreign non-business income", 1, 1},
@@ -217,7 +217,7 @@ const FieldTable& FieldsSlipT3() {
 // T5003 Statement of Tax Shelter Information (slip type 10)
 const FieldTable& FieldsSlipT5003() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share | Carry, "Employer's or payer's name", 1, 1},
         {2   , "ShelterNumber",               Txt, 0  , Share, "Tax shelter identification number", 1, 1},
         {3   , "Amount",                      Amt, 0  , Share, "Amount of loss or deduction", 1, 1},
     };
@@ -227,7 +227,7 @@ const FieldTable& FieldsSlipT5003() {
 // T5007 Statement of Benefits (slip type 11)
 const FieldTable& FieldsSlipT5007() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {10  , "WorkersCompensation",         Amt, 10 , In  , "Workers' compensation benefits", 1, 1},
         {11  , "SocialAssistance",            Amt, 11 , In  , "Social assistance payments", 1, 1},
     };
@@ -237,7 +237,7 @@ const FieldTable& FieldsSlipT5007() {
 // T5013 Statement of Partnership Income (slip type 13)
 const FieldTable& FieldsSlipT5013() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share | Carry, "Employer's or payer's name", 1, 1},
         {2   , "PartnershipAccount",          Txt, 1  , Share, "Partnership's account number", 1, 1},
         {107 , "RentalIncome",                Amt, 107, Share, "Gross rental income", 1, 1},
         {116 , "BusinessIncome",              Amt, 116, Share, "Business income (loss)", 1, 1},
@@ -256,7 +256,7 @@ const FieldTable& FieldsSlipT5013() {
 // T4PS Statement of Employees Profit Sharing Plan Allocations and Payments (slip type 14)
 const FieldTable& FieldsSlipT4PS() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {25  , "ActualEligibleDividends",     Amt, 25 , In  , "Actual amount of eligible dividends", 1, 1},
         {26  , "TaxableEligibleDividends",    Amt, 26 , In  , "Taxable amount of eligible dividends", 1, 1},
         {27  , "CreditEligibleDividends",     Amt, 27 , In  , "Dividend tax credit for eligible dividends", 1, 1},
@@ -276,7 +276,7 @@ const FieldTable& FieldsSlipT4PS() {
 // T4A-RCA Statement of Distributions From a Retirement Compensation Arrangement (RCA) (slip type 15)
 const FieldTable& FieldsSlipT4ARCA() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {14  , "Payments",                    Amt, 14 , In  , "Amounts paid from the RCA", 1, 1},
         {16  , "RefundOfContributions",       Amt, 16 , In  , "Refund of contributions", 1, 1},
         {22  , "IncomeTaxDeducted",           Amt, 22 , In  , "Income tax deducted", 1, 1},
@@ -287,7 +287,7 @@ const FieldTable& FieldsSlipT4ARCA() {
 // T5006 Statement of Registered Labour-Sponsored Venture Capital Corporation Class A Shares (slip type 16)
 const FieldTable& FieldsSlipT5006() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share | Carry, "Employer's or payer's name", 1, 1},
         {10  , "NetCost",                     Amt, 10 , Share, "Net cost of shares", 1, 1},
         {11  , "FederalCredit",               Amt, 11 , Share, "Federal labour-sponsored funds tax credit", 1, 1},
         {12  , "ProvincialCredit",            Amt, 12 , Share, "Provincial tax credit", 1, 1},
@@ -298,7 +298,7 @@ const FieldTable& FieldsSlipT5006() {
 // RC62 Universal Child Care Benefit Statement (slip type 17)
 const FieldTable& FieldsSlipRC62() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {10  , "BenefitPaid",                 Amt, 10 , In  , "Amount of UCCB paid", 1, 1},
         {12  , "BenefitRepaid",               Amt, 12 , In  , "Amount of UCCB repaid", 1, 1},
     };
@@ -308,7 +308,7 @@ const FieldTable& FieldsSlipRC62() {
 // RC210 Canada Workers Benefit Advance Payments Statement (slip type 18)
 const FieldTable& FieldsSlipRC210() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {10  , "AdvancePayments",             Amt, 10 , In  , "Canada workers benefit advance payments", 1, 1},
     };
     return table;
@@ -317,7 +317,7 @@ const FieldTable& FieldsSlipRC210() {
 // Manitoba Rent Assist Benefit Statement (slip type 21)
 const FieldTable& FieldsSlipMBShelter() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {10  , "BenefitPaid",                 Amt, 10 , In  , "Rent assist benefits paid", 1, 1},
     };
     return table;
@@ -326,7 +326,7 @@ const FieldTable& FieldsSlipMBShelter() {
 // PRPP Contribution Receipt (slip type 22)
 const FieldTable& FieldsSlipPRPP() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {2   , "ContractNumber",              Txt, 0  , In  , "Contract number", 1, 1},
         {3   , "Version",                     Txt, 0  , In  , "Slip version", 1, 1},
         {4   , "EmployeeCurrentYear",         Amt, 0  , In  , "Member contributions from March 2 to December 31, 2019", 1, 1},
@@ -341,7 +341,7 @@ const FieldTable& FieldsSlipPRPP() {
 // T1204 Government Service Contract Payments (slip type 23)
 const FieldTable& FieldsSlipT1204() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {82  , "FeesForServices",             Amt, 82 , In  , "Service fees only (not including GST/HST)", 1, 1},
         {84  , "MixedPayments",               Amt, 84 , In  , "Mixed goods and services payments", 1, 1},
     };
@@ -351,7 +351,7 @@ const FieldTable& FieldsSlipT1204() {
 // NR4 Statement of Amounts Paid or Credited to Non-Residents of Canada (slip type 24)
 const FieldTable& FieldsSlipNR4() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {14  , "IncomeCode",                  Txt, 14 , In  , "Income code", 1, 1},
         {16  , "GrossIncome",                 Amt, 16 , In  , "Gross income", 1, 1},
         {17  , "TaxWithheld",                 Amt, 17 , In  , "Non-resident tax withheld", 1, 1},
@@ -364,7 +364,7 @@ const FieldTable& FieldsSlipNR4() {
 // T2202 Tuition and Enrolment Certificate (slip type 25)
 const FieldTable& FieldsSlipT2202() {
     static const FieldTable table{
-        {1   , "SchoolName",                  Txt, 0  , Req , "Name and address of the educational institution", 1, 1},
+        {1   , "SchoolName",                  Txt, 0  , Req | Carry, "Name and address of the educational institution", 1, 1},
         {10  , "SchoolType",                  Txt, 0  , In  , "School type", 1, 1},
         {12  , "FlyingSchool",                Txt, 0  , In  , "Flying school or club", 1, 1},
         {13  , "ProgramName",                 Txt, 0  , In  , "Name of program or course", 1, 1},

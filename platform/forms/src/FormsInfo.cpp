@@ -7,9 +7,9 @@
 
 // Form titles as the CRA names the 2019 forms. Provincial forms (the
 // province column) are made by the provincial modules: 428 tax and
-// credits, (S2) transfers from the spouse, (S11) tuition. Their type
-// numbers are the modules' own (platform/provinces/common/ProvinceTable.h)
-// and must stay equal to them.
+// credits, 479 further credits, (S2) transfers from the spouse, (S11)
+// tuition, ON-BEN. The modules' own table
+// (platform/provinces/common/ProvinceTable.h) numbers them the same way.
 const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     {  0, "", 0,  0},
     {  1, "T1 General 2019 - Income Tax and Benefit Return", 1,  0},
@@ -35,8 +35,8 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 21, "T2042 Statement of Farming Activities", 0,  0},
     { 22, "T2124 Statement of Business Activities (old)", 0,  0},
     { 23, "T2204 Employee Overpayment of 2019 Employment Insurance Premiums", 0,  0},
-    { 24, "", 0,  0},
-    { 25, "ON428 Ontario Tax and Credits", 1,  9},
+    { 24, "ON428 Ontario Tax and Credits", 1,  9},
+    { 25, "ON479 Ontario Credits", 0,  9},
     { 26, "ON(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  9},
     { 27, "ON(S11) Provincial Tuition and Education Amounts", 0,  9},
     { 28, "GST370 Employee and Partner GST/HST Rebate Application", 0,  0},
@@ -47,17 +47,17 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 33, "", 0,  0},
     { 34, "T2036 Provincial or Territorial Foreign Tax Credit", 0,  0},
     { 35, "T2209 Federal Foreign Tax Credits", 0,  0},
-    { 36, "", 0,  0},
+    { 36, "ON-BEN Application for the Ontario Trillium Benefit and Ontario Senior Homeowners' Property Tax Grant", 0,  9},
     { 37, "T2017 Summary of Reserves on Dispositions of Capital Property", 0,  0},
     { 38, "T5013 Partnership Statement of Income", 0,  0},
     { 39, "T1A Request for Loss Carryback", 0,  0},
     { 40, "T657 Calculation of Capital Gains Deduction for 2019", 0,  0},
-    { 41, "", 0,  0},
-    { 42, "BC428 British Columbia Tax and Credits", 1,  2},
+    { 41, "BC428 British Columbia Tax and Credits", 1,  2},
+    { 42, "BC479 British Columbia Credits", 0,  2},
     { 43, "BC(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  2},
     { 44, "BC(S11) Provincial Tuition and Education Amounts", 0,  2},
-    { 45, "", 0,  0},
-    { 46, "AB428 Alberta Tax and Credits", 1,  1},
+    { 45, "AB428 Alberta Tax and Credits", 1,  1},
+    { 46, "", 0,  0},
     { 47, "AB(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  1},
     { 48, "AB(S11) Provincial Tuition and Education Amounts", 0,  1},
     { 49, "T2222 Northern Residents Deductions - 2019", 0,  0},
@@ -73,20 +73,20 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 59, "T777 Statement of Employment Expenses", 0,  0},
     { 60, "", 0,  0},
     { 61, "", 0,  0},
-    { 62, "", 0,  0},
-    { 63, "NL428 Newfoundland and Labrador Tax and Credits", 1,  5},
+    { 62, "NL428 Newfoundland and Labrador Tax and Credits", 1,  5},
+    { 63, "NL479 Newfoundland and Labrador Credits", 0,  5},
     { 64, "NL(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  5},
     { 65, "NL(S11) Provincial Tuition and Education Amounts", 0,  5},
-    { 66, "", 0,  0},
-    { 67, "NT428 Northwest Territories Tax and Credits", 1,  7},
+    { 66, "NT428 Northwest Territories Tax and Credits", 1,  7},
+    { 67, "NT479 Northwest Territories Credits", 0,  7},
     { 68, "NT(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  7},
     { 69, "NT(S11) Provincial Tuition and Education Amounts", 0,  7},
     { 70, "NS428 Nova Scotia Tax and Credits", 1,  6},
-    { 71, "", 0,  0},
+    { 71, "NS479 Nova Scotia Credits", 0,  6},
     { 72, "NS(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  6},
     { 73, "NS(S11) Provincial Tuition and Education Amounts", 0,  6},
-    { 74, "", 0,  0},
-    { 75, "NU428 Nunavut Tax and Credits", 1,  8},
+    { 74, "NU428 Nunavut Tax and Credits", 1,  8},
+    { 75, "NU479 Nunavut Credits", 0,  8},
     { 76, "NU(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  8},
     { 77, "NU(S11) Provincial Tuition and Education Amounts", 0,  8},
     { 78, "PE428 Prince Edward Island Tax and Credits", 1, 10},
@@ -95,11 +95,11 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 81, "SK428 Saskatchewan Tax and Credits", 1, 12},
     { 82, "SK(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0, 12},
     { 83, "SK(S11) Provincial Tuition and Education Amounts", 0, 12},
-    { 84, "", 0,  0},
+    { 84, "SK479 Saskatchewan Credits", 0, 12},
     { 85, "", 0,  0},
-    { 86, "", 0,  0},
-    { 87, "", 0,  0},
-    { 88, "MB428 Manitoba Tax and Credits", 1,  3},
+    { 86, "MB428 Manitoba Tax and Credits", 1,  3},
+    { 87, "MB479 Manitoba Credits", 0,  3},
+    { 88, "", 0,  0},
     { 89, "T1219 Provincial or Territorial Alternative Minimum Tax", 0,  0},
     { 90, "MB(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  3},
     { 91, "MB(S11) Provincial Tuition and Education Amounts", 0,  3},
@@ -110,7 +110,7 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 96, "T183 Information Return for Electronic Filing of an Individual's Income Tax and Benefit Return", 0,  0},
     { 97, "T1153 Joint Election for Tax Payable (deceased)", 0,  0},
     { 98, "NB428 New Brunswick Tax and Credits", 1,  4},
-    { 99, "", 0,  0},
+    { 99, "NB479 New Brunswick Credits", 0,  4},
     {100, "", 0,  0},
     {101, "T1135 Foreign Income Verification Statement", 0,  0},
     {102, "T1-M Moving Expenses Deduction", 0,  0},
@@ -119,13 +119,13 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     {105, "T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP, and SPP Contributions", 0,  0},
     {106, "", 0,  0},
     {107, "T1229 Statement of Exploration and Development Expenses and Depletion Allowance", 0,  0},
-    {108, "YT428 Yukon Tax and Credits", 1, 13},
+    {108, "", 0,  0},
     {109, "T1273 Statement A - Harmonized AgriInvest and AgriStability Programs Information and Statement of Farming Activities for Individuals", 0,  0},
     {110, "YT(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0, 13},
     {111, "YT(S11) Provincial Tuition and Education Amounts", 0, 13},
-    {112, "", 0,  0},
+    {112, "YT428 Yukon Tax and Credits", 1, 13},
     {113, "T1170 Capital Gains on Gifts of Certain Capital Property", 0,  0},
-    {114, "", 0,  0},
+    {114, "YT479 Yukon Credits", 0, 13},
     {115, "", 0,  0},
     {116, "T1-ADJ T1 Adjustment Request", 0,  0},
     {117, "T1013 Authorizing or Cancelling a Representative", 0,  0},
@@ -333,20 +333,20 @@ const int Federal_Forms_Num = static_cast<int>(std::size(Federal_Forms_Info));
 
 namespace {
 // Each province's forms, its tax form (428) first: the tax form comes with
-// the province, the pair forms of Schedules 2 and 11 only with those
-// schedules.
-const STRUCT_REGINAL_FORMS_ITEM kProv1[] = {{46, 1}, {47, 0}, {48, 0}};  // Alberta
-const STRUCT_REGINAL_FORMS_ITEM kProv2[] = {{42, 1}, {43, 0}, {44, 0}};  // British Columbia
-const STRUCT_REGINAL_FORMS_ITEM kProv3[] = {{88, 1}, {90, 0}, {91, 0}};  // Manitoba
-const STRUCT_REGINAL_FORMS_ITEM kProv4[] = {{98, 1}, {94, 0}, {95, 0}};  // New Brunswick
-const STRUCT_REGINAL_FORMS_ITEM kProv5[] = {{63, 1}, {64, 0}, {65, 0}};  // Newfoundland and Labrador
-const STRUCT_REGINAL_FORMS_ITEM kProv6[] = {{70, 1}, {72, 0}, {73, 0}};  // Nova Scotia
-const STRUCT_REGINAL_FORMS_ITEM kProv7[] = {{67, 1}, {68, 0}, {69, 0}};  // Northwest Territories
-const STRUCT_REGINAL_FORMS_ITEM kProv8[] = {{75, 1}, {76, 0}, {77, 0}};  // Nunavut
-const STRUCT_REGINAL_FORMS_ITEM kProv9[] = {{25, 1}, {26, 0}, {27, 0}};  // Ontario
+// the province; the credit forms when the user or the module adds them; the
+// pair forms of Schedules 2 and 11 with those schedules.
+const STRUCT_REGINAL_FORMS_ITEM kProv1[] = {{45, 1}, {47, 0}, {48, 0}};  // Alberta
+const STRUCT_REGINAL_FORMS_ITEM kProv2[] = {{41, 1}, {42, 0}, {43, 0}, {44, 0}};  // British Columbia
+const STRUCT_REGINAL_FORMS_ITEM kProv3[] = {{86, 1}, {87, 0}, {90, 0}, {91, 0}};  // Manitoba
+const STRUCT_REGINAL_FORMS_ITEM kProv4[] = {{98, 1}, {99, 0}, {94, 0}, {95, 0}};  // New Brunswick
+const STRUCT_REGINAL_FORMS_ITEM kProv5[] = {{62, 1}, {63, 0}, {64, 0}, {65, 0}};  // Newfoundland and Labrador
+const STRUCT_REGINAL_FORMS_ITEM kProv6[] = {{70, 1}, {71, 0}, {72, 0}, {73, 0}};  // Nova Scotia
+const STRUCT_REGINAL_FORMS_ITEM kProv7[] = {{66, 1}, {67, 0}, {68, 0}, {69, 0}};  // Northwest Territories
+const STRUCT_REGINAL_FORMS_ITEM kProv8[] = {{74, 1}, {75, 0}, {76, 0}, {77, 0}};  // Nunavut
+const STRUCT_REGINAL_FORMS_ITEM kProv9[] = {{24, 1}, {25, 0}, {26, 0}, {27, 0}, {36, 0}};  // Ontario
 const STRUCT_REGINAL_FORMS_ITEM kProv10[] = {{78, 1}, {79, 0}, {80, 0}};  // Prince Edward Island
-const STRUCT_REGINAL_FORMS_ITEM kProv12[] = {{81, 1}, {82, 0}, {83, 0}};  // Saskatchewan
-const STRUCT_REGINAL_FORMS_ITEM kProv13[] = {{108, 1}, {110, 0}, {111, 0}};  // Yukon
+const STRUCT_REGINAL_FORMS_ITEM kProv12[] = {{81, 1}, {84, 0}, {82, 0}, {83, 0}};  // Saskatchewan
+const STRUCT_REGINAL_FORMS_ITEM kProv13[] = {{112, 1}, {114, 0}, {110, 0}, {111, 0}};  // Yukon
 
 template <size_t N>
 constexpr STRUCT_REGINAL_FORMS_INFO Items(const STRUCT_REGINAL_FORMS_ITEM (&items)[N]) {

@@ -286,3 +286,22 @@ TEST(FieldForm, NewYearClearsThisYearsFieldsEvenWhenValuesAreKept) {
 }
 
 }  // namespace
+
+#include "platform/forms/FormFactory.h"
+
+namespace {
+
+// A slip carried into the new year without its values keeps its payer, so
+// the preparer sees which slips to expect.
+TEST(FieldForm, CarriedSlipsKeepTheirPayer) {
+    for (int type : RegisteredSlipTypes()) {
+        std::unique_ptr<CTaxData_Form> slip(NewSlipObject(type));
+        auto* data = dynamic_cast<CFieldForm*>(slip.get());
+        ASSERT_NE(data, nullptr);
+        data->SetText(1, "Payer Inc.");
+        slip->ChangeToNewYearData(false);
+        EXPECT_EQ(data->GetText(1), "Payer Inc.") << "slip type " << type;
+    }
+}
+
+}  // namespace

@@ -109,9 +109,10 @@ TEST(FormsInfo, EveryTypeWithAClassHasATitleAndIsFederal) {
 TEST(FormsInfo, MandatoryForms) {
     EXPECT_TRUE(IsFormMandatory(1, 9, 1));
     EXPECT_TRUE(IsFormMandatory(1, 9, 93));
-    EXPECT_TRUE(IsFormMandatory(1, 9, 25));    // ON428
-    EXPECT_FALSE(IsFormMandatory(1, 9, 46));   // AB428 on an Ontario return
-    EXPECT_FALSE(IsFormMandatory(1, 11, 25));
+    EXPECT_TRUE(IsFormMandatory(1, 9, 24));    // ON428
+    EXPECT_FALSE(IsFormMandatory(1, 9, 25));   // ON479 comes with the province but may be removed
+    EXPECT_FALSE(IsFormMandatory(1, 9, 45));   // AB428 on an Ontario return
+    EXPECT_FALSE(IsFormMandatory(1, 11, 24));
     EXPECT_TRUE(IsFormMandatory(1, 15, 161));
     EXPECT_FALSE(IsFormMandatory(1, 15, 1));
     EXPECT_FALSE(IsFormMandatory(1, 9, 3));
@@ -148,15 +149,16 @@ TEST(FormsInfo, FederalListHoldsOnlyFederalFormsWithClasses) {
 
 namespace {
 
-// The provincial modules number their own forms; the library's tables must
-// say the same, or a module's form would be titled and routed wrongly.
-TEST(FormsInfo, ProvincialFormTypesMatchTheModules) {
+// The provincial modules keep their own table of codes, module files and
+// form types; the library's tables must say the same, or a module's form
+// would be titled and routed wrongly.
+TEST(FormsInfo, ProvincesAgreeWithTheModulesTable) {
     for (const ProvinceTableRow& row : kProvinceTable) {
         const STRUCT_PROVINCE_INFO* info = GetProvinceInfo(row.province);
         ASSERT_NE(info, nullptr);
         EXPECT_STREQ(info->code, row.code);
         EXPECT_STREQ(info->moduleFile, row.module);
-        for (int type : {row.form428, row.tuitionForm, row.transferForm}) {
+        for (int type : {row.form428, row.tuitionForm, row.transferForm, row.otherForms[0], row.otherForms[1]}) {
             if (type == 0)
                 continue;
             EXPECT_EQ(getFormProv(type), row.province) << type;

@@ -241,3 +241,58 @@ TEST(Statements, AreNamedByTheirFirstText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Summary, TakesEveryT1LineAndClearsItsT1Part) {
+    TaxData_T1New t1;
+    t1.SetAmount(15000, 52000.25);
+    t1.SetAmount(48400, 310.5);
+    t1.SetInt(49000, 1);
+    TaxData_T1KSNew summary;
+    summary.SetAmount(T1KSF::MarginalRate, 20.5);
+    summary.SetText(T1KSF::FirstName, "Marie");
+    summary.TakeT1Lines(t1);
+    EXPECT_DOUBLE_EQ(summary.GetAmount(15000), 52000.25);
+    EXPECT_DOUBLE_EQ(summary.GetAmount(48400), 310.5);
+    EXPECT_EQ(summary.GetInt(49000), 1);
+    summary.resetT1Part();
+    EXPECT_DOUBLE_EQ(summary.GetAmount(15000), 0.0);
+    EXPECT_TRUE(summary.GetText(T1KSF::FirstName).IsEmpty());
+    EXPECT_DOUBLE_EQ(summary.GetAmount(T1KSF::MarginalRate), 20.5);  // the summary's own total stays
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Schedule3, EquityEntriesGrowUpToTheRowsItHas) {
+    CTaxData_Schedule_3 sch3;
+    EXPECT_TRUE(sch3.AllocateMoreEquityEntries(3));
+    EXPECT_EQ(sch3.GetInt(Sch3F::EquityCount), 3);
+    EXPECT_TRUE(sch3.AllocateMoreEquityEntries(0));
+    EXPECT_TRUE(sch3.AllocateMoreEquityEntries(-4));  // nothing to add
+    EXPECT_EQ(sch3.GetInt(Sch3F::EquityCount), 3);
+    EXPECT_TRUE(sch3.AllocateMoreEquityEntries(Sch3F::kEquityRows - 3));
+    EXPECT_FALSE(sch3.AllocateMoreEquityEntries(1));  // full: the caller is told
+    EXPECT_EQ(sch3.GetInt(Sch3F::EquityCount), Sch3F::kEquityRows);
+    sch3.SetAmount(Sch3F::EquityProceeds, 10.0, Sch3F::kEquityRows - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(T778, TakesTheSpousesChildrenAndExpenses) {
+    TaxData_T778New mine, spouses;
+    spouses.SetText(1, "Lea", 0);
+    spouses.SetAmount(3, 4200.0, 0);
+    spouses.SetAmount(21400, 999.0);  // the spouse's own deduction is not shared
+    EXPECT_EQ(mine.SyncWithSpouseT778(&spouses), 0);
+    EXPECT_EQ(mine.GetText(1, 0), spouses.GetText(1, 0));
+    EXPECT_DOUBLE_EQ(mine.GetAmount(3, 0), 4200.0);
+    EXPECT_DOUBLE_EQ(mine.GetAmount(21400), 0.0);
+    EXPECT_EQ(mine.SyncWithSpouseT778(nullptr), 1);
+}
+
+}  // namespace

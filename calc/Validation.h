@@ -1,0 +1,135 @@
+#pragma once
+// Return validation: one person's slips, forms and the rules that span
+// several of them, turned into error entries before the return is filed or
+// when the user asks for a check. Validation reads the return; it changes
+// nothing (the caller builds the slip totals, which may add forms, before
+// it calls in).
+//
+// The checks read the person through PersonReturnView: the person's form
+// and slip lists in list order plus the few facts that live outside the
+// forms (slip totals, settings, the provincial modules). The per-person
+// return fills one view and calls ValidatePersonReturn; the view keeps the
+// rules free of the return's storage, and tests build views directly.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/forms/CTaxData_Form.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class TaxData_T1New;
+class CFieldForm;
+struct _DependantInfoStruct;
+
+// Kinds of error entry.
+constexpr int VALIDATION_KIND_SLIP = 1;
+constexpr int VALIDATION_KIND_FORM = 2;
+constexpr int VALIDATION_KIND_COMPREHENSIVE = 4;
+
+// Mode bit: the return is about to be filed; the settings are checked too.
+constexpr BYTE VALIDATION_MODE_FILING = 0x01;
+
+// One error entry: the messages of one slip, one form, or of the checks that
+// span the return.
+struct STRUCT_VALIDATION_ERROR {
+    int kind = 0;  // VALIDATION_KIND_*
+    int type = 0;  // slip type, form type, or 0 for the comprehensive entry
+    CStringList messages;
+
+    // Append the text of a message id (printf arguments filled from the
+    // overloads). A message whose id and text the entry already holds is not
+    // added again: a repeated line tells the user nothing new.
+    void AddMessage(UINT id);
+    void AddMessage(UINT id, const CString& arg);
+    void AddMessage(UINT id, const CString& arg1, const CString& arg2);
+    void AddMessage(UINT id, int arg);
+    // Appends a text made elsewhere (a provincial module's), unless present.
+    void AddText(const CString& text);
+    bool HasMessage(UINT id) const;
+    // Message ids in the order added (0 for texts added with AddText).
+    const std::vector<UINT>& MessageIds() const { return m_ids; }
+
+private:
+    void Add(UINT id, const CString& text);
+    std::vector<UINT> m_ids;
+};
+
+using ValidationErrorList = std::vector<std::unique_ptr<STRUCT_VALIDATION_ERROR>>;
+
+// The slip totals the checks read (built by the caller from the slips).
+struct ValidationSlipTotals {
+    double t4Box55EiExempt = 0;      // box 55 of T4s exempt from EI
+    double t4FishingBox14Taxed = 0;  // box 14 of fishing T4s with tax deducted
+    int t4FishingCount = 0;          // fishing T4s
+    bool t4PlacementAgency = false;  // a T4 reports placement-agency income (employment code 0)
+    int t1204Count = 0;
+};
+
+// What validation and the pre-filing questions read of one person.
+struct PersonReturnView {
+    int province = 0;
+    std::vector<CTaxData_Form*> forms;  // the person's forms, list order
+    std::vector<CTaxData_Form*> slips;  // the person's slips, list order
+    const _DependantInfoStruct* dependants = nullptr;
+    ValidationSlipTotals totals;
+
+    double scheduleFiveStatus = 0;   // status value 303: Schedule 5 spouse amount claimed
+    bool hasRentalIncome = false;
+    bool hasSharedSlip = false;
+    bool eligibleForCWB = false;
+    // The EFILER number and password of the preferences (filing mode only).
+    CString efilerNumber;
+    CString efilerPassword;
+
+    // The person's provincial modules: their own checks and questions.
+    std::function<void(BYTE mode, CStringList& messages)> provincialValidate;
+    std::function<void(BYTE mode, CStringList& messages)> provincialValidateCouple;
+    std::function<bool()> provincialConfirm;  // false stops the filing
+    // Statements of selected financial data (skipped for a bankrupt).
+    std::function<bool(int formType)> isSFDForm;
+
+    // Lookups in the lists. GetForm answers only for a type held exactly
+    // once, like the return's own lookup without creation.
+    CTaxData_Form* GetForm(int type) const;
+    bool HasForm(int type) const { return GetFormCount(type) > 0; }
+    int GetFormCount(int type) const;
+    std::vector<CTaxData_Form*> GetFormsOfType(int type) const;
+    int GetSlipCount(int type) const;
+    TaxData_T1New* GetT1() const;
+};
+
+// Validates one person into `errors` (entries appended, owned by the list)
+// and answers the number of entries in the list afterwards.
+int ValidatePersonReturn(const PersonReturnView& person, BYTE mode, ValidationErrorList& errors);
+
+// The checks between a taxpayer and a spouse, `first` against `other`: plain
+// texts appended to `messages`; answers the number of texts in the list.
+int ValidatePersonWithSpouse(const PersonReturnView& first, const PersonReturnView& other, BYTE mode,
+                             CStringList& messages);
+
+// Adds the checks that span the forms, slips and settings to `entry`.
+void AddComprehensiveChecks(const PersonReturnView& person, BYTE mode, STRUCT_VALIDATION_ERROR& entry);
+
+// A resident of Quebec's transfer to Quebec (T1 line 43800) is above its
+// limit: the share of the income tax deducted on T4 slips from employers
+// outside Quebec that may be transferred.
+bool QuebecTransferExceedsLimit(double transfer, double taxDeductedOutsideQuebec);
+// Box 22 of the person's T4 slips whose province of employment is not Quebec.
+double T4TaxDeductedOutsideQuebec(const PersonReturnView& person);
+
+// Reading a form's value by field name: 0 (or "") when the form is absent or
+// its table has no such field, so a rule over a field the form does not
+// carry never fires. Integer and flag fields read as numbers.
+bool HasNamedField(const CTaxData_Form* form, const char* name);
+double FieldNumber(const CTaxData_Form* form, const char* name);
+CString FieldText(const CTaxData_Form* form, const char* name);
+// A T1 (or any form's) value by CRA line code; 0 when absent.
+double LineAmount(const CTaxData_Form* form, int line);
+
+// Amount tests: present when |a| >= 0.009; one amount exceeds another when
+// it is greater by at least 0.009.
+inline bool IsPresent(double a) { return a >= 0.009 || a <= -0.009; }
+inline bool IsPositive(double a) { return a >= 0.009; }
+inline bool Exceeds(double a, double b) { return a - b >= 0.009; }

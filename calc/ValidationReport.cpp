@@ -1,0 +1,106 @@
+#include "calc/ValidationReport.h"
+
+namespace {
+
+constexpr const char* kNoError = "<br><h1 color=\"000000\">No error was found.</h1><br>";
+
+CString Numbered(int number) {
+    CString n;
+    n.Format("%0d) ", number);
+    return n;
+}
+
+// One titled block per entry, its messages numbered from 1.
+bool AppendTitledEntries(const ValidationErrorList& errors, int kind, const std::function<CString(int)>& title,
+                         bool (*shown)(int type), CString& report) {
+    bool any = false;
+    for (const auto& entry : errors) {
+        if (entry->kind != kind || !shown(entry->type))
+            continue;
+        report += "<br><h2 color=\"800000\">[";
+        report += EscapeReportText(title ? title(entry->type) : CString());
+        report += "]</h2><br>";
+        int number = 1;
+        for (const CString& message : entry->messages) {
+            report += "<h1 color=\"000000\">";
+            report += Numbered(number++);
+            report += EscapeReportText(message);
+            report += "</h1><br>";
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool AnySlip(int) { return true; }
+bool ShownForm(int type) { return type >= 1 && type <= kReportLastFormType; }
+
+}  // namespace
+
+CString EscapeReportText(const CString& text) {
+    CString out;
+    for (const char* s = text; *s; ++s) {
+        switch (*s) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += *s; break;
+        }
+    }
+    return out;
+}
+
+int BuildValidationReport(ValidationErrorList& errors, const ValidationTitles& titles, CString& report) {
+    const int count = static_cast<int>(errors.size());
+    report = "<body face=DEFAULT_GUI_FONT bgcolor=COLOR_WHITE>";
+
+    report += "<br><h2 color=\"000000\">Part 1: Tax Slip Validation Errors:</h2><br>";
+    if (!AppendTitledEntries(errors, VALIDATION_KIND_SLIP, titles.slip, AnySlip, report))
+        report += kNoError;
+
+    report += "<br><h2 color=\"000000\">Part 2: Tax Form Validation Errors:</h2><br>";
+    if (!AppendTitledEntries(errors, VALIDATION_KIND_FORM, titles.form, ShownForm, report))
+        report += kNoError;
+
+    report += "<br><h2 color=\"000000\">Part 3: Comprehensive Validation Errors:</h2><br>";
+    int number = 1;
+    for (const auto& entry : errors) {
+        if (entry->type != 0)
+            continue;
+        for (const CString& message : entry->messages) {
+            report += "<br><h1 color=\"000000\">";
+            report += Numbered(number++);
+            report += EscapeReportText(message);
+            report += "</h1><br>";
+        }
+    }
+    if (number == 1)
+        report += "<br><h1 color=\"000000\">No error was found in cross-form validation.</h1><br>";
+    report += "</body>";
+
+    errors.clear();
+    return count;
+}
+
+int GetPersonValidationReport(const PersonReturnView& person, BYTE mode, const ValidationTitles& titles,
+                              CString& report) {
+    ValidationErrorList errors;
+    ValidatePersonReturn(person, mode, errors);
+    return BuildValidationReport(errors, titles, report);
+}
+
+int GetReturnValidationReport(const ReturnValidationView& ret, BYTE mode, const ValidationTitles& titles,
+                              CString& report, bool spouse) {
+    const PersonReturnView* person = spouse ? (ret.coupled ? ret.spouse : nullptr) : ret.taxpayer;
+    if (!person)
+        return 0;
+    return GetPersonValidationReport(*person, mode, titles, report);
+}
+
+int ValidateCouple(const ReturnValidationView& ret, BYTE mode, CStringList& messages, bool spouseFirst) {
+    if (!ret.coupled || !ret.taxpayer || !ret.spouse)
+        return static_cast<int>(messages.size());
+    const PersonReturnView& first = spouseFirst ? *ret.spouse : *ret.taxpayer;
+    const PersonReturnView& other = spouseFirst ? *ret.taxpayer : *ret.spouse;
+    return ValidatePersonWithSpouse(first, other, mode, messages);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The validation report: one person's error entries laid out as the
+// three-part markup text the error pages show (slips, forms, checks across
+// the return). Building the text empties the list.
+
+#include <functional>
+
+#include "calc/Validation.h"
+
+// Titles of slip and form types as the report heads their blocks.
+struct ValidationTitles {
+    std::function<CString(int slipType)> slip;
+    std::function<CString(int formType)> form;
+};
+
+// Highest form type the form part of the report shows.
+constexpr int kReportLastFormType = 176;
+
+// Replaces `report` with the markup of `errors` and deletes every entry.
+// Answers the number of entries the list held. Texts from the return (slip
+// and form titles, messages naming payers) are escaped for the markup.
+int BuildValidationReport(ValidationErrorList& errors, const ValidationTitles& titles, CString& report);
+
+// Escapes & < > for the report's markup (every text sits between tags,
+// never inside an attribute, so quotes stay as they are).
+CString EscapeReportText(const CString& text);
+
+// Validates one person and writes the report: the number of entries the
+// validation produced (0 when there is nothing to report).
+int GetPersonValidationReport(const PersonReturnView& person, BYTE mode, const ValidationTitles& titles,
+                              CString& report);
+
+// The return as the report and the couple checks see it.
+struct ReturnValidationView {
+    bool coupled = false;
+    const PersonReturnView* taxpayer = nullptr;
+    const PersonReturnView* spouse = nullptr;  // coupled returns only
+};
+
+// Validates the taxpayer (spouse false) or the spouse and writes the
+// report; asking for the spouse of a single return answers 0 and leaves
+// `report` as it was.
+int GetReturnValidationReport(const ReturnValidationView& ret, BYTE mode, const ValidationTitles& titles,
+                              CString& report, bool spouse);
+
+// The taxpayer-spouse checks of a coupled return into `messages`, the spouse
+// first when spouseFirst; nothing on a single return. Answers the number of
+// texts in the list.
+int ValidateCouple(const ReturnValidationView& ret, BYTE mode, CStringList& messages, bool spouseFirst);

@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "calc/tests/ValidationFixture.h"
+#include "calc/ValidationProvinces.h"
+#include "calc/ValidationReport.h"
+#include "model/MultiProvsTaxMgr.h"
+#include "platform/control/StringTable.h"
+
+namespace {
+
+// Message ids of the comprehensive entry (empty when there is none).
+std::vector<UINT> CrossIds(const PersonReturnView& view, BYTE mode = 0) {
+    ValidationErrorList errors;
+    ValidatePersonReturn(view, mode, errors);
+    for (const auto& e : errors)
+        if (e->kind == VALIDATION_KIND_COMPREHENSIVE) {
+            EXPECT_EQ(e->type, 0);
+            return e->MessageIds();
+        }
+    return {};
+}
+
+struct CrossCase {
+    const char* name;
+    std::function<void(PersonFixture&)> setUp;
+    BYTE mode;
+    std::vector<UINT> ids;
+};
+
+void SetAmount(CTaxData_Form* form, DWORD id, double value) { dynamic_cast<CFieldForm*>(form)->SetAmount(id, value); }
+
+const std::vector<CrossCase>& Cases() {
+    static const std::vector<CrossCase> cases = {
+        {"clean return", [](PersonFixture&) {}, 0, {}},
+        {"Schedule 2 field 361 at 49060.00 passes",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             SetAmount(f.AddForm(VF_Sch2), 36100, 49060.00);
+         },
+         0, {}},
+        {"Schedule 2 field 361 at 49060.01 fails",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             SetAmount(f.AddForm(VF_Sch2), 36100, 49060.01);
+         },
+         0, {54190}},
+        {"Schedule 2 without a spouse, over the limit",
+         [](PersonFixture& f) { SetAmount(f.AddForm(VF_Sch2), 36100, 50000); }, 0, {61451, 54190}},
+        {"filing: no T183, number of five characters with blanks, password of seven",
+         [](PersonFixture& f) {
+             f.view.efilerNumber = "  AB123 ";
+             f.view.efilerPassword = "secret7";
+         },
+         VALIDATION_MODE_FILING, {62696}},
+        {"filing: number of six characters, no password",
+         [](PersonFixture& f) {
+             f.AddForm(VF_T183);
+             f.view.efilerNumber = "AB1234";
+         },
+         VALIDATION_MODE_FILING, {54178, 54096}},
+        {"checking only: settings and T183 not looked at", [](PersonFixture&) {}, 0, {}},
+        {"a faulty T4A(P) does not hide the T3 after it",
+         [](PersonFixture& f) {
+             f.Field(f.AddTestSlip(VS_T4AP))->SetInt(1, -1);
+             f.AddTestSlip(VS_T3);
+         },
+         0, {54150, 54118}},
+        {"two T3 at 0 % give one message, two incomplete T5013 one",
+         [](PersonFixture& f) {
+             f.AddTestSlip(VS_T3);
+             f.AddTestSlip(VS_T3);
+             f.AddTestSlip(VS_T5013)->SetText(3, "12345678");
+             f.AddTestSlip(VS_T5013);
+         },
+         0, {54118, 54155}},
+        {"a complete T5013 and a T5 with its share pass",
+         [](PersonFixture& f) {
+             f.AddTestSlip(VS_T5013)->SetText(3, "123456789");
+             f.AddTestSlip(VS_T5)->SetAmount(2, 100);
+         },
+         0, {}},
+        {"T4A(P) months without benefits",
+         [](PersonFixture& f) {
+             auto* slip = f.Field(f.AddSlip(VS_T4AP));
+             slip->SetInt(21, 12);
+             slip->SetInt(23, 6);  // box 23: months of the retirement benefit
+         },
+         0, {54181, 54182}},
+        {"foreign property over $100,000 without T1135",
+         [](PersonFixture& f) { f.t1->SetInt(26600, 1); }, 0, {54180}},
+        {"T1135 while no foreign property",
+         [](PersonFixture& f) {
+             f.t1->SetInt(26600, 2);
+             f.AddForm(VF_T1135);
+         },
+         0, {54179}},
+        {"no CPP form chosen: Schedule 8 and RC381 both removed",
+         [](PersonFixture& f) {
+             f.AddForm(VF_Sch8);
+             f.AddForm(VF_RC381);
+         },
+         0, {54048, 54196}},
+        {"RC381 chosen: Schedule 8 present, RC381 missing",
+         [](PersonFixture& f) {
+             f.t1->SetInt(T1F::CPPFormChoice, 2);
+             f.AddForm(VF_Sch8);
+         },
+         0, {54048, 54195}},
+        {"Schedule 8 chosen: Schedule 8 missing, RC381 present",
+         [](PersonFixture& f) {
+             f.t1->SetInt(T1F::CPPFormChoice, 1);
+             f.AddForm(VF_RC381);
+         },
+         0, {54049, 54196}},
+        {"Schedule 5 amount claimed without a spouse", [](PersonFixture& f) { f.view.scheduleFiveStatus = 1; }, 0,
+         {62670}},
+        {"Schedule 14 for an immigrant who arrived on 1 January",
+         [](PersonFixture& f) {
+             f.t1->SetDate(T1F::EntryDate, COleDateTime(2019, 1, 1, 0, 0, 0));
+             f.AddForm(VF_Sch14);
+         },
+         0, {}},
+        {"Schedule 14 for an immigrant who arrived on 2 January",
+         [](PersonFixture& f) {
+             f.t1->SetDate(T1F::EntryDate, COleDateTime(2019, 1, 2, 0, 0, 0));
+             f.AddForm(VF_Sch14);
+         },
+         0, {54206}},
+        {"Schedule 14 for a person who died, outside the incentive's provinces",
+         [](PersonFixture& f) {
+             f.t1->SetInt(T1F::Province, 2);
+             f.t1->SetDate(T1F::DeceasedDate, COleDateTime(2019, 4, 1, 0, 0, 0));
+             f.AddForm(VF_Sch14);
+         },
+         0, {54205, 54207}},
+        {"Schedule 6 for an immigrant of March",
+         [](PersonFixture& f) {
+             f.t1->SetDate(T1F::EntryDate, COleDateTime(2019, 3, 1, 0, 0, 0));
+             f.AddForm(VF_Sch6);
+         },
+         0, {54192, 54051}},
+        {"Schedule 6 for a person who died on 30 June, not on 1 July",
+         [](PersonFixture& f) {
+             f.t1->SetDate(T1F::DeceasedDate, COleDateTime(2019, 6, 30, 0, 0, 0));
+             f.AddForm(VF_Sch6);
+         },
+         0, {54051, 62851}},
+        {"Schedule 6 for a person who died on 1 July",
+         [](PersonFixture& f) {
+             f.t1->SetDate(T1F::DeceasedDate, COleDateTime(2019, 7, 1, 0, 0, 0));
+             f.AddForm(VF_Sch6);
+         },
+         0, {54051}},
+        {"bankrupt with Schedule 6",
+         [](PersonFixture& f) {
+             f.t1->SetDate(T1F::BankruptcyDate, COleDateTime(2019, 5, 1, 0, 0, 0));
+             f.AddForm(VF_Sch6);
+         },
+         0, {54051, 62850}},
+        {"T2091 without Schedule 3", [](PersonFixture& f) { f.AddForm(VF_T2091); }, 0, {54098}},
+        {"Schedule 3 answers 2 with one T2091",
+         [](PersonFixture& f) {
+             f.AddTestForm(VF_Sch3)->SetInt(5, 2);
+             f.AddForm(VF_T2091);
+         },
+         0, {54122}},
+        {"Schedule 3 answers 0 with no T2091", [](PersonFixture& f) { f.AddTestForm(VF_Sch3)->SetInt(5, 0); }, 0,
+         {54121}},
+        {"Schedule 3 answers 1 with one deemed T2091",
+         [](PersonFixture& f) {
+             f.AddTestForm(VF_Sch3)->SetInt(5, 1);
+             f.AddForm(VF_T2091Deemed);
+         },
+         0, {}},
+        {"T1032 without a spouse and without the spouse's SIN",
+         [](PersonFixture& f) { f.AddForm(VF_T1032); }, 0, {54050, 61500}},
+        {"T1032 with a spouse whose SIN is 000000000",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             f.t1->SetText(T1F::SpouseSIN, "000000000");
+             f.AddForm(VF_T1032);
+         },
+         0, {61500}},
+        {"T1032 with a valid spouse's SIN", [](PersonFixture& f) {
+             f.MakeMarried();
+             f.AddForm(VF_T1032);
+         },
+         0, {}},
+        {"T1170 without Schedule 3, tax-exempt income without T90",
+         [](PersonFixture& f) {
+             f.AddForm(VF_T1170);
+             f.t1->SetAmount(T1F::TaxExemptIncome, 100);
+         },
+         0, {54094, 54044}},
+        {"T929 without a disability amount, T777 without employment expenses",
+         [](PersonFixture& f) {
+             f.AddForm(VF_T929);
+             f.AddForm(VF_T777);
+         },
+         0, {62675, 54033}},
+        {"T1204 slips without T2125, fishing T4 without T2121",
+         [](PersonFixture& f) {
+             f.view.totals.t1204Count = 1;
+             f.view.totals.t4FishingCount = 1;
+         },
+         0, {54115, 54071}},
+        {"PPIP box 55 of an EI-exempt T4 without Schedule 13",
+         [](PersonFixture& f) { f.view.totals.t4Box55EiExempt = 10; }, 0, {54170}},
+        {"EI premiums on self-employment without Schedule 13 or self-employment",
+         [](PersonFixture& f) { f.t1->SetAmount(31217, 50); }, 0, {54164}},
+        {"supporting 68100 without T936", [](PersonFixture& f) { f.t1->SetAmount(68100, 50); }, 0,
+         {54154, 62488}},
+        {"minimum-tax supporting amounts without T691 or their lines",
+         [](PersonFixture& f) {
+             f.t1->SetAmount(67820, 1);
+             f.t1->SetAmount(67830, 1);
+             f.t1->SetAmount(67840, 1);
+             f.t1->SetAmount(67860, 1);
+         },
+         0, {54036, 54109, 54107, 54105}},
+        {"the rows in their order",
+         [](PersonFixture& f) {
+             f.view.totals.t1204Count = 2;
+             f.AddForm(VF_T777);
+             f.t1->SetAmount(T1F::TaxExemptIncome, 1);
+             f.AddForm(VF_T1170);
+             f.view.provincialValidate = [](BYTE, CStringList& m) { m.push_back("Provincial check."); };
+             f.AddForm(VF_Sch8);
+             f.t1->SetInt(26600, 1);
+         },
+         0, {54180, 54048, 0, 54094, 54044, 54033, 54071}},
+    };
+    return cases;
+}
+
+TEST(ReturnValidation, CrossChecksGiveTheirIdsInOrder) {
+    for (const CrossCase& c : Cases()) {
+        PersonFixture f;
+        c.setUp(f);
+        EXPECT_EQ(CrossIds(f.view, c.mode), c.ids) << c.name;
+    }
+}
+
+TEST(ReturnValidation, FormattedMessagesCarryTheirArguments) {
+    PersonFixture f;
+    f.t1->SetAmount(T1F::TaxExemptIncome, 1);
+    f.AddForm(VF_T1032);
+    f.view.totals.t1204Count = 1;
+    ValidationErrorList errors;
+    ValidatePersonReturn(f.view, 0, errors);
+    ASSERT_FALSE(errors.empty());
+    const CStringList& m = errors.back()->messages;
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0], "Please add form [T90] into return to report tax-exempted income.");
+    EXPECT_EQ(m[1], "Please remove T1032 of Split Pension Income, or confirm a separation with spouse for less than 90 "
+                    "days in the tax year on page 1 of T1.");
+    EXPECT_EQ(m[2], LoadString(61500));
+    EXPECT_EQ(m[3], "Tax form T2125 is needed because tax slip T1204 is entered into tax return.");
+}
+
+TEST(ReturnValidation, SlipAndFormPassesKeepListOrderAndEveryMessage) {
+    PersonFixture f;
+    f.AddTestSlip(VS_T4)->ownMessages = {"first", "second"};
+    f.AddTestSlip(VS_T5);  // nothing wrong
+    f.AddTestSlip(VS_T4)->ownMessages = {"third"};
+    f.AddTestForm(VF_Sch3)->ownMessages = {"form"};
+    ValidationErrorList errors;
+    // The T1 of the fixture is complete and adds no entry; the cross checks
+    // come last (the test objects' empty sharing and field 179 answer).
+    EXPECT_EQ(ValidatePersonReturn(f.view, 0, errors), 4);
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors[3]->kind, VALIDATION_KIND_COMPREHENSIVE);
+    EXPECT_EQ(errors[0]->kind, VALIDATION_KIND_SLIP);
+    EXPECT_EQ(errors[0]->type, VS_T4);
+    EXPECT_EQ(errors[0]->messages, (CStringList{"first", "second"}));
+    EXPECT_EQ(errors[1]->messages, (CStringList{"third"}));
+    EXPECT_EQ(errors[2]->kind, VALIDATION_KIND_FORM);
+    EXPECT_EQ(errors[2]->type, VF_Sch3);
+}
+
+TEST(ReturnValidation, BankruptSkipsStatementsButNotPrincipalResidence) {
+    PersonFixture f;
+    f.t1->SetDate(T1F::BankruptcyDate, COleDateTime(2019, 5, 1, 0, 0, 0));
+    f.view.isSFDForm = [](int type) { return type == 125 || type == 147 || type == 160; };
+    f.AddTestForm(125)->ownMessages = {"statement"};
+    f.AddTestForm(147)->ownMessages = {"residence"};
+    ValidationErrorList errors;
+    ValidatePersonReturn(f.view, 0, errors);
+    std::vector<int> types;
+    for (const auto& e : errors)
+        if (e->kind == VALIDATION_KIND_FORM) types.push_back(e->type);
+    EXPECT_EQ(types, std::vector<int>{147});
+}
+
+TEST(ReturnValidation, SectionTwoSixteenReturnIsNotChecked) {
+    PersonFixture f;
+    f.view.province = 15;
+    f.AddTestSlip(VS_T4)->ownMessages = {"x"};
+    f.AddForm(VF_T1170);
+    ValidationErrorList errors;
+    EXPECT_EQ(ValidatePersonReturn(f.view, VALIDATION_MODE_FILING, errors), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST(ReturnValidation, EntriesAppendToWhatTheListHolds) {
+    PersonFixture f;
+    f.AddForm(VF_T1170);
+    ValidationErrorList errors;
+    errors.push_back(std::make_unique<STRUCT_VALIDATION_ERROR>());
+    EXPECT_EQ(ValidatePersonReturn(f.view, 0, errors), 2);
+}
+
+TEST(ReturnValidation, QuebecTransferLimitIsFortyFivePercentOfTaxOutsideQuebec) {
+    struct Case {
+        double transfer, deducted;
+        bool over;
+    } cases[] = {
+        {450.00, 1000.00, false},  // 45% of 1,000.00
+        {450.01, 1000.00, true},
+        {400.01, 1000.00, false},  // above 40% is allowed
+        {0.00, 0.00, false},
+        {0.01, 0.00, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuebecTransferExceedsLimit(c.transfer, c.deducted), c.over) << c.transfer << " of " << c.deducted;
+    EXPECT_NE(CString(LoadString(61450)).Find("45 percent"), -1);
+
+    // Only the T4 slips of employers outside Quebec count.
+    PersonFixture f;
+    for (const char* province : {"QC", "ON", " qc", ""}) {
+        auto* t4 = f.Field(f.AddSlip(VS_T4));
+        // The slip keeps the province as a code or as a province number.
+        const FieldTable& table = t4->GetFieldTable();
+        if (table.At(static_cast<size_t>(table.IndexOfId(10))).kind == FieldKind::Text)
+            t4->SetText(10, province);
+        else
+            t4->SetInt(10, CString(province).Find('q') >= 0 || CString(province).Find('Q') >= 0 ? 11 : 9);
+        t4->SetAmount(22, 1000);
+    }
+    f.Field(f.AddSlip(VS_T4AP))->SetAmount(22, 70);  // not a T4
+    EXPECT_DOUBLE_EQ(T4TaxDeductedOutsideQuebec(f.view), 2000);
+    EXPECT_NE(CString(LoadString(61450)).Find("outside Quebec"), -1);
+}
+
+TEST(ValidationError, AddsAMessageOnceAndFormatsArguments) {
+    STRUCT_VALIDATION_ERROR e;
+    e.AddMessage(54155);
+    e.AddMessage(54155);
+    e.AddMessage(54050, "form CPT20");
+    e.AddMessage(54050, "T1032");
+    e.AddMessage(54050, "form CPT20");
+    EXPECT_EQ(e.MessageIds(), (std::vector<UINT>{54155, 54050, 54050}));
+    EXPECT_EQ(e.messages[1], "Please remove form CPT20.");
+    EXPECT_EQ(e.messages[2], "Please remove T1032.");
+}
+
+// ---- couple
+
+struct CoupleFixture {
+    CoupleFixture() {
+        a.MakeMarried();
+        b.MakeMarried();
+    }
+    std::vector<UINT> Ids() {
+        CStringList messages{"kept"};
+        const int count = ValidatePersonWithSpouse(a.view, b.view, 0, messages);
+        EXPECT_EQ(count, static_cast<int>(messages.size()));
+        std::vector<UINT> ids;
+        for (size_t i = 1; i < messages.size(); ++i) {
+            UINT id = 0;
+            for (const StringTableEntry& s : GetMessageTable())
+                if (messages[i] == s.text) id = s.id;
+            ids.push_back(id);  // 0 for a formatted or module text
+        }
+        return ids;
+    }
+    PersonFixture a, b;
+};
+
+TEST(CoupleValidation, CrossChecksBetweenSpouses) {
+    struct Case {
+        const char* name;
+        std::function<void(CoupleFixture&)> setUp;
+        std::vector<UINT> ids;
+    };
+    const Case cases[] = {
+        {"nothing to say", [](CoupleFixture&) {}, {}},
+        {"widowed without the change mark",
+         [](CoupleFixture& c) { c.b.t1->SetInt(T1F::MaritalStatus, MARITAL_WIDOWED); }, {54173}},
+        {"home buyers' amounts of 2500.00 and 2500.00",
+         [](CoupleFixture& c) {
+             c.a.t1->SetAmount(31270, 2500.00);
+             c.b.t1->SetAmount(31270, 2500.00);
+         },
+         {}},
+        {"home buyers' amounts of 2500.00 and 2500.01",
+         [](CoupleFixture& c) {
+             c.a.t1->SetAmount(31270, 2500.00);
+             c.b.t1->SetAmount(31270, 2500.01);
+         },
+         {54149}},
+        {"both claim the spouse amount and field 30500",
+         [](CoupleFixture& c) {
+             for (PersonFixture* p : {&c.a, &c.b}) {
+                 p->t1->SetAmount(30300, 100);
+                 p->t1->SetAmount(30500, 100);
+             }
+         },
+         {54095, 54125}},
+        {"only one has a T1032", [](CoupleFixture& c) { c.a.AddForm(VF_T1032); }, {54156}},
+        {"both claim basic CWB and both mark higher income on T778",
+         [](CoupleFixture& c) {
+             c.a.AddTestForm(VF_Sch6);
+             c.b.AddTestForm(VF_Sch6);
+             c.a.AddTestForm(VF_T778)->SetFlag(7, true);
+             c.b.AddTestForm(VF_T778)->SetFlag(7, true);
+         },
+         {54147, 54171}},
+        {"transferred tuition larger than the spouse's Schedule 11 transfer",
+         [](CoupleFixture& c) {
+             SetAmount(c.a.AddForm(VF_Sch2), 36000, 500.00);
+             SetAmount(c.b.AddForm(VF_Sch11), 32700, 499.99);
+         },
+         {54117}},
+        {"both have Schedule 14 and a module adds its text",
+         [](CoupleFixture& c) {
+             c.a.AddForm(VF_Sch14);
+             c.b.AddForm(VF_Sch14);
+             c.a.view.provincialValidateCouple = [](BYTE, CStringList& m) { m.push_back("module"); };
+         },
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        CoupleFixture f;
+        c.setUp(f);
+        EXPECT_EQ(f.Ids(), c.ids) << c.name;
+    }
+
+    CoupleFixture f;
+    f.a.AddForm(VF_Sch14);
+    f.b.AddForm(VF_Sch14);
+    CStringList messages;
+    ValidatePersonWithSpouse(f.a.view, f.b.view, 0, messages);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Only one person can claim Climate Action Incentive credit for the family. Please remove "
+                           "schedule 14 from one person's return.");
+}
+
+TEST(ReturnValidation, ProvinceHostWithoutModulesAddsNothingAndAgrees) {
+    PersonFixture f;
+    CMultiProvsTaxMgr provinces(FALSE, &f.deps);
+    CMultiProvsTaxMgr spouseProvinces(FALSE, &f.deps);
+    ConnectProvincialModules(f.view, provinces, &spouseProvinces);
+    EXPECT_TRUE(CrossIds(f.view).empty());
+    CStringList messages;
+    f.view.provincialValidateCouple(0, messages);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(f.view.provincialConfirm());
+}
+
+TEST(CoupleValidation, ReportAndCoupleChecksPickThePerson) {
+    PersonFixture taxpayer, spouse;
+    spouse.AddForm(VF_T1170);  // one cross-check message
+    taxpayer.AddForm(VF_T1032);
+    ReturnValidationView single{false, &taxpayer.view, nullptr};
+    CString report = "unchanged";
+    EXPECT_EQ(GetReturnValidationReport(single, 0, {}, report, true), 0);
+    EXPECT_EQ(report, "unchanged");
+    CStringList messages;
+    EXPECT_EQ(ValidateCouple(single, 0, messages, false), 0);
+
+    ReturnValidationView coupled{true, &taxpayer.view, &spouse.view};
+    EXPECT_EQ(GetReturnValidationReport(coupled, 0, {}, report, true), 1);
+    EXPECT_NE(report.Find(LoadString(54094)), -1);
+    EXPECT_EQ(ValidateCouple(coupled, 0, messages, true), 1);
+    EXPECT_EQ(messages[0], LoadString(54156));
+}
+
+}  // namespace
