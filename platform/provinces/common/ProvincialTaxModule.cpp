@@ -4,6 +4,7 @@
 
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
 #include "platform/provinces/common/ProvincialFormFields.h"
@@ -41,7 +42,7 @@ void ProvincialTaxModule::T1Request(int, CTaxData_Form*) {}
 
 CTaxData_Form* ProvincialTaxModule::CreateForm(int formType, bool)
 {
-    if (ProvinceOfFormType(formType) != m_province.province)
+    if (formType <= 0 || getFormProv(formType) != m_province.province)
         return nullptr;
     const FieldTable* fields = &FieldsProvincialOther();
     if (formType == m_province.form428)
