@@ -45,3 +45,15 @@ constexpr const ProvinceTableRow* FindProvinceRow(int province)
             return &row;
     return nullptr;
 }
+
+// The province whose tax, tuition or transfer form type is formType; 0 for
+// any other type (the form library's getFormProv covers every type).
+constexpr int ProvinceOfFormType(int formType)
+{
+    if (formType <= 0)
+        return 0;
+    for (const ProvinceTableRow& row : kProvinceTable)
+        if (formType == row.form428 || formType == row.tuitionForm || formType == row.transferForm)
+            return row.province;
+    return 0;
+}
