@@ -3,32 +3,9 @@
 // order and reads the results back from the forms' fields.
 #include "platform/forms/FederalForms.h"
 
-int TaxData_T1New::CalculateTotalIncome(bool final) { return 0; }
-int TaxData_T1New::CalculateNetIncomeBeforeCCT() { return 0; }
-int TaxData_T1New::CalculateNetIncomeAfterCCT(bool final) { return 0; }
-int TaxData_T1New::CalculateTaxableIncome(bool final) { return 0; }
-int TaxData_T1New::CalculateLine213ByWorkSheet() { return 0; }
-int TaxData_T1New::CalculateLine314ByWorkSheet() { return 0; }
-int TaxData_T1New::CalculateLine440ByWorkSheet() { return 0; }
-int TaxData_T1New::CalculateField350AndField410_414() { return 0; }
-int TaxData_T1New::CalculateFedTax1stStep() { return 0; }
-int TaxData_T1New::CalculateField404() { return 0; }
-int TaxData_T1New::CalculateField406() { return 0; }
-int TaxData_T1New::CalculateField417(bool final) { return 0; }
-int TaxData_T1New::CalculateField429AndNonResiSurTax() { return 0; }
-int TaxData_T1New::CalculateFedTax() { return 0; }
-int TaxData_T1New::CalculateBeforeLine437(bool final) { return 0; }
-int TaxData_T1New::CalculateBalance(bool final) { return 0; }
-double TaxData_T1New::CalculateAgeAmount(bool claim, double netIncome, int days, int daysInYear, double maxAmount,
-                                         double threshold, double rate) {
-    return 0.0;
-}
 double TaxData_T1New::getSpouseNetIncForSpouseCredit(bool forSpouseAmount) const { return GetAmount(T1F::SpouseNetIncome); }
 double TaxData_T1New::getNetIncForAgeAmt(int which) const { return GetAmount(23600); }
-void TaxData_T1New::getSelfEmploymentIncomeForCPP(double& a, double& b) const { a = b = 0.0; }
-double TaxData_T1New::getSelfEmploymentIncomeWithoutLoss() const { return 0.0; }
 double TaxData_T1New::getBill51AmountK() const { return 0.0; }
-void TaxData_T1New::GetIncomeThresholds(std::vector<double>& thresholds) const {}
 
 int TaxData_Sch2::Calculate01() { return 0; }
 int CTaxData_Schedule_3::CalculateBeforeLine193() { return 0; }

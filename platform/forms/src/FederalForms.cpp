@@ -110,17 +110,19 @@ bool TaxData_T1New::isEligibleForSch14() const {
 
 // The bankrupt's return for the part of 2019 it covers: before the
 // bankruptcy date, or from that date on for the post-bankruptcy return.
+// A person who was not bankrupt in 2019 has the whole year, so the
+// amounts prorated by these days stay whole.
 int TaxData_T1New::GetBankruptDaysInTaxYear() const {
-    if (!IsBankrupt())
-        return 0;
-    const int dayOfYear = GetDate(T1F::BankruptcyDate).GetDayOfYear();
     const int daysInYear = IsLeapYear(kTaxYear) ? 366 : 365;
+    if (!IsBankrupt())
+        return daysInYear;
+    const int dayOfYear = GetDate(T1F::BankruptcyDate).GetDayOfYear();
     return IsPostBankrupt() ? daysInYear - dayOfYear + 1 : dayOfYear - 1;
 }
 
 int TaxData_T1New::GetBankruptMonthsInTaxYear() const {
     if (!IsBankrupt())
-        return 0;
+        return 12;
     const int month = GetDate(T1F::BankruptcyDate).GetMonth();
     return IsPostBankrupt() ? 12 - month + 1 : month - 1;
 }
