@@ -128,6 +128,30 @@ double CaregiverOtherInfirm(const _DependantInfoStruct& deps) {
     return total;
 }
 
+// The lines of total payable and total credits as they stand.
+T1BalanceInput BalanceInputOf(const TaxData_T1New& t1) {
+    T1BalanceInput in;
+    in.l42000 = t1.GetAmount(42000);
+    in.l42100 = t1.GetAmount(42100);
+    in.l42120 = t1.GetAmount(42120);
+    in.l42200 = t1.GetAmount(42200);
+    in.l42800 = t1.GetAmount(42800);
+    in.l43700 = t1.GetAmount(43700);
+    in.l44000 = t1.GetAmount(44000);
+    in.l44800 = t1.GetAmount(44800);
+    in.l45000 = t1.GetAmount(45000);
+    in.l45200 = t1.GetAmount(45200);
+    in.l45300 = t1.GetAmount(45300);
+    in.l44900 = t1.GetAmount(44900);
+    in.l45400 = t1.GetAmount(45400);
+    in.l45600 = t1.GetAmount(45600);
+    in.l45700 = t1.GetAmount(45700);
+    in.l46900 = t1.GetAmount(46900);
+    in.l47600 = t1.GetAmount(47600);
+    in.l47900 = t1.GetAmount(47900);
+    return in;
+}
+
 }  // namespace
 
 int TaxData_T1New::CalculateTotalIncome(bool) {
@@ -346,38 +370,13 @@ int TaxData_T1New::CalculateBeforeLine437(bool) {
     rmes.spouseNetIncome = HasSpouse() ? GetAmount(T1F::SpouseNetIncome) : 0.0;
     SetAmount(45200, CalculateMedicalSupplement(rmes).l45200);
 
-    T1BalanceInput in;
-    in.l42000 = GetAmount(42000);
-    in.l42100 = GetAmount(42100);
-    in.l42120 = GetAmount(42120);
-    in.l42200 = GetAmount(42200);
-    in.l42800 = GetAmount(42800);
-    SetAmount(43500, fedcalc::CalculateBalance(in).l43500);
+    SetAmount(43500, fedcalc::CalculateBalance(BalanceInputOf(*this)).l43500);
     return 0;
 }
 
 // Lines 48200 to 48500: the refund or the balance owing.
 int TaxData_T1New::CalculateBalance(bool) {
-    T1BalanceInput in;
-    in.l42000 = GetAmount(42000);
-    in.l42100 = GetAmount(42100);
-    in.l42120 = GetAmount(42120);
-    in.l42200 = GetAmount(42200);
-    in.l42800 = GetAmount(42800);
-    in.l43700 = GetAmount(43700);
-    in.l44000 = GetAmount(44000);
-    in.l44800 = GetAmount(44800);
-    in.l45000 = GetAmount(45000);
-    in.l45200 = GetAmount(45200);
-    in.l45300 = GetAmount(45300);
-    in.l44900 = GetAmount(44900);
-    in.l45400 = GetAmount(45400);
-    in.l45600 = GetAmount(45600);
-    in.l45700 = GetAmount(45700);
-    in.l46900 = GetAmount(46900);
-    in.l47600 = GetAmount(47600);
-    in.l47900 = GetAmount(47900);
-    const T1Balance out = fedcalc::CalculateBalance(in);
+    const T1Balance out = fedcalc::CalculateBalance(BalanceInputOf(*this));
     SetAmount(43500, out.l43500);
     SetAmount(48200, out.l48200);
     SetAmount(48400, out.l48400);
