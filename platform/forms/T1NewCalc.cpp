@@ -5,6 +5,7 @@
 
 #include "platform/fedcalc/Fed2019.h"
 #include "platform/fedcalc/MedicalSupplement.h"
+#include "platform/fedcalc/Money.h"
 #include "platform/fedcalc/Schedule1.h"
 #include "platform/fedcalc/Schedule5.h"
 #include "platform/fedcalc/T1Return.h"
@@ -237,13 +238,23 @@ int TaxData_T1New::CalculateField350AndField410_414() {
         SetAmount(30450, Prorate(*this, CaregiverOtherInfirm(*m_depInfo)));
         SetAmount(30500, Prorate(*this, CaregiverInfirmChildren30500(m_depInfo->GetInfirmDependentNumberUnderAge18())));
     }
+    const bool quebec = GetInt(T1F::Province) == kQuebec;
     if (HasCppAmounts(*this)) {
         SetAmount(30800, GetAmount(T1F::CPPAmounts, CPPROW_30800));
         SetAmount(31000, GetAmount(T1F::CPPAmounts, CPPROW_31000));
+    } else {
+        // Without a CPP form, the slips' contributions count up to the year's
+        // base maximum (two employers may deduct more than it).
+        const double maxBase = quebec ? fed2019(Fed::QppMaxEmployeeContribution) * fed2019(Fed::QppBaseRate) / fed2019(Fed::QppRate)
+                                      : fed2019(Fed::CppMaxEmployeeContribution) * fed2019(Fed::CppBaseRate) / fed2019(Fed::CppRate);
+        SetAmount(30800, std::min(GetAmount(30800), cents(maxBase)));
     }
-    // Form T2204 fills these two when the return has one.
+    // Form T2204 fills these two when the return has one; without it the
+    // premiums count up to the year's maximum.
     if (Present(GetAmount(T1F::T2204Amount)) || Present(GetAmount(T1F::T2204Remainder)))
         SetAmount(31200, GetAmount(T1F::T2204Amount));
+    else
+        SetAmount(31200, std::min(GetAmount(31200), fed2019(quebec ? Fed::EiMaxPremiumQuebec : Fed::EiMaxPremium)));
     SetAmount(31260, CanadaEmploymentAmount31260(GetAmount(10100) + GetAmount(10400)));
     SetAmount(31220, std::min(GetAmount(31220), fed2019(Fed::VolunteerFirefighterAmount)));
     SetAmount(31240, std::min(GetAmount(31240), fed2019(Fed::VolunteerFirefighterAmount)));

@@ -51,7 +51,6 @@ int TaxData_T777New::Calculate01() { return 0; }
 int TaxData_T777New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_TL2_New::Calculate01() { return 0; }
 int TaxData_TL2_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
-int TaxData_T1KSNew::Calculate01() { return 0; }
 void TaxData_T1KSNew::resetT1Part() {}
 int TaxData_T183New::Calculate01() { return 0; }
 int TaxData_T183New::ValidatePAD(BYTE mode, CStringList& messages) { return 0; }

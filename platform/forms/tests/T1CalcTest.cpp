@@ -166,3 +166,25 @@ TEST(T1Queries, IncomeThresholdsAppendTheFederalPoints) {
     EXPECT_EQ(list[1], 37790.0);
     EXPECT_EQ(list.back(), 210371.0);
 }
+
+TEST(T1CalcCaps, SlipPremiumsAndContributionsCountUpToTheMaximum) {
+    TaxData_T1New t1;
+    t1.SetInt(T1F::Province, 9);
+    t1.SetAmount(10100, 90000);
+    t1.SetAmount(30800, 3000);  // two employers deducted base contributions
+    t1.SetAmount(31200, 1000);
+    t1.CalculateField350AndField410_414();
+    EXPECT_NEAR(t1.GetAmount(30800), 2668.05, 0.001) << "2748.90 x 4.95 / 5.1";
+    EXPECT_NEAR(t1.GetAmount(31200), 860.22, 0.001);
+    t1.SetInt(T1F::Province, 11);
+    t1.SetAmount(31200, 1000);
+    t1.CalculateField350AndField410_414();
+    EXPECT_NEAR(t1.GetAmount(31200), 663.75, 0.001) << "the Quebec maximum";
+}
+
+TEST(T1CalcCaps, SummaryShowsTheFederalMarginalRate) {
+    TaxData_T1KSNew summary;
+    summary.SetAmount(26000, 60000);
+    summary.Calculate01();
+    EXPECT_NEAR(summary.GetAmount(1), 20.5, 1e-9);
+}
