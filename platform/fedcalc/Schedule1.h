@@ -109,11 +109,6 @@ double PoliticalContributionCredit41000(double contributions40900);
 // 41300), at most $750.
 double LabourSponsoredCredit41400(double netCost41300);
 
-// Whether the non-refundable credits are all used up: the tax they reduce
-// (tax on taxable income plus split-income tax) is at least as large as the
-// credits, so none of them is wasted.
-bool NonRefundableCreditsAllUsed(double taxBeforeCredits, double totalCredits);
-
 // The federal taxable-income points where the marginal rate changes
 // (bracket tops) and where income-tested amounts start or stop (age amount,
 // old age security repayment), in increasing order.
