@@ -27,6 +27,9 @@ inline bool FlagOrFallback(const CFieldForm& form, DWORD id, bool fallback = fal
 // them (the ids are free in today's tables). Until then the fallback of each
 // read applies, as its calculation file says.
 namespace FedInput {
+constexpr DWORD T1EiBenefitsRepayable = 119;  // T4E box 15 when box 7 shows a repayment rate
+constexpr DWORD T1DisabilityClaim = 120;      // the person claims the disability amount (Flag)
+constexpr DWORD T1DisabilityCareExpenses = 121;  // child care and attendant care claimed for a person under 18
 constexpr DWORD Sch2SpouseOwnCredits = 10;   // Schedule 2 line 8: the spouse's own credit amounts
 constexpr DWORD Sch5SpouseInfirm = 10;       // Schedule 5: the spouse is infirm
 constexpr DWORD Sch5DependantInfirm = 11;    // Schedule 5: the eligible dependant is infirm

@@ -61,9 +61,10 @@ void RefreshNetIncome(TaxData_T1New& t1) {
     t1.SetAmount(23300, net.l23300);
     t1.SetAmount(23400, net.l23400);
 
-    // The T1 carries no T4E repayment rate, so only the old age security
-    // part of the repayment is worked out here.
+    // EI benefits count only when the T4E shows a repayment rate; they are
+    // read from FedInput::T1EiBenefitsRepayable, none without it.
     SocialBenefitsRepaymentInput repay;
+    repay.eiBenefitsSubjectToRepayment = AmountOrFallback(t1, FedInput::T1EiBenefitsRepayable);
     repay.l23400 = net.l23400;
     repay.l11700 = t1.GetAmount(11700);
     repay.l12500 = t1.GetAmount(12500);
@@ -256,6 +257,11 @@ int TaxData_T1New::CalculateField350AndField410_414() {
     else
         SetAmount(31200, std::min(GetAmount(31200), fed2019(quebec ? Fed::EiMaxPremiumQuebec : Fed::EiMaxPremium)));
     SetAmount(31260, CanadaEmploymentAmount31260(GetAmount(10100) + GetAmount(10400)));
+    // Line 31600 is worked out once the table says whether it is claimed;
+    // until then it stays as entered.
+    if (HasField(FedInput::T1DisabilityClaim))
+        SetAmount(31600, DisabilityAmount31600(GetFlag(FedInput::T1DisabilityClaim), IsAgeUnder18(),
+                                               AmountOrFallback(*this, FedInput::T1DisabilityCareExpenses)));
     SetAmount(31220, std::min(GetAmount(31220), fed2019(Fed::VolunteerFirefighterAmount)));
     SetAmount(31240, std::min(GetAmount(31240), fed2019(Fed::VolunteerFirefighterAmount)));
     SetAmount(31270, std::min(GetAmount(31270), fed2019(Fed::HomeBuyersAmountMax)));
