@@ -184,7 +184,9 @@ TEST(T1CalcCaps, SlipPremiumsAndContributionsCountUpToTheMaximum) {
 
 TEST(T1CalcCaps, SummaryShowsTheFederalMarginalRate) {
     TaxData_T1KSNew summary;
-    summary.SetAmount(26000, 60000);
+    summary.SetLineAmount(26000, 60000);
     summary.Calculate01();
-    EXPECT_NEAR(summary.GetAmount(1), 20.5, 1e-9);
+    const int marginal = summary.GetFieldTable().IndexOfName("MarginalRate");
+    ASSERT_GE(marginal, 0);
+    EXPECT_NEAR(summary.GetAmount(summary.GetFieldTable().At(static_cast<size_t>(marginal)).id), 20.5, 1e-9);
 }
