@@ -116,3 +116,47 @@ int TaxData_T936New::Calculate01() {
     SetAmount(2, GetAmount(1));
     return 0;
 }
+
+// T2038(IND): the investment tax credit used this year is the credit
+// available (with the apprenticeship job creation credit) up to the tax
+// otherwise payable. The refundable part of line 45400 depends on the kind
+// of expenditure, which the table does not carry: no refund is worked out.
+int TaxData_T2038New::CalculateToLineC() { return 0; }
+int TaxData_T2038New::CalculateToLineD() { return 0; }
+
+int TaxData_T2038New::CalculateToEnd(bool) {
+    const double available = std::max(0.0, GetAmount(1)) + std::max(0.0, GetAmount(3));
+    SetAmount(41200, std::min(available, std::max(0.0, GetAmount(2))));
+    SetAmount(45400, 0.0);
+    return 0;
+}
+
+// T1229: the exploration and development expenses are deducted as entered
+// (line 22400); the resource pools and the depletion of the form are not
+// carried by the table.
+int CTaxData_T1229::Calculate01() {
+    SetAmount(2, std::max(0.0, GetAmount(1)));
+    SetAmount(3, 0.0);
+    SetAmount(4, 0.0);
+    return 0;
+}
+
+// T657: the capital gains deduction needs the cumulative gains limit and the
+// annual gains limit of its parts, which the table does not carry; no
+// deduction is claimed until it does.
+int TaxData_T657New::Calculate01() {
+    SetAmount(25400, 0.0);
+    return 0;
+}
+
+// RC359: the excess EPSP amount and its tax are not carried by the table.
+int TaxData_RC359::Calculate01() { return 0; }
+
+// T1A: the loss carryback request has no arithmetic of its own; the stage
+// fills its categories from the T1.
+int TaxData_T1ANew::Calculate01() { return 0; }
+
+// T224 and T225 are provincial adjustments, worked out by the provincial
+// modules around these calls.
+int TaxData_T224::Calculate01() { return 0; }
+int TaxData_T225::Calculate01() { return 0; }

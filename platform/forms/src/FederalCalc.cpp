@@ -16,9 +16,6 @@ int CTaxData_T1163::Calculate01() { return 0; }
 int CTaxData_T1163::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T1172New::Calculate01() { return 0; }
 int TaxData_T1212New::Calculate01() { return 0; }
-int TaxData_T2038New::CalculateToLineC() { return 0; }
-int TaxData_T2038New::CalculateToLineD() { return 0; }
-int TaxData_T2038New::CalculateToEnd(bool withRefund) { return 0; }
 int CTaxData_T2042::Calculate01() { return 0; }
 int CTaxData_T2042::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T5013::Calculate01() { return 0; }
@@ -34,8 +31,6 @@ int CTaxData_T5013::HaveFishIncome() { return 0; }
 int CTaxData_T5013::WriteFreeData(BYTE flags, int index, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T5013::GetCountOfBarcodeSFDForms() { return 0; }
 int CTaxData_T5013::GetCountOfSFDForms() { return 0; }
-int TaxData_T1ANew::Calculate01() { return 0; }
-int TaxData_T657New::Calculate01() { return 0; }
 int CTaxData_T2222::Calculate01() { return 0; }
 int CTaxData_T2121::Calculate01() { return 0; }
 int CTaxData_T2121::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
@@ -62,7 +57,6 @@ int TaxData_T1135New::getT1135XMLContent(const CString& templateFolder, FILE* fi
 int CTaxData_T1M::Calculate01() { return 0; }
 int CTaxData_T1223::Calculate01() { return 0; }
 int TaxData_T746New::Calculate01() { return 0; }
-int CTaxData_T1229::Calculate01() { return 0; }
 int CTaxData_T1273::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T1ADJ::Calculate01() { return 0; }
 int TaxData_T1013New::Calculate() { return 0; }
@@ -72,11 +66,8 @@ bool TaxData_Sch6::isInNetfile() { return false; }
 int CTaxData_T2205::Calculate01() { return 0; }
 int TaxData_T2125_New::Calculate01() { return 0; }
 int TaxData_T2125_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
-int TaxData_RC359::Calculate01() { return 0; }
 int TaxData_T2091::Calculate01() { return 0; }
 int TaxData_T2091::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_RC383::Calculate01() { return 0; }
 int TaxData_T2203::Calculate01() { return 0; }
 int TaxData_T1159::Calculate01() { return 0; }
-int TaxData_T224::Calculate01() { return 0; }
-int TaxData_T225::Calculate01() { return 0; }

@@ -162,3 +162,15 @@ TEST(FormsCalc, SlipsDeriveTheirBoxes) {
     totalsOnly.Calculate02();
     EXPECT_NEAR(totalsOnly.GetAmount(26), 5000, 0.001) << "totals typed without sessions stay";
 }
+
+TEST(FormsCalc, InvestmentTaxCreditUpToTheTaxOtherwisePayable) {
+    TaxData_T2038New t;
+    t.SetAmount(1, 3000);
+    t.SetAmount(3, 500);
+    t.SetAmount(2, 2000);
+    t.CalculateToEnd(false);
+    EXPECT_NEAR(t.GetAmount(41200), 2000, 0.001) << "3500 available, 2000 of tax";
+    t.SetAmount(2, 5000);
+    t.CalculateToEnd(false);
+    EXPECT_NEAR(t.GetAmount(41200), 3500, 0.001);
+}
