@@ -27,6 +27,15 @@ bool NonResidentMeetsIncomeTest(double netIncomeInCanada, double netWorldIncome)
     return netIncomeInCanada >= netWorldIncome * fed2019(Fed::NonResidentIncomeShareTest);
 }
 
+double DisabilitySupports21500(double expenses, double earnedIncome) {
+    return lesserOf(positiveOrZero(expenses), positiveOrZero(earnedIncome));
+}
+
+double AccumulatedIncomeTax(double payments, double rrspDeductionForPayments, bool quebec) {
+    return times(positiveOrZero(payments - rrspDeductionForPayments),
+                 quebec ? Fed::AccumulatedIncomeTaxRateQuebec : Fed::AccumulatedIncomeTaxRate);
+}
+
 double HstRateForProvince(int province) {
     switch (province) {
         case 9: return fed2019(Fed::HstRateOntario);

@@ -160,3 +160,16 @@ int TaxData_T1ANew::Calculate01() { return 0; }
 // modules around these calls.
 int TaxData_T224::Calculate01() { return 0; }
 int TaxData_T225::Calculate01() { return 0; }
+
+// T929: the disability supports deduction (line 21500), the earned income
+// being what the stage puts in field 2.
+int TaxData_T929New::Calculate01() {
+    SetAmount(21500, fedcalc::DisabilitySupports21500(GetAmount(1), GetAmount(2)));
+    return 0;
+}
+
+// T1172: the additional tax on accumulated income payments (line 41800).
+int TaxData_T1172New::Calculate01() {
+    SetAmount(41800, fedcalc::AccumulatedIncomeTax(GetAmount(1), GetAmount(2), getMainTaxProvince() == 11));
+    return 0;
+}

@@ -11,10 +11,8 @@ void CTaxData_Schedule_3::AllocateMoreEquityEntries(int count) {}
 int CTaxData_T776::Calculate01() { return 0; }
 int CTaxData_T776::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T778New::SyncWithSpouseT778(TaxData_T778New* other) { return 0; }
-int TaxData_T929New::Calculate01() { return 0; }
 int CTaxData_T1163::Calculate01() { return 0; }
 int CTaxData_T1163::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
-int TaxData_T1172New::Calculate01() { return 0; }
 int TaxData_T1212New::Calculate01() { return 0; }
 int CTaxData_T2042::Calculate01() { return 0; }
 int CTaxData_T2042::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
