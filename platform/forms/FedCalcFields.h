@@ -24,41 +24,40 @@ inline bool FlagOrFallback(const CFieldForm& form, DWORD id, bool fallback = fal
 }
 
 // Inputs the calculation reads from these ids once the form's table carries
-// them. Ids from 9000 are kept for them in every table, so the tables'
-// own fields, numbered from 1, never meet them. Until a table has one, the
-// fallback of each read applies, as its calculation file says.
+// them (the form library keeps these ids for them). Until a table has one,
+// the fallback of each read applies, as its calculation file says.
 namespace FedInput {
-constexpr DWORD T1EiBenefitsRepayable = 9119;  // T4E box 15 when box 7 shows a repayment rate
-constexpr DWORD T1DisabilityClaim = 9120;      // the person claims the disability amount (Flag)
-constexpr DWORD T1DisabilityCareExpenses = 9121;  // child care and attendant care claimed for a person under 18
-constexpr DWORD Sch2SpouseOwnCredits = 9010;   // Schedule 2 line 8: the spouse's own credit amounts
-constexpr DWORD Sch5SpouseInfirm = 9010;       // Schedule 5: the spouse is infirm
-constexpr DWORD Sch5DependantInfirm = 9011;    // Schedule 5: the eligible dependant is infirm
-constexpr DWORD Sch5DependantAdult = 9012;     // Schedule 5: the eligible dependant is 18 or older
-constexpr DWORD Sch5ProrationDays = 9013;      // Schedule 5: days the amounts are claimed for (Int)
-constexpr DWORD Sch5DaysInYear = 9014;         // Schedule 5: days in the year (Int)
-constexpr DWORD Sch6WorkingIncome = 9010;      // Schedule 6 Part A: the person's working income
-constexpr DWORD Sch6AdjustedNetIncome = 9011;  // Schedule 6 Part B: the person's adjusted net income
-constexpr DWORD Sch6SpouseWorkingIncome = 9012;
-constexpr DWORD Sch6SpouseAdjustedNetIncome = 9013;
-constexpr DWORD Sch6Disability = 9014;         // the person claims the disability amount (Flag)
-constexpr DWORD Sch6SpouseDisability = 9015;   // the spouse claims it too (Flag)
-constexpr DWORD Sch9NetIncome = 9010;          // the T1's line 23600
-constexpr DWORD Sch9TaxableIncome = 9011;      // the T1's line 26000
-constexpr DWORD Sch11IncomeLimit = 9010;       // taxable income, or tax / 15% above the first bracket
-constexpr DWORD Sch11CreditBase = 9011;        // the credit amounts claimed before tuition
-constexpr DWORD Sch13EmploymentInsurable = 9010;  // insurable earnings from employment
-constexpr DWORD Sch14HasSpouse = 9010;         // an eligible spouse (Flag)
-constexpr DWORD T2204Box55 = 9010;             // PPIP premiums included in the premiums deducted
-constexpr DWORD T1032TaxDeducted = 9020;       // income tax deducted on the eligible pension income
-constexpr DWORD T1032PensionerAge65 = 9021;    // the pensioner was 65 or older (Flag)
-constexpr DWORD T2209NetIncomeBase = 9020;     // net income for the credit limit
-constexpr DWORD T2209BasicFederalTax = 9021;   // basic federal tax for the credit limit
-constexpr DWORD T691RegularTax = 9020;         // basic federal tax worked out the regular way
-constexpr DWORD Sch8Deducted = 9020;           // CPP contributions deducted (T4 box 16)
-constexpr DWORD Rc381CppDeducted = 9020;       // T4 box 16
-constexpr DWORD Rc381QppDeducted = 9021;       // T4 box 17
-constexpr DWORD SchBAllowedCredits = 9010;     // Schedule B: credits allowed under the 90% rule
+constexpr DWORD T1EiBenefitsRepayable = 119;  // T4E box 15 when box 7 shows a repayment rate
+constexpr DWORD T1DisabilityClaim = 120;      // the person claims the disability amount (Flag)
+constexpr DWORD T1DisabilityCareExpenses = 121;  // child care and attendant care claimed for a person under 18
+constexpr DWORD Sch2SpouseOwnCredits = 10;   // Schedule 2 line 8: the spouse's own credit amounts
+constexpr DWORD Sch5SpouseInfirm = 10;       // Schedule 5: the spouse is infirm
+constexpr DWORD Sch5DependantInfirm = 11;    // Schedule 5: the eligible dependant is infirm
+constexpr DWORD Sch5DependantAdult = 12;     // Schedule 5: the eligible dependant is 18 or older
+constexpr DWORD Sch5ProrationDays = 13;      // Schedule 5: days the amounts are claimed for (Int)
+constexpr DWORD Sch5DaysInYear = 14;         // Schedule 5: days in the year (Int)
+constexpr DWORD Sch6WorkingIncome = 10;      // Schedule 6 Part A: the person's working income
+constexpr DWORD Sch6AdjustedNetIncome = 11;  // Schedule 6 Part B: the person's adjusted net income
+constexpr DWORD Sch6SpouseWorkingIncome = 12;
+constexpr DWORD Sch6SpouseAdjustedNetIncome = 13;
+constexpr DWORD Sch6Disability = 14;         // the person claims the disability amount (Flag)
+constexpr DWORD Sch6SpouseDisability = 15;   // the spouse claims it too (Flag)
+constexpr DWORD Sch9NetIncome = 10;          // the T1's line 23600
+constexpr DWORD Sch9TaxableIncome = 11;      // the T1's line 26000
+constexpr DWORD Sch11IncomeLimit = 10;       // taxable income, or tax / 15% above the first bracket
+constexpr DWORD Sch11CreditBase = 11;        // the credit amounts claimed before tuition
+constexpr DWORD Sch13EmploymentInsurable = 10;  // insurable earnings from employment
+constexpr DWORD Sch14HasSpouse = 10;         // an eligible spouse (Flag)
+constexpr DWORD T2204Box55 = 10;             // PPIP premiums included in the premiums deducted
+constexpr DWORD T1032TaxDeducted = 20;       // income tax deducted on the eligible pension income
+constexpr DWORD T1032PensionerAge65 = 21;    // the pensioner was 65 or older (Flag)
+constexpr DWORD T2209NetIncomeBase = 20;     // net income for the credit limit
+constexpr DWORD T2209BasicFederalTax = 21;   // basic federal tax for the credit limit
+constexpr DWORD T691RegularTax = 20;         // basic federal tax worked out the regular way
+constexpr DWORD Sch8Deducted = 20;           // CPP contributions deducted (T4 box 16)
+constexpr DWORD Rc381CppDeducted = 20;       // T4 box 16
+constexpr DWORD Rc381QppDeducted = 21;       // T4 box 17
+constexpr DWORD SchBAllowedCredits = 10;     // Schedule B: credits allowed under the 90% rule
 }  // namespace FedInput
 
 // The rows of the six CPP amounts (T1F::CPPAmounts, and the reference
