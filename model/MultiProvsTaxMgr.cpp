@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/forms/CFieldForm.h"
 #include "platform/provinces/common/ProvinceTable.h"
 
 namespace {
@@ -31,6 +32,16 @@ std::string ProgramModuleFolder()
 }
 
 bool IsProvinceSlot(int province) { return province >= 1 && province < kProvinceSlots; }
+
+// The T1 amounts the modules add their shares to start from 0 in each pass.
+void ClearT1Line(CTaxData_Form* t1, int line)
+{
+    if (auto* form = dynamic_cast<CFieldForm*>(t1); form && form->HasLine(line))
+        form->SetLineAmount(line, 0);
+}
+
+constexpr int kT1ProvincialTax = 42800;
+constexpr int kT1ProvincialCredits = 47900;
 
 }  // namespace
 
@@ -96,7 +107,13 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadModuleLibrary(int province)
     }
     // Always an absolute path: a bare name would be searched on the
     // library path and could pick up any file of that name.
-    std::string path = std::filesystem::absolute(std::filesystem::path(GetModuleFolder()) / name).string();
+    std::error_code ec;
+    std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(GetModuleFolder()) / name, ec);
+    if (ec) {
+        SetLoadError(ProvinceLoadError::LibraryMissing, "no module folder for " + name + ": " + ec.message());
+        return nullptr;
+    }
+    std::string path = file.string();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         const char* why = dlerror();
@@ -268,6 +285,7 @@ void CMultiProvsTaxMgr::CalculateAfterLine440(CTaxData_Form* t1) { PW_FOR_EACH_M
 void CMultiProvsTaxMgr::CalculateProvincialPart2(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch5,
                                                  ProvincialForeignTaxForms& t2209s)
 {
+    ClearT1Line(t1, kT1ProvincialCredits);
     PW_FOR_EACH_MANAGER(CalculateProvincialPart2(t1, t2203, sch5, t2209s))
 }
 void CMultiProvsTaxMgr::StartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1)
@@ -287,6 +305,7 @@ void CMultiProvsTaxMgr::CalculateProvincialPart1(CTaxData_Form* t1, CTaxData_For
                                                  ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
                                                  CTaxData_Form* t1219, CTaxData_Form* t2017)
 {
+    ClearT1Line(t1, kT1ProvincialTax);
     PW_FOR_EACH_MANAGER(CalculateProvincialPart1(t1, t2203, sch2, sch3, sch9, t1206, t2209s, t691, t1219, t2017))
 }
 void CMultiProvsTaxMgr::BeforeFormCalculate(int formType, CTaxData_Form* form)

@@ -414,4 +414,46 @@ TEST_F(ProvincialTaxTest, AgeSupplementsOfSaskatchewanAndNovaScotia)
     }
 }
 
+// NU428 2019 line 58230: 1,200 for each child under 6, at 4%.
+TEST_F(ProvincialTaxTest, NunavutAmountForYoungChildren)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    Resident(host, 8, 60000);
+    EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), 640.00, 0.005);  // 16,000 x 4%
+    host.SetProvincialAmount(kProvAmtChildrenUnder6, 2);
+    EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), 736.00, 0.005);  // 18,400 x 4%
+}
+
+// Line 58969 of each 2019 form 428: the first 200 of gifts at the lowest
+// rate, the rest at the province's higher rate; beside the basic personal
+// credit, at a taxable income of 200,000.
+TEST_F(ProvincialTaxTest, DonationsAtEachProvincesTwoRates)
+{
+    const struct {
+        int province;
+        const char* code;
+        double credits;
+    } cases[] = {
+        {1, "AB", 2166.90},   // (19,369 + 200) x 10% + 1,000 x 21%
+        {2, "BC", 718.63},    // (10,682 + 200) x 5.06% + 1,000 x 16.8%
+        {3, "MB", 1235.21},   // (9,626 + 200) x 10.8% + 1,000 x 17.4%
+        {4, "NB", 1192.42},   // (10,264 + 200) x 9.68% + 1,000 x 17.95%
+        {5, "NL", 1019.42},   // (9,414 + 200) x 8.7% + 1,000 x 18.3%
+        {6, "NS", 973.06},    // (8,481 + 200) x 8.79% + 1,000 x 21%
+        {7, "NT", 1026.15},   // (14,811 + 200) x 5.9% + 1,000 x 14.05%
+        {8, "NU", 763.00},    // (16,000 + 200) x 4% + 1,000 x 11.5%
+        {9, "ON", 656.09},    // (10,582 + 200) x 5.05% + 1,000 x 11.16%
+        {10, "PE", 1084.28},  // (9,160 + 200) x 9.8% + 1,000 x 16.7%
+        {12, "SK", 1852.83},  // (16,065 + 200) x 10.5% + 1,000 x 14.5%
+        {13, "YT", 913.22},   // (12,069 + 200) x 6.4% + 1,000 x 12.8%
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        Resident(host, c.province, 200000);
+        host.SetProvincialAmount(kProvAmtDonations, 1200);
+        EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), c.credits, 0.005);
+    }
+}
+
 }  // namespace

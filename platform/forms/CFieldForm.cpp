@@ -1,8 +1,10 @@
 #include "platform/forms/CFieldForm.h"
 
+#include <cmath>
 #include <string>
 #include <typeinfo>
 
+#include "platform/control/TextUtil.h"
 #include "platform/forms/FormRecord.h"
 
 namespace {
@@ -119,12 +121,12 @@ bool CFieldForm::operator!=(const CTaxData_Form& other) const {
 
 bool CFieldForm::ShouldBeImported(BYTE, int) { return m_table->HasAttr(FieldCarry); }
 
+// Last year's values stay only where asked; what describes last year's
+// return itself (its filing, its dates of the year) never does.
 void CFieldForm::ChangeToNewYearData(bool keepValues) {
-    if (keepValues)
-        return;
     for (size_t i = 0; i < m_table->Count(); ++i) {
         const FieldDef& f = m_table->At(i);
-        if (!f.Is(FieldCarry))
+        if (f.Is(FieldThisYear) || (!keepValues && !f.Is(FieldCarry)))
             ClearField(f.id);
     }
 }
@@ -220,10 +222,20 @@ void CFieldForm::ReadBody(CArchive& ar) {
         const auto kind = static_cast<FieldKind>(kindByte);
         Slot value;
         switch (kind) {
-        case FieldKind::Amount: ar >> value.amount; break;
+        case FieldKind::Amount:
+            ar >> value.amount;
+            // An amount that is not a number would never compare equal
+            // again and poison every total it reaches.
+            if (!std::isfinite(value.amount))
+                throw CArchiveException(CArchiveException::badSchema, "form record: amount is not a number");
+            break;
         case FieldKind::Integer: ar >> value.number; break;
         case FieldKind::Text: ar >> value.text; break;
-        case FieldKind::Date: ar >> value.date; break;
+        case FieldKind::Date:
+            ar >> value.date;
+            if (!std::isfinite(value.date.m_dt))
+                throw CArchiveException(CArchiveException::badSchema, "form record: date is not a number");
+            break;
         case FieldKind::Flag: {
             BYTE b = 0;
             ar >> b;
@@ -260,24 +272,11 @@ void CFieldForm::Serialize(DWORD, const CString&, CArchive& ar) {
 }
 
 bool IsValidSinNumber(const CString& sinText) {
+    // The form shows the number in groups; the check takes the nine digits.
     std::string digits;
     for (char c : sinText.str()) {
-        if (c >= '0' && c <= '9')
+        if (c != ' ' && c != '-')
             digits += c;
-        else if (c != ' ' && c != '-')
-            return false;
     }
-    if (digits.size() != 9 || digits[0] == '0' || digits[0] == '8')
-        return false;
-    int sum = 0;
-    for (size_t i = 0; i < 9; ++i) {
-        int d = digits[i] - '0';
-        if (i % 2 == 1) {
-            d *= 2;
-            if (d > 9)
-                d -= 9;
-        }
-        sum += d;
-    }
-    return sum % 10 == 0;
+    return CheckSIN(digits.c_str()) != FALSE;
 }

@@ -100,7 +100,7 @@ private:
     DWORD m_displayField = 0;
 };
 
-// The local check of a social insurance number (nine digits, Luhn sum, not
-// starting with 0 or 8). Kept behind this one function so that it can call
-// the shared control-library check once that exists.
+// The check of a social insurance number as the form shows it: blanks and
+// dashes between the digit groups are allowed, then the control library's
+// CheckSIN (nine digits, Luhn sum).
 bool IsValidSinNumber(const CString& sin);

@@ -1,6 +1,7 @@
 #include "platform/forms/DependantInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/forms/FormRecord.h"
@@ -71,6 +72,8 @@ void _DependantInfoStruct::serilize(DWORD, CArchive& ar) {
         CString first, last;
         LONG relationship = 0, infirm = 0;
         in >> first >> last >> r.birthDate >> relationship >> r.netIncome >> infirm >> r.text1 >> r.text2 >> r.wholeNumber;
+        if (!std::isfinite(r.netIncome) || !std::isfinite(r.wholeNumber) || !std::isfinite(r.birthDate.m_dt))
+            throw CArchiveException(CArchiveException::badSchema, "dependants record: value is not a number");
         DependantRecord::SetName(r.firstName, first);
         DependantRecord::SetName(r.lastName, last);
         r.relationship = relationship;

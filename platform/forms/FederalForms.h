@@ -9,7 +9,13 @@
 #include "platform/fedcalc/TaxStairs.h"
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/NetfileGenObjParamStru.h"
+#include "platform/forms/SummaryFields.h"
 #include "platform/forms/T1Fields.h"
+
+// Field ids of the T183 that its own operations use.
+namespace T183F {
+constexpr DWORD DCN = 7, PadAmount = 8, PadDate = 9, PadBranch = 10, PadInstitution = 11, PadAccount = 12;
+}
 
 // T1 General 2019: identification, status and the return's lines.
 class TaxData_T1New : public CFieldForm {

@@ -26,8 +26,9 @@ struct SlipRow {
 
 // One row per federal form type. Where one class serves several types it
 // is told its type: 93, 159 and 165 are the summary, the amended-return
-// copy and last year's copy; 125/131 business and professional, 147/160
-// the two principal-residence designations.
+// copy and last year's copy; 125 and 131 the business or professional and
+// the commission statement; 147 and 160 the principal-residence
+// designation and its worksheet.
 const FormRow kForms[] = {
     {  1, Make<TaxData_T1New>},
     {  2, Make<TaxData_Sch1_Old>},

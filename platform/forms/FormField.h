@@ -32,6 +32,7 @@ enum FieldAttr : WORD {
     FieldShare = 0x0004,     // copied from the spouse's twin of a shared form
     FieldRequired = 0x0008,  // must not be empty when the return is checked
     FieldSin = 0x0010,       // a social insurance number: checked when not empty
+    FieldThisYear = 0x0020,  // about this year's return only: cleared in the new year even when values are kept
 };
 
 // Short column names for the tables; a table file says
@@ -48,6 +49,7 @@ constexpr WORD Carry = FieldCarry;
 constexpr WORD Share = FieldShare;
 constexpr WORD Req = FieldRequired;
 constexpr WORD Sin = FieldSin;
+constexpr WORD ThisYear = FieldThisYear;
 }  // namespace FieldCols
 
 struct FieldDef {

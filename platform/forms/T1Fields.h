@@ -1,5 +1,6 @@
 #pragma once
-// Field ids of the T1 (form type 1). Every amount that is a line of the
+// Field ids of the T1 (form type 1). The T1's Auto-Fill flag is the
+// object's flags word (IsAutoFilled), not a field. Every amount that is a line of the
 // 2019 T1 (or of its Schedule 1, whose lines the T1 carries) has the
 // five-digit CRA line code as its id: GetAmount(15000) is total income.
 // The ids below are the T1's fields that are not return lines.
@@ -38,6 +39,33 @@ constexpr DWORD EmailConsent = 27;        // receive CRA mail by e-mail
 constexpr DWORD CitizenAnswer = 28;       // 0 no answer, 1 yes, 2 no
 constexpr DWORD ElectionsConsent = 29;    // 0 no answer, 1 yes, 2 no
 constexpr DWORD SoldPrincipalResidence = 30;
+constexpr DWORD Address2 = 31;            // second line of the mailing address
+constexpr DWORD FirstTimeFiler = 32;      // 1: first return filed with the CRA
+constexpr DWORD MultiYearFiling = 33;     // returns of several years are filed
+// Outcome of the electronic filing (1 accepted, -1 failed, 2 prepared for
+// an amended re-filing, 3 accepted as an amended return)
+constexpr DWORD FilingStatus = 34;
+constexpr DWORD FilingText = 35;          // confirmation number or error text
+constexpr DWORD FilingTime = 36;
+constexpr DWORD NameChanged = 37;         // 1: the name changed since the last return
+constexpr DWORD HomeAddressSame = 38;     // 1: home address is the mailing address
+constexpr DWORD MoveDate = 39;            // date of moving into the province of residence
+// Residence questions of some provinces and territories (0 no, 1 yes)
+constexpr DWORD LandResidenceBC = 80;
+constexpr DWORD LandResidenceNL = 81;
+constexpr DWORD LandResidenceYT = 82;
+constexpr DWORD FirstNationBC = 83;
+constexpr DWORD FirstNationYT = 84;
+constexpr DWORD FirstNationNameYT = 85;
+constexpr DWORD TlichoNT = 86;
+constexpr DWORD DelineNT = 87;
+constexpr DWORD FirstNationIndexNT = 88;
+// Optional survey answers, five groups of 5, 7, 5, 6 and 4 answers (rows)
+constexpr DWORD Survey1 = 90;
+constexpr DWORD Survey2 = 91;
+constexpr DWORD Survey3 = 92;
+constexpr DWORD Survey4 = 93;
+constexpr DWORD Survey5 = 94;
 // Spouse
 constexpr DWORD SpouseFirstName = 40;
 constexpr DWORD SpouseLastName = 41;
@@ -93,6 +121,31 @@ constexpr DWORD SelfMedical = 115;
 constexpr DWORD SpouseMedical = 116;
 constexpr DWORD DependantMedical = 117;   // twelve rows, one per dependant slot
 constexpr DWORD OtherNetIncome = 118;     // the further self-employment net income (partnerships)
+// Inputs of the federal calculation (ids it reads; see FedCalcFields.h there)
+constexpr DWORD EiBenefitsRepayable = 119;      // T4E box 15 when box 7 shows a repayment rate
+constexpr DWORD DisabilityClaim = 120;          // the disability amount is claimed (also carried from an older return)
+constexpr DWORD DisabilityCareExpenses = 121;   // child care and attendant care claimed for a person under 18
+constexpr DWORD CarriedMoving = 140;            // moving expenses carried from an older return's T1-M
+constexpr DWORD OldSch1Values = 141;            // three rows: values of an older return's Schedule 1
+constexpr DWORD SpouseNoEstimates = 142;        // 1: the spouse would not receive the benefit estimates
+constexpr DWORD TuitionCarryForward = 143;      // federal tuition carry-forward from 2018
+constexpr DWORD ProvTuitionCarryForward = 144;  // provincial tuition carry-forward from 2018
+constexpr DWORD HBPRequired = 145;              // Home Buyers' Plan repayment required for 2019
+constexpr DWORD LLPRequired = 146;              // Lifelong Learning Plan repayment required for 2019
+constexpr DWORD AutoFillDate = 147;             // when the Auto-Fill download was applied
+constexpr DWORD ExemptIncomeFlag = 148;         // income exempt under the Indian Act
+constexpr DWORD SelfEmployedCPP = 149;          // self-employed CPP indicator
+constexpr DWORD GeneralIncomeItem = 150;        // the planner's extra income
+constexpr DWORD GeneralDeductionItem = 151;     // the planner's extra deduction
+constexpr DWORD SharedInterestAdjustment = 152; // interest moved to the spouse (line 12100)
+constexpr DWORD SharedGainAdjustment = 153;     // capital gains moved to the spouse (line 12700)
+constexpr DWORD TransferredTax = 154;           // tax deducted moved by the pension split (T1032)
+constexpr DWORD SplitIncomeAmount = 155;        // split income subject to TOSI
+constexpr DWORD SlipBusinessAmount = 156;       // business income reported on slips
+constexpr DWORD BankruptNetIncome = 157;        // net income of the bankruptcy part
+constexpr DWORD BankruptSecondAmount = 158;
+constexpr DWORD ForeignPlanDeduction = 159;     // RC267/RC268/RC269 deduction
+// Ids 400 and up are the staged calculation's own (T1CalcFields.h).
 }  // namespace T1F
 
 // T1 marital status values.

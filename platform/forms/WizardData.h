@@ -22,7 +22,8 @@ constexpr DWORD ElectionsConsent = 1, CitizenAnswer = 2, ForeignProperty = 3, So
 }
 namespace WizLastYear {
 constexpr DWORD RRSPDeductionLimit = 1, UnusedRRSPContributions = 2, TuitionCarryForward = 3, ProvincialTuitionCarryForward = 4,
-                NetCapitalLosses = 5, NonCapitalLosses = 6, MinimumTaxCarryover = 7, DeferredSecurityOptions = 8;
+                NetCapitalLosses = 5, NonCapitalLosses = 6, MinimumTaxCarryover = 7, DeferredSecurityOptions = 8,
+                HBPRequired = 9, LLPRequired = 10;
 }
 namespace WizDependant {  // twelve rows each
 constexpr DWORD FirstName = 1, LastName = 2, BirthDate = 3, Relationship = 4, NetIncome = 5, Infirm = 6, Text1 = 7, Text2 = 8,

@@ -46,9 +46,7 @@ int TaxData_TL2_New::Calculate01() { return 0; }
 int TaxData_TL2_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 void TaxData_T1KSNew::resetT1Part() {}
 int TaxData_T183New::Calculate01() { return 0; }
-int TaxData_T183New::ValidatePAD(BYTE mode, CStringList& messages) { return 0; }
 int TaxData_T183New::getT183PadXMLContent(const CString& templateFolder, FILE* file) { return 0; }
-CString TaxData_T183New::getDCN() { return CString(); }
 int CTaxData_T1153::Calculate01() { return 0; }
 int TaxData_T1135New::Calculate01() { return 0; }
 int TaxData_T1135New::getT1135XMLContent(const CString& templateFolder, FILE* file) { return 0; }

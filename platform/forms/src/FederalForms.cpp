@@ -183,36 +183,36 @@ TaxData_Sch8::TaxData_Sch8(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch8
 TaxData_Sch9::TaxData_Sch9(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch9()) {}
 CTaxData_Schedule_10::CTaxData_Schedule_10(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch10()) {}
 TaxData_Sch11::TaxData_Sch11(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch11()) {}
-CTaxData_T776::CTaxData_T776(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT776()) {}
+CTaxData_T776::CTaxData_T776(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT776()) { SetDisplayNameField(1); }
 TaxData_T778New::TaxData_T778New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT778()) {}
 TaxData_T929New::TaxData_T929New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT929()) {}
-CTaxData_T1163::CTaxData_T1163(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1163()) {}
+CTaxData_T1163::CTaxData_T1163(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1163()) { SetDisplayNameField(1); }
 TaxData_T1172New::TaxData_T1172New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1172()) {}
 TaxData_T1212New::TaxData_T1212New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1212()) {}
 TaxData_T2038New::TaxData_T2038New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2038()) {}
-CTaxData_T2042::CTaxData_T2042(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2042()) {}
-CTaxData_T2124::CTaxData_T2124(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2124()) {}
+CTaxData_T2042::CTaxData_T2042(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2042()) { SetDisplayNameField(1); }
+CTaxData_T2124::CTaxData_T2124(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2124()) { SetDisplayNameField(1); }
 TaxData_T2204_New::TaxData_T2204_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2204()) {}
-CTaxData_GST370::CTaxData_GST370(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsGST370()) {}
+CTaxData_GST370::CTaxData_GST370(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsGST370()) { SetDisplayNameField(1); }
 TaxData_T1206New::TaxData_T1206New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1206()) {}
-TaxData_T626_New::TaxData_T626_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT626()) {}
+TaxData_T626_New::TaxData_T626_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT626()) { SetDisplayNameField(1); }
 TaxData_T691New::TaxData_T691New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT691()) {}
 TaxData_T936New::TaxData_T936New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT936()) {}
-CTaxData_T2036::CTaxData_T2036(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2036()) {}
-TaxData_T2209_2036::TaxData_T2209_2036(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2209()) {}
+CTaxData_T2036::CTaxData_T2036(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2036()) { SetDisplayNameField(1); }
+TaxData_T2209_2036::TaxData_T2209_2036(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2209()) { SetDisplayNameField(1); }
 TaxData_T2017New::TaxData_T2017New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2017()) {}
-CTaxData_T5013::CTaxData_T5013(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT5013()) {}
+CTaxData_T5013::CTaxData_T5013(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT5013()) { SetDisplayNameField(1); }
 TaxData_T1ANew::TaxData_T1ANew(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1A()) {}
 TaxData_T657New::TaxData_T657New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT657()) {}
 CTaxData_T2222::CTaxData_T2222(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2222()) {}
-CTaxData_T2121::CTaxData_T2121(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2121()) {}
+CTaxData_T2121::CTaxData_T2121(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2121()) { SetDisplayNameField(1); }
 CTaxData_T1DD::CTaxData_T1DD(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1DD()) {}
-CTaxData_RC71::CTaxData_RC71(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC71()) {}
+CTaxData_RC71::CTaxData_RC71(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC71()) { SetDisplayNameField(1); }
 CTaxData_T5004::CTaxData_T5004(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT5004()) {}
 TaxData_CPT20_New::TaxData_CPT20_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsCPT20()) {}
-TaxData_T777New::TaxData_T777New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT777()) {}
+TaxData_T777New::TaxData_T777New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT777()) { SetDisplayNameField(1); }
 CTaxData_T1219::CTaxData_T1219(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1219()) {}
-TaxData_TL2_New::TaxData_TL2_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsTL2()) {}
+TaxData_TL2_New::TaxData_TL2_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsTL2()) { SetDisplayNameField(1); }
 TaxData_T1KSNew::TaxData_T1KSNew(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1KS()) {}
 TaxData_T183New::TaxData_T183New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT183()) {}
 CTaxData_T1153::CTaxData_T1153(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1153()) {}
@@ -221,20 +221,20 @@ CTaxData_T1M::CTaxData_T1M(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1M(
 CTaxData_T1223::CTaxData_T1223(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1223()) {}
 TaxData_T746New::TaxData_T746New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT746()) {}
 CTaxData_T1229::CTaxData_T1229(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1229()) {}
-CTaxData_T1273::CTaxData_T1273(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1273()) {}
+CTaxData_T1273::CTaxData_T1273(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1273()) { SetDisplayNameField(1); }
 CTaxData_T1170::CTaxData_T1170(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1170()) {}
 CTaxData_T1ADJ::CTaxData_T1ADJ(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1ADJ()) {}
 TaxData_T1013New::TaxData_T1013New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1013()) {}
 TaxData_T1032_New::TaxData_T1032_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1032()) {}
 TaxData_Sch6::TaxData_Sch6(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch6()) {}
-CTaxData_T2205::CTaxData_T2205(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2205()) {}
-TaxData_T2125_New::TaxData_T2125_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2125()) {}
+CTaxData_T2205::CTaxData_T2205(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2205()) { SetDisplayNameField(1); }
+TaxData_T2125_New::TaxData_T2125_New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2125()) { SetDisplayNameField(1); }
 TaxData_RC267New::TaxData_RC267New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC267()) {}
 TaxData_RC268New::TaxData_RC268New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC268()) {}
 TaxData_RC269::TaxData_RC269(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC269()) {}
 TaxData_Sch13::TaxData_Sch13(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch13()) {}
 TaxData_RC359::TaxData_RC359(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC359()) {}
-TaxData_T2091::TaxData_T2091(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2091()) {}
+TaxData_T2091::TaxData_T2091(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2091()) { SetDisplayNameField(1); }
 TaxData_RC381::TaxData_RC381(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC381()) {}
 TaxData_RC383::TaxData_RC383(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsRC383()) {}
 TaxData_Sch8_14::TaxData_Sch8_14(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSch8()) {}
@@ -248,3 +248,28 @@ TaxData_SchC::TaxData_SchC(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsSchC
 TaxData_T90::TaxData_T90(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT90()) {}
 TaxData_T224::TaxData_T224(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT224()) {}
 TaxData_T225::TaxData_T225(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT225()) {}
+// The debit agreement must name an amount, a date and a complete bank account.
+int TaxData_T183New::ValidatePAD(BYTE, CStringList& messages) {
+    const size_t before = messages.size();
+    const auto digits = [](const CString& text, int minLength, int maxLength) {
+        if (text.GetLength() < minLength || text.GetLength() > maxLength)
+            return false;
+        for (char c : text.str())
+            if (c < '0' || c > '9')
+                return false;
+        return true;
+    };
+    if (GetAmount(T183F::PadAmount) < 0.009)
+        messages.push_back("Enter the amount of the pre-authorized debit.");
+    if (GetDate(T183F::PadDate).GetStatus() != COleDateTime::valid)
+        messages.push_back("Enter the date of the pre-authorized debit.");
+    if (!digits(GetText(T183F::PadBranch), 5, 5))
+        messages.push_back("The branch number must have 5 digits.");
+    if (!digits(GetText(T183F::PadInstitution), 3, 3))
+        messages.push_back("The institution number must have 3 digits.");
+    if (!digits(GetText(T183F::PadAccount), 1, 12))
+        messages.push_back("The account number must have 1 to 12 digits.");
+    return static_cast<int>(messages.size() - before);
+}
+
+CString TaxData_T183New::getDCN() { return GetText(T183F::DCN); }

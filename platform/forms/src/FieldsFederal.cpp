@@ -10,9 +10,9 @@ using namespace FieldCols;
 const FieldTable& FieldsSch1Old() {
     static const FieldTable table{
         {1     , "OldLayout",               Int, 0    , In          , "Old layout of the schedule", 1, 1},
-        {2     , "Value1",                  Amt, 0    , Carry       , "Carried value 1", 1, 1},
-        {3     , "Value2",                  Amt, 0    , Carry       , "Carried value 2", 1, 1},
-        {4     , "Value3",                  Amt, 0    , Carry       , "Carried value 3", 1, 1},
+        {2     , "Value1",                  Int, 0    , Carry       , "Carried value 1", 1, 1},
+        {3     , "Value2",                  Int, 0    , Carry       , "Carried value 2", 1, 1},
+        {4     , "Value3",                  Int, 0    , Carry       , "Carried value 3", 1, 1},
     };
     return table;
 }
@@ -29,6 +29,7 @@ const FieldTable& FieldsSch2() {
         {35700 , "SpouseDisability",        Amt, 35700, Calc        , "Disability amount", 1, 1},
         {36000 , "SpouseTuition",           Amt, 36000, Calc        , "Tuition amount", 1, 1},
         {36100 , "TotalTransferred",        Amt, 36100, Calc        , "Amounts transferred from spouse (line 32600)", 1, 1},
+        {10    , "SpouseOwnCredits",        Amt, 0    , Calc        , "Your spouse's own credit amounts (line 8)", 1, 1},
     };
     return table;
 }
@@ -86,6 +87,11 @@ const FieldTable& FieldsSch5() {
         {30400 , "EligibleDependant",       Amt, 30400, Calc        , "Amount for an eligible dependant", 1, 1},
         {30425 , "CaregiverSpouse",         Amt, 30425, Calc        , "Canada caregiver amount for spouse or eligible dependant", 1, 1},
         {303   , "Line303",                 Amt, 0    , Calc        , "Line 303 amount", 1, 1},
+        {10    , "SpouseInfirm",            Flg, 0    , In          , "Your spouse or common-law partner is infirm", 1, 1},
+        {11    , "DependantInfirm",         Flg, 0    , In          , "The eligible dependant is infirm", 1, 1},
+        {12    , "DependantAdult",          Flg, 0    , Calc        , "The eligible dependant is 18 or older", 1, 1},
+        {13    , "ProrationDays",           Int, 0    , Calc        , "Days the amounts are claimed for", 1, 1},
+        {14    , "DaysInYear",              Int, 0    , Calc        , "Days in the year", 1, 1},
     };
     return table;
 }
@@ -97,6 +103,8 @@ const FieldTable& FieldsSch7() {
         {2     , "DeductionLimit",          Amt, 0    , Carry       , "RRSP/PRPP deduction limit for 2019", 1, 1},
         {24500 , "ContribMarchDec",         Amt, 24500, In          , "Contributions made from March 2, 2019, to December 31, 2019", 1, 1},
         {24600 , "ContribJanMar",           Amt, 24600, In          , "Contributions made from January 1, 2020, to March 2, 2020", 1, 1},
+        {4     , "SpousalContribMarchDec",  Amt, 0    , In          , "Contributions to a spousal plan from March 2, 2019, to December 31, 2019", 1, 1},
+        {5     , "SpousalContribJanMar",    Amt, 0    , In          , "Contributions to a spousal plan from January 1, 2020, to March 2, 2020", 1, 1},
         {24620 , "PRPPContrib",             Amt, 24620, In          , "PRPP contributions", 1, 1},
         {24640 , "TransfersIn",             Amt, 24640, In          , "Transfers", 1, 1},
         {24630 , "HBPRepayment",            Amt, 24630, In          , "Repayment under the HBP", 1, 1},
@@ -124,6 +132,8 @@ const FieldTable& FieldsSch9() {
         {34200 , "EcologicalGifts",         Amt, 34200, In          , "Total ecological gifts", 1, 1},
         {34210 , "CulturalGifts",           Amt, 34210, In          , "Total cultural gifts", 1, 1},
         {34500 , "Total",                   Amt, 34500, Calc        , "Total donations and gifts (line 34900)", 1, 1},
+        {10    , "NetIncome",               Amt, 0    , Calc        , "Net income (line 23600)", 1, 1},
+        {11    , "TaxableIncome",           Amt, 0    , Calc        , "Taxable income (line 26000)", 1, 1},
     };
     return table;
 }
@@ -146,6 +156,8 @@ const FieldTable& FieldsSch11() {
         {32300 , "Claimed",                 Amt, 32300, Calc        , "Tuition amount claimed (line 32300)", 1, 1},
         {32700 , "Transferred",             Amt, 32700, In          , "Amount transferred to a spouse, parent or grandparent", 1, 1},
         {59140 , "F59140",                  Amt, 59140, Calc        , "Unused amount carried forward", 1, 1},
+        {10    , "IncomeLimit",             Amt, 0    , Calc        , "Income limit for the tuition amount", 1, 1},
+        {11    , "CreditBase",              Amt, 0    , Calc        , "Credit amounts claimed before tuition", 1, 1},
     };
     return table;
 }
@@ -153,22 +165,24 @@ const FieldTable& FieldsSch11() {
 // T776 Statement of Real Estate Rentals (form type 12)
 const FieldTable& FieldsT776() {
     static const FieldTable table{
-        {1     , "PropertyAddress",         Txt, 0    , Req         , "Address of property", 1, 1},
-        {2     , "Partnership",             Flg, 0    , In          , "Were you a partner?", 1, 1},
-        {3     , "OwnershipPercent",        Amt, 0    , In          , "Your percentage of ownership", 1, 1},
+        {1     , "PropertyAddress",         Txt, 0    , Req | Share | Carry, "Address of property", 1, 1},
+        {2     , "Partnership",             Flg, 0    , Share | Carry, "Were you a partner?", 1, 1},
+        {3     , "OwnershipPercent",        Amt, 0    , Carry       , "Your percentage of ownership", 1, 1},
         {4     , "CarryIn",                 Amt, 0    , Calc        , "Carry amount from the previous statement", 1, 1},
-        {8141  , "GrossRents",              Amt, 8141 , In          , "Gross rents", 1, 1},
-        {8230  , "OtherIncome",             Amt, 8230 , In          , "Other income", 1, 1},
+        {8141  , "GrossRents",              Amt, 8141 , Share       , "Gross rents", 1, 1},
+        {8230  , "OtherIncome",             Amt, 8230 , Share       , "Other income", 1, 1},
         {8299  , "GrossIncome",             Amt, 8299 , Calc        , "Gross rental income", 1, 1},
-        {8521  , "Advertising",             Amt, 8521 , In          , "Advertising", 1, 1},
-        {8690  , "Insurance",               Amt, 8690 , In          , "Insurance", 1, 1},
-        {8710  , "Interest",                Amt, 8710 , In          , "Interest and bank charges", 1, 1},
-        {8960  , "Repairs",                 Amt, 8960 , In          , "Maintenance and repairs", 1, 1},
-        {9180  , "PropertyTaxes",           Amt, 9180 , In          , "Property taxes", 1, 1},
-        {9220  , "Utilities",               Amt, 9220 , In          , "Utilities", 1, 1},
-        {9936  , "CCA",                     Amt, 9936 , In          , "Capital cost allowance", 1, 1},
+        {8521  , "Advertising",             Amt, 8521 , Share       , "Advertising", 1, 1},
+        {8690  , "Insurance",               Amt, 8690 , Share       , "Insurance", 1, 1},
+        {8710  , "Interest",                Amt, 8710 , Share       , "Interest and bank charges", 1, 1},
+        {8960  , "Repairs",                 Amt, 8960 , Share       , "Maintenance and repairs", 1, 1},
+        {9180  , "PropertyTaxes",           Amt, 9180 , Share       , "Property taxes", 1, 1},
+        {9220  , "Utilities",               Amt, 9220 , Share       , "Utilities", 1, 1},
+        {9936  , "CCA",                     Amt, 9936 , Share       , "Capital cost allowance", 1, 1},
         {9369  , "NetBeforeAdj",            Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {30    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -176,10 +190,10 @@ const FieldTable& FieldsT776() {
 // T778 Child Care Expenses Deduction for 2019 (form type 13)
 const FieldTable& FieldsT778() {
     static const FieldTable table{
-        {1     , "ChildName",               Txt, 0    , In          , "Name of child", 1, 1, 10},
-        {2     , "ChildBirthDate",          Dat, 0    , In          , "Child's date of birth", 1, 1, 10},
-        {3     , "Expense",                 Amt, 0    , In          , "Child care expenses paid", 1, 1, 10},
-        {4     , "Weeks",                   Int, 0    , In          , "Number of weeks", 1, 1, 10},
+        {1     , "ChildName",               Txt, 0    , Share       , "Name of child", 1, 1, 10},
+        {2     , "ChildBirthDate",          Dat, 0    , Share       , "Child's date of birth", 1, 1, 10},
+        {3     , "Expense",                 Amt, 0    , Share       , "Child care expenses paid", 1, 1, 10},
+        {4     , "Weeks",                   Int, 0    , Share       , "Number of weeks", 1, 1, 10},
         {5     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income", 1, 1},
         {6     , "Claimant",                Amt, 0    , Calc        , "Claimant amount", 1, 1},
         {21400 , "Deduction",               Amt, 21400, Calc        , "Child care expenses deduction (line 21400)", 1, 1},
@@ -200,11 +214,14 @@ const FieldTable& FieldsT929() {
 // T1163 Statement A - AgriStability and AgriInvest Programs Information and Statement of Farming Activities for Individuals (form type 15)
 const FieldTable& FieldsT1163() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
-        {2     , "ParticipantPin",          Txt, 0    , In          , "Participant identification number (PIN)", 1, 1},
-        {9659  , "AllowableNet",            Amt, 9659 , Calc        , "Allowable net sales", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share | Carry, "Farm name", 1, 1},
+        {2     , "ParticipantPin",          Txt, 0    , Share | Carry, "Participant identification number (PIN)", 1, 1},
+        {9659  , "AllowableNet",            Amt, 9659 , Calc | Share, "Allowable net sales", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {20    , "OwnerFirstName",          Txt, 0    , Calc        , "First name", 1, 1},
+        {21    , "OwnerLastName",           Txt, 0    , Calc        , "Last name", 1, 1},
+        {22    , "OwnerSIN",                Txt, 0    , Calc        , "Social insurance number", 1, 1},
     };
     return table;
 }
@@ -243,11 +260,13 @@ const FieldTable& FieldsT2038() {
 // T2042 Statement of Farming Activities (form type 21)
 const FieldTable& FieldsT2042() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
-        {9659  , "GrossIncome",             Amt, 9659 , In          , "Gross income", 1, 1},
-        {9898  , "Expenses",                Amt, 9898 , In          , "Total farm expenses", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share | Carry, "Farm name", 1, 1},
+        {9659  , "GrossIncome",             Amt, 9659 , Share       , "Gross income", 1, 1},
+        {9898  , "Expenses",                Amt, 9898 , Share       , "Total farm expenses", 1, 1},
         {9899  , "Net",                     Amt, 9899 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {30    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -270,6 +289,7 @@ const FieldTable& FieldsT2204() {
         {5     , "Premiums",                Amt, 0    , Calc        , "Premiums deducted", 1, 1},
         {6     , "PremiumsPayable",         Amt, 0    , Calc        , "Premiums payable", 1, 1},
         {45000 , "Overpayment",             Amt, 45000, Calc        , "Overpayment (line 45000)", 1, 1},
+        {10    , "Box55",                   Amt, 0    , Calc        , "PPIP premiums included in the premiums deducted", 1, 1},
     };
     return table;
 }
@@ -277,7 +297,7 @@ const FieldTable& FieldsT2204() {
 // GST370 Employee and Partner GST/HST Rebate Application (form type 28)
 const FieldTable& FieldsGST370() {
     static const FieldTable table{
-        {1     , "EmployerName",            Txt, 0    , In          , "Name of employer or partnership", 1, 1},
+        {1     , "EmployerName",            Txt, 0    , Carry       , "Name of employer or partnership", 1, 1},
         {2     , "ExpensesGST",             Amt, 0    , In          , "Expenses with GST", 1, 1},
         {3     , "ExpensesHST",             Amt, 0    , In          , "Expenses with HST", 1, 1},
         {45700 , "Rebate",                  Amt, 45700, Calc        , "Rebate (line 45700)", 1, 1},
@@ -314,6 +334,7 @@ const FieldTable& FieldsT691() {
         {3     , "MinimumTax",              Amt, 0    , Calc        , "Minimum tax", 1, 1},
         {4     , "CarryOver",               Amt, 0    , Carry       , "Minimum tax carryover from previous years", 1, 1},
         {40427 , "CarryOverApplied",        Amt, 40427, Calc        , "Minimum tax carryover applied (line 40427)", 1, 1},
+        {20    , "RegularTax",              Amt, 0    , Calc        , "Basic federal tax worked out the regular way", 1, 1},
     };
     return table;
 }
@@ -339,7 +360,7 @@ const FieldTable& FieldsT2036() {
 // T2209 Federal Foreign Tax Credits (form type 35)
 const FieldTable& FieldsT2209() {
     static const FieldTable table{
-        {1     , "Country",                 Txt, 0    , Req         , "Country", 1, 1},
+        {1     , "Country",                 Txt, 0    , Req | Carry , "Country", 1, 1},
         {2     , "NonBusinessIncome",       Amt, 0    , In          , "Net foreign non-business income", 1, 1},
         {3     , "NonBusinessTax",          Amt, 0    , In          , "Non-business income tax paid to a foreign country", 1, 1},
         {4     , "Adjusted",                Amt, 0    , Calc        , "Amount adjusted for the 15% limit", 1, 1},
@@ -347,6 +368,8 @@ const FieldTable& FieldsT2209() {
         {6     , "ProvAmount1",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 1", 1, 1},
         {7     , "ProvAmount2",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 2", 1, 1},
         {8     , "ProvAmount3",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 3", 1, 1},
+        {20    , "NetIncomeBase",           Amt, 0    , Calc        , "Net income for the credit limit", 1, 1},
+        {21    , "BasicFederalTax",         Amt, 0    , Calc        , "Basic federal tax for the credit limit", 1, 1},
     };
     return table;
 }
@@ -364,12 +387,12 @@ const FieldTable& FieldsT2017() {
 // T5013 Partnership Statement of Income (form type 38)
 const FieldTable& FieldsT5013() {
     static const FieldTable table{
-        {1     , "PartnershipName",         Txt, 0    , In          , "Partnership name", 1, 1, 4},
-        {2     , "PartnershipKind",         Int, 0    , In          , "Kind of income (-1 none, 1 rental, 2 business, 3 professional, 4 commission, 5 farming, 6 fishing)", 1, 1, 4},
+        {1     , "PartnershipName",         Txt, 0    , Share | Carry, "Partnership name", 1, 1, 4},
+        {2     , "PartnershipKind",         Int, 0    , Share | Carry, "Kind of income (-1 none, 1 rental, 2 business, 3 professional, 4 commission, 5 farming, 6 fishing)", 1, 1, 4},
         {3     , "Province",                Int, 0    , Calc        , "Province of residence", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "Social insurance number", 1, 1},
-        {5     , "GrossIncome",             Amt, 0    , In          , "Gross income", 1, 1, 4},
-        {6     , "NetIncome",               Amt, 0    , In          , "Net income (loss)", 1, 1, 4},
+        {5     , "GrossIncome",             Amt, 0    , Share       , "Gross income", 1, 1, 4},
+        {6     , "NetIncome",               Amt, 0    , Share       , "Net income (loss)", 1, 1, 4},
     };
     return table;
 }
@@ -408,11 +431,13 @@ const FieldTable& FieldsT2222() {
 // T2121 Statement of Fishing Activities (form type 51)
 const FieldTable& FieldsT2121() {
     static const FieldTable table{
-        {1     , "BusinessName",            Txt, 0    , Req         , "Name of business", 1, 1},
-        {8000  , "GrossIncome",             Amt, 8000 , In          , "Gross fishing income", 1, 1},
-        {9368  , "Expenses",                Amt, 9368 , In          , "Total fishing expenses", 1, 1},
+        {1     , "BusinessName",            Txt, 0    , Req | Share | Carry, "Name of business", 1, 1},
+        {8000  , "GrossIncome",             Amt, 8000 , Share       , "Gross fishing income", 1, 1},
+        {9368  , "Expenses",                Amt, 9368 , Share       , "Total fishing expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {30    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
+        {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -435,6 +460,9 @@ const FieldTable& FieldsRC71() {
     static const FieldTable table{
         {1     , "DiscounterName",          Txt, 0    , In          , "Discounter", 1, 1},
         {2     , "Amount",                  Amt, 0    , In          , "Amount paid", 1, 1},
+        {3     , "DesignationCode",         Txt, 0    , Calc        , "Discounter's designation code", 1, 1},
+        {4     , "DiscounterAddress",       Txt, 0    , Calc        , "Discounter's address", 1, 1},
+        {5     , "DiscounterPhone",         Txt, 0    , Calc        , "Discounter's telephone number", 1, 1},
     };
     return table;
 }
@@ -466,7 +494,7 @@ const FieldTable& FieldsCPT20() {
 // T777 Statement of Employment Expenses (form type 59)
 const FieldTable& FieldsT777() {
     static const FieldTable table{
-        {1     , "EmployerName",            Txt, 0    , Req         , "Employer", 1, 1},
+        {1     , "EmployerName",            Txt, 0    , Req | Carry , "Employer", 1, 1},
         {9060  , "Salaries",                Amt, 9060 , In          , "Salaries paid", 1, 1},
         {9200  , "Travel",                  Amt, 9200 , In          , "Travel expenses", 1, 1},
         {9281  , "MotorVehicle",            Amt, 9281 , In          , "Motor vehicle expenses", 1, 1},
@@ -486,36 +514,13 @@ const FieldTable& FieldsT1219() {
 // TL2 Claim for Meals and Lodging Expenses (form type 92)
 const FieldTable& FieldsTL2() {
     static const FieldTable table{
-        {1     , "EmployerName",            Txt, 0    , Req         , "Employer", 1, 1},
+        {1     , "EmployerName",            Txt, 0    , Req | Carry , "Employer", 1, 1},
         {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
         {5     , "Meals",                   Amt, 0    , In          , "Meals", 1, 1},
         {6     , "Lodging",                 Amt, 0    , In          , "Lodging", 1, 1},
         {7     , "Total",                   Amt, 0    , Calc        , "Total claim", 1, 1},
-    };
-    return table;
-}
-
-// Tax Summary (form type 93)
-const FieldTable& FieldsT1KS() {
-    static const FieldTable table{
-        {15000 , "TotalIncome",             Amt, 15000, Calc        , "Total income", 1, 1},
-        {23600 , "NetIncome",               Amt, 23600, Calc        , "Net income", 1, 1},
-        {26000 , "TaxableIncome",           Amt, 26000, Calc        , "Taxable income", 1, 1},
-        {35000 , "FederalCredits",          Amt, 35000, Calc        , "Total federal non-refundable tax credits", 1, 1},
-        {42000 , "NetFederalTax",           Amt, 42000, Calc        , "Net federal tax", 1, 1},
-        {42800 , "ProvincialTax",           Amt, 42800, Calc        , "Provincial or territorial tax", 1, 1},
-        {43500 , "TotalPayable",            Amt, 43500, Calc        , "Total payable", 1, 1},
-        {43700 , "TaxDeducted",             Amt, 43700, Calc        , "Total income tax deducted", 1, 1},
-        {48200 , "TotalCredits",            Amt, 48200, Calc        , "Total credits", 1, 1},
-        {48400 , "Refund",                  Amt, 48400, Calc        , "Refund", 1, 1},
-        {48500 , "BalanceOwing",            Amt, 48500, Calc        , "Balance owing", 1, 1},
-        {1     , "MarginalRate",            Amt, 0    , Calc        , "Marginal tax rate", 1, 1},
-        {2     , "AverageRate",             Amt, 0    , Calc        , "Average tax rate", 1, 1},
-        {3     , "CCBEstimate",             Amt, 0    , Calc        , "Canada child benefit estimate", 1, 1},
-        {4     , "GSTCreditEstimate",       Amt, 0    , Calc        , "GST/HST credit estimate", 1, 1},
-        {5     , "LastYearSummary",         Flg, 0    , Calc        , "This is last year's summary", 1, 1},
     };
     return table;
 }
@@ -529,12 +534,18 @@ const FieldTable& FieldsT183() {
         {4     , "FilerId",                 Txt, 0    , Calc        , "EFILE number", 1, 1},
         {5     , "FilerPassword",           Txt, 0    , Calc        , "EFILE password", 1, 1},
         {6     , "SoftwareCode",            Txt, 0    , Calc        , "Software code", 1, 1},
-        {7     , "DCN",                     Txt, 0    , In          , "Document control number", 1, 1},
-        {8     , "PadAmount",               Amt, 0    , In          , "Pre-authorized debit amount", 1, 1},
-        {9     , "PadDate",                 Dat, 0    , In          , "Pre-authorized debit date", 1, 1},
+        {7     , "DCN",                     Txt, 0    , ThisYear    , "Document control number", 1, 1},
+        {8     , "PadAmount",               Amt, 0    , ThisYear    , "Pre-authorized debit amount", 1, 1},
+        {9     , "PadDate",                 Dat, 0    , ThisYear    , "Pre-authorized debit date", 1, 1},
         {10    , "PadBranch",               Txt, 0    , In          , "PAD branch number", 1, 1},
         {11    , "PadInstitution",          Txt, 0    , In          , "PAD institution number", 1, 1},
         {12    , "PadAccount",              Txt, 0    , In          , "PAD account number", 1, 1},
+        {13    , "AgreementTime",           Dat, 0    , ThisYear    , "Time the debit agreement was sent", 0, 0},
+        {14    , "Confirmation",            Txt, 0    , ThisYear    , "Debit agreement confirmation", 0, 0},
+        {15    , "Contact1",                Txt, 0    , In          , "Contact person", 1, 1},
+        {16    , "Contact2",                Txt, 0    , In          , "Contact person (second)", 1, 1},
+        {17    , "PreparerCorporation",     Int, 0    , In          , "The electronic filer is a corporation", 1, 1},
+        {18    , "FilerExpiry",             Dat, 0    , In          , "EFILE authorization expiry date", 1, 1},
     };
     return table;
 }
@@ -544,6 +555,13 @@ const FieldTable& FieldsT1153() {
     static const FieldTable table{
         {1     , "Name",                    Txt, 0    , Calc        , "Name", 1, 1},
         {2     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
+        {3     , "BusinessName",            Txt, 0    , Calc        , "Business name", 1, 1},
+        {4     , "DesignationCode",         Txt, 0    , Calc        , "Designation code", 1, 1},
+        {5     , "BusinessAddress",         Txt, 0    , Calc        , "Address", 1, 1},
+        {6     , "FilerId",                 Txt, 0    , Calc        , "EFILE number", 1, 1},
+        {7     , "BusinessCity",            Txt, 0    , Calc        , "City", 1, 1},
+        {8     , "BusinessProvince",        Txt, 0    , Calc        , "Province", 1, 1},
+        {9     , "BusinessPostalCode",      Txt, 0    , Calc        , "Postal code", 1, 1},
     };
     return table;
 }
@@ -558,6 +576,16 @@ const FieldTable& FieldsT1135() {
         {5     , "Country",                 Txt, 0    , In          , "Country code", 1, 1, 20},
         {6     , "MaxCost",                 Amt, 0    , In          , "Maximum cost during the year", 1, 1, 20},
         {7     , "Income",                  Amt, 0    , In          , "Income", 1, 1, 20},
+        {11    , "SubmitStatus",            Int, 0    , ThisYear    , "Submission status (1 accepted, -1 failed)", 0, 0},
+        {12    , "ConfirmationNumber",      Txt, 0    , ThisYear    , "Confirmation number", 0, 0},
+        {14    , "SubmitTime",              Txt, 0    , ThisYear    , "Submission time", 0, 0},
+        {15    , "RestOfName",              Txt, 0    , Calc        , "Middle names", 1, 1},
+        {16    , "Street",                  Txt, 0    , Calc        , "Street", 1, 1},
+        {17    , "City",                    Txt, 0    , Calc        , "City", 1, 1},
+        {18    , "PostalCode",              Txt, 0    , Calc        , "Postal code", 1, 1},
+        {19    , "Phone",                   Txt, 0    , Calc        , "Telephone number", 1, 1},
+        {20    , "CountryCode",             Txt, 0    , Calc        , "Country code", 1, 1},
+        {21    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
     };
     return table;
 }
@@ -615,8 +643,8 @@ const FieldTable& FieldsT1229() {
 // T1273 Statement A - Harmonized AgriInvest and AgriStability Programs Information and Statement of Farming Activities for Individuals (form type 109)
 const FieldTable& FieldsT1273() {
     static const FieldTable table{
-        {1     , "FarmName",                Txt, 0    , Req         , "Farm name", 1, 1},
-        {9659  , "AllowableNet",            Amt, 9659 , In          , "Allowable net sales", 1, 1},
+        {1     , "FarmName",                Txt, 0    , Req | Share | Carry, "Farm name", 1, 1},
+        {9659  , "AllowableNet",            Amt, 9659 , Share       , "Allowable net sales", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
     };
     return table;
@@ -639,6 +667,7 @@ const FieldTable& FieldsT1ADJ() {
         {2     , "Line",                    Txt, 0    , In          , "Line number", 1, 1, 10},
         {3     , "Previous",                Amt, 0    , In          , "Amount previously assessed", 1, 1, 10},
         {4     , "Change",                  Amt, 0    , In          , "Amount of change", 1, 1, 10},
+        {5     , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
     };
     return table;
 }
@@ -647,14 +676,21 @@ const FieldTable& FieldsT1ADJ() {
 const FieldTable& FieldsT1013() {
     static const FieldTable table{
         {1     , "SoftwareId",              Txt, 0    , Calc        , "Software identification", 1, 1},
+        {10    , "EfilerNumber",            Txt, 0    , Calc        , "EFILE number", 1, 1},
+        {11    , "SubmitStatus",            Int, 0    , ThisYear    , "Submission status (1 accepted, -1 failed)", 0, 0},
+        {12    , "ConfirmationNumber",      Txt, 0    , ThisYear    , "Confirmation number", 0, 0},
+        {13    , "ErrorText",               Txt, 0    , ThisYear    , "Submission error", 0, 0},
+        {14    , "SubmitTime",              Txt, 0    , ThisYear    , "Submission time", 0, 0},
         {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
         {5     , "PostalCode",              Txt, 0    , Calc        , "Postal code", 1, 1},
-        {6     , "RepId",                   Txt, 0    , In          , "RepID, GroupID or business number", 1, 1},
-        {7     , "Level",                   Int, 0    , In          , "Level of authorization (1 view, 2 view and update)", 1, 1},
-        {8     , "OnlineAccess",            Flg, 0    , In          , "Online access", 1, 1},
-        {9     , "ExpiryDate",              Dat, 0    , In          , "Expiry date", 1, 1},
+        {6     , "RepId",                   Txt, 0    , Carry       , "RepID, GroupID or business number", 1, 1},
+        {7     , "Level",                   Int, 0    , Carry       , "Level of authorization (1 view, 2 view and update)", 1, 1},
+        {8     , "OnlineAccess",            Flg, 0    , Carry       , "Online access", 1, 1},
+        {9     , "ExpiryDate",              Dat, 0    , Carry       , "Expiry date", 1, 1},
+        {15    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
+        {16    , "Phone",                   Txt, 0    , Calc        , "Telephone number", 1, 1},
     };
     return table;
 }
@@ -665,13 +701,13 @@ const FieldTable& FieldsT1032() {
         {1     , "Role",                    Int, 0    , In          , "0 pensioner, 1 pension transferee", 1, 1},
         {2     , "EligiblePension",         Amt, 0    , Calc        , "Eligible pension income", 1, 1},
         {3     , "MaxSplit",                Amt, 0    , Calc        , "Maximum split-pension amount", 1, 1},
-        {4     , "ElectedSplit",            Amt, 0    , In          , "Elected split-pension amount", 1, 1},
+        {4     , "ElectedSplit",            Amt, 0    , Share       , "Elected split-pension amount", 1, 1},
         {5     , "OtherName",               Txt, 0    , In          , "Spouse's name", 1, 1},
         {6     , "OtherSIN",                Txt, 0    , In          , "Spouse's SIN", 1, 1},
         {7     , "TransferredTax",          Amt, 0    , Calc        , "Tax deducted transferred", 1, 1},
         {8     , "PensionerAmount",         Amt, 0    , Calc        , "Pensioner's pension amount", 1, 1},
         {9     , "TransfereeAmount",        Amt, 0    , Calc        , "Transferee's pension amount", 1, 1},
-        {10    , "Election",                Int, 0    , In          , "Election setting", 1, 1},
+        {10    , "Election",                Int, 0    , Share       , "Election setting", 1, 1},
         {11    , "AdjustAmount",            Amt, 0    , Calc        , "Adjustment amount", 1, 1},
         {5344  , "F5344",                   Amt, 0    , Calc        , "Amount 5344", 1, 1},
     };
@@ -685,6 +721,13 @@ const FieldTable& FieldsSch6() {
         {2     , "EligibleDependant",       Int, 0    , In          , "Eligible dependant answer", 1, 1},
         {3     , "Answer",                  Int, 0    , In          , "Schedule 6 answer", 1, 1},
         {45300 , "Benefit",                 Amt, 45300, Calc        , "Canada workers benefit (line 45300)", 1, 1},
+        {4     , "NoSpouseFlag",            Int, 0    , Calc        , "No eligible spouse", 1, 1},
+        {10    , "WorkingIncome",           Amt, 0    , Calc        , "Working income (Part A)", 1, 1},
+        {11    , "AdjustedNetIncome",       Amt, 0    , Calc        , "Adjusted net income (Part B)", 1, 1},
+        {12    , "SpouseWorkingIncome",     Amt, 0    , Calc        , "Spouse's working income", 1, 1},
+        {13    , "SpouseAdjustedNetIncome", Amt, 0    , Calc        , "Spouse's adjusted net income", 1, 1},
+        {14    , "Disability",              Flg, 0    , Calc        , "You claim the disability amount", 1, 1},
+        {15    , "SpouseDisability",        Flg, 0    , In          , "Your spouse claims the disability amount", 1, 1},
     };
     return table;
 }
@@ -702,15 +745,17 @@ const FieldTable& FieldsT2205() {
 // T2125 Statement of Business or Professional Activities (form type 125)
 const FieldTable& FieldsT2125() {
     static const FieldTable table{
-        {1     , "BusinessName",            Txt, 0    , Req         , "Business name", 1, 1},
-        {2     , "Industry",                Txt, 0    , In          , "Industry code", 1, 1},
+        {1     , "BusinessName",            Txt, 0    , Req | Share | Carry, "Business name", 1, 1},
+        {2     , "Industry",                Txt, 0    , Share | Carry, "Industry code", 1, 1},
         {3     , "NameText",                Txt, 0    , Calc        , "Your name", 1, 1},
-        {4     , "Partnership",             Flg, 0    , In          , "Was the business a partnership?", 1, 1},
+        {6     , "Description",             Txt, 0    , Share | Carry, "Main product or service", 1, 1},
+        {4     , "Partnership",             Flg, 0    , Share | Carry, "Was the business a partnership?", 1, 1},
         {5     , "YesNo",                   Flg, 0    , In          , "Include in the self-employment amount", 1, 1},
-        {8299  , "GrossIncome",             Amt, 8299 , In          , "Gross business or professional income", 1, 1},
-        {9368  , "Expenses",                Amt, 9368 , In          , "Total business expenses", 1, 1},
+        {8299  , "GrossIncome",             Amt, 8299 , Share       , "Gross business or professional income", 1, 1},
+        {9368  , "Expenses",                Amt, 9368 , Share       , "Total business expenses", 1, 1},
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
+        {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
     };
     return table;
 }
@@ -749,6 +794,7 @@ const FieldTable& FieldsSch13() {
         {2     , "OtherEarnings",           Amt, 0    , Calc        , "Other eligible earnings", 1, 1},
         {31217 , "Premiums",                Amt, 31217, Calc        , "EI premiums (line 31217)", 1, 1},
         {42120 , "Payable",                 Amt, 42120, Calc        , "EI premiums payable (line 42120)", 1, 1},
+        {10    , "EmploymentInsurable",     Amt, 0    , Calc        , "Insurable earnings from employment", 1, 1},
     };
     return table;
 }
@@ -766,10 +812,10 @@ const FieldTable& FieldsRC359() {
 // T2091(IND) Designation of a Property as a Principal Residence by an Individual (form type 147)
 const FieldTable& FieldsT2091() {
     static const FieldTable table{
-        {1     , "PropertyAddress",         Txt, 0    , Req         , "Address of the property", 1, 1},
-        {2     , "YearAcquired",            Int, 0    , In          , "Year acquired", 1, 1},
-        {3     , "Proceeds",                Amt, 0    , In          , "Proceeds of disposition", 1, 1},
-        {4     , "Cost",                    Amt, 0    , In          , "Adjusted cost base", 1, 1},
+        {1     , "PropertyAddress",         Txt, 0    , Req | Share | Carry, "Address of the property", 1, 1},
+        {2     , "YearAcquired",            Int, 0    , Share | Carry, "Year acquired", 1, 1},
+        {3     , "Proceeds",                Amt, 0    , Share       , "Proceeds of disposition", 1, 1},
+        {4     , "Cost",                    Amt, 0    , Share       , "Adjusted cost base", 1, 1},
         {5     , "Capital",                 Amt, 0    , Calc        , "Capital gain", 1, 1},
     };
     return table;
@@ -790,6 +836,8 @@ const FieldTable& FieldsRC381() {
         {10    , "QPPCap",                  Amt, 0    , Calc        , "QPP cap", 1, 1},
         {11    , "PensionableEarnings",     Amt, 0    , Calc        , "CPP pensionable earnings", 1, 1},
         {12    , "ElectionFlag",            Flg, 0    , Calc        , "Election flag", 1, 1},
+        {20    , "CppDeducted",             Amt, 0    , Calc        , "CPP contributions deducted (T4 box 16)", 1, 1},
+        {21    , "QppDeducted",             Amt, 0    , Calc        , "QPP contributions deducted (T4 box 17)", 1, 1},
     };
     return table;
 }
@@ -817,6 +865,7 @@ const FieldTable& FieldsSch8() {
         {9     , "PensionableEarnings",     Amt, 0    , Calc        , "Pensionable earnings", 1, 1},
         {10    , "SlipFlag",                Flg, 0    , Calc        , "T4 slips with CPP contributions", 1, 1},
         {11    , "CPPAmounts",              Amt, 0    , Calc        , "Resulting CPP amounts", 1, 1, 6},
+        {20    , "Deducted",                Amt, 0    , Calc        , "CPP contributions deducted (T4 box 16)", 1, 1},
     };
     return table;
 }
@@ -871,6 +920,7 @@ const FieldTable& FieldsSch14() {
         {1     , "SmallCommunity",          Flg, 0    , In          , "Resided outside a census metropolitan area", 1, 1},
         {2     , "Children",                Int, 0    , Calc        , "Qualified dependants", 1, 1},
         {44900 , "Incentive",               Amt, 44900, Calc        , "Climate action incentive (line 44900)", 1, 1},
+        {10    , "HasSpouse",               Flg, 0    , Calc        , "Eligible spouse or common-law partner", 1, 1},
     };
     return table;
 }
@@ -881,6 +931,7 @@ const FieldTable& FieldsSchAB() {
         {1     , "NetIncome",               Amt, 0    , Calc        , "Net world income", 1, 1},
         {2     , "CanadianIncome",          Amt, 0    , In          , "Income from Canadian sources", 1, 1},
         {3     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
+        {10    , "AllowedCredits",          Amt, 0    , Calc        , "Credits allowed under the 90% rule", 1, 1},
     };
     return table;
 }

@@ -1,7 +1,7 @@
 // Field tables of the slips, in slip-type order. The id of a box field is
 // its box number and its line column repeats the box; fields that are not
-// boxes (the payer's name, the "other information" rows) have ids below 10
-// or from 900 and line 0. The payer's name (id 1) names the slip.
+// boxes (the payer's name, flags, the "other information" rows) have line
+// 0. The payer's name (id 1) names the slip.
 #include "platform/forms/FormTables.h"
 
 using namespace FieldCols;
@@ -10,7 +10,7 @@ using namespace FieldCols;
 const FieldTable& FieldsSlipT4() {
     static const FieldTable table{
         {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {10  , "ProvinceOfEmployment",        Txt, 10 , In  , "Province of employment", 1, 1},
+        {10  , "ProvinceOfEmployment",        Int, 10 , In  , "Province of employment", 1, 1},
         {14  , "EmploymentIncome",            Amt, 14 , In  , "Employment income", 1, 1},
         {16  , "CPPContributions",            Amt, 16 , In  , "Employee's CPP contributions", 1, 1},
         {17  , "QPPContributions",            Amt, 17 , In  , "Employee's QPP contributions", 1, 1},
@@ -18,17 +18,24 @@ const FieldTable& FieldsSlipT4() {
         {20  , "RPPContributions",            Amt, 20 , In  , "RPP contributions", 1, 1},
         {22  , "IncomeTaxDeducted",           Amt, 22 , In  , "Income tax deducted", 1, 1},
         {24  , "EIInsurableEarnings",         Amt, 24 , In  , "EI insurable earnings", 1, 1},
+        {2   , "Box24Present",                Int, 0  , In  , "EI insurable earnings entered", 1, 1},
         {26  , "CPPPensionableEarnings",      Amt, 26 , In  , "CPP/QPP pensionable earnings", 1, 1},
-        {28  , "ExemptCode",                  Txt, 28 , In  , "Exempt: CPP/QPP, EI, PPIP", 1, 1},
+        {3   , "Box26Present",                Int, 0  , In  , "CPP/QPP pensionable earnings entered", 1, 1},
+        {4   , "CPPExempt",                   Int, 0  , In  , "Exempt: CPP/QPP (box 28)", 1, 1},
+        {5   , "EIExempt",                    Int, 0  , In  , "Exempt: EI (box 28)", 1, 1},
+        {6   , "PPIPExempt",                  Int, 0  , In  , "Exempt: PPIP (box 28)", 1, 1},
         {29  , "EmploymentCode",              Txt, 29 , In  , "Employment code", 1, 1},
+        {40  , "OtherTaxableBenefits",        Amt, 40 , In  , "Other taxable allowances and benefits", 1, 1},
+        {42  , "Commissions",                 Amt, 42 , In  , "Employment commissions", 1, 1},
         {44  , "UnionDues",                   Amt, 44 , In  , "Union dues", 1, 1},
         {46  , "CharitableDonations",         Amt, 46 , In  , "Charitable donations", 1, 1},
         {50  , "RPPNumber",                   Txt, 50 , In  , "RPP or DPSP registration number", 1, 1},
         {52  , "PensionAdjustment",           Amt, 52 , In  , "Pension adjustment", 1, 1},
         {55  , "PPIPPremiums",                Amt, 55 , In  , "Employee's PPIP premiums", 1, 1},
         {56  , "PPIPInsurableEarnings",       Amt, 56 , In  , "PPIP insurable earnings", 1, 1},
-        {900 , "OtherCode",                   Txt, 0  , In  , "Other information: box code", 1, 2, 6},
-        {901 , "OtherAmount",                 Amt, 0  , In  , "Other information: amount", 1, 2, 6},
+        {66  , "EligibleRetiringAllowance",   Amt, 66 , In  , "Eligible retiring allowances", 1, 1},
+        {67  , "NonEligibleRetiringAllowance", Amt, 67 , In  , "Non-eligible retiring allowances", 1, 1},
+        {71  , "IndianExemptEmployment",      Amt, 71 , In  , "Indian (exempt income) - Employment", 1, 1},
     };
     return table;
 }
@@ -43,13 +50,26 @@ const FieldTable& FieldsSlipT4A() {
         {22  , "IncomeTaxDeducted",           Amt, 22 , In  , "Income tax deducted", 1, 1},
         {24  , "Annuities",                   Amt, 24 , In  , "Annuities", 1, 1},
         {28  , "OtherIncome",                 Amt, 28 , In  , "Other income", 1, 1},
+        {30  , "PatronageAllocations",        Amt, 30 , In  , "Patronage allocations", 1, 1},
         {32  , "RPPContributions",            Amt, 32 , In  , "Registered pension plan contributions (past service)", 1, 1},
         {34  , "PensionAdjustment",           Amt, 34 , In  , "Pension adjustment", 1, 1},
         {40  , "RESPAccumulatedIncome",       Amt, 40 , In  , "RESP accumulated income payments", 1, 1},
         {42  , "RESPEducationalAssistance",   Amt, 42 , In  , "RESP educational assistance payments", 1, 1},
+        {46  , "CharitableDonations",         Amt, 46 , In  , "Charitable donations", 1, 1},
         {48  , "FeesForServices",             Amt, 48 , In  , "Fees for services", 1, 1},
-        {900 , "OtherCode",                   Txt, 0  , In  , "Other information: box code", 1, 2, 12},
-        {901 , "OtherAmount",                 Amt, 0  , In  , "Other information: amount", 1, 2, 12},
+        {104 , "ResearchGrants",              Amt, 104, In  , "Research grants", 1, 1},
+        {105 , "Scholarships",                Amt, 105, In  , "Scholarships, bursaries, fellowships, artists' project grants, and prizes", 1, 1},
+        {106 , "DeathBenefits",               Amt, 106, In  , "Death benefits", 1, 1},
+        {107 , "WageLossReplacement",         Amt, 107, In  , "Payments from a wage-loss replacement plan", 1, 1},
+        {109 , "PeriodicUnregistered",        Amt, 109, In  , "Periodic payments from an unregistered plan", 1, 1},
+        {118 , "MedicalPremiumBenefits",      Amt, 118, In  , "Medical premium benefits", 1, 1},
+        {119 , "GroupTermLife",               Amt, 119, In  , "Premiums paid to a group term life insurance plan", 1, 1},
+        {124 , "BoardLodging",                Amt, 124, In  , "Board and lodging at special work sites", 1, 1},
+        {125 , "DisabilityFromPension",       Amt, 125, In  , "Disability benefits paid out of a superannuation or pension plan", 1, 1},
+        {127 , "VeteransBenefits",            Amt, 127, In  , "Veterans' benefits", 1, 1},
+        {128 , "VeteransBenefitsSplit",       Amt, 128, In  , "Veterans' benefits eligible for pension splitting", 1, 1},
+        {131 , "RDSPIncome",                  Amt, 131, In  , "Registered disability savings plan", 1, 1},
+        {196 , "TuitionAssistanceABE",        Amt, 196, In  , "Tuition assistance for adult basic education", 1, 1},
     };
     return table;
 }
@@ -58,16 +78,17 @@ const FieldTable& FieldsSlipT4A() {
 const FieldTable& FieldsSlipT4AP() {
     static const FieldTable table{
         {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {13  , "EffectiveDate",               Txt, 13 , In  , "Effective date", 1, 1},
         {14  , "RetirementBenefit",           Amt, 14 , In  , "Retirement benefit", 1, 1},
         {15  , "SurvivorBenefit",             Amt, 15 , In  , "Survivor benefit", 1, 1},
         {16  , "DisabilityBenefit",           Amt, 16 , In  , "Disability benefit", 1, 1},
         {17  , "ChildBenefit",                Amt, 17 , In  , "Child benefit", 1, 1},
         {18  , "DeathBenefit",                Amt, 18 , In  , "Death benefit", 1, 1},
+        {19  , "PostRetirementBenefit",       Amt, 19 , In  , "Post-retirement benefit", 1, 1},
         {20  , "TaxableBenefits",             Amt, 20 , In  , "Taxable CPP benefits", 1, 1},
-        {21  , "Months",                      Int, 21 , In  , "Number of months for disability benefit", 1, 1},
+        {21  , "DisabilityMonths",            Amt, 21 , In  , "Number of months for disability benefit", 1, 1},
         {22  , "IncomeTaxDeducted",           Amt, 22 , In  , "Income tax deducted", 1, 1},
-        {2   , "RetirementMonths",            Int, 0  , In  , "Months of retirement benefit in 2019", 1, 1},
-        {3   , "ExcludedMonths",              Int, 0  , In  , "Months excluded from CPP contributions", 1, 1},
+        {23  , "RetirementMonths",            Amt, 23 , In  , "Number of months for retirement benefit", 1, 1},
     };
     return table;
 }
@@ -80,7 +101,7 @@ const FieldTable& FieldsSlipT4RSP() {
         {18  , "RefundOfPremiums",            Amt, 18 , In  , "Refund of premiums", 1, 1},
         {20  , "RefundOfExcess",              Amt, 20 , In  , "Refund of excess contributions", 1, 1},
         {22  , "Withdrawals",                 Amt, 22 , In  , "Withdrawal and commutation payments", 1, 1},
-        {24  , "SpousalContributor",          Flg, 24 , In  , "Contributor spouse or common-law partner", 1, 1},
+        {24  , "SpousalContributor",          Int, 24 , In  , "Contributor spouse or common-law partner", 1, 1},
         {25  , "LLPWithdrawal",               Amt, 25 , In  , "LLP withdrawal", 1, 1},
         {26  , "Deregistration",              Amt, 26 , In  , "Amounts deemed received on deregistration", 1, 1},
         {27  , "HBPWithdrawal",               Amt, 27 , In  , "HBP withdrawal", 1, 1},
@@ -98,7 +119,9 @@ const FieldTable& FieldsSlipT4RSP() {
 const FieldTable& FieldsSlipT4E() {
     static const FieldTable table{
         {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
+        {7   , "RepaymentRate",               Amt, 7  , In  , "Repayment rate", 1, 1},
         {14  , "TotalBenefits",               Amt, 14 , In  , "Total benefits paid", 1, 1},
+        {2   , "Box14Flag",                   Int, 0  , In  , "Total benefits entered", 1, 1},
         {15  , "RegularBenefits",             Amt, 15 , In  , "Regular and other benefits paid", 1, 1},
         {17  , "EmploymentBenefits",          Amt, 17 , In  , "Employment benefits and support measures paid", 1, 1},
         {18  , "TaxExemptBenefits",           Amt, 18 , In  , "Tax-exempt benefits", 1, 1},
@@ -106,10 +129,10 @@ const FieldTable& FieldsSlipT4E() {
         {21  , "NonTaxableTuitionAssistance", Amt, 21 , In  , "Non-taxable tuition assistance", 1, 1},
         {22  , "IncomeTaxDeducted",           Amt, 22 , In  , "Income tax deducted", 1, 1},
         {23  , "QuebecTaxDeducted",           Amt, 23 , In  , "Quebec income tax deducted", 1, 1},
-        {24  , "NonResidentTax",              Amt, 24 , In  , "Non-resident tax deducted", 1, 1},
-        {26  , "RepaymentRate",               Amt, 26 , In  , "Repayment rate", 1, 1},
-        {27  , "Overpayment",                 Amt, 27 , In  , "Overpayment of benefits", 1, 1},
+        {26  , "Overpayment",                 Amt, 26 , In  , "Repayment of overpayment", 1, 1},
+        {27  , "TaxDeductedReversal",         Amt, 27 , In  , "Income tax deducted reversal", 1, 1},
         {30  , "BenefitsRepaid",              Amt, 30 , In  , "Benefit repaid", 1, 1},
+        {33  , "ConsolidatedRevenueFund",     Amt, 33 , In  , "Payments from the Consolidated Revenue Fund", 1, 1},
     };
     return table;
 }
@@ -123,6 +146,7 @@ const FieldTable& FieldsSlipT4AOAS() {
         {20  , "OverpaymentRecovered",        Amt, 20 , In  , "Overpayment recovered", 1, 1},
         {21  , "NetSupplements",              Amt, 21 , In  , "Net supplements paid", 1, 1},
         {22  , "IncomeTaxDeducted",           Amt, 22 , In  , "Income tax deducted", 1, 1},
+        {23  , "QuebecTaxDeducted",           Amt, 23 , In  , "Quebec income tax deducted", 1, 1},
     };
     return table;
 }
@@ -147,20 +171,21 @@ const FieldTable& FieldsSlipT4RIF() {
 // T5 Statement of Investment Income (slip type 8)
 const FieldTable& FieldsSlipT5() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {10  , "ActualOtherDividends",        Amt, 10 , In  , "Actual amount of dividends other than eligible dividends", 1, 1},
-        {11  , "TaxableOtherDividends",       Amt, 11 , In  , "Taxable amount of dividends other than eligible dividends", 1, 1},
-        {12  , "CreditOtherDividends",        Amt, 12 , In  , "Dividend tax credit for dividends other than eligible dividends", 1, 1},
-        {13  , "Interest",                    Amt, 13 , In  , "Interest from Canadian sources", 1, 1},
-        {14  , "OtherCanadianIncome",         Amt, 14 , In  , "Other income from Canadian sources", 1, 1},
-        {15  , "ForeignIncome",               Amt, 15 , In  , "Foreign income", 1, 1},
-        {16  , "ForeignTax",                  Amt, 16 , In  , "Foreign tax paid", 1, 1},
-        {17  , "Royalties",                   Amt, 17 , In  , "Royalties from Canadian sources", 1, 1},
-        {18  , "CapitalGainsDividends",       Amt, 18 , In  , "Capital gains dividends", 1, 1},
-        {19  , "AccruedAnnuities",            Amt, 19 , In  , "Accrued income: annuities", 1, 1},
-        {24  , "ActualEligibleDividends",     Amt, 24 , In  , "Actual amount of eligible dividends", 1, 1},
-        {25  , "TaxableEligibleDividends",    Amt, 25 , In  , "Taxable amount of eligible dividends", 1, 1},
-        {26  , "CreditEligibleDividends",     Amt, 26 , In  , "Dividend tax credit for eligible dividends", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {10  , "ActualOtherDividends",        Amt, 10 , Share, "Actual amount of dividends other than eligible dividends", 1, 1},
+        {11  , "TaxableOtherDividends",       Amt, 11 , Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
+        {12  , "CreditOtherDividends",        Amt, 12 , Share, "Dividend tax credit for dividends other than eligible dividends", 1, 1},
+        {13  , "Interest",                    Amt, 13 , Share, "Interest from Canadian sources", 1, 1},
+        {14  , "OtherCanadianIncome",         Amt, 14 , Share, "Other income from Canadian sources", 1, 1},
+        {15  , "ForeignIncome",               Amt, 15 , Share, "Foreign income", 1, 1},
+        {16  , "ForeignTax",                  Amt, 16 , Share, "Foreign tax paid", 1, 1},
+        {17  , "Royalties",                   Amt, 17 , Share, "Royalties from Canadian sources", 1, 1},
+        {18  , "CapitalGainsDividends",       Amt, 18 , Share, "Capital gains dividends", 1, 1},
+        {19  , "AccruedAnnuities",            Amt, 19 , Share, "Accrued income: annuities", 1, 1},
+        {24  , "ActualEligibleDividends",     Amt, 24 , Share, "Actual amount of eligible dividends", 1, 1},
+        {25  , "TaxableEligibleDividends",    Amt, 25 , Share, "Taxable amount of eligible dividends", 1, 1},
+        {26  , "CreditEligibleDividends",     Amt, 26 , Share, "Dividend tax credit for eligible dividends", 1, 1},
+        {27  , "Currency",                    Txt, 27 , Share, "Currency other than Canadian", 1, 1},
     };
     return table;
 }
@@ -168,23 +193,23 @@ const FieldTable& FieldsSlipT5() {
 // T3 Statement of Trust Income Allocations and Designations (slip type 9)
 const FieldTable& FieldsSlipT3() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {21  , "CapitalGains",                Amt, 21 , In  , "Capital gains", 1, 1},
-        {23  , "ActualOtherDividends",        Amt, 23 , In  , "Actual amount of dividends other than eligible dividends", 1, 1},
-        {26  , "OtherIncome",                 Amt, 26 , In  , "Other income", 1, 1},
-        {30  , "CapitalGainsEligible",        Amt, 30 , In  , "Capital gains eligible for deduction", 1, 1},
-        {31  , "QualifyingPension",           Amt, 31 , In  , "Qualifying pension income", 1, 1},
-        {32  , "TaxableOtherDividends",       Amt, 32 , In  , "Taxable amount of dividends other than eligible dividends", 1, 1},
-        {33  , "ForeignBusinessIncome",       Amt, 33 , In  , "Foreign business income", 1, 1},
-        {34  , "ForeignNonBusinessIncome",    Amt, 34 , In  , "Foreign non-business income", 1, 1},
-        {35  , "EligibleDeathBenefits",       Amt, 35 , In  , "Eligible death benefits", 1, 1},
-        {37  , "SegregatedFundLosses",        Amt, 37 , In  , "Insurance segregated fund capital losses", 1, 1},
-        {38  , "PartXII2Credit",              Amt, 38 , In  , "Part XII.2 tax credit", 1, 1},
-        {39  , "CreditOtherDividends",        Amt, 39 , In  , "Dividend tax credit for dividends other than eligible dividends", 1, 1},
-        {42  , "CostBaseAdjustment",          Amt, 42 , In  , "Amount resulting in cost base adjustment", 1, 1},
-        {49  , "ActualEligibleDividends",     Amt, 49 , In  , "Actual amount of eligible dividends", 1, 1},
-        {50  , "TaxableEligibleDividends",    Amt, 50 , In  , "Taxable amount of eligible dividends", 1, 1},
-        {51  , "CreditEligibleDividends",     Amt, 51 , In  , "Dividend tax credit for eligible dividends", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {21  , "CapitalGains",                Amt, 21 , Share, "Capital gains", 1, 1},
+        {23  , "ActualOtherDividends",        Amt, 23 , Share, "Actual amount of dividends other than eligible dividends", 1, 1},
+        {25  , "ForeignNonBusinessIncome",    Amt, 25 , Share, "Foreign non-business income", 1, 1},
+        {26  , "OtherIncome",                 Amt, 26 , Share, "Other income", 1, 1},
+        {30  , "CapitalGainsEligible",        Amt, 30 , Share, "Capital gains eligible for deduction", 1, 1},
+        {31  , "QualifyingPension",           Amt, 31 , Share, "Qualifying pension income", 1, 1},
+        {32  , "TaxableOtherDividends",       Amt, 32 , Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
+        {34  , "ForeignNonBusinessTax",       Amt, 34 , Share, "Foreign non-business income tax paid", 1, 1},
+        {35  , "EligibleDeathBenefits",       Amt, 35 , Share, "Eligible death benefits", 1, 1},
+        {37  , "SegregatedFundLosses",        Amt, 37 , Share, "Insurance segregated fund capital losses", 1, 1},
+        {38  , "PartXII2Credit",              Amt, 38 , Share, "Part XII.2 tax credit", 1, 1},
+        {39  , "CreditOtherDividends",        Amt, 39 , Share, "Dividend tax credit for dividends other than eligible dividends", 1, 1},
+        {42  , "CostBaseAdjustment",          Amt, 42 , Share, "Amount resulting in cost base adjustment", 1, 1},
+        {49  , "ActualEligibleDividends",     Amt, 49 , Share, "Actual amount of eligible dividends", 1, 1},
+        {50  , "TaxableEligibleDividends",    Amt, 50 , Share, "Taxable amount of eligible dividends", 1, 1},
+        {51  , "CreditEligibleDividends",     Amt, 51 , Share, "Dividend tax credit for eligible dividends", 1, 1},
     };
     return table;
 }
@@ -192,9 +217,9 @@ const FieldTable& FieldsSlipT3() {
 // T5003 Statement of Tax Shelter Information (slip type 10)
 const FieldTable& FieldsSlipT5003() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {2   , "ShelterNumber",               Txt, 0  , In  , "Tax shelter identification number", 1, 1},
-        {3   , "Amount",                      Amt, 0  , In  , "Amount of loss or deduction", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {2   , "ShelterNumber",               Txt, 0  , Share, "Tax shelter identification number", 1, 1},
+        {3   , "Amount",                      Amt, 0  , Share, "Amount of loss or deduction", 1, 1},
     };
     return table;
 }
@@ -212,18 +237,18 @@ const FieldTable& FieldsSlipT5007() {
 // T5013 Statement of Partnership Income (slip type 13)
 const FieldTable& FieldsSlipT5013() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {2   , "PartnershipAccount",          Txt, 1  , In  , "Partnership's account number", 1, 1},
-        {107 , "RentalIncome",                Amt, 107, In  , "Gross rental income", 1, 1},
-        {116 , "BusinessIncome",              Amt, 116, In  , "Business income (loss)", 1, 1},
-        {120 , "ProfessionalIncome",          Amt, 120, In  , "Professional income (loss)", 1, 1},
-        {122 , "CommissionIncome",            Amt, 122, In  , "Commission income (loss)", 1, 1},
-        {124 , "FarmingIncome",               Amt, 124, In  , "Farming income (loss)", 1, 1},
-        {126 , "FishingIncome",               Amt, 126, In  , "Fishing income (loss)", 1, 1},
-        {128 , "Interest",                    Amt, 128, In  , "Interest from Canadian sources", 1, 1},
-        {151 , "CapitalGains",                Amt, 151, In  , "Capital gains (losses)", 1, 1},
-        {900 , "OtherCode",                   Txt, 0  , In  , "Other information: box code", 1, 2, 6},
-        {901 , "OtherAmount",                 Amt, 0  , In  , "Other information: amount", 1, 2, 6},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {2   , "PartnershipAccount",          Txt, 1  , Share, "Partnership's account number", 1, 1},
+        {107 , "RentalIncome",                Amt, 107, Share, "Gross rental income", 1, 1},
+        {116 , "BusinessIncome",              Amt, 116, Share, "Business income (loss)", 1, 1},
+        {120 , "ProfessionalIncome",          Amt, 120, Share, "Professional income (loss)", 1, 1},
+        {122 , "CommissionIncome",            Amt, 122, Share, "Commission income (loss)", 1, 1},
+        {124 , "FarmingIncome",               Amt, 124, Share, "Farming income (loss)", 1, 1},
+        {126 , "FishingIncome",               Amt, 126, Share, "Fishing income (loss)", 1, 1},
+        {128 , "Interest",                    Amt, 128, Share, "Interest from Canadian sources", 1, 1},
+        {151 , "CapitalGains",                Amt, 151, Share, "Capital gains (losses)", 1, 1},
+        {900 , "OtherCode",                   Txt, 0  , Share, "Other information: box code", 1, 2, 6},
+        {901 , "OtherAmount",                 Amt, 0  , Share, "Other information: amount", 1, 2, 6},
     };
     return table;
 }
@@ -262,10 +287,10 @@ const FieldTable& FieldsSlipT4ARCA() {
 // T5006 Statement of Registered Labour-Sponsored Venture Capital Corporation Class A Shares (slip type 16)
 const FieldTable& FieldsSlipT5006() {
     static const FieldTable table{
-        {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
-        {10  , "NetCost",                     Amt, 10 , In  , "Net cost of shares", 1, 1},
-        {11  , "FederalCredit",               Amt, 11 , In  , "Federal labour-sponsored funds tax credit", 1, 1},
-        {12  , "ProvincialCredit",            Amt, 12 , In  , "Provincial tax credit", 1, 1},
+        {1   , "PayerName",                   Txt, 0  , Req | Share, "Employer's or payer's name", 1, 1},
+        {10  , "NetCost",                     Amt, 10 , Share, "Net cost of shares", 1, 1},
+        {11  , "FederalCredit",               Amt, 11 , Share, "Federal labour-sponsored funds tax credit", 1, 1},
+        {12  , "ProvincialCredit",            Amt, 12 , Share, "Provincial tax credit", 1, 1},
     };
     return table;
 }
@@ -275,7 +300,7 @@ const FieldTable& FieldsSlipRC62() {
     static const FieldTable table{
         {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
         {10  , "BenefitPaid",                 Amt, 10 , In  , "Amount of UCCB paid", 1, 1},
-        {11  , "BenefitRepaid",               Amt, 11 , In  , "Amount of UCCB repaid", 1, 1},
+        {12  , "BenefitRepaid",               Amt, 12 , In  , "Amount of UCCB repaid", 1, 1},
     };
     return table;
 }
@@ -303,9 +328,12 @@ const FieldTable& FieldsSlipPRPP() {
     static const FieldTable table{
         {1   , "PayerName",                   Txt, 0  , Req , "Employer's or payer's name", 1, 1},
         {2   , "ContractNumber",              Txt, 0  , In  , "Contract number", 1, 1},
-        {3   , "MemberContributionsMarDec",   Amt, 0  , In  , "Member contributions from March 2 to December 31, 2019", 1, 1},
-        {4   , "MemberContributionsJanMar",   Amt, 0  , In  , "Member contributions from January 1 to March 2, 2020", 1, 1},
-        {5   , "EmployerContributions",       Amt, 0  , In  , "Employer contributions", 1, 1},
+        {3   , "Version",                     Txt, 0  , In  , "Slip version", 1, 1},
+        {4   , "EmployeeCurrentYear",         Amt, 0  , In  , "Member contributions from March 2 to December 31, 2019", 1, 1},
+        {5   , "EmployeeCurrentYearExempt",   Amt, 0  , In  , "Member contributions from exempt income, March 2 to December 31, 2019", 1, 1},
+        {6   , "EmployeePriorYear",           Amt, 0  , In  , "Member contributions from January 1 to March 1, 2019", 1, 1},
+        {7   , "EmployeePriorYearExempt",     Amt, 0  , In  , "Member contributions from exempt income, January 1 to March 1, 2019", 1, 1},
+        {8   , "EmployerContributions",       Amt, 0  , In  , "Employer contributions", 1, 1},
     };
     return table;
 }
@@ -337,7 +365,11 @@ const FieldTable& FieldsSlipNR4() {
 const FieldTable& FieldsSlipT2202() {
     static const FieldTable table{
         {1   , "SchoolName",                  Txt, 0  , Req , "Name and address of the educational institution", 1, 1},
-        {11  , "ProgramName",                 Txt, 11 , In  , "Name of program or course", 1, 1},
+        {10  , "SchoolType",                  Txt, 0  , In  , "School type", 1, 1},
+        {12  , "FlyingSchool",                Txt, 0  , In  , "Flying school or club", 1, 1},
+        {13  , "ProgramName",                 Txt, 0  , In  , "Name of program or course", 1, 1},
+        {14  , "StudentNumber",               Txt, 0  , In  , "Student number", 1, 1},
+        {15  , "FilerAccount",                Txt, 0  , In  , "Filer account number", 1, 1},
         {19  , "SessionFrom",                 Txt, 19 , In  , "Session periods: from (YY/MM)", 1, 2, 4},
         {20  , "SessionTo",                   Txt, 20 , In  , "Session periods: to (YY/MM)", 1, 2, 4},
         {21  , "SessionPartTimeMonths",       Int, 21 , In  , "Number of months part-time", 1, 2, 4},

@@ -25,14 +25,5 @@ TaxData_Slip_T1204::TaxData_Slip_T1204() : CFieldForm(TAXOBJ_SLIP, 23, FieldsSli
 TaxData_Slip_NR4::TaxData_Slip_NR4() : CFieldForm(TAXOBJ_SLIP, 24, FieldsSlipNR4()) { SetDisplayNameField(1); }
 TaxData_Slip_T2202::TaxData_Slip_T2202() : CFieldForm(TAXOBJ_SLIP, 25, FieldsSlipT2202()) { SetDisplayNameField(1); }
 
-// Box 71 of the "other information" area: employment income of a
-// registered Indian exempt under the Indian Act.
-bool CSlipData_T4::containIndianItem() const {
-    for (int row = 0; row < GetFieldTable().At(static_cast<size_t>(GetFieldTable().IndexOfId(900))).rows; ++row) {
-        CString code = GetText(900, row);
-        code.Trim();
-        if (code == "71" && GetAmount(901, row) != 0.0)
-            return true;
-    }
-    return false;
-}
+// Box 71: employment income of a registered Indian, exempt under the Indian Act.
+bool CSlipData_T4::containIndianItem() const { return GetAmount(71) >= 0.009; }

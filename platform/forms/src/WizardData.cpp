@@ -50,6 +50,8 @@ const FieldTable& FieldsWizardLastYear() {
         {NonCapitalLosses,              "NonCapitalLosses",              Amt, 0, In, "Non-capital losses of other years",                                   1, 1},
         {MinimumTaxCarryover,           "MinimumTaxCarryover",           Amt, 0, In, "Minimum tax carryover",                                               1, 1},
         {DeferredSecurityOptions,       "DeferredSecurityOptions",       Amt, 0, In, "Deferred security options benefits",                                  1, 1},
+        {HBPRequired,                   "HBPRequired",                   Amt, 0, In, "Home Buyers' Plan repayment required for 2019",                       1, 1},
+        {LLPRequired,                   "LLPRequired",                   Amt, 0, In, "Lifelong Learning Plan repayment required for 2019",                  1, 1},
     };
     return table;
 }

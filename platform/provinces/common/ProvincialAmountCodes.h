@@ -23,6 +23,7 @@ constexpr int kProvAmtSpouseNetIncome = 90005;
 constexpr int kProvAmtDisability = 90006;             // 1 or 0
 constexpr int kProvAmtDependentChildren = 90007;
 constexpr int kProvAmtImpairedDependants = 90008;
+constexpr int kProvAmtChildrenUnder6 = 90009;
 // The provincial tuition carried forward from last year (wizard transfer).
 constexpr int kProvAmtTuitionCarryForward = 11001;
 

@@ -20,6 +20,7 @@ enum class Fig {
     DonationHighRate,       // a: rate on gifts above the first 200
     DonationLowLimit,       // a: gifts credited at the lowest rate
     // Province's own additions.
+    YoungChildAmount,         // a: amount per child under 6 (Nunavut)
     AdditionalBasicPersonal,  // a: amount; b: taxable income above which it shrinks; c: rate
     Surtax,                   // a: provincial tax above which; b: rate. One row per step.
     TaxReductionBasic,        // a: basic reduction per person (Ontario)

@@ -46,29 +46,32 @@ double BasicPersonalAmount(ProvincialFigures figures, const ProvincialTaxInput& 
     return amount;
 }
 
-double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in)
+// Fills the credit amounts line by line and answers their total.
+double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, ProvincialTaxResult& r)
 {
-    double total = BasicPersonalAmount(figures, in);
+    r.basicPersonal = BasicPersonalAmount(figures, in);
     if (in.age65OrOlder) {
         if (const FigureRow* age = FindFigure(figures, Fig::AgeAmount))
-            total += Shrinking(age->a, in.netIncome, age->b, age->c);
+            r.ageAmount += Shrinking(age->a, in.netIncome, age->b, age->c);
         if (const FigureRow* extra = FindFigure(figures, Fig::AgeSupplement))
-            total += Shrinking(extra->a, in.taxableIncome, extra->b, extra->c);
+            r.ageAmount += Shrinking(extra->a, in.taxableIncome, extra->b, extra->c);
     }
     if (in.claimsSpouseOrDependant) {
         if (const FigureRow* spouse = FindFigure(figures, Fig::SpouseAmount))
-            total += std::min(spouse->a, RoundCents(Positive(spouse->b - in.spouseOrDependantNetIncome)));
+            r.spouseAmount = std::min(spouse->a, RoundCents(Positive(spouse->b - in.spouseOrDependantNetIncome)));
     }
-    total += Positive(in.cppEiAmounts);
-    total += std::min(Positive(in.pensionIncome), FigureValue(figures, Fig::PensionMaximum));
-    if (in.disability)
-        total += FigureValue(figures, Fig::DisabilityAmount);
-    total += Positive(in.tuitionAmount);
+    r.cppEi = Positive(in.cppEiAmounts);
+    r.pensionAmount = std::min(Positive(in.pensionIncome), FigureValue(figures, Fig::PensionMaximum));
+    r.disabilityAmount = in.disability ? FigureValue(figures, Fig::DisabilityAmount) : 0.0;
+    r.youngChildren = FigureValue(figures, Fig::YoungChildAmount) * std::max(0, in.childrenUnder6);
+    r.tuition = Positive(in.tuitionAmount);
+    r.transferFromSpouse = Positive(in.transferFromSpouse);
     if (const FigureRow* medical = FindFigure(figures, Fig::MedicalFloor)) {
         double floor = std::min(medical->a, RoundCents(Positive(in.netIncome) * medical->b));
-        total += Positive(in.medicalExpenses - floor);
+        r.medical = RoundCents(Positive(in.medicalExpenses - floor));
     }
-    return RoundCents(total);
+    return RoundCents(r.basicPersonal + r.ageAmount + r.spouseAmount + r.cppEi + r.pensionAmount +
+                      r.disabilityAmount + r.youngChildren + r.tuition + r.transferFromSpouse + r.medical);
 }
 
 double DonationCredit(ProvincialFigures figures, const ProvincialTaxInput& in)
@@ -139,8 +142,9 @@ ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const Prov
     if (!FindFigure(figures, Fig::Bracket))
         return r;  // a province that computes no tax on this return
     r.bracketTax = BracketTax(figures, in.taxableIncome);
-    r.creditAmounts = CreditAmounts(figures, in);
-    r.nonRefundableCredits = RoundCents(r.creditAmounts * LowestRate(figures)) + DonationCredit(figures, in);
+    r.creditAmounts = CreditAmounts(figures, in, r);
+    r.donationCredit = DonationCredit(figures, in);
+    r.nonRefundableCredits = RoundCents(r.creditAmounts * LowestRate(figures)) + r.donationCredit;
     r.basicTax = RoundCents(Positive(r.bracketTax - r.nonRefundableCredits));
     r.surtax = Surtax(figures, r.basicTax);
     double tax = r.basicTax + r.surtax;

@@ -18,14 +18,28 @@ struct ProvincialTaxInput {
     double pensionIncome = 0;     // eligible pension income (line 31400's base)
     bool disability = false;      // disability amount for self
     double tuitionAmount = 0;     // provincial tuition amount claimed (line 58560)
+    double transferFromSpouse = 0;  // line 58640
     double medicalExpenses = 0;   // line 33099
     double donations = 0;         // total eligible gifts (federal Schedule 9)
     int dependentChildren = 0;    // Ontario tax reduction
+    int childrenUnder6 = 0;       // Nunavut amount for young children
     int impairedDependants = 0;   // Ontario tax reduction
 };
 
 struct ProvincialTaxResult {
     double bracketTax = 0;         // tax on taxable income
+    // The credit amounts line by line.
+    double basicPersonal = 0;      // line 58040 (with any additional amount)
+    double ageAmount = 0;          // line 58080 (with any supplement)
+    double spouseAmount = 0;       // line 58120 or 58160
+    double cppEi = 0;              // lines 58240 to 58305
+    double pensionAmount = 0;      // line 58360
+    double disabilityAmount = 0;   // line 58440
+    double youngChildren = 0;      // line 58230 (Nunavut)
+    double tuition = 0;            // line 58560
+    double transferFromSpouse = 0; // line 58640
+    double medical = 0;            // line 58769
+    double donationCredit = 0;     // line 58969
     double creditAmounts = 0;      // total of the credit amounts (before the rate)
     double nonRefundableCredits = 0;
     double basicTax = 0;           // bracket tax less credits, not below 0

@@ -1,10 +1,18 @@
 #pragma once
 // What every provincial module does, given its province's row and figures:
-// its forms (the 428 and the tuition and transfer pair forms), its wizard
-// data, its income thresholds and its 2019 tax. A module adds only its
-// figures and the exported GetTaxManager.
+// its forms (the 428, the tuition and transfer pair forms and the
+// province's other forms), its wizard data, its income thresholds and its
+// 2019 tax, which it adds into line 42800 of the T1 of a resident of its
+// province. A module adds only its figures and the exported GetTaxManager.
+//
+// The module keeps a list of the forms it made so that the calculation can
+// fill its tax form and read its tuition and transfer forms; the person
+// tells it of every form it deletes (DeleteForm) before deleting it.
+
+#include <set>
 
 #include "model/ProvincialTaxManager.h"
+#include "platform/forms/CFieldForm.h"
 #include "platform/provinces/common/ProvinceTable.h"
 #include "platform/provinces/common/ProvincialTaxCalculator.h"
 
@@ -59,7 +67,9 @@ public:
     bool IsNonRefTaxCreditAllUsed() override;
 
 private:
-    bool IsOwnForm(int formType) const;
+    CFieldForm* FindOwnForm(int formType) const;
+    void ReadT1(const CFieldForm& t1, CTaxData_Form* sch9);
+    void FillTaxForm() const;
     bool SetInputAmount(int fieldCode, double value);
     bool GetInputAmount(int fieldCode, double* value) const;
     bool SetContribution(int index, double value);
@@ -70,5 +80,6 @@ private:
     ProvincialTaxResult m_result;
     double m_contributions[4] = {};  // lines 30800, 31000, 31200, 31217
     double m_tuitionCarryForward = 0;
-    CTaxData_Form* m_wizardData = nullptr;  // owned
+    CFieldForm* m_wizardData = nullptr;     // owned
+    std::set<CTaxData_Form*> m_forms;       // made here, owned by the person
 };

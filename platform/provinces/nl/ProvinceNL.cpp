@@ -16,7 +16,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::DisabilityAmount, 6352, 0, 0, "NL428 2019 line 58440"},
     {Fig::MedicalFloor, 2050, 0.03, 0, "NL428 2019 line 58689: lesser of 2,050 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "NL428 2019 line 58969: first 200 at 8.7%"},
-    {Fig::DonationHighRate, 0.1795, 0, 0, "NL428 2019 line 58969: remainder at 17.95%"},
+    {Fig::DonationHighRate, 0.183, 0, 0, "NL428 2019 line 58969: remainder at 18.3%, the highest rate"},
 };
 
 }  // namespace

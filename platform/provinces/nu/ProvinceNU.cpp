@@ -11,6 +11,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::BasicPersonal, 16000, 0, 0, "NU428 2019 line 58040"},
     {Fig::AgeAmount, 10214, 37790, 0.15, "NU428 2019 line 58080 (territorial worksheet)"},
     {Fig::SpouseAmount, 16000, 16000, 0, "NU428 2019 lines 58120 and 58160: base 16,000, maximum 16,000"},
+    {Fig::YoungChildAmount, 1200, 0, 0, "NU428 2019 line 58230: 1,200 for each child under 6"},
     {Fig::PensionMaximum, 2000, 0, 0, "NU428 2019 line 58360"},
     {Fig::DisabilityAmount, 13618, 0, 0, "NU428 2019 line 58440"},
     {Fig::MedicalFloor, 2352, 0.03, 0, "NU428 2019 line 58689: lesser of 2,352 or 3% of line 23600"},

@@ -1,0 +1,288 @@
+// The data-driven form: accessors, record reading of damaged or newer
+// records, year-end carry, spouse sync and validation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/forms/CFieldForm.h"
+#include "platform/forms/FormRecord.h"
+
+namespace {
+
+using namespace FieldCols;
+
+const FieldTable& TestTable() {
+    static const FieldTable table{
+        {1, "Name",    Txt, 0,     Req | Carry, "Name",           1, 1},
+        {2, "SIN",     Txt, 0,     Sin,         "SIN",            1, 1},
+        {3, "Income",  Amt, 10100, In,          "Income",         1, 1},
+        {4, "Count",   Int, 0,     Calc,        "Count",          1, 1},
+        {5, "Born",    Dat, 0,     Share,       "Born",           1, 1},
+        {6, "Married", Flg, 0,     Carry,       "Married",        1, 1},
+        {7, "Rows",    Amt, 0,     Share,       "Rows",           1, 1, 3},
+    };
+    return table;
+}
+
+class TestForm : public CFieldForm {
+public:
+    TestForm() : CFieldForm(TAXOBJ_FORM, 500, TestTable()) { SetDisplayNameField(1); }
+};
+
+class OtherForm : public CFieldForm {
+public:
+    OtherForm() : CFieldForm(TAXOBJ_FORM, 501, TestTable()) {}
+};
+
+// Builds a record body by hand: layout, flags, then the given values.
+struct RecordBuilder {
+    std::vector<BYTE> body;
+    CArchive ar{body, CArchive::store};
+    RecordBuilder(LONG count, WORD layout = 1) { ar << layout << WORD(0) << count; }
+    RecordBuilder& Amount(DWORD id, WORD row, double v) { ar << id << row << BYTE(1) << v; return *this; }
+    RecordBuilder& Text(DWORD id, WORD row, const char* v) { ar << id << row << BYTE(3) << CString(v); return *this; }
+    std::vector<BYTE> Framed(LONG declaredExtra = 0) {
+        std::vector<BYTE> out;
+        CArchive o(out, CArchive::store);
+        o << static_cast<LONG>(body.size() + declaredExtra);
+        o.Write(body.data(), body.size());
+        return out;
+    }
+};
+
+void Load(CTaxData_Form& f, const std::vector<BYTE>& bytes) {
+    CArchive ar(bytes.data(), bytes.size());
+    f.Serialize(66048, CString(), ar);
+}
+
+TEST(FieldForm, TypedAccessorsAndLineLookup) {
+    TestForm f;
+    f.SetAmount(3, 1234.56);
+    f.AddAmount(3, 0.44);
+    EXPECT_DOUBLE_EQ(f.GetLineAmount(10100), 1235.0);
+    f.SetLineAmount(10100, 5.0);
+    EXPECT_DOUBLE_EQ(f.GetAmount(3), 5.0);
+    f.SetAmount(7, 9.0, 2);
+    EXPECT_DOUBLE_EQ(f.GetAmount(7, 2), 9.0);
+    EXPECT_EQ(f.GetDate(5).GetStatus(), COleDateTime::null);
+    EXPECT_TRUE(f.IsFieldEmpty(5));
+    CString name;
+    f.SetText(1, "Acme Ltd.");
+    f.GetDisplayName(name);
+    EXPECT_EQ(name, "Acme Ltd.");
+}
+
+TEST(FieldForm, WrongFieldRowOrKindIsAnError) {
+    TestForm f;
+    EXPECT_THROW(f.GetAmount(99), FieldAccessError);   // no such field
+    EXPECT_THROW(f.GetAmount(1), FieldAccessError);    // a text field
+    EXPECT_THROW(f.GetAmount(7, 3), FieldAccessError); // rows 0 to 2
+    EXPECT_THROW(f.GetAmount(7, -1), FieldAccessError);
+    EXPECT_THROW(f.GetLineAmount(15000), FieldAccessError);
+}
+
+TEST(FieldForm, BadTablesAreRefused) {
+    EXPECT_THROW((FieldTable{{1, "A", Amt, 0, In, "a", 1, 1}, {1, "B", Amt, 0, In, "b", 1, 1}}), std::logic_error);
+    EXPECT_THROW((FieldTable{{1, "A", Amt, 0, In, "a", 1, 1}, {2, "A", Amt, 0, In, "b", 1, 1}}), std::logic_error);
+    EXPECT_THROW((FieldTable{{1, "A", Amt, 5, In, "a", 1, 1}, {2, "B", Amt, 5, In, "b", 1, 1}}), std::logic_error);
+    EXPECT_THROW((FieldTable{{1, "A", Amt, 0, In, "a", 1, 1, 0}}), std::logic_error);
+}
+
+TEST(FieldForm, UnknownFieldsAndRowsAreSkippedWhenReading) {
+    RecordBuilder b(4);
+    b.Amount(777, 0, 1.5)     // a field this build does not know
+        .Amount(3, 0, 42.0)
+        .Amount(7, 5, 3.0)    // a row beyond the table
+        .Text(3, 0, "text");  // a known id stored with another kind
+    TestForm f;
+    Load(f, b.Framed());
+    EXPECT_DOUBLE_EQ(f.GetAmount(3), 42.0);
+    EXPECT_DOUBLE_EQ(f.GetAmount(7, 0), 0.0);
+}
+
+TEST(FieldForm, LongerRecordOfANewerLayoutReadsAndTheNextRecordFollows) {
+    RecordBuilder b(1);
+    b.Amount(3, 0, 7.0);
+    b.ar << DWORD(0xDEADBEEF);  // extra data a later layout appends
+    std::vector<BYTE> bytes = b.Framed();
+    CArchive tail(bytes, CArchive::store);
+    tail << LONG(12345);
+    TestForm f;
+    CArchive ar(bytes.data(), bytes.size());
+    f.Serialize(66048, CString(), ar);
+    EXPECT_DOUBLE_EQ(f.GetAmount(3), 7.0);
+    LONG next = 0;
+    ar >> next;
+    EXPECT_EQ(next, 12345);
+}
+
+TEST(FieldForm, DamagedRecordsFailWithoutChangingTheForm) {
+    struct Case { const char* what; std::vector<BYTE> bytes; };
+    std::vector<Case> cases;
+    {
+        RecordBuilder b(1);
+        b.ar << DWORD(3) << WORD(0) << BYTE(9);  // unknown kind
+        cases.push_back({"unknown kind", b.Framed()});
+    }
+    {
+        RecordBuilder b(1000);  // more values than the record holds
+        b.Amount(3, 0, 1.0);
+        cases.push_back({"count too large", b.Framed()});
+    }
+    {
+        RecordBuilder b(-1);
+        cases.push_back({"negative count", b.Framed()});
+    }
+    {
+        RecordBuilder b(1, 0);
+        b.Amount(3, 0, 1.0);
+        cases.push_back({"layout 0", b.Framed()});
+    }
+    {
+        RecordBuilder b(1);
+        b.Amount(3, 0, 1.0);
+        cases.push_back({"length beyond the file", b.Framed(100)});
+    }
+    {
+        RecordBuilder b(1);
+        b.Amount(3, 0, std::nan(""));
+        cases.push_back({"amount not a number", b.Framed()});
+    }
+    {
+        RecordBuilder b(1);
+        b.Amount(3, 0, HUGE_VAL);
+        cases.push_back({"infinite amount", b.Framed()});
+    }
+    {
+        std::vector<BYTE> huge;
+        CArchive o(huge, CArchive::store);
+        o << LONG(0x7FFFFFFF);
+        cases.push_back({"huge length", huge});
+    }
+    {
+        std::vector<BYTE> neg;
+        CArchive o(neg, CArchive::store);
+        o << LONG(-4);
+        cases.push_back({"negative length", neg});
+    }
+    for (const Case& c : cases) {
+        TestForm f;
+        f.SetAmount(3, 99.0);
+        EXPECT_THROW(Load(f, c.bytes), CArchiveException) << c.what;
+        EXPECT_DOUBLE_EQ(f.GetAmount(3), 99.0) << c.what;
+    }
+}
+
+TEST(FieldForm, SkippingARecordOfAnUnknownType) {
+    TestForm f;
+    f.SetAmount(3, 1.0);
+    std::vector<BYTE> bytes;
+    CArchive out(bytes, CArchive::store);
+    f.Serialize(66048, CString(), out);
+    out << LONG(77);
+    CArchive in(bytes.data(), bytes.size());
+    SkipFormRecord(in);
+    LONG next = 0;
+    in >> next;
+    EXPECT_EQ(next, 77);
+}
+
+TEST(FieldForm, NewYearKeepsOnlyCarriedFieldsUnlessAskedToKeepAll) {
+    TestForm f;
+    f.SetText(1, "Acme");
+    f.SetAmount(3, 500.0);
+    f.SetFlag(6, true);
+    TestForm kept = f;
+    kept.ChangeToNewYearData(true);
+    EXPECT_DOUBLE_EQ(kept.GetAmount(3), 500.0);
+    f.ChangeToNewYearData(false);
+    EXPECT_EQ(f.GetText(1), "Acme");
+    EXPECT_TRUE(f.GetFlag(6));
+    EXPECT_DOUBLE_EQ(f.GetAmount(3), 0.0);
+    EXPECT_TRUE(f.ShouldBeImported(1, 9));
+}
+
+TEST(FieldForm, SpouseSyncCopiesOnlySharedFields) {
+    TestForm mine, twin;
+    twin.SetDate(5, COleDateTime(1970, 5, 1, 0, 0, 0));
+    twin.SetAmount(7, 3.0, 1);
+    twin.SetAmount(3, 800.0);
+    mine.SetAmount(3, 100.0);
+    mine.SyncSharedData(&twin);
+    EXPECT_EQ(mine.GetDate(5).GetYear(), 1970);
+    EXPECT_DOUBLE_EQ(mine.GetAmount(7, 1), 3.0);
+    EXPECT_DOUBLE_EQ(mine.GetAmount(3), 100.0);
+    EXPECT_TRUE(mine.IsShared());
+    OtherForm other;
+    mine.SyncSharedData(&other);  // another class: nothing copied
+    EXPECT_EQ(mine.GetDate(5).GetYear(), 1970);
+    mine.SyncSharedData(nullptr);
+}
+
+TEST(FieldForm, CopyAndCompare) {
+    TestForm a, b;
+    a.SetAmount(7, 1.0, 2);
+    EXPECT_TRUE(a != b);
+    b = a;
+    EXPECT_FALSE(a != b);
+    OtherForm other;
+    EXPECT_TRUE(a != other);
+    EXPECT_THROW(static_cast<CTaxData_Form&>(a) = static_cast<const CTaxData_Form&>(other), FieldAccessError);
+}
+
+TEST(FieldForm, ValidationNamesMissingAndBadFields) {
+    struct Case { const char* name; const char* sin; size_t messages; };
+    const Case cases[] = {
+        {"Acme", "", 0},
+        {"", "", 1},                  // required name missing
+        {"Acme", "130 692 544", 0},   // valid (Luhn)
+        {"Acme", "130692545", 1},     // check digit off by one
+        {"Acme", "13069254", 1},      // eight digits
+        {"Acme", "130-692-54A", 1},
+        {"", "123456789", 2},
+    };
+    for (const Case& c : cases) {
+        TestForm f;
+        f.SetText(1, c.name);
+        f.SetText(2, c.sin);
+        CStringList messages;
+        const int result = f.Validate(1, messages);
+        EXPECT_EQ(messages.size(), c.messages) << c.name << " / " << c.sin;
+        EXPECT_EQ(result != 0, c.messages > 0);
+    }
+}
+
+TEST(FieldForm, SinCheck) {
+    EXPECT_TRUE(IsValidSinNumber("130-692-544"));
+    EXPECT_TRUE(IsValidSinNumber("130 692 544"));
+    EXPECT_FALSE(IsValidSinNumber("870000021"));
+    EXPECT_FALSE(IsValidSinNumber(""));
+    EXPECT_FALSE(IsValidSinNumber("1306925440"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldForm, NewYearClearsThisYearsFieldsEvenWhenValuesAreKept) {
+    static const FieldTable table{
+        {1, "Amount", FieldCols::Amt, 0, FieldCols::In,       "Amount", 1, 1},
+        {2, "Status", FieldCols::Int, 0, FieldCols::ThisYear, "Filing status", 1, 1},
+        {3, "Name",   FieldCols::Txt, 0, FieldCols::Carry,    "Name", 1, 1},
+    };
+    struct Form : CFieldForm {
+        Form() : CFieldForm(TAXOBJ_FORM, 502, table) {}
+    };
+    for (bool keep : {true, false}) {
+        Form f;
+        f.SetAmount(1, 10.0);
+        f.SetInt(2, 1);
+        f.SetText(3, "x");
+        f.ChangeToNewYearData(keep);
+        EXPECT_EQ(f.GetAmount(1), keep ? 10.0 : 0.0);
+        EXPECT_EQ(f.GetInt(2), 0);
+        EXPECT_EQ(f.GetText(3), "x");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "platform/provinces/common/ProvincialFormFields.h"
+
+using namespace FieldCols;
+
+const FieldTable& FieldsProvincial428()
+{
+    static const FieldTable table{
+        {Prov428F::TaxableIncome, "TaxableIncome", Amt, 0, Calc, "Taxable income from line 26000 of the return", 1, 1},
+        {Prov428F::BracketTax, "BracketTax", Amt, 0, Calc, "Tax on taxable income", 1, 1},
+        {58040, "BasicPersonal", Amt, 58040, Calc, "Basic personal amount", 1, 1},
+        {58080, "AgeAmount", Amt, 58080, Calc, "Age amount", 1, 1},
+        {58120, "SpouseAmount", Amt, 58120, Calc, "Spouse or common-law partner amount", 1, 1},
+        {58160, "EligibleDependant", Amt, 58160, Calc, "Amount for an eligible dependant", 1, 1},
+        {58230, "YoungChildren", Amt, 58230, Calc, "Amount for young children less than 6 years of age", 1, 1},
+        {58240, "CppEi", Amt, 58240, Calc, "CPP or QPP contributions and employment insurance premiums", 1, 1},
+        {58360, "PensionAmount", Amt, 58360, Calc, "Pension income amount", 1, 1},
+        {58440, "DisabilityAmount", Amt, 58440, Calc, "Disability amount for self", 1, 1},
+        {58560, "Tuition", Amt, 58560, Calc, "Your tuition and education amounts", 1, 1},
+        {58640, "TransferFromSpouse", Amt, 58640, Calc, "Amounts transferred from your spouse or common-law partner", 1, 1},
+        {58769, "MedicalAllowable", Amt, 58769, Calc, "Allowable amount of medical expenses", 1, 1},
+        {58800, "TotalAmounts", Amt, 58800, Calc, "Total of the credit amounts", 1, 1},
+        {58840, "CreditsAtRate", Amt, 58840, Calc, "Total multiplied by the lowest rate", 1, 1},
+        {58969, "Donations", Amt, 58969, Calc, "Donations and gifts", 1, 1},
+        {61500, "NonRefundableCredits", Amt, 61500, Calc, "Provincial non-refundable tax credits", 1, 1},
+        {Prov428F::BasicTax, "BasicTax", Amt, 0, Calc, "Tax less non-refundable tax credits", 1, 1},
+        {Prov428F::Surtax, "Surtax", Amt, 0, Calc, "Surtax", 1, 1},
+        {Prov428F::TaxReduction, "TaxReduction", Amt, 0, Calc, "Tax reduction", 1, 1},
+        {62140, "WorkersCredit", Amt, 62140, Calc, "Low-income individuals and families tax credit", 1, 1},
+        {Prov428F::HealthPremium, "HealthPremium", Amt, 0, Calc, "Health premium", 1, 1},
+        {42800, "ProvincialTax", Amt, 42800, Calc, "Provincial tax (line 42800 of the return)", 1, 1},
+    };
+    return table;
+}
+
+const FieldTable& FieldsProvincialTuition()
+{
+    static const FieldTable table{
+        {ProvTuitionF::CarriedForward, "CarriedForward", Amt, 0, In | Carry, "Unused provincial tuition and education amounts from previous years", 1, 1},
+        {ProvTuitionF::ThisYear, "ThisYear", Amt, 0, In, "Eligible provincial tuition and education amounts for 2019", 1, 1},
+        {ProvTuitionF::Claimed, "Claimed", Amt, 58560, Calc, "Amount claimed (line 58560 of the provincial tax form)", 1, 1},
+    };
+    return table;
+}
+
+const FieldTable& FieldsProvincialTransfer()
+{
+    static const FieldTable table{
+        {kProvTransferFromSpouse, "TransferFromSpouse", Amt, 58640, In, "Amounts transferred from your spouse or common-law partner", 1, 1},
+    };
+    return table;
+}
+
+const FieldTable& FieldsProvincialOther()
+{
+    static const FieldTable table{
+        {1, "Note", Txt, 0, In, "Notes", 1, 1},
+    };
+    return table;
+}
+
+const FieldTable& FieldsProvincialWizard()
+{
+    static const FieldTable table{
+        {kProvWizardTuitionCarryForward, "TuitionCarryForward", Amt, 0, In, "Unused provincial tuition amounts carried forward", 1, 1},
+    };
+    return table;
+}
