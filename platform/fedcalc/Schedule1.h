@@ -140,7 +140,7 @@ struct NetFederalTax {
     double creditsAfterFederalTax = 0;  // lines 41000 + 41200 + 41400
     double l41600 = 0;  // line 40600 less those credits (if negative, 0)
     double l42000 = 0;  // net federal tax: 41600 + 41700 + 41800
-    double nonResidentSurtax = 0;  // 48% of basic federal tax, non-residents only
+    double nonResidentSurtax = 0;  // 48% of basic federal tax, non-residents only: part of net federal tax, in place of provincial tax
     double l44000 = 0;  // refundable Quebec abatement, Quebec residents only
 };
 NetFederalTax CalculateNetFederalTax(const NetFederalTaxInput& in);

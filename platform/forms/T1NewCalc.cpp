@@ -318,8 +318,9 @@ int TaxData_T1New::CalculateField404() {
 }
 
 // The dividend tax credit (line 40425) and the basic federal tax (line
-// 42900); a non-resident's 48% surtax takes the place of provincial tax
-// (line 42800).
+// 42900); a non-resident's 48% federal surtax, paid instead of provincial
+// tax, goes with the additional federal tax (line 41700) into net federal
+// tax.
 int TaxData_T1New::CalculateField429AndNonResiSurTax() {
     const double other = GetAmount(12010);
     SetAmount(40425, DividendTaxCredit40425(GetAmount(12000) - other, other));
@@ -331,7 +332,9 @@ int TaxData_T1New::CalculateField429AndNonResiSurTax() {
     in.nonResident = NonResident(GetInt(T1F::Province));
     const NetFederalTax out = CalculateNetFederalTax(in);
     SetAmount(42900, out.l42900);
-    if (in.nonResident) SetAmount(42800, out.nonResidentSurtax);
+    // Set for everyone, so a return moved out of a non-resident province
+    // keeps no old surtax; T2203 (after this step) may set it again.
+    SetAmount(41700, out.nonResidentSurtax);
     return 0;
 }
 

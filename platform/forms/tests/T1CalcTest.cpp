@@ -117,7 +117,12 @@ TEST_F(T1Calc, NonResidentPaysTheSurtaxInsteadOfProvincialTax) {
     RunT1Steps(t1);
     // Credits 12069 + 1222 = 13291 -> 1993.65; tax 7144.50 + 12370 x 20.5% = 9680.35
     EXPECT_NEAR(t1.GetAmount(42900), 7686.70, 0.001);
-    EXPECT_NEAR(t1.GetAmount(42800), 3689.62, 0.001) << "7686.70 x 48% = 3689.616";
+    EXPECT_NEAR(t1.GetAmount(41700), 3689.62, 0.001) << "7686.70 x 48% = 3689.616";
+    EXPECT_NEAR(t1.GetAmount(42000), 11376.32, 0.001) << "7686.70 + 3689.62";
+    EXPECT_EQ(t1.GetAmount(42800), 0) << "no provincial tax";
+    t1.SetInt(T1F::Province, 9);
+    RunT1Steps(t1);
+    EXPECT_EQ(t1.GetAmount(41700), 0) << "a resident again: no surtax left behind";
 }
 
 TEST_F(T1Calc, MedicalExpensesOfChildrenAndOtherDependants) {
