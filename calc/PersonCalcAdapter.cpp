@@ -1,0 +1,149 @@
+#include "calc/PersonCalcAdapter.h"
+
+#include "model/IndividualTaxData2004.h"
+#include "model/SlipsTotal.h"
+#include "model/TaxObjVisitors.h"
+
+namespace {
+
+class CollectWizardData : public CEnumTaxWizardObj {
+public:
+    bool Visit(STRUCT_WIZARD_ITEM* entry, void*) override {
+        if (entry && entry->data)
+            data.push_back(entry->data);
+        return true;
+    }
+    std::vector<CTaxData_Form*> data;
+};
+
+}  // namespace
+
+int PersonCalcAdapter::GetProvince() const { return m_person.GetProvince(); }
+
+CTaxData_Form* PersonCalcAdapter::GetForm(int type, bool create) { return m_person.GetForm(type, create); }
+
+void PersonCalcAdapter::RemoveForm(CTaxData_Form* form, bool withPair) {
+    if (form)
+        m_person.RemoveForm(form, withPair);
+}
+
+std::vector<CTaxData_Form*> PersonCalcAdapter::Forms() {
+    std::vector<CTaxData_Form*> out;
+    for (const auto& e : m_person.Forms())
+        if (e && e->form)
+            out.push_back(e->form);
+    return out;
+}
+
+std::vector<CTaxData_Form*> PersonCalcAdapter::FormsOfType(int type) {
+    std::vector<CTaxData_Form*> out;
+    for (const auto& e : m_person.Forms())
+        if (e && e->form && e->formType == type)
+            out.push_back(e->form);
+    return out;
+}
+
+std::vector<CTaxData_Form*> PersonCalcAdapter::Slips() {
+    std::vector<CTaxData_Form*> out;
+    for (const auto& e : m_person.Slips())
+        if (e && e->slip)
+            out.push_back(e->slip);
+    return out;
+}
+
+std::vector<CTaxData_Form*> PersonCalcAdapter::SlipsOfType(int type) {
+    std::vector<CTaxData_Form*> out;
+    for (const auto& e : m_person.Slips())
+        if (e && e->slip && e->slipType == type)
+            out.push_back(e->slip);
+    return out;
+}
+
+std::vector<CTaxData_Form*> PersonCalcAdapter::Notes() {
+    std::vector<CTaxData_Form*> out;
+    for (const auto& e : m_person.Notes())
+        if (e && e->note)
+            out.push_back(e->note);
+    return out;
+}
+
+std::vector<CTaxData_Form*> PersonCalcAdapter::WizardData() {
+    CollectWizardData collect;
+    m_person.VisitWizardData(collect, nullptr);
+    return collect.data;
+}
+
+_DependantInfoStruct* PersonCalcAdapter::GetDepInfo() { return m_person.GetDepInfo(); }
+
+void PersonCalcAdapter::CalculateSlipTotals(StageSlipTotals& totals) {
+    STRUCT_SLIPS_TOTAL slipTotals;
+    std::vector<int> created;
+    m_person.CalculateSlipsTotal(slipTotals, created);
+    totals = StageSlipTotals{};
+    StageTotalsFromSlipTotals(slipTotals, totals);
+    totals.createdForms = created;
+}
+
+void PersonCalcAdapter::WizardDataToForms(int) { m_person.GetProvsTaxMgr().WizardDataToForms(); }
+
+void PersonCalcAdapter::CalculateNonResident(bool, int) {}
+
+void PersonCalcAdapter::ProvincesSetTaxFormInfo(CTaxData_Form* t1, CTaxData_Form* sch5) {
+    m_person.GetProvsTaxMgr().SetTaxFormInfo(t1, sch5);
+}
+
+void PersonCalcAdapter::ProvincesStartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1) {
+    m_person.GetProvsTaxMgr().StartCalculation(wizardDataChanged, changedType, t1);
+}
+
+int PersonCalcAdapter::ProvincesGetPairFormType(int formType) { return m_person.GetProvsTaxMgr().GetPairFormType(formType); }
+
+bool PersonCalcAdapter::ProvincesIsNonRefTaxCreditAllUsed() { return m_person.GetProvsTaxMgr().IsNonRefTaxCreditAllUsed(); }
+
+void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& out) {
+    out.t4Box14 = in.t4Box14;
+    out.t4Box14Quebec = in.t4Box14Quebec;
+    out.t4Box16 = in.t4Box16;
+    out.t4Box17 = in.t4Box17;
+    out.t4Box18 = in.t4Box18;
+    out.t4Box20 = in.t4Box20;
+    out.t4Box22 = in.t4Box22;
+    out.t4Box24 = in.t4Box24;
+    out.t4Box26QuebecNoCpp = in.t4Box26QuebecNoCpp;
+    out.t4Box26Others = in.t4Box26Others;
+    out.t4Box42 = in.t4Box42;
+    out.t4Box44 = in.t4Box44;
+    out.t4Box52 = in.t4Box52;
+    out.t4Box55 = in.t4Box55;
+    out.t4Box71 = in.t4Box71;
+    for (int i = 0; i < 3; ++i)
+        out.t4EmploymentCodeSeen[i] = in.t4IncomeKindSeen[i] != 0;
+
+    out.t4aBox34 = in.t4aBox34;
+    out.t4apBox20 = in.t4apBox20LessBox18;
+    out.t4apExempt = in.t4apBox20Exempt;
+    out.t4aoasBox18 = in.t4aoasBox[0];
+    out.t4eBox14 = in.t4eBox14LessBox18;
+    out.t4rspIncome = in.t4rspBox16Flag1 + in.t4rspBox16Others + in.t4rspBox18 + in.t4rspBox20 + in.t4rspBox22 +
+                      in.t4rspBox26 + in.t4rspBox34;
+    out.t5Interest = in.t5Rep[1];
+    out.t5TaxableDividends = in.t5After11 + in.t5After25;
+    // Box 22 of the T4A, T4E, T4A(OAS) and T4A(P), box 30 of the T4RSP,
+    // box 28 of the T4RIF.
+    out.taxWithheldOthers =
+        in.t4aBox22 + in.t4eBox22 + in.t4aoasBox[4] + in.t4apBox22 + in.t4rspBox30 + in.t4rifBox28;
+    out.partnershipTotals[0] = in.t5013A;
+    out.partnershipTotals[1] = in.t5013B;
+    out.partnershipTotals[2] = in.t5013C;
+    out.partnershipTotals[3] = in.t5013D;
+    out.pensionSenior = in.t4aBox16 + in.t4aBox24Senior + in.t4rifBox16Senior + in.t4rifBox20Senior;
+    out.pensionOther = in.t4aBox24Other + in.t4rifBox16Other + in.t4rifBox20Other;
+    out.rrspContributions[1] = in.prppAmount[0];
+    out.spousalRrspIncome = in.t4rspBox24Set;
+    out.tuitionFees[0] = in.t2202FeesPartTime;
+    out.tuitionFees[1] = in.t2202FeesOther;
+    for (int i = 0; i < 4; ++i) {
+        out.tuitionMonths[0] += in.t2202PartTimeMonths[i];
+        out.tuitionMonths[1] += in.t2202FullTimeMonths[i];
+    }
+}

@@ -1,0 +1,339 @@
+#include "model/IndividualTaxData2004.h"
+
+#include <algorithm>
+
+#include "model/PendingPlatform.h"
+#include "platform/forms/FormFactory.h"
+
+namespace {
+constexpr int kWizardProvincial = 6;
+
+template <class List, class Pred>
+auto* FindEntry(const List& list, Pred pred) {
+    for (const auto& e : list)
+        if (pred(*e)) return e.get();
+    return static_cast<typename List::value_type::pointer>(nullptr);
+}
+
+template <class List>
+void EraseEntry(List& list, const void* entry) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == entry; });
+    if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+CIndividualTaxData2004::CIndividualTaxData2004(BOOL routeByFormProvince, _DependantInfoStruct* deps)
+    : m_provs(routeByFormProvince, deps), m_depInfo(deps) {}
+
+CIndividualTaxData2004::~CIndividualTaxData2004() { FreeAllData(); }
+
+void CIndividualTaxData2004::DisposeFormObject(CTaxData_Form* form, bool withPair) {
+    if (form && !m_provs.DeleteForm(form, withPair)) delete form;
+}
+
+void CIndividualTaxData2004::FreeAllData() {
+    for (auto& e : m_forms) DisposeFormObject(e->form, true);
+    m_forms.clear();
+    for (auto& e : m_notes) delete e->note;
+    m_notes.clear();
+    for (auto& e : m_slips) delete e->slip;
+    m_slips.clear();
+    for (auto& e : m_wizardData) {
+        // The provincial wizard data belong to their module.
+        if (e->wizardType == kWizardProvincial)
+            m_provs.FreeAllData();
+        else
+            delete e->data;
+    }
+    m_wizardData.clear();
+    m_provs.Reset();
+}
+
+// ---- forms
+
+bool CIndividualTaxData2004::HasForm(int type) const {
+    return FindEntry(m_forms, [&](const STRUCT_FORM_ITEM& e) { return e.formType == type; }) != nullptr;
+}
+
+int CIndividualTaxData2004::GetFormCount(int type) const {
+    if (type == 0) return static_cast<int>(m_forms.size());
+    return static_cast<int>(std::count_if(m_forms.begin(), m_forms.end(), [&](const auto& e) { return e->formType == type; }));
+}
+
+STRUCT_FORM_ITEM* CIndividualTaxData2004::GetFormItem(int type, bool create) {
+    STRUCT_FORM_ITEM* found = nullptr;
+    for (auto& e : m_forms) {
+        if (e->formType != type) continue;
+        if (found) return nullptr;  // several: lookup by type alone cannot choose
+        found = e.get();
+    }
+    if (found || !create) return found;
+    return InsertForm(type, NewId(), true, 0, true);
+}
+
+CTaxData_Form* CIndividualTaxData2004::GetForm(int type, bool create) {
+    STRUCT_FORM_ITEM* e = GetFormItem(type, create);
+    return e ? e->form : nullptr;
+}
+
+CTaxData_Form* CIndividualTaxData2004::GetFormById(int type, int id) const {
+    auto* e = FindEntry(m_forms, [&](const STRUCT_FORM_ITEM& x) { return x.formType == type && x.id == id; });
+    return e ? e->form : nullptr;
+}
+
+void CIndividualTaxData2004::GetFormsOfType(int type, FormItemRefs& out) const {
+    for (auto& e : m_forms)
+        if (e->formType == type) out.push_back(e.get());
+}
+
+std::unique_ptr<STRUCT_FORM_ITEM> CIndividualTaxData2004::MakeFormEntry(int type, int id, int shareId, bool addToList) {
+    // Federal forms come from the form library, every other type from the
+    // provincial module of the form's province.
+    CTaxData_Form* form = NewFormObject(type);
+    if (!form) form = m_provs.CreateForm(type, addToList);
+    if (!form) return nullptr;
+    form->setCoupledReturn(m_coupled);
+    if (FormNeedsDependants(type)) form->SetDepInfo(m_depInfo);
+    return std::make_unique<STRUCT_FORM_ITEM>(STRUCT_FORM_ITEM{type, id, shareId, form});
+}
+
+std::unique_ptr<STRUCT_FORM_ITEM> CIndividualTaxData2004::CreateFormEntry(int type, int id, int shareId, bool init) {
+    auto entry = MakeFormEntry(type, id, shareId, false);
+    if (entry && init) InitNewForm(entry->form);
+    return entry;
+}
+
+STRUCT_FORM_ITEM* CIndividualTaxData2004::InsertForm(int type, int id, bool addToList, int shareId, bool init) {
+    if (!addToList) return CreateFormEntry(type, id, shareId, init).release();  // the caller owns it
+    auto entry = MakeFormEntry(type, id, shareId, true);
+    if (!entry) return nullptr;
+    STRUCT_FORM_ITEM* raw = entry.get();
+    m_forms.push_back(std::move(entry));
+    if (init) InitNewForm(raw->form);
+    return raw;
+}
+
+STRUCT_FORM_ITEM* CIndividualTaxData2004::FindFormEntry(const CTaxData_Form* form) const {
+    if (!form) return nullptr;
+    return FindEntry(m_forms, [&](const STRUCT_FORM_ITEM& e) { return e.form == form; });
+}
+
+void CIndividualTaxData2004::TakeFormEntryOut(const STRUCT_FORM_ITEM* entry) { EraseEntry(m_forms, entry); }
+
+void CIndividualTaxData2004::RemoveForm(CTaxData_Form* form, bool withPair) {
+    if (!form) return;
+    if (!withPair) {
+        // The entry stays where it is for the caller to deal with, but no
+        // longer points at the deleted object: the list would otherwise
+        // free it a second time.
+        if (STRUCT_FORM_ITEM* holder = FindFormEntry(form)) holder->form = nullptr;
+        DisposeFormObject(form, false);
+        return;
+    }
+    // Resolve both entries before anything is deleted, and read nothing
+    // from an object the person no longer holds: an earlier removal may
+    // have deleted it already.
+    STRUCT_FORM_ITEM* entry = FindFormEntry(form);
+    if (!entry) return;
+    STRUCT_FORM_ITEM* pairEntry = nullptr;
+    if (int pairType = GetPairFormType(entry->formType); pairType != 0) {
+        pairEntry = GetFormItem(pairType, false);
+        if (pairEntry == entry) pairEntry = nullptr;
+    }
+    CTaxData_Form* pairForm = pairEntry ? pairEntry->form : nullptr;
+
+    DisposeFormObject(form, true);
+    TakeFormEntryOut(entry);
+    // Act on the pair only while the person still holds it.
+    if (pairForm) {
+        if (STRUCT_FORM_ITEM* still = FindFormEntry(pairForm)) {
+            DisposeFormObject(pairForm, true);
+            TakeFormEntryOut(still);
+        }
+    }
+}
+
+void CIndividualTaxData2004::ReplaceForm(int type) {
+    STRUCT_FORM_ITEM* e = GetFormItem(type, false);
+    if (!e) return;
+    RemoveForm(e->form, true);
+    InsertForm(type, NewId(), true, 0, true);
+}
+
+int CIndividualTaxData2004::GetFormId(const CTaxData_Form* form) const {
+    auto* e = FindFormEntry(form);
+    return e ? e->id : 0;
+}
+
+int CIndividualTaxData2004::GetFormShareId(const CTaxData_Form* form) const {
+    auto* e = FindFormEntry(form);
+    return e ? e->shareId : 0;
+}
+
+void CIndividualTaxData2004::SetFormShareId(const CTaxData_Form* form, int shareId) {
+    if (auto* e = FindFormEntry(form)) e->shareId = shareId;
+}
+
+// ---- slips
+
+int CIndividualTaxData2004::GetSlipCount(int type) const {
+    if (type == 0) return static_cast<int>(m_slips.size());
+    return static_cast<int>(std::count_if(m_slips.begin(), m_slips.end(), [&](const auto& e) { return e->slipType == type; }));
+}
+
+void CIndividualTaxData2004::GetSlipsOfType(int type, SlipItemRefs& out) const {
+    for (auto& e : m_slips)
+        if (e->slipType == type) out.push_back(e.get());
+}
+
+CTaxData_Form* CIndividualTaxData2004::GetSlip(int type, int id, bool create) {
+    auto* e = FindEntry(m_slips, [&](const STRUCT_SLIP_ITEM& x) { return x.slipType == type && x.id == id; });
+    if (e) return e->slip;
+    if (!create) return nullptr;
+    STRUCT_SLIP_ITEM* made = InsertSlip(type, id, 0);
+    return made ? made->slip : nullptr;
+}
+
+STRUCT_SLIP_ITEM* CIndividualTaxData2004::InsertSlip(int type, int id, int shareId) {
+    CTaxData_Form* slip = NewSlipObject(type);
+    if (!slip) return nullptr;
+    m_slips.push_back(std::make_unique<STRUCT_SLIP_ITEM>(STRUCT_SLIP_ITEM{type, id, shareId, slip}));
+    return m_slips.back().get();
+}
+
+STRUCT_SLIP_ITEM* CIndividualTaxData2004::FindSlipEntry(const CTaxData_Form* slip) const {
+    if (!slip) return nullptr;
+    return FindEntry(m_slips, [&](const STRUCT_SLIP_ITEM& e) { return e.slip == slip; });
+}
+
+void CIndividualTaxData2004::RemoveSlip(CTaxData_Form* slip) {
+    STRUCT_SLIP_ITEM* e = FindSlipEntry(slip);
+    if (!e) return;
+    delete e->slip;
+    EraseEntry(m_slips, e);
+}
+
+int CIndividualTaxData2004::GetSlipId(const CTaxData_Form* slip) const {
+    auto* e = FindSlipEntry(slip);
+    return e ? e->id : 0;
+}
+
+int CIndividualTaxData2004::GetSlipShareId(const CTaxData_Form* slip) const {
+    auto* e = FindSlipEntry(slip);
+    return e ? e->shareId : 0;
+}
+
+void CIndividualTaxData2004::SetSlipShareId(const CTaxData_Form* slip, int shareId) {
+    if (auto* e = FindSlipEntry(slip)) e->shareId = shareId;
+}
+
+bool CIndividualTaxData2004::HasSharedSlip() const {
+    return std::any_of(m_slips.begin(), m_slips.end(), [](const auto& e) { return e->slip && e->slip->IsShared(); });
+}
+
+// ---- notes
+
+STRUCT_NOTE_ITEM* CIndividualTaxData2004::InsertNote(int id) {
+    CTaxData_Form* note = NewNoteObject();
+    if (!note) return nullptr;
+    m_notes.push_back(std::make_unique<STRUCT_NOTE_ITEM>(STRUCT_NOTE_ITEM{id, note}));
+    return m_notes.back().get();
+}
+
+CTaxData_Form* CIndividualTaxData2004::GetNote(int id, bool create) {
+    auto* e = FindEntry(m_notes, [&](const STRUCT_NOTE_ITEM& x) { return x.id == id; });
+    if (e) return e->note;
+    if (!create) return nullptr;
+    STRUCT_NOTE_ITEM* made = InsertNote(id);
+    return made ? made->note : nullptr;
+}
+
+void CIndividualTaxData2004::RemoveNote(CTaxData_Form* note) {
+    if (!note) return;
+    auto* e = FindEntry(m_notes, [&](const STRUCT_NOTE_ITEM& x) { return x.note == note; });
+    if (!e) return;
+    delete e->note;
+    EraseEntry(m_notes, e);
+}
+
+// ---- wizard data
+
+CTaxData_Form* CIndividualTaxData2004::GetWizardData(int wizardType, bool create) {
+    auto* e = FindEntry(m_wizardData, [&](const STRUCT_WIZARD_ITEM& x) { return x.wizardType == wizardType; });
+    if (e) return e->data;
+    if (!create) return nullptr;
+    STRUCT_WIZARD_ITEM* made = CreateWizardData(wizardType);
+    return made ? made->data : nullptr;
+}
+
+STRUCT_WIZARD_ITEM* CIndividualTaxData2004::CreateWizardData(int wizardType) {
+    CTaxData_Form* data = nullptr;
+    if (wizardType >= 1 && wizardType <= 5)
+        data = NewWizardDataObject(wizardType);
+    else if (wizardType == kWizardProvincial)
+        data = m_provs.CreateWizardData();
+    if (!data) return nullptr;
+    m_wizardData.push_back(std::make_unique<STRUCT_WIZARD_ITEM>(STRUCT_WIZARD_ITEM{wizardType, data}));
+    data->setCoupledReturn(m_coupled);
+    return m_wizardData.back().get();
+}
+
+// ---- copy and comparison
+
+CIndividualTaxData2004& CIndividualTaxData2004::operator=(const CIndividualTaxData2004& other) {
+    // Copying onto itself would free what it is about to copy.
+    if (this == &other) return *this;
+    FreeAllData();
+    m_fileVersion = other.m_fileVersion;
+    m_idCounter = other.m_idCounter;
+    m_province = other.m_province;
+    m_provs.SetMainProvince(m_province);
+    m_provs.LoadProvince(m_province, true);
+    for (const auto& e : other.m_forms) {
+        STRUCT_FORM_ITEM* mine = InsertForm(e->formType, e->id, true, e->shareId, true);
+        if (mine && e->form) *mine->form = *e->form;
+    }
+    for (const auto& e : other.m_slips) {
+        STRUCT_SLIP_ITEM* mine = InsertSlip(e->slipType, e->id, e->shareId);
+        if (mine && e->slip) *mine->slip = *e->slip;
+    }
+    for (const auto& e : other.m_notes) {
+        STRUCT_NOTE_ITEM* mine = InsertNote(e->id);
+        if (mine && e->note) *mine->note = *e->note;
+    }
+    return *this;
+}
+
+bool CIndividualTaxData2004::operator==(const CIndividualTaxData2004& other) const {
+    if (m_forms.size() != other.m_forms.size() || m_slips.size() != other.m_slips.size() ||
+        m_notes.size() != other.m_notes.size())
+        return false;
+    for (const auto& e : other.m_forms) {
+        const bool byId = IsMultipleForm(e->formType);
+        auto* twin = FindEntry(m_forms, [&](const STRUCT_FORM_ITEM& x) {
+            return x.formType == e->formType && (!byId || x.id == e->id);
+        });
+        if (!twin || !twin->form || !e->form || *e->form != *twin->form) return false;
+    }
+    for (const auto& e : other.m_slips) {
+        auto* twin = FindEntry(m_slips, [&](const STRUCT_SLIP_ITEM& x) { return x.slipType == e->slipType && x.id == e->id; });
+        if (!twin || !twin->slip || !e->slip || *e->slip != *twin->slip) return false;
+    }
+    for (const auto& e : other.m_notes) {
+        auto* twin = FindEntry(m_notes, [&](const STRUCT_NOTE_ITEM& x) { return x.id == e->id; });
+        if (!twin || !twin->note || !e->note || *e->note != *twin->note) return false;
+    }
+    return true;
+}
+
+void CIndividualTaxData2004::SetCoupledReturn(bool coupled) {
+    m_coupled = coupled;
+    for (auto& e : m_forms)
+        if (e->form) e->form->setCoupledReturn(coupled);
+}
+
+void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
+    // The defaults of a new form come from the person's T1; a person
+    // without one has nothing to give yet.
+    if (!form || !HasForm(1)) return;
+}

@@ -1,0 +1,201 @@
+#pragma once
+// One person's return: the taxpayer's or the spouse's. Owns every form,
+// slip, note and wizard-data object of the person in four ordered lists of
+// heap entries, hands out the ids that tell objects of one type apart, finds
+// objects by type (creating them on demand), copies and compares persons,
+// and applies the rules that decide which forms the return holds.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/MultiProvsTaxMgr.h"
+#include "model/ReservedArea.h"
+#include "model/TaxDataItems.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+struct _DependantInfoStruct;
+class CEnumTaxFormObj;
+class CEnumTaxSlipObj;
+class CEnumTaxNoteObj;
+class CEnumTaxWizardObj;
+struct STRUCT_SLIPS_TOTAL;
+
+// Warning shown before a T5013 form is added.
+constexpr UINT IDS_CONFIRM_ADD_T5013 = 62647;
+
+// The person block of the return file: the version this program writes,
+// the tax year, the key handed to every object's Serialize.
+constexpr DWORD PW_RETURN_FILE_VERSION = 66048;  // 0x10200
+constexpr int PW_TAX_YEAR = 2019;
+extern const char* const kSerializationKey;
+
+// Results of CIndividualTaxData2004::Serialize besides the version.
+constexpr int PERSON_FILE_INVALID = -1;       // not a return file, or a newer one
+constexpr int PERSON_FILE_BAD_FORM = -3;      // a form type that cannot be made
+constexpr int PERSON_FILE_BAD_SLIP = -4;
+constexpr int PERSON_FILE_BAD_NOTE = -5;
+
+// Messages of the loader.
+constexpr UINT IDS_NOT_A_RETURN_FILE = 54092;
+constexpr UINT IDS_FILE_OF_LATER_VERSION = 61452;
+
+class CIndividualTaxData2004;
+// Writes a person's barcode section when the return is saved. The filing
+// layer installs it at start-up; until then the section is written empty.
+using BarcodeSectionWriter = std::function<void(CIndividualTaxData2004& person, CArchive& ar)>;
+void SetBarcodeSectionWriter(BarcodeSectionWriter writer);
+
+class CIndividualTaxData2004 {
+public:
+    CIndividualTaxData2004(BOOL routeByFormProvince, _DependantInfoStruct* deps);
+    virtual ~CIndividualTaxData2004();
+    CIndividualTaxData2004(const CIndividualTaxData2004&) = delete;
+
+    // Deep copy of the forms, slips and notes, the province, version and id
+    // counter; wizard data, password and the coupled flag are not copied.
+    CIndividualTaxData2004& operator=(const CIndividualTaxData2004& other);
+    // The return data are equal (forms, slips, notes; not province or ids).
+    bool operator==(const CIndividualTaxData2004& other) const;
+    bool operator!=(const CIndividualTaxData2004& other) const { return !(*this == other); }
+
+    void FreeAllData();
+    int NewId() { return m_idCounter++; }
+
+    // ---- forms
+    bool HasForm(int type) const;
+    int GetFormCount(int type) const;  // 0 counts every form
+    // The one form of the type; null when there are several (whatever the
+    // type), or when there is none and create is false.
+    CTaxData_Form* GetForm(int type, bool create = false);
+    STRUCT_FORM_ITEM* GetFormItem(int type, bool create = false);
+    CTaxData_Form* GetFormById(int type, int id) const;
+    void GetFormsOfType(int type, FormItemRefs& out) const;
+    // Creates a form and its entry. With addToList the entry joins the form
+    // list; without, the caller owns the returned entry (see CreateFormEntry).
+    STRUCT_FORM_ITEM* InsertForm(int type, int id, bool addToList, int shareId, bool init);
+    std::unique_ptr<STRUCT_FORM_ITEM> CreateFormEntry(int type, int id, int shareId, bool init);
+    void RemoveForm(CTaxData_Form* form, bool withPair);
+    void ReplaceForm(int type);
+    int GetFormId(const CTaxData_Form* form) const;
+    int GetFormShareId(const CTaxData_Form* form) const;
+    void SetFormShareId(const CTaxData_Form* form, int shareId);
+    const std::vector<std::unique_ptr<STRUCT_FORM_ITEM>>& Forms() const { return m_forms; }
+
+    // ---- slips
+    int GetSlipCount(int type) const;  // 0 counts every slip
+    void GetSlipsOfType(int type, SlipItemRefs& out) const;
+    CTaxData_Form* GetSlip(int type, int id, bool create = false);
+    STRUCT_SLIP_ITEM* InsertSlip(int type, int id, int shareId);
+    void RemoveSlip(CTaxData_Form* slip);
+    int GetSlipId(const CTaxData_Form* slip) const;
+    int GetSlipShareId(const CTaxData_Form* slip) const;
+    void SetSlipShareId(const CTaxData_Form* slip, int shareId);
+    bool HasSharedSlip() const;
+    const std::vector<std::unique_ptr<STRUCT_SLIP_ITEM>>& Slips() const { return m_slips; }
+
+    // ---- notes
+    STRUCT_NOTE_ITEM* InsertNote(int id);
+    CTaxData_Form* GetNote(int id, bool create = false);
+    void RemoveNote(CTaxData_Form* note);
+    int GetNoteCount() const { return static_cast<int>(m_notes.size()); }
+    const std::vector<std::unique_ptr<STRUCT_NOTE_ITEM>>& Notes() const { return m_notes; }
+
+    // ---- wizard data
+    CTaxData_Form* GetWizardData(int wizardType, bool create = false);
+    STRUCT_WIZARD_ITEM* CreateWizardData(int wizardType);
+    int GetWizardDataCount() const { return static_cast<int>(m_wizardData.size()); }
+
+    // ---- visiting
+    void VisitForms(CEnumTaxFormObj& visitor, void* arg);
+    void VisitSlips(CEnumTaxSlipObj& visitor, void* arg);
+    void VisitNotes(CEnumTaxNoteObj& visitor, void* arg);
+    void VisitWizardData(CEnumTaxWizardObj& visitor, void* arg);
+
+    // ---- form set rules
+    bool IsFormRequired(int type);
+    void EnsureDefaultForms(BYTE flags, int province);
+    void SetProvince(int oldProvince, int newProvince);
+    void AddProvincialTuitionForm();
+    void AddProvincialTransferForm();
+    int GetPairFormType(int type);
+    CTaxData_Form* GetPairForm(const CTaxData_Form* form);
+    bool UpdateProvincialForms(FormItemList& add, FormItemList& remove);
+    // 2 when the user cancelled, else 1 with both lists filled.
+    int BuildManageFormsList(FormItemList& keep, FormItemList& remove);
+    void ApplyManageFormsList(FormItemList& keep, FormItemList& remove);
+    int ConfirmAddForm(int type);
+    bool IsNonResident() const { return m_province > 13; }
+    bool IsProvinceActiveByBusinessIncome(int province);
+
+    // ---- slip totals
+    // Fills a freshly constructed totals record and appends the form types
+    // the slips call for (creating those forms when absent).
+    void CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& totals, std::vector<int>& requiredForms);
+
+    // ---- the person block of the return file
+    // Stores or loads according to the archive. Returns the file version
+    // (>= 0) or a PERSON_FILE_ code; archive errors throw CArchiveException.
+    int Serialize(BYTE flags, CArchive& ar);
+    void MoveSummaryFormFirst();
+    bool IsObsoleteFormType(int type) const;
+    void RestoreWizardData(DWORD version, BYTE flags, int province);
+    void WriteBarcodeData(CArchive& ar);
+    static void SkipBarcodeData(CArchive& ar);
+
+    // ---- fills the defaults of a newly created form from the person's data
+    void InitNewForm(CTaxData_Form* form);
+
+    // ---- coupled flag and scalar members
+    void SetCoupledReturn(bool coupled);
+    bool IsCoupledReturn() const { return m_coupled; }
+    void SetCoupledFlagOnly(bool coupled) { m_coupled = coupled; }
+    int GetProvince() const { return m_province; }
+    void SetProvinceValue(int province) { m_province = province; }
+    DWORD GetFileVersion() const { return m_fileVersion; }
+    int GetTaxYear() const { return m_taxYear; }
+    int GetReservedValue() const { return m_reservedValue; }
+    int GetIdCounter() const { return m_idCounter; }
+    const CString& GetPassword() const { return m_password; }
+    void SetPassword(const CString& password) { m_password = password; }
+    _DependantInfoStruct* GetDepInfo() const { return m_depInfo; }
+    CMultiProvsTaxMgr& GetProvsTaxMgr() { return m_provs; }
+
+    // Values carried from an older return file into this year's forms.
+    double m_carriedMovingAmount = 0.0;
+    bool m_carriedOldSch1Flag = false;
+    LONG m_carriedOldSch1Values[3] = {0, 0, 0};
+
+private:
+    std::unique_ptr<STRUCT_FORM_ITEM> MakeFormEntry(int type, int id, int shareId, bool addToList);
+    STRUCT_FORM_ITEM* FindFormEntry(const CTaxData_Form* form) const;
+    STRUCT_SLIP_ITEM* FindSlipEntry(const CTaxData_Form* slip) const;
+    // Deletes a form object unless a provincial module disposes of it.
+    void DisposeFormObject(CTaxData_Form* form, bool withPair);
+    void TakeFormEntryOut(const STRUCT_FORM_ITEM* entry);
+    bool IsFormRequiredWithoutSlips(int type);
+    bool IsFormRequiredBySlips(int type, const std::vector<int>& slipForms);
+    bool IsFormRequiredGiven(int type, const std::vector<int>& slipForms);
+    std::vector<int> FormsRequiredBySlips();
+    void CreateFormIfMissing(int type);
+
+    CMultiProvsTaxMgr m_provs;
+    int m_province = 0;
+    DWORD m_fileVersion = PW_RETURN_FILE_VERSION;
+    int m_taxYear = 0;
+    int m_reservedValue = -100;
+    int m_idCounter = 1;
+    std::vector<std::unique_ptr<STRUCT_FORM_ITEM>> m_forms;
+    std::vector<std::unique_ptr<STRUCT_SLIP_ITEM>> m_slips;
+    std::vector<std::unique_ptr<STRUCT_NOTE_ITEM>> m_notes;
+    std::vector<std::unique_ptr<STRUCT_WIZARD_ITEM>> m_wizardData;
+    int StoreBlock(CArchive& ar);
+    int LoadBlock(BYTE flags, CArchive& ar);
+    int LoadForms(DWORD version, const CString& key, CArchive& ar);
+
+    CReservedArea m_reservedArea;
+    CString m_password;
+    _DependantInfoStruct* m_depInfo;
+    bool m_coupled = false;
+};

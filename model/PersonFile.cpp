@@ -1,0 +1,271 @@
+// The person block of the return file: the person's scalars, the reserved
+// area with the password, every form, slip and note with its own record,
+// and the barcode section between two runs of "b" bytes. Older files are
+// read through version gates.
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/IndividualTaxData2004.h"
+#include "model/PendingPlatform.h"
+#include "platform/control/Prompt.h"
+#include "platform/forms/CFieldForm.h"
+
+const char* const kSerializationKey = "3027tax40815396";
+
+namespace {
+// Versions from which a field of the block is present.
+constexpr DWORD kSinceConstant = 65989;
+constexpr DWORD kSinceReservedValue = 65866;
+constexpr DWORD kSincePassword = 66034;
+constexpr DWORD kSinceFormIds = 65856;
+constexpr DWORD kSinceSlipShareIds = 65857;
+constexpr DWORD kSinceNotes = 65716;
+constexpr DWORD kSinceBarcode = 65777;
+
+constexpr int kFormOldSch1 = 2;
+constexpr int kFormSummary = 93;
+constexpr int kFormT1M = 102;
+constexpr BYTE kMarkerByte = 0x62;  // "b"
+constexpr size_t kMarkerLength = 8;
+
+// Counts read from the file are checked against these before anything is
+// made; each record takes at least the bytes given.
+constexpr LONG kMaxRecords = 100000;
+constexpr size_t kMinFormBytes = 8;   // type and record length
+constexpr size_t kMinSlipBytes = 12;  // type, id and record length
+constexpr size_t kMinNoteBytes = 12;  // constant, id and record length
+constexpr size_t kMinBarcodeBlockBytes = 4;
+
+BarcodeSectionWriter& SectionWriter() {
+    static BarcodeSectionWriter writer;
+    return writer;
+}
+
+void WriteMarker(CArchive& ar) {
+    BYTE bytes[kMarkerLength];
+    std::memset(bytes, kMarkerByte, sizeof(bytes));
+    ar.Write(bytes, sizeof(bytes));
+}
+
+LONG ReadLong(CArchive& ar) {
+    LONG v = 0;
+    ar >> v;
+    return v;
+}
+
+// A Serialize that throws must not leave a half-made object behind.
+void DeleteUnless(CTaxData_Form* form, CMultiProvsTaxMgr& provs) {
+    if (form && !provs.DeleteForm(form, true)) delete form;
+}
+
+// The old layout of Schedule 1 and the T1-M of an older file carry values
+// into this year's forms.
+double FieldAmount(const CTaxData_Form* form, DWORD id) {
+    auto* f = dynamic_cast<const CFieldForm*>(form);
+    if (!f || !f->HasField(id)) return 0.0;
+    const FieldDef& def = f->GetFieldTable().At(static_cast<size_t>(f->GetFieldTable().IndexOfId(id)));
+    if (def.kind == FieldKind::Amount) return f->GetAmount(id);
+    if (def.kind == FieldKind::Integer) return f->GetInt(id);
+    return 0.0;
+}
+}  // namespace
+
+void SetBarcodeSectionWriter(BarcodeSectionWriter writer) { SectionWriter() = std::move(writer); }
+
+int CIndividualTaxData2004::Serialize(BYTE flags, CArchive& ar) {
+    return ar.IsStoring() ? StoreBlock(ar) : LoadBlock(flags, ar);
+}
+
+void CIndividualTaxData2004::MoveSummaryFormFirst() {
+    auto it = std::find_if(m_forms.begin(), m_forms.end(), [](const auto& e) { return e->formType == kFormSummary; });
+    if (it != m_forms.end()) std::rotate(m_forms.begin(), it, it + 1);
+}
+
+bool CIndividualTaxData2004::IsObsoleteFormType(int type) const {
+    switch (type) {
+    case 2: case 8: case 30: case 34: case 36: case 71: case 100: case 114: case 115:
+    case 120: case 127: case 134: case 141: case 142: case 151:
+        return true;
+    case 19: case 22: case 33:
+        return m_taxYear >= 2008;
+    default:
+        return false;
+    }
+}
+
+void CIndividualTaxData2004::WriteBarcodeData(CArchive& ar) {
+    if (SectionWriter())
+        SectionWriter()(*this, ar);
+    else
+        ar << LONG(0);  // an empty section
+}
+
+void CIndividualTaxData2004::SkipBarcodeData(CArchive& ar) {
+    const LONG mainLength = ReadLong(ar);
+    if (mainLength <= 0) return;
+    ar.Skip(static_cast<size_t>(mainLength));
+    const LONG blocks = ReadLong(ar);
+    if (blocks <= 0) return;
+    ar.Require(static_cast<size_t>(blocks) * kMinBarcodeBlockBytes);
+    for (LONG i = 0; i < blocks; ++i) {
+        const LONG length = ReadLong(ar);
+        if (length > 0) ar.Skip(static_cast<size_t>(length));
+    }
+}
+
+void CIndividualTaxData2004::RestoreWizardData(DWORD, BYTE flags, int province) {
+    if (!GetForm(1, false)) return;
+    EnsureDefaultForms(flags, province);
+    for (int type = 1; type <= 6; ++type) GetWizardData(type, WizardCreatedWithEveryReturn(type));
+}
+
+int CIndividualTaxData2004::StoreBlock(CArchive& ar) {
+    MoveSummaryFormFirst();
+    m_fileVersion = PW_RETURN_FILE_VERSION;
+    m_taxYear = PW_TAX_YEAR;
+    m_reservedValue = 0;
+    const CString key = kSerializationKey;
+
+    ar << m_fileVersion << LONG(m_taxYear) << LONG(1) << LONG(m_reservedValue);
+    m_reservedArea.SetString(1, m_password);
+    m_reservedArea.SetString(2, key);
+    m_reservedArea.Write(ar);
+
+    ar << static_cast<DWORD>(m_idCounter) << LONG(m_province);
+    // An entry whose object was taken away holds nothing to write.
+    const LONG forms = static_cast<LONG>(std::count_if(m_forms.begin(), m_forms.end(), [](const auto& e) { return e->form; }));
+    ar << forms;
+    for (auto& e : m_forms) {
+        if (!e->form) continue;
+        ar << LONG(e->formType) << LONG(e->id) << LONG(e->shareId);
+        e->form->Serialize(m_fileVersion, key, ar);
+    }
+    ar << static_cast<LONG>(m_slips.size());
+    for (auto& e : m_slips) {
+        ar << LONG(e->slipType) << LONG(e->id) << LONG(e->shareId);
+        e->slip->Serialize(m_fileVersion, key, ar);
+    }
+    ar << static_cast<LONG>(m_notes.size());
+    for (auto& e : m_notes) {
+        ar << LONG(1) << LONG(e->id);
+        e->note->Serialize(m_fileVersion, key, ar);
+    }
+    WriteMarker(ar);
+    WriteBarcodeData(ar);
+    WriteMarker(ar);
+    return static_cast<int>(PW_RETURN_FILE_VERSION);
+}
+
+int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
+    DWORD version = 0;
+    ar >> version;
+    const LONG taxYear = ReadLong(ar);
+    if ((version & 0xFFFF0000u) != 0x10000u) {
+        AfxMessageBox(IDS_NOT_A_RETURN_FILE, MB_OK | MB_ICONERROR);
+        return PERSON_FILE_INVALID;
+    }
+    if (version > PW_RETURN_FILE_VERSION) {
+        AfxMessageBox(IDS_FILE_OF_LATER_VERSION, MB_OK | MB_ICONERROR);
+        return PERSON_FILE_INVALID;
+    }
+    m_fileVersion = version;
+    m_taxYear = taxYear;
+    if (version >= kSinceConstant) ReadLong(ar);
+    m_reservedValue = -100;
+    if (version >= kSinceReservedValue) m_reservedValue = ReadLong(ar);
+
+    m_reservedArea.Read(ar);
+    m_reservedArea.GetString(1, m_password);
+    if (version < kSincePassword) m_password.Empty();
+    CString key;
+    m_reservedArea.GetString(2, key);
+
+    DWORD idCounter = 0;
+    ar >> idCounter;
+    m_idCounter = static_cast<int>(idCounter);
+    m_province = ReadLong(ar);
+    m_provs.SetMainProvince(m_province);
+    m_provs.LoadProvince(m_province, true);
+
+    if (int r = LoadForms(version, key, ar); r < 0) return r;
+
+    const LONG slips = ar.ReadCount(kMaxRecords, kMinSlipBytes);
+    for (LONG i = 0; i < slips; ++i) {
+        const LONG type = ReadLong(ar);
+        const LONG id = ReadLong(ar);
+        const LONG shareId = version >= kSinceSlipShareIds ? ReadLong(ar) : 0;
+        STRUCT_SLIP_ITEM* e = InsertSlip(type, id, shareId);
+        if (!e) return PERSON_FILE_BAD_SLIP;
+        e->slip->Serialize(version, key, ar);
+    }
+    if (version >= kSinceNotes) {
+        const LONG notes = ar.ReadCount(kMaxRecords, kMinNoteBytes);
+        for (LONG i = 0; i < notes; ++i) {
+            ReadLong(ar);  // constant
+            const LONG id = ReadLong(ar);
+            STRUCT_NOTE_ITEM* e = InsertNote(id);
+            if (!e) return PERSON_FILE_BAD_NOTE;
+            e->note->Serialize(version, key, ar);
+        }
+    }
+    if (version >= kSinceBarcode) {
+        ar.Skip(kMarkerLength);
+        SkipBarcodeData(ar);
+        ar.Skip(kMarkerLength);
+    }
+    // Ids handed out later must not repeat one read from the file.
+    int highest = 0;
+    for (auto& e : m_forms) highest = std::max(highest, e->id);
+    for (auto& e : m_slips) highest = std::max(highest, e->id);
+    for (auto& e : m_notes) highest = std::max(highest, e->id);
+    if (m_idCounter <= highest) m_idCounter = highest + 1;
+
+    RestoreWizardData(version, flags, m_province);
+    return static_cast<int>(version);
+}
+
+int CIndividualTaxData2004::LoadForms(DWORD version, const CString& key, CArchive& ar) {
+    const LONG count = ar.ReadCount(kMaxRecords, kMinFormBytes);
+    for (LONG i = 0; i < count; ++i) {
+        const LONG type = ReadLong(ar);
+        LONG id = 0, shareId = 0;
+        if (version >= kSinceFormIds) {
+            id = ReadLong(ar);
+            shareId = ReadLong(ar);
+        } else {
+            id = NewId();
+        }
+        // Obsolete forms and a second summary form are read and dropped;
+        // the first summary form stays as read.
+        const bool keep = !IsObsoleteFormType(type) && !(type == kFormSummary && HasForm(kFormSummary));
+
+        // A single-instance form already held takes the record itself.
+        if (keep && !IsMultipleForm(type) && GetFormCount(type) == 1) {
+            STRUCT_FORM_ITEM* held = GetFormItem(type, false);
+            if (held && held->form) {
+                held->form->Serialize(version, key, ar);
+                continue;
+            }
+        }
+        std::unique_ptr<STRUCT_FORM_ITEM> entry = MakeFormEntry(type, id, shareId, keep);
+        if (!entry) return PERSON_FILE_BAD_FORM;
+        try {
+            entry->form->Serialize(version, key, ar);
+        } catch (...) {
+            DeleteUnless(entry->form, m_provs);
+            throw;
+        }
+        if (type == kFormOldSch1) {
+            m_carriedOldSch1Flag = FieldAmount(entry->form, 1) != 0.0;
+            for (int k = 0; k < 3; ++k) m_carriedOldSch1Values[k] = static_cast<LONG>(FieldAmount(entry->form, 2 + k));
+        } else if (type == kFormT1M) {
+            m_carriedMovingAmount = FieldAmount(entry->form, 8);
+        }
+        if (keep)
+            m_forms.push_back(std::move(entry));
+        else
+            DeleteUnless(entry->form, m_provs);
+    }
+    return 0;
+}

@@ -1,0 +1,514 @@
+// Folding a person's slips into STRUCT_SLIPS_TOTAL, and the forms that
+// the totals call for.
+
+#include "model/SlipsTotal.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "model/IndividualTaxData2004.h"
+#include "model/PendingPlatform.h"
+#include "platform/forms/CFieldForm.h"
+#include "platform/forms/Slips.h"
+
+namespace {
+constexpr double kCent = 0.009;
+bool Present(double v) { return v >= kCent || v <= -kCent; }
+bool Positive(double v) { return v >= kCent; }
+double PositivePart(double v) { return v > 0 ? v : 0; }
+
+constexpr int kProvinceQuebec = 11;
+
+enum SlipType {
+    SLIP_T4 = 1, SLIP_T4A = 2, SLIP_T4AP = 3, SLIP_T4RSP = 4, SLIP_T4E = 5, SLIP_T4AOAS = 6, SLIP_T4RIF = 7,
+    SLIP_T5 = 8, SLIP_T3 = 9, SLIP_T5003 = 10, SLIP_T5007 = 11, SLIP_T5013 = 13, SLIP_T4PS = 14,
+    SLIP_T4ARCA = 15, SLIP_T5006 = 16, SLIP_RC62 = 17, SLIP_RC210 = 18, SLIP_MBSHELTER = 21, SLIP_PRPP = 22,
+    SLIP_T1204 = 23, SLIP_NR4 = 24, SLIP_T2202 = 25,
+};
+
+// Where a slip class keeps the values the totals name by role rather than
+// by box: computed amounts ("a"), runs of repeated amounts ("rep3"), marks
+// ("flag1") and selectors. A key not listed here reads as the box of that
+// number ("14") when the slip has it; anything else the slip does not hold
+// reads as 0 (a selector as -1, none chosen).
+struct SlipFieldRef {
+    DWORD id;
+    int row;
+};
+using SlipKeyMap = std::map<std::string, SlipFieldRef, std::less<>>;
+
+const SlipKeyMap& KeysOf(int slipType) {
+    static const std::map<int, SlipKeyMap> maps = {
+        {SLIP_T4, {{"province", {10, 0}}, {"cppExempt", {4, 0}}, {"eiExempt", {5, 0}}}},
+        {SLIP_T5, {{"c10", {10, 0}}, {"c11", {11, 0}}, {"c12", {12, 0}}, {"c18", {18, 0}}, {"c24", {24, 0}},
+                   {"c25", {25, 0}}, {"c26", {26, 0}}, {"rep1", {13, 0}}, {"rep6", {14, 0}}, {"rep7", {15, 0}},
+                   {"rep8", {16, 0}}, {"h", {17, 0}}, {"j", {19, 0}}}},
+        {SLIP_T3, {{"a", {21, 0}}, {"b", {49, 0}}, {"c", {50, 0}}, {"d", {51, 0}}, {"e", {32, 0}}, {"f", {26, 0}},
+                   {"rep1", {30, 0}}, {"rep2", {31, 0}}, {"rep3", {23, 0}}, {"rep4", {25, 0}}, {"rep5", {34, 0}},
+                   {"rep6", {35, 0}}, {"rep7", {37, 0}}, {"rep8", {38, 0}}, {"rep9", {39, 0}}, {"rep10", {42, 0}}}},
+        {SLIP_T5003, {{"amt1", {3, 0}}}},
+        {SLIP_T5013, {{"a", {128, 0}}, {"m", {151, 0}}}},
+        {SLIP_T4PS, {{"amt1", {25, 0}}, {"amt2", {26, 0}}, {"amt3", {27, 0}}, {"amt4", {31, 0}}, {"amt5", {32, 0}},
+                     {"amt6", {33, 0}}, {"amt7", {30, 0}}, {"amt8", {34, 0}}, {"amt9", {35, 0}}, {"amt11", {37, 0}},
+                     {"amt12", {40, 0}}, {"amt13", {41, 0}}}},
+        {SLIP_T4ARCA, {{"amt1", {14, 0}}, {"amt2", {16, 0}}, {"amt3", {22, 0}}}},
+        {SLIP_MBSHELTER, {{"amt1", {10, 0}}}},
+        {SLIP_PRPP, {{"amt1", {4, 0}}, {"amt2", {5, 0}}, {"amt3", {6, 0}}, {"amt4", {7, 0}}, {"amt5", {8, 0}}}},
+        {SLIP_NR4, {{"amt1", {16, 0}}, {"amt2", {17, 0}}}},
+        {SLIP_T2202, {{"partTimeMonths1", {21, 0}}, {"partTimeMonths2", {21, 1}}, {"partTimeMonths3", {21, 2}},
+                      {"partTimeMonths4", {21, 3}}, {"fullTimeMonths1", {22, 0}}, {"fullTimeMonths2", {22, 1}},
+                      {"fullTimeMonths3", {22, 2}}, {"fullTimeMonths4", {22, 3}}, {"fees1", {23, 0}},
+                      {"fees2", {23, 1}}, {"fees3", {23, 2}}, {"fees4", {23, 3}}}},
+    };
+    static const SlipKeyMap none;
+    auto it = maps.find(slipType);
+    return it == maps.end() ? none : it->second;
+}
+
+class SlipReader {
+public:
+    SlipReader(int slipType, const CTaxData_Form& slip)
+        : m_keys(KeysOf(slipType)), m_slip(dynamic_cast<const CFieldForm*>(&slip)) {}
+
+    bool Has(std::string_view key) const { return Resolve(key).id != 0; }
+    double operator()(std::string_view key) const { return Read(Resolve(key), 0.0); }
+    double Rep(int n) const { return (*this)("rep" + std::to_string(n)); }
+    double Rep2(int n) const { return (*this)("rep2_" + std::to_string(n)); }
+    double Amount(int n) const { return (*this)("amt" + std::to_string(n)); }
+    bool Flag(int n) const { return Mark("flag" + std::to_string(n)); }
+    bool Mark(std::string_view key) const { return Present((*this)(key)); }
+    int Selector(std::string_view key) const { return static_cast<int>(Read(Resolve(key), -1.0)); }
+
+private:
+    SlipFieldRef Resolve(std::string_view key) const {
+        if (!m_slip) return {0, 0};
+        SlipFieldRef ref{0, 0};
+        if (auto it = m_keys.find(key); it != m_keys.end())
+            ref = it->second;
+        else if (!key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            ref.id = static_cast<DWORD>(std::stoul(std::string(key)));
+        const int index = ref.id ? m_slip->GetFieldTable().IndexOfId(ref.id) : -1;
+        if (index < 0 || ref.row >= m_slip->GetFieldTable().At(static_cast<size_t>(index)).rows) return {0, 0};
+        return ref;
+    }
+    double Read(SlipFieldRef ref, double missing) const {
+        if (ref.id == 0) return missing;
+        const FieldDef& def = m_slip->GetFieldTable().At(static_cast<size_t>(m_slip->GetFieldTable().IndexOfId(ref.id)));
+        switch (def.kind) {
+        case FieldKind::Amount: return m_slip->GetAmount(ref.id, ref.row);
+        case FieldKind::Integer: return m_slip->GetInt(ref.id, ref.row);
+        case FieldKind::Flag: return m_slip->GetFlag(ref.id, ref.row) ? 1.0 : 0.0;
+        case FieldKind::Text: {
+            // A province of employment given by its code; other texts count as set.
+            CString text = m_slip->GetText(ref.id, ref.row);
+            if (int p = getProvince(text); p != 0) return p;
+            text.Trim();
+            return text.IsEmpty() ? missing : 1.0;
+        }
+        case FieldKind::Date: return m_slip->IsFieldEmpty(ref.id, ref.row) ? missing : 1.0;
+        }
+        return missing;
+    }
+
+    const SlipKeyMap& m_keys;
+    const CFieldForm* m_slip;
+};
+
+void AddT3(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
+    const double a = s("a"), f = s("f");
+    t.t3A += a;
+    if (Present(a)) t.t3APresent = 1;
+    t.t3ALessRep1 += a - s.Rep(1);
+    if (s.Flag(1)) t.t3AFlag1 += a;
+    t.t3B += s("b");
+    t.t3C += s("c");
+    t.t3D += s("d");
+    if (!s.Flag(2)) t.t3DNotFlag2 += s("d");
+    t.t3E += s("e");
+    t.t3F += f;
+    t.t3FLessRep2 += PositivePart(f - s.Rep(2));
+    if (s.Flag(3)) t.t3FFlag3 += f;
+    for (int i = 0; i < 12; ++i) t.t3Rep[i] += s.Rep(i + 1);
+}
+
+void AddT4(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, const CTaxData_Form& slip) {
+    const double b14 = s("14"), b16 = s("16"), b22 = s("22"), b26 = s("26");
+    const bool quebec = s.Selector("province") == kProvinceQuebec;
+    const bool quebecNoCpp = quebec && !Positive(b16);
+    const bool eiExempt = s.Mark("eiExempt");
+    const bool cppExempt = s.Mark("cppExempt");
+
+    t.t4Box14 += b14;
+    if (quebecNoCpp)
+        ++t.t4CountQuebecNoCpp;
+    else
+        ++t.t4CountOthers;
+    if (quebec) {
+        t.t4Box14Quebec += b14;
+        if (Positive(s("r"))) {
+            t.t4QuebecRBox14 += b14;
+            t.t4QuebecRBox66 += s("66");
+            t.t4QuebecRBox67 += s("67");
+        }
+    } else {
+        t.t4Box14Others += b14;
+    }
+    if (!Present(b16) && quebec) {
+        t.t4Box26QuebecNoCpp += b26;
+        if (cppExempt) t.t4CppExemptAmongQuebecNoCpp = 1;
+    } else {
+        t.t4Box26Others += b26;
+        if (cppExempt) t.t4CppExemptAmongOthers = 1;
+    }
+    if (eiExempt) {
+        t.t4Box14EiExempt += b14;
+        t.t4Box55EiExempt += s("55");
+    } else {
+        t.t4AllEiExempt = 0;
+    }
+    if (s.Mark("t4f")) {
+        t.t4FishingSeen = 1;
+        if (Positive(b22)) t.t4FishingBox14Taxed += b14;
+    }
+    if (Positive(b22) && !Present(b14)) t.t4Box6667NoIncomeTaxed += PositivePart(s("66")) + PositivePart(s("67"));
+    if (!t.exemptIncome) {
+        auto* t4 = dynamic_cast<const CSlipData_T4*>(&slip);
+        t.exemptIncome = t4 && t4->containIndianItem() ? 1 : 0;
+    }
+
+    t.t4Box16 += b16;
+    t.t4Box18 += s("18");
+    t.t4Box20 += s("20");
+    t.t4Box22 += b22;
+    t.t4Box24 += s("24");
+    if (int kind = s.Selector("incomeKind"); kind >= 0 && kind < 3) {
+        t.t4IncomeKindSeen[kind] = 1;
+        t.t4IncomeKindAmount[kind] += s("incomeKindAmount");
+    }
+    t.t4Amount1 += s.Amount(1);
+    if (int sel = s.Selector("splitKind"); sel == 0 || sel == 1) t.t4SplitAmount[sel] += s("splitAmount");
+    t.t4Amount2 += s.Amount(2);
+    t.t4Amount3 += s.Amount(3);
+    t.t4Box42 += s("42");
+    t.t4Amount4 += s.Amount(4);
+    t.t4Box44 += s("44");
+    t.t4Box46 += s("46");
+    t.t4Amount5 += s.Amount(5);
+    t.t4Box52 += s("52");
+    t.t4Box55 += s("55");
+    t.t4Box17 += s("17");
+    t.t4Box26 += b26;
+    t.t4R += s("r");
+    t.t4Box66 += s("66");
+    t.t4Box67 += s("67");
+    t.t4Box71 += s("71");
+    for (int i = 0; i < 4; ++i) t.t4Further[i] += s.Amount(6 + i);
+}
+
+void AddT5(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, bool senior) {
+    t.t5After10 += s("c10");
+    t.t5After11 += s("c11");
+    t.t5After12 += s("c12");
+    for (int i = 0; i < 8; ++i) t.t5Rep[i] += s.Rep(i + 1);
+    (s.Flag(1) ? t.t5HFlagSet : t.t5HFlagClear) += s("h");
+    t.t5I += s("c18");
+    // Amount j counts as the first total unless flag 2 is clear and the
+    // person is under 65.
+    ((s.Flag(2) || senior) ? t.t5JSeniorOrFlag2 : t.t5JOther) += s("j");
+    t.t5After24 += s("c24");
+    t.t5After25 += s("c25");
+    t.t5After26 += s("c26");
+}
+
+void AddT4E(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
+    const double b14 = s("14"), b18 = s("18");
+    if (Positive(s("7"))) t.t4eBox7 = s("7");
+    t.t4eBox14LessBox18 += PositivePart(b14 - b18);
+    if (Present(s("23"))) t.t4eBox14LessBox18Box23 += PositivePart(b14 - b18);
+    t.t4eBox15 += s("15");
+    t.t4eBox17 += s("17");
+    t.t4eBox18 += b18;
+    t.t4eBox20 += s("20");
+    t.t4eBox21 += s("21");
+    t.t4eBox22 += s("22");
+    t.t4eBox23 += s("23");
+    t.t4eAmount1 += s.Amount(1);
+    t.t4eBox30 += s("30");
+    t.t4eBox33 += s("33");
+    t.t4eAmount2 += s.Amount(2);
+    if (Present(s("22"))) t.t4eBox14WithBox22 += b14;
+    if (s.Mark("exempt")) {
+        t.t4eBox18Exempt += b18;
+        t.exemptIncome = 1;
+    }
+}
+
+void AddT4RSP(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
+    (s.Flag(1) ? t.t4rspBox16Flag1 : t.t4rspBox16Others) += s("16");
+    t.t4rspBox18 += s("18");
+    t.t4rspBox20 += s("20");
+    t.t4rspBox22 += s("22");
+    t.t4rspBox25 += s("25");
+    t.t4rspBox26 += s("26");
+    t.t4rspBox27 += s("27");
+    const double b28 = s("28");
+    if (b28 > 0) t.t4rspBox28Positive += b28;
+    if (b28 < 0) t.t4rspBox28Negative -= b28;
+    t.t4rspBox30 += s("30");
+    t.t4rspBox34 += s("34");
+    if (s.Mark("24")) t.t4rspBox24Set += s("20") + s("22") + s("26");
+}
+
+// Keeps the greater value when the slip's exceeds it by a cent or more.
+void KeepGreatest(double& kept, double value) {
+    if (value - kept >= kCent) kept = value;
+}
+
+void AddT4AP(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
+    const double b14 = s("14"), b18 = s("18");
+    t.t4apBox14 += b14;
+    if (Positive(b14) && s.Mark("mark14")) t.t4apBox14Marked = 1;
+    t.t4apBox15 += s("15");
+    t.t4apBox16 += s("16");
+    t.t4apBox17 += s("17");
+    t.t4apBox18 += b18;
+    t.t4apBox19 += s("19");
+    t.t4apBox20LessBox18 += s("20") - b18;
+    if (Present(b14) || Present(s("16"))) {
+        KeepGreatest(t.t4apMaxBox21, s("21"));
+        if (!s.Flag(2)) KeepGreatest(t.t4apMaxBox21NotFlag2, s("21"));
+        KeepGreatest(t.t4apMaxBox23, s("23"));
+        if (!s.Flag(2)) KeepGreatest(t.t4apMaxBox23NotFlag2, s("23"));
+    }
+    t.t4apBox22 += s("22");
+    if (s.Mark("exempt")) {
+        t.t4apBox20Exempt += s("20");
+        t.exemptIncome = 1;
+    }
+    if (Present(b18) || Present(s("22"))) t.t4apBox18With18Or22 += b18;
+}
+
+void AddT4A(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, bool senior) {
+    const bool seniorRule = s.Flag(1) || senior;
+    t.t4aBox16 += s("16");
+    t.t4aBox18 += s("18");
+    t.t4aBox20 += s("20");
+    t.t4aBox22 += s("22");
+    (seniorRule ? t.t4aBox24Senior : t.t4aBox24Other) += s("24");
+    if (s.Flag(2)) t.t4aBox24Flag2 += s("24");
+    if (!s.Flag(3)) t.t4aBox28 += s("28");
+    t.t4aAmount1 += s.Amount(1);
+    t.t4aAmount2 += s.Amount(2);
+    t.t4aBox104Less += PositivePart(s("104") - s("104less"));
+    t.t4aAmount3 += s.Amount(3);
+    if (!s.Flag(4)) t.t4aBox30 += s("30");
+    t.t4aBox34 += s("34");
+    if (!s.Flag(5)) t.t4aAmount4 += s.Amount(4);
+    t.t4aBox40 += s("40");
+    t.t4aBox42 += s("42");
+    t.t4aBox46 += s("46");
+    const double b105 = s("105");
+    if (Positive(s("22")) && (!s.Flag(7) || !Present(s("16")))) {
+        double withheld = s("18");
+        if (Positive(b105) && !s.Flag(6)) withheld += PositivePart(b105 - 500);
+        withheld += s("28") + s("30") + s("40") + s("107") + s("127");
+        t.t4aIncomeTaxWithheld += withheld;
+    }
+    if (int sel = s.Selector("box124Kind"); sel == 0 || sel == 1) t.t4aBox124[sel] += s("124");
+    t.t4aBox48 += s("48");
+    (s.Flag(6) ? t.t4aBox105Flag6 : t.t4aBox105Others) += b105;
+    static const char* const from106[14] = {"106", "107", "109", "amt5", "118", "119", "amt6",
+                                            "125", "127", "128", "amt7", "amt8", "131", "amt9"};
+    for (int i = 0; i < 14; ++i) t.t4aFrom106[i] += s(from106[i]);
+    (seniorRule ? t.t4aSSenior : t.t4aSOther) += s("s");
+    for (int i = 0; i < 6; ++i) t.t4aFurther[i] += s.Amount(10 + i);
+    (seniorRule ? t.t4aTSenior : t.t4aTOther) += s("t");
+    if (s.Mark("exempt")) t.exemptIncome = 1;
+}
+
+void AddT2202(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
+    for (int p = 1; p <= 4; ++p) {
+        const std::string n = std::to_string(p);
+        const double partTime = s("partTimeMonths" + n);
+        t.t2202PartTimeMonths[p - 1] += partTime;
+        t.t2202FullTimeMonths[p - 1] += s("fullTimeMonths" + n);
+        (Present(partTime) ? t.t2202FeesPartTime : t.t2202FeesOther) += s("fees" + n);
+    }
+}
+
+void AddT5007(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
+    if (s.Mark("exempt")) {
+        t.t5007Box10Exempt += s("10");
+        t.exemptIncome = 1;
+    } else {
+        t.t5007Box10 += s("10");
+    }
+    t.t5007Box11 += s("11");
+    if (s.Selector("kind") == 3) {
+        const double ratio = s("ratio");
+        if (t.t5007MinRatio - ratio >= kCent) t.t5007MinRatio = ratio;
+        if (Present(s("11"))) t.t5007Kind3Box11 = 1;
+    }
+}
+
+void AddT5013(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
+    const double share = (s.Has("share") ? s("share") : 100.0) / 100.0;
+    auto v = [&](const char* key) { return s(key) * share; };
+    t.t5013A += v("a");
+    t.t5013B += v("b");
+    t.t5013C += v("c");
+    t.t5013D += v("d");
+    t.t5013E += v("e");
+    t.t5013F += v("f");
+    t.t5013G += v("g");
+    for (int i = 0; i < 7; ++i) t.t5013Rep[i] += s.Rep(i + 1) * share;
+    t.t5013H += v("h");
+    t.t5013I += v("i");
+    t.t5013J += v("j");
+    (s.Flag(1) ? t.t5013KFlagSet : t.t5013KFlagClear) += v("k");
+    t.t5013L += v("l");
+    t.t5013M += v("m");
+    t.t5013N += v("n");
+    for (int i = 0; i < 3; ++i) t.t5013Rep2[i] += s.Rep2(i + 1) * share;
+}
+
+void AddT4RIF(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, bool senior) {
+    const bool seniorRule = s.Flag(1) || senior;
+    const double b16 = s("16"), b22 = s("22"), b28 = s("28");
+    (seniorRule ? t.t4rifBox16Senior : t.t4rifBox16Other) += b16;
+    t.t4rifBox18 += s("18");
+    (seniorRule ? t.t4rifBox20Senior : t.t4rifBox20Other) += s("20");
+    if (Positive(b22)) {
+        if (s.Flag(1) || (s.Flag(2) && senior)) {
+            t.t4rifBox22NotEligible += b22;
+        } else {
+            t.t4rifBox22Eligible += b22;
+            if (Positive(b28)) t.t4rifWithBox28 += b22;
+        }
+    } else if (b22 < 0) {
+        t.t4rifBox22Negative -= b22;
+    }
+    if (!seniorRule && Positive(b28)) t.t4rifWithBox28 += b16;
+    t.t4rifBox24 += s("24");
+    t.t4rifBox28 += b28;
+    if (Present(b16)) t.pensionTaxWithheld += b28;
+}
+
+void AddSlip(STRUCT_SLIPS_TOTAL& t, int type, const CTaxData_Form& slip, bool senior) {
+    const SlipReader s(type, slip);
+    switch (type) {
+    case SLIP_T4: AddT4(t, s, slip); break;
+    case SLIP_T4A:
+        AddT4A(t, s, senior);
+        if (Present(s("16"))) t.pensionTaxWithheld += s("22");
+        break;
+    case SLIP_T4AP: AddT4AP(t, s); break;
+    case SLIP_T4RSP: AddT4RSP(t, s); break;
+    case SLIP_T4E: AddT4E(t, s); break;
+    case SLIP_T4AOAS:
+        for (int i = 0; i < 6; ++i) t.t4aoasBox[i] += s(std::to_string(18 + i));
+        break;
+    case SLIP_T4RIF: AddT4RIF(t, s, senior); break;
+    case SLIP_T5: AddT5(t, s, senior); break;
+    case SLIP_T3: AddT3(t, s); break;
+    case SLIP_T5003: t.t5003Amount += s.Amount(1); break;
+    case SLIP_T5007: AddT5007(t, s); break;
+    case SLIP_T5013: AddT5013(t, s); break;
+    case SLIP_T4PS:
+        for (int i = 0; i < 13; ++i) t.t4psAmount[i] += s.Amount(i + 1);
+        break;
+    case SLIP_T4ARCA:
+        for (int i = 0; i < 7; ++i) t.t4arcaAmount[i] += s.Amount(i + 1);
+        break;
+    case SLIP_T5006:
+        t.t5006Difference[0] += PositivePart(s.Amount(1) - s.Amount(2));
+        t.t5006Difference[1] += PositivePart(s.Amount(3) - s.Amount(4));
+        t.t5006Amount += s.Amount(5);
+        break;
+    case SLIP_RC62:
+        t.rc62Box10 += s("10");
+        t.rc62Box12 += s("12");
+        break;
+    case SLIP_RC210: t.rc210Box10 += s("10"); break;
+    case SLIP_MBSHELTER: t.mbShelterAmount += s.Amount(1); break;
+    case SLIP_PRPP:
+        for (int i = 0; i < 5; ++i) t.prppAmount[i] += s.Amount(i + 1);
+        break;
+    case SLIP_T1204:
+        t.t1204Box82 += s("82");
+        t.t1204Box84 += s("84");
+        ++t.t1204Count;
+        break;
+    case SLIP_NR4:
+        for (int i = 0; i < 4; ++i) t.nr4Amount[i] += s.Amount(i + 1) * (s.Has("rate") ? s("rate") : 1.0);
+        break;
+    case SLIP_T2202:
+        if (dynamic_cast<const TaxData_Slip_T2202*>(&slip)) AddT2202(t, s);
+        break;
+    default: break;  // 12, 19, 20 and unknown types add nothing
+    }
+}
+
+template <class... D>
+bool AnyPresent(D... values) {
+    return (Present(values) || ...);
+}
+
+constexpr int kFormSch3 = 4, kFormSch4 = 5, kFormSch7 = 7, kFormSch9 = 9, kFormSch11 = 11, kFormT1172 = 17,
+              kFormT2204 = 23, kFormT2209 = 35, kFormT936 = 32, kFormRC381 = 148, kFormSch8 = 150, kFormT90 = 171;
+}  // namespace
+
+void CIndividualTaxData2004::CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& t, std::vector<int>& requiredForms) {
+    if (m_slips.empty()) return;
+    // A section 216 return has no T1: its person counts as under 65.
+    const CTaxData_Form* t1 = GetForm(1, false);
+    const bool senior = t1 && T1_IsAgeNotUnder65(*t1);
+
+    for (auto& e : m_slips)
+        if (e->slip) e->slip->Calculate02();
+    for (auto& e : m_slips)
+        if (e->slip) AddSlip(t, e->slipType, *e->slip, senior);
+
+    // The first 500 of the T4A box 105 amounts is taken once from the sum.
+    t.t4aBox105Over500 = PositivePart(t.t4aBox105Others - 500);
+    if (t.t4aFrom106[0] > 10000) t.t4aBox28 += t.t4aFrom106[0] - 10000;
+
+    auto require = [&](int type) {
+        GetForm(type, true);
+        requiredForms.push_back(type);
+    };
+    const bool hasT4 = GetSlipCount(SLIP_T4) > 0;
+
+    if (AnyPresent(t.t3A, t.t3Rep[0], t.t3Rep[6])) {
+        require(kFormSch3);
+        GetForm(kFormT936, true);  // comes with Schedule 3, not listed
+    }
+    if (AnyPresent(t.t3E, t.t3Rep[2], t.t3Rep[10])) require(kFormSch4);
+    if (AnyPresent(t.t3Rep[3], t.t3Rep[4])) require(kFormT2209);
+    if (hasT4 && (Positive(t.t4Box17) || Positive(t.t4Box26QuebecNoCpp)))
+        require(kFormRC381);
+    else if (hasT4 && (Positive(t.t4Box16) || Positive(t.t4Box26Others)))
+        require(kFormSch8);
+    if (hasT4 && (Positive(t.t4Box18) || Positive(t.t4Box24) || Positive(t.t4Box55))) require(kFormT2204);
+    if (Present(t.t4Box46)) require(kFormSch9);
+    if (AnyPresent(t.t5After11, t.t5After25, t.t5Rep[0], t.t5Rep[5], t.t5Rep[6], t.t5HFlagClear, t.t5JOther))
+        require(kFormSch4);
+    if (Present(t.t5I)) require(kFormSch3);
+    bool t2202Any = Present(t.t2202FeesPartTime) || Present(t.t2202FeesOther);
+    for (int i = 0; i < 4; ++i) t2202Any = t2202Any || Present(t.t2202PartTimeMonths[i]) || Present(t.t2202FullTimeMonths[i]);
+    if (t2202Any) require(kFormSch11);
+    if (Present(t.t5Rep[7])) require(kFormT2209);
+    if (AnyPresent(t.t4rspBox25, t.t4rspBox27)) require(kFormSch7);
+    if (Present(t.t4aBox40)) require(kFormT1172);
+    if (Present(t.t4aBox46)) require(kFormSch9);
+    if (Present(t.t5013M)) require(kFormSch3);
+    if (AnyPresent(t.t5013A, t.t5013B, t.t5013D, t.t5013Rep[0], t.t5013Rep[2], t.t5013Rep[5], t.t5013H, t.t5013J,
+                   t.t5013KFlagClear, t.t5013KFlagSet, t.t5013L))
+        require(kFormSch4);
+    if (std::any_of(t.t4psAmount, t.t4psAmount + 6, Present)) require(kFormSch4);
+    if (Present(t.t4psAmount[6])) require(kFormSch3);
+    if (Present(t.t4psAmount[11])) require(kFormT2209);
+    if (t.exemptIncome) require(kFormT90);
+}

@@ -1,0 +1,167 @@
+#pragma once
+// One person's information slips folded into one record of totals, built
+// afresh for each calculation, validation or question pass. Field groups
+// follow the slip types; within a group the order is the order in which the
+// calculation reads them. Amounts named by letter or position ("a", the
+// n-th repeated amount) are the slip class's computed values of that name.
+
+#include "platform/mfc/Types.h"
+
+struct STRUCT_SLIPS_TOTAL {
+    // RC62 (17), RC210 (18)
+    double rc62Box10 = 0, rc62Box12 = 0;
+    double rc210Box10 = 0;
+
+    // T3 (9)
+    double t3A = 0;
+    BYTE t3APresent = 0;          // a T3 with amount a present was seen
+    double t3ALessRep1 = 0;
+    double t3AFlag1 = 0;
+    double t3B = 0, t3C = 0, t3D = 0;
+    double t3DNotFlag2 = 0;
+    double t3E = 0, t3F = 0;
+    double t3FLessRep2 = 0;       // clamped at 0 slip by slip
+    double t3FFlag3 = 0;
+    double t3Rep[12] = {};
+
+    // T4 (1)
+    int t4CountQuebecNoCpp = 0;   // Quebec T4s without CPP contributions
+    int t4CountOthers = 0;        // every other T4
+    double t4Box14 = 0;
+    int exemptIncome = 0;         // shared with T4E, T4A(P), T4A and T5007
+    double t4Box14EiExempt = 0;
+    double t4Box16 = 0;
+    double t4Box14Quebec = 0;
+    double t4Box14Others = 0;
+    double t4Box18 = 0, t4Box20 = 0, t4Box22 = 0, t4Box24 = 0;
+    BYTE t4IncomeKindSeen[3] = {};  // income-kind selector 0 (placement agency), 1, 2
+    double t4IncomeKindAmount[3] = {};
+    double t4Amount1 = 0;
+    double t4SplitAmount[2] = {};   // by the second selector
+    double t4Amount2 = 0, t4Amount3 = 0, t4Box42 = 0, t4Amount4 = 0, t4Box44 = 0, t4Box46 = 0, t4Amount5 = 0,
+           t4Box52 = 0, t4Box55 = 0;
+    double t4Box55EiExempt = 0;
+    double t4Box17 = 0;
+    double t4Box26 = 0;
+    double t4Box26QuebecNoCpp = 0;
+    double t4Box26Others = 0;
+    BYTE t4CppExemptAmongOthers = 0;
+    BYTE t4CppExemptAmongQuebecNoCpp = 0;
+    BYTE t4AllEiExempt = 1;
+    double t4R = 0;
+    double t4QuebecRBox14 = 0, t4QuebecRBox66 = 0, t4QuebecRBox67 = 0;
+    double t4Box66 = 0, t4Box67 = 0, t4Box71 = 0;
+    double t4Further[4] = {};
+    double t4Box6667NoIncomeTaxed = 0;  // positive 66 and 67 where box 22 > 0 and box 14 absent
+    double t4FishingBox14Taxed = 0;     // T4F box 14 with box 22 positive
+    int t4FishingSeen = 0;
+
+    // T5 (8)
+    double t5After10 = 0, t5After11 = 0, t5After12 = 0;
+    double t5Rep[8] = {};
+    double t5HFlagSet = 0, t5HFlagClear = 0;
+    double t5I = 0;                       // follows box 18
+    double t5JSeniorOrFlag2 = 0, t5JOther = 0;
+    double t5After24 = 0, t5After25 = 0, t5After26 = 0;
+
+    // T4E (5)
+    double t4eBox7 = 0;                   // latest positive, not summed
+    double t4eBox14LessBox18 = 0;         // clamped slip by slip
+    double t4eBox14LessBox18Box23 = 0;    // the same for slips with box 23
+    double t4eBox15 = 0, t4eBox17 = 0, t4eBox18 = 0, t4eBox20 = 0;
+    double t4eBox21 = 0, t4eBox22 = 0, t4eBox23 = 0, t4eAmount1 = 0, t4eBox30 = 0, t4eBox33 = 0, t4eAmount2 = 0;
+    double t4eBox14WithBox22 = 0;
+    double t4eBox18Exempt = 0;
+
+    // T4RSP (4)
+    double t4rspBox16Flag1 = 0, t4rspBox16Others = 0;
+    double t4rspBox18 = 0, t4rspBox20 = 0, t4rspBox22 = 0;
+    double t4rspBox25 = 0, t4rspBox26 = 0, t4rspBox27 = 0;
+    double t4rspBox28Positive = 0, t4rspBox28Negative = 0;  // the negative part negated
+    double t4rspBox30 = 0, t4rspBox34 = 0;
+    double t4rspBox24Set = 0;             // 20 + 22 + 26 of slips with box 24 set
+
+    // T4A(OAS) (6)
+    double t4aoasBox[6] = {};             // boxes 18 to 23
+
+    // T4A(P) (3)
+    double t4apBox14 = 0;
+    BYTE t4apBox14Marked = 0;
+    double t4apBox15 = 0, t4apBox16 = 0, t4apBox17 = 0, t4apBox18 = 0, t4apBox19 = 0;
+    double t4apBox20LessBox18 = 0;
+    double t4apMaxBox21 = 0, t4apMaxBox21NotFlag2 = 0;
+    double t4apBox22 = 0;
+    double t4apBox20Exempt = 0;
+    double t4apMaxBox23 = 0, t4apMaxBox23NotFlag2 = 0;
+    double t4apBox18With18Or22 = 0;
+
+    // T4A (2)
+    double t4aBox16 = 0, t4aBox18 = 0, t4aBox20 = 0, t4aBox22 = 0;
+    double t4aBox24Senior = 0, t4aBox24Other = 0, t4aBox24Flag2 = 0;
+    double t4aBox28 = 0;                  // slips without flag 3, plus the box 106 excess
+    double t4aAmount1 = 0, t4aAmount2 = 0;
+    double t4aBox104Less = 0;             // clamped slip by slip
+    double t4aAmount3 = 0;
+    double t4aBox30 = 0;                  // slips without flag 4
+    double t4aBox34 = 0;
+    double t4aAmount4 = 0;                // slips without flag 5
+    double t4aBox40 = 0, t4aBox42 = 0, t4aBox46 = 0;
+    double t4aIncomeTaxWithheld = 0;
+    double t4aBox124[2] = {};
+    double t4aBox48 = 0;
+    double t4aBox105Flag6 = 0, t4aBox105Others = 0;
+    double t4aBox105Over500 = 0;
+    double t4aFrom106[14] = {};           // 106, 107, 109, -, 118, 119, -, 125, 127, 128, -, -, 131, -
+    double t4aSSenior = 0, t4aSOther = 0;
+    double t4aFurther[6] = {};
+    double t4aTSenior = 0, t4aTOther = 0;
+
+    // T2202 (25)
+    double t2202PartTimeMonths[4] = {};
+    double t2202FullTimeMonths[4] = {};
+    double t2202FeesPartTime = 0;         // periods with part-time months
+    double t2202FeesOther = 0;
+
+    // T5003 (10)
+    double t5003Amount = 0;
+
+    // T5007 (11)
+    double t5007Box10 = 0, t5007Box10Exempt = 0, t5007Box11 = 0;
+    double t5007MinRatio = 1.0;           // over kind-3 slips
+    BYTE t5007Kind3Box11 = 0;
+
+    // T5013 (13): every amount times the slip's share percentage / 100
+    double t5013A = 0, t5013B = 0, t5013C = 0, t5013D = 0, t5013E = 0, t5013F = 0, t5013G = 0;
+    double t5013Rep[7] = {};
+    double t5013H = 0, t5013I = 0, t5013J = 0;
+    double t5013KFlagClear = 0, t5013KFlagSet = 0;
+    double t5013L = 0, t5013M = 0, t5013N = 0;
+    double t5013Rep2[3] = {};
+
+    // T4PS (14), T5006 (16), T4A-RCA (15)
+    double t4psAmount[13] = {};
+    double t5006Difference[2] = {};       // clamped slip by slip
+    double t5006Amount = 0;
+    double t4arcaAmount[7] = {};
+
+    // T1204 (23), Manitoba shelter benefit (21), PRPP (22), NR4 (24)
+    double t1204Box82 = 0, t1204Box84 = 0;
+    int t1204Count = 0;
+    double mbShelterAmount = 0;
+    double prppAmount[5] = {};
+    double nr4Amount[4] = {};             // each times the slip's rate
+
+    // T4RIF (7)
+    double t4rifBox16Senior = 0, t4rifBox16Other = 0;
+    double t4rifBox18 = 0;
+    double t4rifBox20Senior = 0, t4rifBox20Other = 0;
+    double t4rifBox22NotEligible = 0, t4rifBox22Eligible = 0, t4rifBox22Negative = 0;
+    double t4rifBox24 = 0, t4rifBox28 = 0;
+    double t4rifWithBox28 = 0;            // box 16 (under 65) + eligible box 22 of slips with box 28
+
+    // T4RIF box 28 with box 16 present, plus T4A box 22 with box 16 present
+    double pensionTaxWithheld = 0;
+
+    int GetT4SlipCount() const { return t4CountQuebecNoCpp + t4CountOthers; }
+    int GetT4SlipCountWithCPP() const { return t4CountOthers; }
+};
