@@ -39,7 +39,7 @@ TEST_F(ProvincialT1Test, TheResidentsModuleWritesLine42800AndItsTaxForm)
     CMultiProvsTaxMgr host(TRUE, nullptr);
     host.SetMainProvince(9);
     ASSERT_NE(host.LoadProvince(9, true), nullptr) << host.GetLastLoadErrorText();
-    auto* on428 = dynamic_cast<CFieldForm*>(host.CreateForm(25, true));
+    auto* on428 = dynamic_cast<CFieldForm*>(host.CreateForm(24, true));
     ASSERT_NE(on428, nullptr);
     std::unique_ptr<CTaxData_Form> owned(on428);
 
@@ -83,7 +83,7 @@ TEST_F(ProvincialT1Test, IncomeAllocatedToAnotherProvinceSharesTheTax)
     CMultiProvsTaxMgr host(TRUE, nullptr);
     host.SetMainProvince(9);
     host.LoadProvince(9, true);
-    std::unique_ptr<CTaxData_Form> bcForm(host.CreateForm(42, true));  // loads British Columbia
+    std::unique_ptr<CTaxData_Form> bcForm(host.CreateForm(41, true));  // loads British Columbia
     ASSERT_NE(host.GetLoadedManager(2), nullptr);
 
     TaxData_T1New t1;

@@ -94,7 +94,7 @@ protected:
         CTaxData_Form* quebecCpp = AddSlip(*p, 1, {{14, 1000}, {16, 0.01}});
         SetProvinceOfEmployment(quebecCpp, 11);
         AddSlip(*p, 2, {{16, 5000}, {18, 1000}, {20, 300}, {22, 1200}, {24, 400}, {28, 100}, {40, 250}});
-        AddSlip(*p, 8, {{10, 100}, {11, 138}, {13, 75}, {16, 12}, {18, 40}, {19, 200}, {24, 1000}, {25, 1380}});
+        AddSlip(*p, 8, {{10, 100}, {11, 115}, {13, 75}, {16, 12}, {18, 40}, {19, 200}, {24, 1000}, {25, 1380}});
         AddSlip(*p, 9, {{21, 500}, {32, 60}, {34, 5}});
         CTaxData_Form* t2202 = AddSlip(*p, 25, {});
         SetBox(t2202, 21, 4, 0);
@@ -151,7 +151,7 @@ TEST_F(MixedSlipsTest, T4ABoxes) {
 
 TEST_F(MixedSlipsTest, T5T3AndT2202Boxes) {
     EXPECT_DOUBLE_EQ(t.t5After10, 100);
-    EXPECT_DOUBLE_EQ(t.t5After11, 138);
+    EXPECT_DOUBLE_EQ(t.t5After11, 115);  // box 10 grossed up by 15%
     EXPECT_DOUBLE_EQ(t.t5Rep[0], 75);   // interest
     EXPECT_DOUBLE_EQ(t.t5Rep[7], 12);   // foreign tax paid
     EXPECT_DOUBLE_EQ(t.t5I, 40);        // capital gains dividends

@@ -22,19 +22,19 @@ constexpr int kFormSch11 = 11;
 // Quebec files its own return: no provincial forms here, and its module
 // only exists so that a Quebec resident's requests have an answer.
 inline constexpr std::array<ProvinceTableRow, 13> kProvinceTable = {{
-    {1, "AB", "libpw_prov_ab.so", 46, 48, 47},
-    {2, "BC", "libpw_prov_bc.so", 42, 44, 43},
-    {3, "MB", "libpw_prov_mb.so", 88, 91, 90},
+    {1, "AB", "libpw_prov_ab.so", 45, 48, 47},
+    {2, "BC", "libpw_prov_bc.so", 41, 44, 43},
+    {3, "MB", "libpw_prov_mb.so", 86, 91, 90},
     {4, "NB", "libpw_prov_nb.so", 98, 95, 94},
-    {5, "NL", "libpw_prov_nl.so", 63, 65, 64},
+    {5, "NL", "libpw_prov_nl.so", 62, 65, 64},
     {6, "NS", "libpw_prov_ns.so", 70, 73, 72},
-    {7, "NT", "libpw_prov_nt.so", 67, 69, 68},
-    {8, "NU", "libpw_prov_nu.so", 75, 77, 76},
-    {9, "ON", "libpw_prov_on.so", 25, 27, 26},
+    {7, "NT", "libpw_prov_nt.so", 66, 69, 68},
+    {8, "NU", "libpw_prov_nu.so", 74, 77, 76},
+    {9, "ON", "libpw_prov_on.so", 24, 27, 26},
     {10, "PE", "libpw_prov_pe.so", 78, 80, 79},
     {11, "QC", "libpw_prov_qc.so", 0, 0, 0},
     {12, "SK", "libpw_prov_sk.so", 81, 83, 82},
-    {13, "YT", "libpw_prov_yt.so", 108, 111, 110},
+    {13, "YT", "libpw_prov_yt.so", 112, 111, 110},
 }};
 
 // The row of a province, or null outside 1 to 13.
