@@ -1,5 +1,7 @@
 #include "calc/PersonCalcAdapter.h"
 
+#include "calc/StagedCalculation.h"
+
 #include "model/IndividualTaxData2004.h"
 #include "model/SlipsTotal.h"
 #include "model/TaxObjVisitors.h"
@@ -94,6 +96,13 @@ void PersonCalcAdapter::ProvincesStartCalculation(bool wizardDataChanged, int ch
 int PersonCalcAdapter::ProvincesGetPairFormType(int formType) { return m_person.GetProvsTaxMgr().GetPairFormType(formType); }
 
 bool PersonCalcAdapter::ProvincesIsNonRefTaxCreditAllUsed() { return m_person.GetProvsTaxMgr().IsNonRefTaxCreditAllUsed(); }
+
+int CalculatePersonStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
+                         bool isSpouse) {
+    PersonCalcAdapter adapter(person);
+    CStagedCalculation calculation(adapter, PlainFormMethodCalls(), GetCalcEnvironment());
+    return calculation.CalculateStage(wizardDataChanged, changedType, stage, isSpouse);
+}
 
 void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& out) {
     out.t4Box14 = in.t4Box14;

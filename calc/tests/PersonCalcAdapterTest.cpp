@@ -62,6 +62,15 @@ TEST_F(PersonCalcAdapterTest, StagesZeroAndOneOnThePerPersonReturn) {
     EXPECT_EQ(Snapshot(person), first);
 }
 
+TEST_F(PersonCalcAdapterTest, StageOfAPersonWithTheInstalledEnvironment) {
+    auto* t183 = dynamic_cast<CFieldForm*>(person.GetForm(96, true));
+    env.businessName = "Tax Shop";
+    CalcEnvironment* previous = SetCalcEnvironment(&env);
+    EXPECT_EQ(CalculatePersonStage(person, false, 0, 0, false), 0);
+    SetCalcEnvironment(previous);
+    EXPECT_EQ(t183->GetText(3), CString("Tax Shop"));
+}
+
 TEST_F(PersonCalcAdapterTest, ListsInOrder) {
     person.GetForm(4, true);
     person.GetForm(5, true);
