@@ -183,7 +183,7 @@ void PersonCalcSupport::SetMinimumTaxMarkers() {
         return;
     auto* t691 = dynamic_cast<CFieldForm*>(m_person.GetForm(31, false));
     const auto* sch4 = dynamic_cast<CFieldForm*>(m_person.GetForm(5, false));
-    // The items of T691 Part 2: taxable capital gains; a rental loss, the
+    // The items the T691 adjusts for: taxable capital gains; a rental loss, the
     // carrying charges of Schedule 4 or resource expenses; the capital
     // gains and security options deductions.
     calc::MinimumTaxMarkerInputs in;
