@@ -15,30 +15,44 @@ namespace {
 using fedcalc::Fed;
 using fedcalc::fed2019;
 
+enum class Limit { MinWorkingIncome, MaxAdjustedNet };
+
 struct CWBRow {
     int province;
     CWBHousehold household;
     bool disabilityMark;
-    double minWorkingIncome;
-    double maxAdjustedNet;
+    Limit limit;
+    double value;
     const char* source;
 };
 
 // Reconfigured benefits. Quebec's limits do not depend on the disability
 // mark; its rows hold for both.
 constexpr CWBRow kReconfigured[] = {
-    {1, CWBHousehold::Single, true, 910, 31141, "T1-2019 Schedule 6 (AB): single, disability supplement: base $910, nil at $31,141"},
-    {1, CWBHousehold::Single, false, 2760, 25308, "T1-2019 Schedule 6 (AB): single: base $2,760, nil at $25,308"},
-    {1, CWBHousehold::SpouseNoChild, true, 910, 41908, "T1-2019 Schedule 6 (AB): family, disability supplement: base $910, nil at $41,908"},
-    {1, CWBHousehold::SpouseNoChild, false, 2760, 36075, "T1-2019 Schedule 6 (AB): family: base $2,760, nil at $36,075"},
-    {8, CWBHousehold::Single, true, 4800, 53708, "T1-2019 Schedule 6 (NU): single, disability supplement: base $4,800, nil at $53,708"},
-    {8, CWBHousehold::Single, false, 6000, 47875, "T1-2019 Schedule 6 (NU): single: base $6,000, nil at $47,875"},
-    {8, CWBHousehold::SpouseNoChild, true, 4800, 54833, "T1-2019 Schedule 6 (NU): family, disability supplement: base $4,800, nil at $54,833"},
-    {8, CWBHousehold::SpouseNoChild, false, 6000, 49000, "T1-2019 Schedule 6 (NU): family: base $6,000, nil at $49,000"},
-    {11, CWBHousehold::Single, false, 2400, 20332.99, "T1-2019 Schedule 6 (QC): single without a child: base $2,400, nil at $20,332.99"},
-    {11, CWBHousehold::SpouseNoChild, false, 3600, 31434.05, "T1-2019 Schedule 6 (QC): couple without a child: base $3,600, nil at $31,434.05"},
-    {11, CWBHousehold::ChildNoSpouse, false, 2400, 16974.03, "T1-2019 Schedule 6 (QC): single parent: base $2,400, nil at $16,974.03"},
-    {11, CWBHousehold::SpouseAndChild, false, 2400, 23718.79, "T1-2019 Schedule 6 (QC): couple with a child: base $2,400, nil at $23,718.79"},
+    {1, CWBHousehold::Single, true, Limit::MinWorkingIncome, 910, "T1-2019 Schedule 6 (AB), single, disability supplement: working income base $910"},
+    {1, CWBHousehold::Single, true, Limit::MaxAdjustedNet, 31141, "T1-2019 Schedule 6 (AB), single, disability supplement: no benefit from adjusted net income $31,141"},
+    {1, CWBHousehold::Single, false, Limit::MinWorkingIncome, 2760, "T1-2019 Schedule 6 (AB), single: working income base $2,760"},
+    {1, CWBHousehold::Single, false, Limit::MaxAdjustedNet, 25308, "T1-2019 Schedule 6 (AB), single: no benefit from adjusted net income $25,308"},
+    {1, CWBHousehold::SpouseNoChild, true, Limit::MinWorkingIncome, 910, "T1-2019 Schedule 6 (AB), family, disability supplement: working income base $910"},
+    {1, CWBHousehold::SpouseNoChild, true, Limit::MaxAdjustedNet, 41908, "T1-2019 Schedule 6 (AB), family, disability supplement: no benefit from adjusted net income $41,908"},
+    {1, CWBHousehold::SpouseNoChild, false, Limit::MinWorkingIncome, 2760, "T1-2019 Schedule 6 (AB), family: working income base $2,760"},
+    {1, CWBHousehold::SpouseNoChild, false, Limit::MaxAdjustedNet, 36075, "T1-2019 Schedule 6 (AB), family: no benefit from adjusted net income $36,075"},
+    {8, CWBHousehold::Single, true, Limit::MinWorkingIncome, 4800, "T1-2019 Schedule 6 (NU), single, disability supplement: working income base $4,800"},
+    {8, CWBHousehold::Single, true, Limit::MaxAdjustedNet, 53708, "T1-2019 Schedule 6 (NU), single, disability supplement: no benefit from adjusted net income $53,708"},
+    {8, CWBHousehold::Single, false, Limit::MinWorkingIncome, 6000, "T1-2019 Schedule 6 (NU), single: working income base $6,000"},
+    {8, CWBHousehold::Single, false, Limit::MaxAdjustedNet, 47875, "T1-2019 Schedule 6 (NU), single: no benefit from adjusted net income $47,875"},
+    {8, CWBHousehold::SpouseNoChild, true, Limit::MinWorkingIncome, 4800, "T1-2019 Schedule 6 (NU), family, disability supplement: working income base $4,800"},
+    {8, CWBHousehold::SpouseNoChild, true, Limit::MaxAdjustedNet, 54833, "T1-2019 Schedule 6 (NU), family, disability supplement: no benefit from adjusted net income $54,833"},
+    {8, CWBHousehold::SpouseNoChild, false, Limit::MinWorkingIncome, 6000, "T1-2019 Schedule 6 (NU), family: working income base $6,000"},
+    {8, CWBHousehold::SpouseNoChild, false, Limit::MaxAdjustedNet, 49000, "T1-2019 Schedule 6 (NU), family: no benefit from adjusted net income $49,000"},
+    {11, CWBHousehold::Single, false, Limit::MinWorkingIncome, 2400, "CWB 2019 (QC), single: working income base $2,400"},
+    {11, CWBHousehold::Single, false, Limit::MaxAdjustedNet, 23458.40, "CWB 2019 (QC), single: $12,060 + $2,279.68 / 20% = $23,458.40"},
+    {11, CWBHousehold::SpouseNoChild, false, Limit::MinWorkingIncome, 3600, "CWB 2019 (QC), couple: working income base $3,600"},
+    {11, CWBHousehold::SpouseNoChild, false, Limit::MaxAdjustedNet, 36308.10, "CWB 2019 (QC), couple without a dependant: $18,520 + $3,557.62 / 20% = $36,308.10"},
+    {11, CWBHousehold::ChildNoSpouse, false, Limit::MinWorkingIncome, 2400, "CWB 2019 (QC), single parent: working income base $2,400"},
+    {11, CWBHousehold::ChildNoSpouse, false, Limit::MaxAdjustedNet, 18305.00, "CWB 2019 (QC), single parent: $12,065 + $1,248 / 20% = $18,305"},
+    {11, CWBHousehold::SpouseAndChild, false, Limit::MinWorkingIncome, 3600, "CWB 2019 (QC), couple: working income base $3,600"},
+    {11, CWBHousehold::SpouseAndChild, false, Limit::MaxAdjustedNet, 27628.80, "CWB 2019 (QC), couple with a dependant: $18,540 + $1,817.76 / 20% = $27,628.80"},
 };
 
 // Outside Quebec a child without a spouse, or a spouse with a child, is a
@@ -68,10 +82,15 @@ CWBLimits LookupCWBLimits(int province, CWBHousehold household, bool disabilityM
         return {};
     const CWBHousehold rowHousehold = RowHousehold(province, household);
     const bool rowMark = province == 11 ? false : disabilityMark;
-    for (const CWBRow& row : kReconfigured)
-        if (row.province == province && row.household == rowHousehold && row.disabilityMark == rowMark)
-            return {row.minWorkingIncome, row.maxAdjustedNet};
-    return FederalLimits(household != CWBHousehold::Single, disabilityMark);
+    CWBLimits limits;
+    bool found = false;
+    for (const CWBRow& row : kReconfigured) {
+        if (row.province != province || row.household != rowHousehold || row.disabilityMark != rowMark)
+            continue;
+        found = true;
+        (row.limit == Limit::MinWorkingIncome ? limits.minWorkingIncome : limits.maxAdjustedNet) = row.value;
+    }
+    return found ? limits : FederalLimits(household != CWBHousehold::Single, disabilityMark);
 }
 
 }  // namespace calc

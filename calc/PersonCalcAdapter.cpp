@@ -1,5 +1,7 @@
 #include "calc/PersonCalcAdapter.h"
 
+#include "calc/StagedCalculation.h"
+
 #include "model/IndividualTaxData2004.h"
 #include "model/SlipsTotal.h"
 #include "model/TaxObjVisitors.h"
@@ -27,45 +29,40 @@ void PersonCalcAdapter::RemoveForm(CTaxData_Form* form, bool withPair) {
         m_person.RemoveForm(form, withPair);
 }
 
-std::vector<CTaxData_Form*> PersonCalcAdapter::Forms() {
+namespace {
+
+// The objects of a list of entries in order; type 0 takes every entry.
+template <class Entries, class TypeOf, class ObjectOf>
+std::vector<CTaxData_Form*> Objects(const Entries& entries, int type, TypeOf typeOf, ObjectOf objectOf) {
     std::vector<CTaxData_Form*> out;
-    for (const auto& e : m_person.Forms())
-        if (e && e->form)
-            out.push_back(e->form);
+    for (const auto& e : entries)
+        if (e && objectOf(*e) && (type == 0 || typeOf(*e) == type))
+            out.push_back(objectOf(*e));
     return out;
 }
+
+const auto kFormType = [](const STRUCT_FORM_ITEM& e) { return e.formType; };
+const auto kForm = [](const STRUCT_FORM_ITEM& e) { return e.form; };
+const auto kSlipType = [](const STRUCT_SLIP_ITEM& e) { return e.slipType; };
+const auto kSlip = [](const STRUCT_SLIP_ITEM& e) { return e.slip; };
+const auto kAnyNote = [](const STRUCT_NOTE_ITEM&) { return 0; };
+const auto kNote = [](const STRUCT_NOTE_ITEM& e) { return e.note; };
+
+}  // namespace
+
+std::vector<CTaxData_Form*> PersonCalcAdapter::Forms() { return Objects(m_person.Forms(), 0, kFormType, kForm); }
 
 std::vector<CTaxData_Form*> PersonCalcAdapter::FormsOfType(int type) {
-    std::vector<CTaxData_Form*> out;
-    for (const auto& e : m_person.Forms())
-        if (e && e->form && e->formType == type)
-            out.push_back(e->form);
-    return out;
+    return Objects(m_person.Forms(), type, kFormType, kForm);
 }
 
-std::vector<CTaxData_Form*> PersonCalcAdapter::Slips() {
-    std::vector<CTaxData_Form*> out;
-    for (const auto& e : m_person.Slips())
-        if (e && e->slip)
-            out.push_back(e->slip);
-    return out;
-}
+std::vector<CTaxData_Form*> PersonCalcAdapter::Slips() { return Objects(m_person.Slips(), 0, kSlipType, kSlip); }
 
 std::vector<CTaxData_Form*> PersonCalcAdapter::SlipsOfType(int type) {
-    std::vector<CTaxData_Form*> out;
-    for (const auto& e : m_person.Slips())
-        if (e && e->slip && e->slipType == type)
-            out.push_back(e->slip);
-    return out;
+    return Objects(m_person.Slips(), type, kSlipType, kSlip);
 }
 
-std::vector<CTaxData_Form*> PersonCalcAdapter::Notes() {
-    std::vector<CTaxData_Form*> out;
-    for (const auto& e : m_person.Notes())
-        if (e && e->note)
-            out.push_back(e->note);
-    return out;
-}
+std::vector<CTaxData_Form*> PersonCalcAdapter::Notes() { return Objects(m_person.Notes(), 0, kAnyNote, kNote); }
 
 std::vector<CTaxData_Form*> PersonCalcAdapter::WizardData() {
     CollectWizardData collect;
@@ -99,6 +96,13 @@ void PersonCalcAdapter::ProvincesStartCalculation(bool wizardDataChanged, int ch
 int PersonCalcAdapter::ProvincesGetPairFormType(int formType) { return m_person.GetProvsTaxMgr().GetPairFormType(formType); }
 
 bool PersonCalcAdapter::ProvincesIsNonRefTaxCreditAllUsed() { return m_person.GetProvsTaxMgr().IsNonRefTaxCreditAllUsed(); }
+
+int CalculatePersonStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
+                         bool isSpouse) {
+    PersonCalcAdapter adapter(person);
+    CStagedCalculation calculation(adapter, PlainFormMethodCalls(), GetCalcEnvironment());
+    return calculation.CalculateStage(wizardDataChanged, changedType, stage, isSpouse);
+}
 
 void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& out) {
     out.t4Box14 = in.t4Box14;

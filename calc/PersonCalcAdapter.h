@@ -32,5 +32,10 @@ private:
     CIndividualTaxData2004& m_person;
 };
 
+// One stage of one person's calculation with the installed environment:
+// what the recalculation passes call for each person and stage.
+int CalculatePersonStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
+                         bool isSpouse);
+
 // What stage 1 posts, taken from the person's slip totals.
 void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& out);

@@ -76,18 +76,33 @@ void PersonCalcSupport::GetForeignTaxForms(std::vector<CTaxData_Form*>& forms) {
         forms.push_back(f);
 }
 
-double PersonCalcSupport::GetSelfEmploymentNetIncome() {
+namespace {
+
+bool IsSelfEmploymentStatement(int type) {
+    return type == kT2125Business || type == kT2125Commission || type == kT2042 || type == kT1163 || type == kT2121;
+}
+
+// The positive net incomes of the business, professional, commission,
+// farming and fishing statements.
+double PositiveStatementIncome(CalcPerson& person) {
     double total = 0;
-    for (CTaxData_Form* f : m_person.Forms()) {
-        const int type = f->GetTypeId();
-        if (type == kT2125Business || type == kT2125Commission || type == kT2042 || type == kT1163 || type == kT2121) {
-            const double net = AsFieldForm(f)->GetAmount(kNetIncome);
-            if (calc::IsPositive(net))
-                total += net;
-        } else if (type == kT5013) {
-            total += static_cast<CTaxData_T5013*>(f)->GetTotalNonLossNetIncome();
-        }
+    for (CTaxData_Form* f : person.Forms()) {
+        if (!IsSelfEmploymentStatement(f->GetTypeId()))
+            continue;
+        const double net = AsFieldForm(f)->GetAmount(kNetIncome);
+        if (calc::IsPositive(net))
+            total += net;
     }
+    return total;
+}
+
+}  // namespace
+
+double PersonCalcSupport::GetSelfEmploymentNetIncome() {
+    double total = PositiveStatementIncome(m_person);
+    for (CTaxData_Form* f : m_person.FormsOfType(kT5013))
+        if (auto* t5013 = dynamic_cast<CTaxData_T5013*>(f))
+            total += t5013->GetTotalNonLossNetIncome();
     return total;
 }
 
@@ -107,15 +122,7 @@ double PersonCalcSupport::GetChildCareEarnedIncome() {
     double earned = t1->GetAmount(10100) + t1->GetAmount(10400) + t1->GetAmount(13010);
     if (calc::IsPositive(t1->GetAmount(12500)))
         earned += t1->GetAmount(12500);
-    for (CTaxData_Form* f : m_person.Forms()) {
-        const int type = f->GetTypeId();
-        if (type == kT2125Business || type == kT2125Commission || type == kT2042 || type == kT1163 || type == kT2121) {
-            const double net = AsFieldForm(f)->GetAmount(kNetIncome);
-            if (calc::IsPositive(net))
-                earned += net;
-        }
-    }
-    return earned;
+    return earned + PositiveStatementIncome(m_person);
 }
 
 double PersonCalcSupport::GetChildCareOtherEarnedIncome() {
@@ -183,7 +190,7 @@ void PersonCalcSupport::SetMinimumTaxMarkers() {
         return;
     auto* t691 = dynamic_cast<CFieldForm*>(m_person.GetForm(31, false));
     const auto* sch4 = dynamic_cast<CFieldForm*>(m_person.GetForm(5, false));
-    // The items of T691 Part 2: taxable capital gains; a rental loss, the
+    // The items the T691 adjusts for: taxable capital gains; a rental loss, the
     // carrying charges of Schedule 4 or resource expenses; the capital
     // gains and security options deductions.
     calc::MinimumTaxMarkerInputs in;

@@ -22,7 +22,7 @@ enum : int {
     kT1212 = 18, kT2042 = 21, kT2204 = 23, kT2017 = 37, kT5013 = 38, kT2121 = 51, kT1DD = 52, kRC71 = 53,
     kCPT20 = 57, kT183 = 96, kT1170 = 113, kT1013 = 117, kT2205 = 124, kT2125Business = 125,
     kT2125Commission = 131, kT2091 = 147, kT2091Other = 160, kRC381 = 148, kRC383 = 149, kSch8 = 150,
-    kSchAB = 167, kSchC = 168, kT90 = 171,
+    kSchAB = 167, kSchC = 168, kT90 = 171, kSch13 = 139,
 };
 constexpr int kSlipT4 = 1;
 
@@ -291,6 +291,13 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     if (auto* rc381 = As<TaxData_RC381>(m_person.GetForm(kRC381, false))) {
         SetIfCarried(*rc381, kCppDeducted, t.t4Box16);
         SetIfCarried(*rc381, kQppDeducted, t.t4Box17);
+    }
+
+    // Schedule 13 compares the employment's insurable earnings with the
+    // self-employment earnings.
+    if (auto* sch13 = As<TaxData_Sch13>(m_person.GetForm(kSch13, false))) {
+        constexpr DWORD kEmploymentInsurable = 10;
+        SetIfCarried(*sch13, kEmploymentInsurable, t.t4Box24);
     }
 
     t1.SetFlag(T1C::QuebecEmployment, false);

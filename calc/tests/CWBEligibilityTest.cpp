@@ -44,10 +44,11 @@ TEST(CWBLimits, TwentyNineteenFiguresByProvinceAndHousehold) {
         {1, CWBHousehold::ChildNoSpouse, true, 910, 41908},
         {8, CWBHousehold::Single, false, 6000, 47875},
         {8, CWBHousehold::SpouseAndChild, true, 4800, 54833},
-        {11, CWBHousehold::Single, true, 2400, 20332.99},
-        {11, CWBHousehold::SpouseNoChild, false, 3600, 31434.05},
-        {11, CWBHousehold::ChildNoSpouse, false, 2400, 16974.03},
-        {11, CWBHousehold::SpouseAndChild, false, 2400, 23718.79},
+        // Quebec: its own bases and 20% reduction; no separate disability limits
+        {11, CWBHousehold::Single, true, 2400, 23458.40},
+        {11, CWBHousehold::SpouseNoChild, false, 3600, 36308.10},
+        {11, CWBHousehold::ChildNoSpouse, false, 2400, 18305.00},
+        {11, CWBHousehold::SpouseAndChild, false, 3600, 27628.80},
         {0, CWBHousehold::Single, false, 0, 0},
         {15, CWBHousehold::Single, false, 0, 0},
     };
@@ -126,8 +127,8 @@ TEST(IsEligibleForCWB, NeedsAMarginOfNineThousandthsBothWays) {
         {"ON single N 24110.99 passes", Figures(9, 5000, 24110.99), true},
         {"ON single N 24111 fails", Figures(9, 5000, 24111), false},
         {"AB single W 2760.01 passes", Figures(1, 2760.01, 25307.99), true},
-        {"QC single N 20332.98 passes", Figures(11, 2400.01, 20332.98), true},
-        {"QC single N 20332.99 fails", Figures(11, 2400.01, 20332.99), false},
+        {"QC single N 23458.39 passes", Figures(11, 2400.01, 23458.39), true},
+        {"QC single N 23458.40 fails", Figures(11, 2400.01, 23458.40), false},
     };
     for (auto& c : cases)
         EXPECT_EQ(IsEligibleForCWB(c.f), c.expected) << c.name;
@@ -135,9 +136,9 @@ TEST(IsEligibleForCWB, NeedsAMarginOfNineThousandthsBothWays) {
     CWBQuestionFigures family = Figures(11, 1000, 10000);
     family.hasSpouse = true;
     family.spouseNetIncome = 2600.01;  // W 3600.01 for a Quebec couple
-    family.spouseAdjustedNetIncome = 20000;
+    family.spouseAdjustedNetIncome = 20000;  // N 30000
     EXPECT_TRUE(IsEligibleForCWB(family));
-    family.childrenForLine30400 = 1;  // couple with a child: N max 23718.79
+    family.childrenForLine30400 = 1;  // couple with a child: N max 27628.80
     EXPECT_FALSE(IsEligibleForCWB(family));
 
     CWBQuestionFigures young = Figures(9, 5000, 5000);

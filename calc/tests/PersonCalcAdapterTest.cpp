@@ -62,6 +62,28 @@ TEST_F(PersonCalcAdapterTest, StagesZeroAndOneOnThePerPersonReturn) {
     EXPECT_EQ(Snapshot(person), first);
 }
 
+TEST_F(PersonCalcAdapterTest, StageOfAPersonWithTheInstalledEnvironment) {
+    auto* t183 = dynamic_cast<CFieldForm*>(person.GetForm(96, true));
+    env.businessName = "Tax Shop";
+    CalcEnvironment* previous = SetCalcEnvironment(&env);
+    EXPECT_EQ(CalculatePersonStage(person, false, 0, 0, false), 0);
+    SetCalcEnvironment(previous);
+    EXPECT_EQ(t183->GetText(3), CString("Tax Shop"));
+}
+
+TEST_F(PersonCalcAdapterTest, QuebecSlipsChooseRC381AndEveryT4IsAccountedForOnTheCPT20) {
+    auto* cpt20 = dynamic_cast<CFieldForm*>(person.GetForm(57, true));
+    for (int i = 0; i < 7; ++i)
+        AddT4(10000, 0, 500, 10000)->SetInt(10, 11);  // Quebec, no CPP
+    PersonCalcAdapter adapter(person);
+    CStagedCalculation calc(adapter, PlainFormMethodCalls(), env);
+    calc.CalculateStage(false, 0, 1, false);
+    EXPECT_EQ(t1->GetInt(T1F::CPPFormChoice), 2);
+    EXPECT_TRUE(person.HasForm(148));
+    EXPECT_EQ(cpt20->GetInt(60), 1) << "the seventh slip is counted, not dropped";
+    EXPECT_DOUBLE_EQ(t1->GetAmount(43700), 3500);
+}
+
 TEST_F(PersonCalcAdapterTest, ListsInOrder) {
     person.GetForm(4, true);
     person.GetForm(5, true);

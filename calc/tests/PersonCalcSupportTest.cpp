@@ -184,3 +184,21 @@ TEST_F(PersonCalcSupportTest, ProvincialForeignTaxInputsTakeTheMinimumTaxWhenThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersonCalcSupportTest, ForeignTaxCreditsGetTheNetIncomeBaseAndFederalTax) {
+    auto* t2209 = person.Add(35);
+    t1->SetAmount(23600, 80000);
+    t1->SetAmount(25300, 3000);  // net capital losses of other years
+    t1->SetAmount(24400, 1000);
+    t1->SetAmount(42900, 9000);
+    t2209->SetAmount(2, 1000);
+    t2209->SetAmount(3, 100);
+    support.CalculateForeignTaxCredits();
+    EXPECT_DOUBLE_EQ(t2209->GetAmount(20), 76000);
+    EXPECT_DOUBLE_EQ(t2209->GetAmount(21), 9000);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(40500), t2209->GetAmount(5));
+}
+
+}  // namespace

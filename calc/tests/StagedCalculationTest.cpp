@@ -467,3 +467,32 @@ TEST_F(StagedCalculationTest, StatementsNameTheirOwnerAndTheOptimisersAdjustment
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StagedCalculationTest, CPPFormsAndT2204ReceiveTheContributionsOnTheSlips) {
+    auto* sch8 = person.Add(150);
+    auto* rc381 = person.Add(148);
+    auto* t2204 = person.Add(23);
+    auto* sch13 = person.Add(139);
+    person.totals.t4Box16 = 1200;
+    person.totals.t4Box17 = 300;
+    person.totals.t4Box18 = 400;
+    person.totals.t4Box24 = 30000;
+    person.totals.t4Box55 = 50;
+    person.totals.t4Box14Quebec = 5000;
+    Run(1);
+    EXPECT_DOUBLE_EQ(sch8->GetAmount(20), 1200);
+    EXPECT_DOUBLE_EQ(rc381->GetAmount(20), 1200);
+    EXPECT_DOUBLE_EQ(rc381->GetAmount(21), 300);
+    EXPECT_DOUBLE_EQ(t2204->GetAmount(4), 30000);
+    EXPECT_DOUBLE_EQ(t2204->GetAmount(5), 450);
+    EXPECT_DOUBLE_EQ(t2204->GetAmount(10), 50);
+    EXPECT_DOUBLE_EQ(sch13->GetAmount(10), 30000);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(31205), 50);
+    EXPECT_TRUE(t1->GetFlag(T1C::QuebecEmployment));
+    EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::T4CPPTotal), 1200);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::T4QPPTotal), 300);
+}
+
+}  // namespace

@@ -2,6 +2,20 @@
 // T1 fields that only the staged calculation writes (ids from 400, kept
 // apart from T1Fields.h so that the two lists grow without touching each
 // other). The T1's return lines keep their line codes as ids.
+//
+// Which T1 field plays a role the calculation names without a line:
+//   T183 consent flag and text      EmailConsent, Phone; T1013 text: PostalCode
+//   yes/no kept as 0 or 1 (stage 0) FarmingLossFlag, the restricted-farm-loss choice
+//   farming amount after the limit  14100 (before: FarmingLossAmount)
+//   business amount x of the T2203  OtherNetIncome
+//   split pension                   11600 income, 21000 deduction, SplitPensionExtra,
+//                                   TransferredTax (T1Fields.h)
+//   pension income amount           31400
+//   CWB working income              10100 + 10400 + self-employment net income
+//   CWB adjusted net income         23600 + 21300 - 11700 - 12500 (UCCB and RDSP)
+//   CWB disability mark             DisabilityClaim (T1Fields.h)
+//   minimum-tax marker conditions   12700 (1); 12600 with Schedule 4's 22100, or 22400 (2);
+//                                   25400, or 24900 of at least 1 (3)
 
 #include "platform/mfc/Types.h"
 
