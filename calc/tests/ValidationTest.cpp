@@ -84,8 +84,8 @@ const std::vector<CrossCase>& Cases() {
         {"T4A(P) months without benefits",
          [](PersonFixture& f) {
              auto* slip = f.Field(f.AddSlip(VS_T4AP));
-             slip->SetInt(21, 12);
-             slip->SetInt(2, 6);
+             SetNamed(slip, "DisabilityMonths", 12);
+             SetNamed(slip, "RetirementMonths", 6);
          },
          0, {54181, 54182}},
         {"foreign property over $100,000 without T1135",
