@@ -107,7 +107,8 @@ constexpr const char* Sch6Field38109 = "Field38109";
 constexpr const char* Sch7Deduction = "DeductibleAmount";
 constexpr const char* Sch7OwnContribution1 = "ContribMarchDec";
 constexpr const char* Sch7OwnContribution2 = "ContribJanMar";
-constexpr const char* Sch7SpousalContribution = "SpousalContrib";
+constexpr const char* Sch7SpousalContribution1 = "SpousalContribMarchDec";
+constexpr const char* Sch7SpousalContribution2 = "SpousalContribJanMar";
 constexpr const char* Sch7HBPRepayment = "HBPRepayment";
 constexpr const char* Sch7LLPRepayment = "LLPRepayment";
 // Schedule 8 and RC381

@@ -188,6 +188,33 @@ const std::vector<CrossCase>& Cases() {
              f.AddForm(VF_T1032);
          },
          0, {}},
+        {"spousal RRSP without a spouse",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddForm(VF_Sch7)), "SpousalContribJanMar", 100);
+         },
+         0, {54148}},
+        {"contributions at 72",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             f.t1->SetDate(T1F::BirthDate, COleDateTime(1947, 12, 31, 0, 0, 0));
+             f.t1->SetDate(T1F::SpouseBirthDate, COleDateTime(1947, 1, 1, 0, 0, 0));
+             auto* sch7 = f.Field(f.AddForm(VF_Sch7));
+             SetNamed(sch7, "ContribMarchDec", 100);
+             SetNamed(sch7, "SpousalContribMarchDec", 100);
+         },
+         0, {62837}},
+        {"HBP repayment a cent short of last year's minimum",
+         [](PersonFixture& f) {
+             SetNamed(f.t1, "HBPRequired", 1000.00);
+             SetNamed(f.Field(f.AddForm(VF_Sch7)), "HBPRepayment", 999.99);
+         },
+         0, {54202}},
+        {"HBP repayment at last year's minimum",
+         [](PersonFixture& f) {
+             SetNamed(f.t1, "HBPRequired", 1000.00);
+             SetNamed(f.Field(f.AddForm(VF_Sch7)), "HBPRepayment", 1000.00);
+         },
+         0, {}},
         {"T1170 without Schedule 3, tax-exempt income without T90",
          [](PersonFixture& f) {
              f.AddForm(VF_T1170);
