@@ -381,6 +381,12 @@ TEST(ValidationError, AddsAMessageOnceAndFormatsArguments) {
     EXPECT_EQ(e.MessageIds(), (std::vector<UINT>{54155, 54050, 54050}));
     EXPECT_EQ(e.messages[1], "Please remove form CPT20.");
     EXPECT_EQ(e.messages[2], "Please remove T1032.");
+
+    // Texts a form appended itself count as messages without id.
+    e.messages.push_back("form's own text");
+    e.AddMessage(54155);
+    e.AddText("form's own text");
+    EXPECT_EQ(e.MessageIds(), (std::vector<UINT>{54155, 54050, 54050, 0}));
 }
 
 // ---- couple
