@@ -60,7 +60,7 @@ int ConfirmPersonBeforeFiling(const PersonReturnView& person, BYTE flags) {
 
     const TaxData_T1New* t1 = person.GetT1();
     if (t1) {
-        if (FieldNumber(t1, VFN::T1InfoChanged) != 0 &&
+        if (FieldNumber(t1, VFN::T1InfoChanged) == 1 &&
             !Notice(54127, 54129, (flags & PREFILING_FLAG_NETFILE) ? 54128 : 54130))
             return 0;
         if (t1->IsAgeNotUnder65() && Absent(LineAmount(t1, 11300)) && !Ask(54087))

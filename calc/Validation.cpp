@@ -11,6 +11,8 @@
 // ---- error entry
 
 void STRUCT_VALIDATION_ERROR::Add(UINT id, const CString& text) {
+    // Texts a slip or form appended to the list directly carry no id.
+    m_ids.resize(messages.size(), 0);
     for (size_t i = 0; i < messages.size(); ++i)
         if (m_ids[i] == id && messages[i] == text)
             return;
@@ -28,12 +30,12 @@ void STRUCT_VALIDATION_ERROR::AddMessage(UINT id, const CString& arg1, const CSt
     Add(id, FormatMessageId(id, static_cast<const char*>(arg1), static_cast<const char*>(arg2)));
 }
 
-void STRUCT_VALIDATION_ERROR::AddMessage(UINT id, int arg) { Add(id, FormatMessageId(id, arg)); }
-
 void STRUCT_VALIDATION_ERROR::AddText(const CString& text) { Add(0, text); }
 
-bool STRUCT_VALIDATION_ERROR::HasMessage(UINT id) const {
-    return std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
+std::vector<UINT> STRUCT_VALIDATION_ERROR::MessageIds() const {
+    std::vector<UINT> ids = m_ids;
+    ids.resize(messages.size(), 0);
+    return ids;
 }
 
 // ---- the person's lists

@@ -44,12 +44,10 @@ struct STRUCT_VALIDATION_ERROR {
     void AddMessage(UINT id);
     void AddMessage(UINT id, const CString& arg);
     void AddMessage(UINT id, const CString& arg1, const CString& arg2);
-    void AddMessage(UINT id, int arg);
     // Appends a text made elsewhere (a provincial module's), unless present.
     void AddText(const CString& text);
-    bool HasMessage(UINT id) const;
-    // Message ids in the order added (0 for texts added with AddText).
-    const std::vector<UINT>& MessageIds() const { return m_ids; }
+    // Message ids in the order of the messages (0 for a text without id).
+    std::vector<UINT> MessageIds() const;
 
 private:
     void Add(UINT id, const CString& text);

@@ -426,7 +426,8 @@ private:
             if (t1->GetAge() >= 72 &&
                 (IsPresent(N(sch7, VFN::Sch7OwnContribution1)) || IsPresent(N(sch7, VFN::Sch7OwnContribution2))))
                 e.AddMessage(62837);
-            const bool spousal = IsPresent(N(sch7, VFN::Sch7SpousalContribution));
+            const bool spousal = IsPresent(N(sch7, VFN::Sch7SpousalContribution1)) ||
+                                 IsPresent(N(sch7, VFN::Sch7SpousalContribution2));
             if (!t1->HasSpouse() && spousal)
                 e.AddMessage(54148);
             if (t1->GetSpouseAge() >= 72 && spousal)

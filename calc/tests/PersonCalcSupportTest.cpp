@@ -40,6 +40,10 @@ TEST_F(PersonCalcSupportTest, PensionableEarningsFromTheT4Slips) {
 }
 
 TEST_F(PersonCalcSupportTest, ForeignTaxAdjustmentSumsEveryT2209) {
+    // The T2209's own arithmetic is tested with the form; here its result
+    // field is set by hand and the method bodies are skipped.
+    RecordingFormCalls calls(log, false);
+    PersonCalcSupport support(person, calls);
     t1->SetAmount(T1F::ForeignTaxAdjustment, 999);
     person.Add(35)->SetAmount(4, 12.5);
     person.Add(35)->SetAmount(4, 7.25);
@@ -93,6 +97,8 @@ TEST_F(PersonCalcSupportTest, CWBFiguresComeFromTheT1) {
 }
 
 TEST_F(PersonCalcSupportTest, PensionSplitAfterTaxCapsThePensionAmount) {
+    RecordingFormCalls calls(log, false);  // T1032 results are set by hand below
+    PersonCalcSupport support(person, calls);
     auto* t1032 = person.Add(118);
     t1032->SetInt(1, 0);
     t1032->SetAmount(8, 3500);

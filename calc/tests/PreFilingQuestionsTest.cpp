@@ -3,6 +3,7 @@
 #include "calc/PreFilingQuestions.h"
 #include "calc/tests/ValidationFixture.h"
 #include "platform/control/Prompt.h"
+#include "platform/control/StringTable.h"
 
 namespace {
 
@@ -122,6 +123,23 @@ TEST(PreFilingQuestions, SlipFormAndModuleRefusalsStop) {
         EXPECT_EQ(ConfirmReturnBeforeFiling(r.view, 1, false), 0);
         const std::vector<UINT> beforeModules(kBusyOrder.begin(), kBusyOrder.end() - 3);
         EXPECT_EQ(prompts.GetShownIds(), beforeModules);
+    }
+}
+
+TEST(PreFilingQuestions, ChangedInformationNoticeStopsOnlyOnCancel) {
+    for (BYTE flags : {BYTE(0), PREFILING_FLAG_NETFILE}) {
+        for (int answer : {IDOK, IDCANCEL}) {
+            QuietReturn r;
+            SetNamed(r.p.t1, "NameChanged", 1);
+            ScriptedPromptHandler prompts;
+            ScopedPromptHandler scope(prompts);
+            prompts.AnswerButton(answer);
+            EXPECT_EQ(ConfirmPersonBeforeFiling(r.p.view, flags), answer == IDOK ? 1 : 0);
+            const auto shown = prompts.GetShown();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].caption, "Pennywhistle Warning Message");
+            EXPECT_EQ(shown[0].text, LoadString(54129) + "\n\n" + LoadString(flags ? 54128 : 54130));
+        }
     }
 }
 

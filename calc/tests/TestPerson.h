@@ -25,17 +25,20 @@ private:
     std::vector<std::string> m_entries;
 };
 
-// Logs "<type>:<method>" and runs the method.
+// Logs "<type>:<method>" and runs the method, unless told to skip the
+// bodies so a test can check what a step reads back from fields it set.
 class RecordingFormCalls : public FormMethodCalls {
 public:
-    explicit RecordingFormCalls(CallLog& log) : m_log(log) {}
+    explicit RecordingFormCalls(CallLog& log, bool runBodies = true) : m_log(log), m_runBodies(runBodies) {}
     void Run(CTaxData_Form* form, const char* method, const std::function<void()>& body) override {
         m_log.Add(std::to_string(form->GetTypeId()) + ":" + method);
-        body();
+        if (m_runBodies)
+            body();
     }
 
 private:
     CallLog& m_log;
+    bool m_runBodies;
 };
 
 class TestPerson : public CalcPerson {

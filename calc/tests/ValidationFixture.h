@@ -48,6 +48,22 @@ inline const FieldTable& TestFields() {
     return table;
 }
 
+// Sets a numeric field whatever its kind (the library moves fields between
+// integer and amount as it grows).
+inline void SetNumber(CFieldForm* form, DWORD id, double value) {
+    const FieldTable& table = form->GetFieldTable();
+    switch (table.At(static_cast<size_t>(table.IndexOfId(id))).kind) {
+        case FieldKind::Integer: form->SetInt(id, static_cast<LONG>(value)); break;
+        case FieldKind::Flag: form->SetFlag(id, value != 0); break;
+        default: form->SetAmount(id, value); break;
+    }
+}
+
+inline void SetNamed(CFieldForm* form, const char* name, double value) {
+    const FieldTable& table = form->GetFieldTable();
+    SetNumber(form, table.At(static_cast<size_t>(table.IndexOfName(name))).id, value);
+}
+
 class PersonFixture {
 public:
     PersonFixture() {

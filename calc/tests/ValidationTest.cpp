@@ -84,8 +84,8 @@ const std::vector<CrossCase>& Cases() {
         {"T4A(P) months without benefits",
          [](PersonFixture& f) {
              auto* slip = f.Field(f.AddSlip(VS_T4AP));
-             slip->SetInt(21, 12);
-             slip->SetInt(23, 6);  // box 23: months of the retirement benefit
+             SetNamed(slip, "DisabilityMonths", 12);
+             SetNamed(slip, "RetirementMonths", 6);
          },
          0, {54181, 54182}},
         {"foreign property over $100,000 without T1135",
@@ -186,6 +186,33 @@ const std::vector<CrossCase>& Cases() {
         {"T1032 with a valid spouse's SIN", [](PersonFixture& f) {
              f.MakeMarried();
              f.AddForm(VF_T1032);
+         },
+         0, {}},
+        {"spousal RRSP without a spouse",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddForm(VF_Sch7)), "SpousalContribJanMar", 100);
+         },
+         0, {54148}},
+        {"contributions at 72",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             f.t1->SetDate(T1F::BirthDate, COleDateTime(1947, 12, 31, 0, 0, 0));
+             f.t1->SetDate(T1F::SpouseBirthDate, COleDateTime(1947, 1, 1, 0, 0, 0));
+             auto* sch7 = f.Field(f.AddForm(VF_Sch7));
+             SetNamed(sch7, "ContribMarchDec", 100);
+             SetNamed(sch7, "SpousalContribMarchDec", 100);
+         },
+         0, {62837}},
+        {"HBP repayment a cent short of last year's minimum",
+         [](PersonFixture& f) {
+             SetNamed(f.t1, "HBPRequired", 1000.00);
+             SetNamed(f.Field(f.AddForm(VF_Sch7)), "HBPRepayment", 999.99);
+         },
+         0, {54202}},
+        {"HBP repayment at last year's minimum",
+         [](PersonFixture& f) {
+             SetNamed(f.t1, "HBPRequired", 1000.00);
+             SetNamed(f.Field(f.AddForm(VF_Sch7)), "HBPRepayment", 1000.00);
          },
          0, {}},
         {"T1170 without Schedule 3, tax-exempt income without T90",
@@ -354,6 +381,12 @@ TEST(ValidationError, AddsAMessageOnceAndFormatsArguments) {
     EXPECT_EQ(e.MessageIds(), (std::vector<UINT>{54155, 54050, 54050}));
     EXPECT_EQ(e.messages[1], "Please remove form CPT20.");
     EXPECT_EQ(e.messages[2], "Please remove T1032.");
+
+    // Texts a form appended itself count as messages without id.
+    e.messages.push_back("form's own text");
+    e.AddMessage(54155);
+    e.AddText("form's own text");
+    EXPECT_EQ(e.MessageIds(), (std::vector<UINT>{54155, 54050, 54050, 0}));
 }
 
 // ---- couple

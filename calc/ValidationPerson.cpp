@@ -1,0 +1,93 @@
+#include "calc/ValidationPerson.h"
+
+#include "calc/PersonCalcAdapter.h"
+#include "calc/PersonCalcSupport.h"
+#include "calc/ValidationForms.h"
+#include "calc/ValidationProvinces.h"
+#include "model/IndividualTaxData2004.h"
+#include "model/SlipsTotal.h"
+#include "platform/forms/FormsInfo.h"
+
+namespace {
+
+// Rental income: the T1's rental lines or a rental statement.
+bool HasRentalIncome(const PersonReturnView& view) {
+    const CTaxData_Form* t1 = view.GetForm(VF_T1);
+    return IsPresent(LineAmount(t1, 12599)) || IsPresent(LineAmount(t1, 12600)) || view.HasForm(12);
+}
+
+// The reference tables are read directly: the model still carries stand-ins
+// of the library's lookup functions under the same names.
+bool IsStatementOfFinancialData(int formType) {
+    for (int i = 0; i < SFD_Forms_Num; ++i)
+        if (SFD_Forms_Info[i] == formType)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void BuildPersonReturnView(CIndividualTaxData2004& person, const ValidationSettings& settings,
+                           CIndividualTaxData2004* spouse, PersonReturnView& view) {
+    STRUCT_SLIPS_TOTAL totals;
+    std::vector<int> requiredForms;
+    person.CalculateSlipsTotal(totals, requiredForms);
+
+    view = PersonReturnView();
+    view.province = person.GetProvince();
+    for (const auto& item : person.Forms())
+        view.forms.push_back(item->form);
+    for (const auto& item : person.Slips())
+        view.slips.push_back(item->slip);
+    view.dependants = person.GetDepInfo();
+    view.totals.t4Box55EiExempt = totals.t4Box55EiExempt;
+    view.totals.t4FishingBox14Taxed = totals.t4FishingBox14Taxed;
+    view.totals.t4FishingCount = totals.t4FishingSeen;
+    view.totals.t4PlacementAgency = totals.t4IncomeKindSeen[0] != 0;
+    view.totals.t1204Count = totals.t1204Count;
+
+    // Schedule 5's spouse amount (the person's status value 303).
+    view.scheduleFiveStatus = FieldNumber(view.GetForm(VF_Sch5), "Line303");
+    view.hasRentalIncome = HasRentalIncome(view);
+    view.hasSharedSlip = person.HasSharedSlip();
+    PersonCalcAdapter calcPerson(person);
+    view.eligibleForCWB = PersonCalcSupport(calcPerson).IsEligibleForCWB();
+    view.efilerNumber = settings.efilerNumber;
+    view.efilerPassword = settings.efilerPassword;
+    view.isSFDForm = IsStatementOfFinancialData;
+    ConnectProvincialModules(view, person.GetProvsTaxMgr(), spouse ? &spouse->GetProvsTaxMgr() : nullptr);
+}
+
+int ValidateIndividual(CIndividualTaxData2004& person, BYTE mode, const ValidationSettings& settings,
+                       ValidationErrorList& errors) {
+    PersonReturnView view;
+    BuildPersonReturnView(person, settings, nullptr, view);
+    return ValidatePersonReturn(view, mode, errors);
+}
+
+int ValidateIndividualWithSpouse(CIndividualTaxData2004& person, CIndividualTaxData2004& other, BYTE mode,
+                                 CStringList& messages) {
+    PersonReturnView first, second;
+    BuildPersonReturnView(person, {}, &other, first);
+    BuildPersonReturnView(other, {}, &person, second);
+    return ValidatePersonWithSpouse(first, second, mode, messages);
+}
+
+int ConfirmIndividualBeforeFiling(CIndividualTaxData2004& person, BYTE flags) {
+    PersonReturnView view;
+    BuildPersonReturnView(person, {}, nullptr, view);
+    return ConfirmPersonBeforeFiling(view, flags);
+}
+
+ValidationTitles DefaultValidationTitles() {
+    ValidationTitles titles;
+    titles.slip = [](int type) {
+        const STRUCT_SLIPS_INFO* info = type >= 0 && type < Global_Slips_Num ? &Global_Slips_Info[type] : nullptr;
+        return CString(info && info->shortName ? info->shortName : "");
+    };
+    titles.form = [](int type) {
+        const STRUCT_FORMS_INFO* info = type >= 0 && type < Global_Forms_Num ? &Global_Forms_Info[type] : nullptr;
+        return CString(info && info->title ? info->title : "");
+    };
+    return titles;
+}

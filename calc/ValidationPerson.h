@@ -1,0 +1,30 @@
+#pragma once
+// Validation, report and pre-filing questions of the per-person return:
+// each call builds the person's view (slip totals included, which may add
+// the forms the slips call for) and runs the checks over it.
+
+#include "calc/PreFilingQuestions.h"
+#include "calc/Validation.h"
+#include "calc/ValidationReport.h"
+
+class CIndividualTaxData2004;
+
+// The preferences the filing checks read.
+struct ValidationSettings {
+    CString efilerNumber;
+    CString efilerPassword;
+};
+
+// Fills `view` from the person. With `spouse`, the couple's provincial
+// checks compare with the spouse's modules. The person must outlive the view.
+void BuildPersonReturnView(CIndividualTaxData2004& person, const ValidationSettings& settings,
+                           CIndividualTaxData2004* spouse, PersonReturnView& view);
+
+int ValidateIndividual(CIndividualTaxData2004& person, BYTE mode, const ValidationSettings& settings,
+                       ValidationErrorList& errors);
+int ValidateIndividualWithSpouse(CIndividualTaxData2004& person, CIndividualTaxData2004& other, BYTE mode,
+                                 CStringList& messages);
+int ConfirmIndividualBeforeFiling(CIndividualTaxData2004& person, BYTE flags);
+
+// Slip and form titles from the form library's reference tables.
+ValidationTitles DefaultValidationTitles();

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "calc/ValidationPerson.h"
+#include "calc/ValidationForms.h"
+#include "model/IndividualTaxData2004.h"
+#include "platform/control/Prompt.h"
+#include "platform/control/StringTable.h"
+#include "platform/forms/DependantInfo.h"
+#include "platform/forms/FederalForms.h"
+
+namespace {
+
+class ValidationPersonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        deps.AllocData(12);
+        person.SetProvinceValue(9);
+        t1 = dynamic_cast<TaxData_T1New*>(person.GetForm(VF_T1, true));
+        t1->SetText(T1F::FirstName, "Ann");
+        t1->SetText(T1F::LastName, "Lee");
+        t1->SetDate(T1F::BirthDate, COleDateTime(1980, 1, 1, 0, 0, 0));
+        t1->SetInt(T1F::Province, 9);
+    }
+    std::vector<UINT> CrossIds(BYTE mode, const ValidationSettings& settings = {}) {
+        ValidationErrorList errors;
+        ValidateIndividual(person, mode, settings, errors);
+        for (const auto& e : errors)
+            if (e->kind == VALIDATION_KIND_COMPREHENSIVE) return e->MessageIds();
+        return {};
+    }
+
+    _DependantInfoStruct deps;
+    CIndividualTaxData2004 person{FALSE, &deps};
+    TaxData_T1New* t1 = nullptr;
+};
+
+TEST_F(ValidationPersonTest, ChecksReadTheReturnsListsTotalsAndSettings) {
+    person.InsertSlip(VS_T1204, person.NewId(), 0);
+    person.GetForm(VF_T1170, true);
+    EXPECT_EQ(CrossIds(0), (std::vector<UINT>{54094, 54071}));
+    EXPECT_EQ(CrossIds(VALIDATION_MODE_FILING, {"12345", "1234567"}), (std::vector<UINT>{62696, 54094, 54071}));
+}
+
+TEST_F(ValidationPersonTest, ReportTitlesComeFromTheReferenceTables) {
+    person.InsertSlip(1, person.NewId(), 0);  // a T4 without payer
+    ValidationErrorList errors;
+    ValidateIndividual(person, 0, {}, errors);
+    bool slipEntry = false;
+    for (const auto& e : errors) slipEntry = slipEntry || e->kind == VALIDATION_KIND_SLIP;
+    CString report;
+    BuildValidationReport(errors, DefaultValidationTitles(), report);
+    if (slipEntry) EXPECT_NE(report.Find("[T4]"), -1);
+    EXPECT_EQ(DefaultValidationTitles().slip(1), "T4");
+    EXPECT_EQ(DefaultValidationTitles().form(101), "T1135 Foreign Income Verification Statement");
+}
+
+TEST_F(ValidationPersonTest, QuestionsRunOverThePerson) {
+    ScriptedPromptHandler prompts;
+    ScopedPromptHandler scope(prompts);
+    prompts.AnswerButton(IDCANCEL);
+    // No income on the T1: the first question the person is asked.
+    EXPECT_EQ(ConfirmIndividualBeforeFiling(person, 0), 0);
+    ASSERT_FALSE(prompts.GetShownIds().empty());
+    EXPECT_EQ(prompts.GetShownIds().front(), 54089u);
+}
+
+}  // namespace
