@@ -159,6 +159,18 @@ TEST_F(FormSetTest, SetProvinceLoadsTheModuleSoItsFormsExistAtOnce) {
     EXPECT_EQ(p.GetPairForm(p.GetForm(11)), p.GetForm(83));
 }
 
+TEST_F(FormSetTest, PairFormsStayTheOwnProvincesWhenAnotherProvinceIsLoaded) {
+    auto p = MakePerson(9);
+    ASSERT_NE(p->GetForm(TaxFormOf(2), true), nullptr);  // loads British Columbia's module too
+    std::set<int> loaded;
+    p->GetProvsTaxMgr().GetLoadedProvinces(loaded);
+    EXPECT_EQ(loaded, std::set<int>({2, 9}));
+    p->AddProvincialTuitionForm();
+    EXPECT_EQ(p->GetPairFormType(11), TuitionFormOf(9));
+    EXPECT_EQ(p->GetPairForm(p->GetForm(11)), p->GetForm(TuitionFormOf(9)));
+    EXPECT_FALSE(p->HasForm(TuitionFormOf(2)));
+}
+
 TEST_F(FormSetTest, ChangingProvinceKeepsTheOldProvincesForms) {
     auto p = MakePerson(9);
     p->AddProvincialTransferForm();
