@@ -9,6 +9,9 @@
 #include "model/IndividualTaxData2004.h"
 #include "model/ManageFormsList.h"
 #include "model/PendingPlatform.h"
+#include "platform/forms/FederalForms.h"
+#include "platform/forms/FormsInfo.h"
+#include "platform/forms/T1Fields.h"
 #include "model/SlipsTotal.h"
 #include "platform/control/Prompt.h"
 
@@ -48,6 +51,11 @@ const ProvincialPairForms* PairFormsOf(int province) {
 // several jurisdictions.
 constexpr int kMultiJurisdictionOrder[] = {5, 10, 6, 4, 9, 12, 3, 1, 2, 7, 13, 8};
 
+bool IsAmendedReturn(const CTaxData_Form& t1) {
+    auto* f = dynamic_cast<const TaxData_T1New*>(&t1);
+    return f && f->GetFlag(T1F::Amended);
+}
+
 const STRUCT_REGINAL_FORMS_INFO* ProvincialForms(int province) {
     if (province < 0 || province >= 14 || !Province_Forms_Info[province].items) return nullptr;
     return &Province_Forms_Info[province];
@@ -67,7 +75,7 @@ bool CIndividualTaxData2004::IsFormRequiredWithoutSlips(int type) {
     if (m_province < 14 && type == kFormT2203) return true;
     if (type == kFormAmendedSummary) {
         CTaxData_Form* t1 = GetForm(kFormT1, false);
-        if (t1 && T1_IsAmendedReturn(*t1)) return true;
+        if (t1 && IsAmendedReturn(*t1)) return true;
     }
     return false;
 }
@@ -96,7 +104,7 @@ void CIndividualTaxData2004::EnsureDefaultForms(BYTE flags, int province) {
     CreateFormIfMissing(kFormSummary);
     CreateFormIfMissing(kFormT1);
     CTaxData_Form* t1 = GetForm(kFormT1, false);
-    if (t1 && T1_IsAmendedReturn(*t1) && !HasForm(kFormAmendedSummary)) {
+    if (t1 && IsAmendedReturn(*t1) && !HasForm(kFormAmendedSummary)) {
         CTaxData_Form* summary = GetForm(kFormSummary, false);
         CTaxData_Form* copy = GetForm(kFormAmendedSummary, true);
         if (summary && copy) *copy = *summary;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/PendingPlatform.h"
 #include "platform/forms/FormFactory.h"
+#include "platform/forms/FormsInfo.h"
 
 namespace {
 constexpr int kWizardProvincial = 6;
@@ -93,7 +93,7 @@ std::unique_ptr<STRUCT_FORM_ITEM> CIndividualTaxData2004::MakeFormEntry(int type
     if (!form) form = m_provs.CreateForm(type, addToList);
     if (!form) return nullptr;
     form->setCoupledReturn(m_coupled);
-    if (FormNeedsDependants(type)) form->SetDepInfo(m_depInfo);
+    if (const STRUCT_FORMS_INFO* info = GetFormInfo(type); info && info->needsDependants) form->SetDepInfo(m_depInfo);
     return std::make_unique<STRUCT_FORM_ITEM>(STRUCT_FORM_ITEM{type, id, shareId, form});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/IndividualTaxData2004.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/control/Prompt.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "model/PendingPlatform.h"
+#include "platform/forms/CTaxData_Form.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 

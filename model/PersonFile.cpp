@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "model/IndividualTaxData2004.h"
-#include "model/PendingPlatform.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/CFieldForm.h"
 
@@ -117,7 +117,10 @@ void CIndividualTaxData2004::SkipBarcodeData(CArchive& ar) {
 void CIndividualTaxData2004::RestoreWizardData(DWORD, BYTE flags, int province) {
     if (!GetForm(1, false)) return;
     EnsureDefaultForms(flags, province);
-    for (int type = 1; type <= 6; ++type) GetWizardData(type, WizardCreatedWithEveryReturn(type));
+    for (int type = 1; type <= 6; ++type) {
+        const STRUCT_TAXWIZARD_INFO* row = GetTaxWizardInfo(type);
+        GetWizardData(type, row && row->createWithEveryReturn);
+    }
 }
 
 int CIndividualTaxData2004::StoreBlock(CArchive& ar) {

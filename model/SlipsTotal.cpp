@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "model/IndividualTaxData2004.h"
-#include "model/PendingPlatform.h"
+#include "platform/forms/FederalForms.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/Slips.h"
 
@@ -464,7 +465,8 @@ void CIndividualTaxData2004::CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& t, std::vec
     if (m_slips.empty()) return;
     // A section 216 return has no T1: its person counts as under 65.
     const CTaxData_Form* t1 = GetForm(1, false);
-    const bool senior = t1 && T1_IsAgeNotUnder65(*t1);
+    auto* t1New = dynamic_cast<const TaxData_T1New*>(t1);
+    const bool senior = t1New && t1New->IsAgeNotUnder65();
 
     for (auto& e : m_slips)
         if (e->slip) e->slip->Calculate02();

@@ -1,7 +1,7 @@
 #include "model/TaxObjVisitors.h"
 
 #include "model/IndividualTaxData2004.h"
-#include "model/PendingPlatform.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/forms/NetfileGenObjParamStru.h"
 
 bool CEnumTaxFormObj::Visit(STRUCT_FORM_ITEM*, void*) { ++m_count; return true; }

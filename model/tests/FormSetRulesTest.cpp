@@ -5,6 +5,7 @@
 
 #include "model/ManageFormsList.h"
 #include "model/tests/ModelTestSupport.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 
 namespace {
@@ -158,6 +159,18 @@ TEST_F(FormSetTest, SetProvinceLoadsTheModuleSoItsFormsExistAtOnce) {
     EXPECT_EQ(p.GetPairForm(p.GetForm(11)), p.GetForm(83));
 }
 
+TEST_F(FormSetTest, PairFormsStayTheOwnProvincesWhenAnotherProvinceIsLoaded) {
+    auto p = MakePerson(9);
+    ASSERT_NE(p->GetForm(TaxFormOf(2), true), nullptr);  // loads British Columbia's module too
+    std::set<int> loaded;
+    p->GetProvsTaxMgr().GetLoadedProvinces(loaded);
+    EXPECT_EQ(loaded, std::set<int>({2, 9}));
+    p->AddProvincialTuitionForm();
+    EXPECT_EQ(p->GetPairFormType(11), TuitionFormOf(9));
+    EXPECT_EQ(p->GetPairForm(p->GetForm(11)), p->GetForm(TuitionFormOf(9)));
+    EXPECT_FALSE(p->HasForm(TuitionFormOf(2)));
+}
+
 TEST_F(FormSetTest, ChangingProvinceKeepsTheOldProvincesForms) {
     auto p = MakePerson(9);
     p->AddProvincialTransferForm();
@@ -220,7 +233,8 @@ TEST_F(FormSetTest, NonResidentProvincialFormsFollowAnyIncome) {
     EXPECT_FALSE(p.UpdateProvincialForms(add, remove));
     Fields(t2203).SetAmount(2, 800, 5);  // income allocated to NL
     ASSERT_TRUE(p.UpdateProvincialForms(add, remove));
-    EXPECT_EQ(add.back()->formType, TaxFormOf(5));
+    EXPECT_EQ(add.back()->formType, Province_Forms_Info[5].items[0].formType);
+    EXPECT_TRUE(Province_Forms_Info[5].items[0].addWithProvince);
 }
 
 // ---- the form-management list
@@ -248,11 +262,15 @@ TEST_F(FormSetTest, ListOffersMissingFormsFirstThenTheReturnsForms) {
             EXPECT_FALSE(IsMultipleForm(shown[i].formType));
         }
     }
-    // Ontario's tuition and transfer forms lead; then the federal offers.
-    ASSERT_GE(offered.size(), 3u);
-    EXPECT_EQ(offered[0], 27);
-    EXPECT_EQ(offered[1], 26);
-    EXPECT_EQ(offered[2], 3);
+    // Ontario's forms the return lacks lead, in the province's order; then
+    // the federal offers.
+    std::vector<int> ontario;
+    for (int i = 0; i < Province_Forms_Info[9].count; ++i)
+        if (!p->HasForm(Province_Forms_Info[9].items[i].formType)) ontario.push_back(Province_Forms_Info[9].items[i].formType);
+    ASSERT_GT(offered.size(), ontario.size());
+    EXPECT_EQ(std::vector<int>(offered.begin(), offered.begin() + static_cast<long>(ontario.size())), ontario);
+    EXPECT_TRUE(Holds(ontario, TuitionFormOf(9)));
+    EXPECT_EQ(getFormProv(offered[ontario.size()]), 0);
     EXPECT_FALSE(Holds(offered, 12));
     EXPECT_FALSE(Holds(offered, 35));
     EXPECT_EQ(held, FormTypes(*p));

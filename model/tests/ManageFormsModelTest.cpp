@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tests/ModelTestSupport.h"
+#include "platform/forms/FormsInfo.h"
 
 namespace {
 

@@ -267,9 +267,13 @@ TEST_F(PersonFileTest, OldScheduleOneAndMovingFormCarryTheirValues) {
                      .Form(1, 1, 0)
                      .FormWith(2, 2, [](CFieldForm& f) {
                          f.SetInt(1, 1);
-                         f.SetAmount(2, 10);
-                         f.SetAmount(3, 20);
-                         f.SetAmount(4, 30);
+                         for (DWORD id : {2u, 3u, 4u}) {
+                             const double v = 10.0 * (id - 1);
+                             if (f.GetFieldTable().At(static_cast<size_t>(f.GetFieldTable().IndexOfId(id))).kind == FieldKind::Integer)
+                                 f.SetInt(id, static_cast<LONG>(v));
+                             else
+                                 f.SetAmount(id, v);
+                         }
                      })
                      .FormWith(102, 3, [](CFieldForm& f) { f.SetAmount(8, 1234.5); })
                      .Count(0)

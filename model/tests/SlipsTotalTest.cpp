@@ -77,8 +77,9 @@ protected:
     }
 };
 
-// Three T4 (Ontario; Quebec without CPP; Quebec with a cent of CPP), a
-// T4A, a T5, a T3 and a T2202, for an Ontario resident under 65.
+// Three T4 (Ontario; Quebec without CPP; Quebec with a cent of CPP, exempt
+// from EI and CPP), two T4A, a T5, a T3 and a T2202, for an Ontario
+// resident under 65.
 class MixedSlipsTest : public SlipsTotalTest {
 protected:
     void SetUp() override {
@@ -91,9 +92,11 @@ protected:
         CTaxData_Form* quebec = AddSlip(*p, 1, {{14, 30000}, {17, 1500}, {18, 400}, {22, 4500}, {26, 30000}, {55, 150}});
         SetProvinceOfEmployment(quebec, 11);
         SetIndianExempt(quebec, 2000);
-        CTaxData_Form* quebecCpp = AddSlip(*p, 1, {{14, 1000}, {16, 0.01}});
+        CTaxData_Form* quebecCpp = AddSlip(*p, 1, {{14, 1000}, {16, 0.01}, {4, 1}, {5, 1}, {66, 200}, {67, 50}});
         SetProvinceOfEmployment(quebecCpp, 11);
-        AddSlip(*p, 2, {{16, 5000}, {18, 1000}, {20, 300}, {22, 1200}, {24, 400}, {28, 100}, {40, 250}});
+        AddSlip(*p, 2, {{16, 5000}, {18, 1000}, {20, 300}, {22, 1200}, {24, 400}, {28, 100}, {40, 250}, {46, 75},
+                        {105, 300}, {106, 12000}, {107, 20}, {127, 30}});
+        AddSlip(*p, 2, {{105, 300}});
         AddSlip(*p, 8, {{10, 100}, {11, 115}, {13, 75}, {16, 12}, {18, 40}, {19, 200}, {24, 1000}, {25, 1380}});
         AddSlip(*p, 9, {{21, 500}, {32, 60}, {34, 5}});
         CTaxData_Form* t2202 = AddSlip(*p, 25, {});
@@ -130,6 +133,11 @@ TEST_F(MixedSlipsTest, T4Boxes) {
     EXPECT_DOUBLE_EQ(t.t4Box52, 3000);
     EXPECT_DOUBLE_EQ(t.t4Box55, 150);
     EXPECT_EQ(t.t4AllEiExempt, 0);
+    EXPECT_DOUBLE_EQ(t.t4Box14EiExempt, 1000);
+    EXPECT_EQ(t.t4CppExemptAmongOthers, 1);  // the Quebec slip with CPP counts among the others
+    EXPECT_EQ(t.t4CppExemptAmongQuebecNoCpp, 0);
+    EXPECT_DOUBLE_EQ(t.t4Box66, 200);
+    EXPECT_DOUBLE_EQ(t.t4Box67, 50);
     EXPECT_DOUBLE_EQ(t.t4Box6667NoIncomeTaxed, 0);
     EXPECT_EQ(t.t4FishingSeen, 0);
     EXPECT_EQ(t.exemptIncome, 1);  // the Quebec slip's Indian-exempt income
@@ -142,10 +150,17 @@ TEST_F(MixedSlipsTest, T4ABoxes) {
     EXPECT_DOUBLE_EQ(t.t4aBox22, 1200);
     EXPECT_DOUBLE_EQ(t.t4aBox24Other, 400);  // under 65
     EXPECT_DOUBLE_EQ(t.t4aBox24Senior, 0);
-    EXPECT_DOUBLE_EQ(t.t4aBox28, 100);
+    EXPECT_DOUBLE_EQ(t.t4aBox28, 100 + 2000);  // box 106 above 10000 adds its excess
     EXPECT_DOUBLE_EQ(t.t4aBox40, 250);
-    // Tax was withheld: 18 + 28 + 40 of that slip.
-    EXPECT_DOUBLE_EQ(t.t4aIncomeTaxWithheld, 1000 + 100 + 250);
+    EXPECT_DOUBLE_EQ(t.t4aBox46, 75);
+    EXPECT_DOUBLE_EQ(t.t4aBox105Others, 600);
+    EXPECT_DOUBLE_EQ(t.t4aBox105Over500, 100);  // 300 + 300 less 500 once
+    EXPECT_DOUBLE_EQ(t.t4aFrom106[0], 12000);
+    EXPECT_DOUBLE_EQ(t.t4aFrom106[1], 20);
+    EXPECT_DOUBLE_EQ(t.t4aFrom106[8], 30);
+    // Tax was withheld on the first slip: 18, 105 above 500 (none), 28, 30,
+    // 40, 107 and 127 of that slip.
+    EXPECT_DOUBLE_EQ(t.t4aIncomeTaxWithheld, 1000 + 0 + 100 + 0 + 250 + 20 + 30);
     EXPECT_DOUBLE_EQ(t.pensionTaxWithheld, 1200);  // box 22 of a T4A with a pension in box 16
 }
 
@@ -174,8 +189,9 @@ TEST_F(MixedSlipsTest, RequiredFormsInRuleOrder) {
     // Schedule 3 (T3 gains), Schedule 4 (T3 dividends), T2209 (T3 foreign
     // tax), RC381 (QPP), T2204 (EI), Schedule 9 (T4 donations), Schedule 4
     // (T5), Schedule 3 (T5 gains dividends), Schedule 11 (T2202), T2209
-    // (T5 foreign tax), T1172 (T4A RESP), T90 (exempt income).
-    EXPECT_EQ(required, std::vector<int>({4, 5, 35, 148, 23, 9, 5, 4, 11, 35, 17, 171}));
+    // (T5 foreign tax), T1172 (T4A RESP), Schedule 9 (T4A donations), T90
+    // (exempt income).
+    EXPECT_EQ(required, std::vector<int>({4, 5, 35, 148, 23, 9, 5, 4, 11, 35, 17, 9, 171}));
     EXPECT_EQ(FormTypes(*p), std::vector<int>({24, 1, 4, 32, 5, 35, 148, 23, 9, 11, 17, 171}));
     EXPECT_FALSE(p->HasForm(150));  // RC381 wins over Schedule 8
 
