@@ -332,8 +332,8 @@ void CIndividualTaxData2004::SetCoupledReturn(bool coupled) {
         if (e->form) e->form->setCoupledReturn(coupled);
 }
 
-void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
-    // The defaults of a new form come from the person's T1; a person
-    // without one has nothing to give yet.
-    if (!form || !HasForm(1)) return;
+bool CIndividualTaxData2004::SetPassword(const CString& password) {
+    if (password.GetLength() > CReservedArea::kMaxText) return false;
+    m_password = password;
+    return true;
 }

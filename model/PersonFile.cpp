@@ -36,6 +36,9 @@ constexpr size_t kMinFormBytes = 8;   // type and record length
 constexpr size_t kMinSlipBytes = 12;  // type, id and record length
 constexpr size_t kMinNoteBytes = 12;  // constant, id and record length
 constexpr size_t kMinBarcodeBlockBytes = 4;
+// Ids are handed out one at a time from 1; far below INT_MAX, so that the
+// counter can always move past every id read.
+constexpr int kMaxId = 1 << 30;
 
 BarcodeSectionWriter& SectionWriter() {
     static BarcodeSectionWriter writer;
@@ -186,6 +189,8 @@ int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
 
     DWORD idCounter = 0;
     ar >> idCounter;
+    if (idCounter >= static_cast<DWORD>(kMaxId))
+        throw CArchiveException(CArchiveException::badSchema, "person block: id counter out of range");
     m_idCounter = static_cast<int>(idCounter);
     m_province = ReadLong(ar);
     m_provs.SetMainProvince(m_province);
@@ -217,11 +222,15 @@ int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
         SkipBarcodeData(ar);
         ar.Skip(kMarkerLength);
     }
-    // Ids handed out later must not repeat one read from the file.
+    // Ids handed out later must not repeat one read from the file. An id
+    // or counter no return could reach leaves no room above it: the file
+    // is damaged.
     int highest = 0;
     for (auto& e : m_forms) highest = std::max(highest, e->id);
     for (auto& e : m_slips) highest = std::max(highest, e->id);
     for (auto& e : m_notes) highest = std::max(highest, e->id);
+    if (highest >= kMaxId)
+        throw CArchiveException(CArchiveException::badSchema, "person block: id out of range");
     if (m_idCounter <= highest) m_idCounter = highest + 1;
 
     RestoreWizardData(version, flags, m_province);
