@@ -1,6 +1,7 @@
 #include "model/IndividualTaxData2004.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormsInfo.h"
@@ -333,7 +334,11 @@ void CIndividualTaxData2004::SetCoupledReturn(bool coupled) {
 }
 
 bool CIndividualTaxData2004::SetPassword(const CString& password) {
-    if (password.GetLength() > CReservedArea::kMaxText) return false;
+    // The file keeps the text up to its first zero byte: one inside would
+    // be stored shorter than the password checked later.
+    const size_t stored = std::strlen(password.c_str());
+    if (password.GetLength() > CReservedArea::kMaxText || stored != static_cast<size_t>(password.GetLength()))
+        return false;
     m_password = password;
     return true;
 }

@@ -160,9 +160,10 @@ public:
     int GetReservedValue() const { return m_reservedValue; }
     int GetIdCounter() const { return m_idCounter; }
     const CString& GetPassword() const { return m_password; }
-    // The file keeps at most CReservedArea::kMaxText characters; a longer
-    // password is refused (false, nothing changed) rather than cut, which
-    // would lock the owner out.
+    // The file keeps at most CReservedArea::kMaxText characters, up to the
+    // first zero byte; a password it could not keep whole is refused
+    // (false, nothing changed) rather than cut, which would lock the owner
+    // out.
     bool SetPassword(const CString& password);
     _DependantInfoStruct* GetDepInfo() const { return m_depInfo; }
     CMultiProvsTaxMgr& GetProvsTaxMgr() { return m_provs; }

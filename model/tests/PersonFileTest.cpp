@@ -190,6 +190,7 @@ TEST_F(PersonFileTest, PasswordLongerThanTheFileKeepsIsRefusedNotCut) {
     ASSERT_TRUE(p->SetPassword("old"));
     // 20 characters would be stored as 19: the owner could never open it.
     EXPECT_FALSE(p->SetPassword("abcdefghijklmnopqrst"));
+    EXPECT_FALSE(p->SetPassword(CString("ab\0cd", 5)));  // stored only up to the zero
     EXPECT_EQ(p->GetPassword(), "old");
     ASSERT_TRUE(p->SetPassword("abcdefghijklmnopqrs"));
     auto bytes = Store(*p);
