@@ -349,6 +349,13 @@ TEST_F(PersonFileTest, UnknownFormOrSlipTypeStopsWithWhatWasRead) {
     EXPECT_EQ(r->GetSlipCount(1), 1);
 }
 
+TEST_F(PersonFileTest, ALoadThatStopsEarlyStillRaisesTheIdCounter) {
+    auto bytes = BlockBuilder(66048).Reserved("").Head(1, 9, 1).Form(1, 5, 0).Count(1).Slip(12, 6).Done();
+    auto q = Fresh();
+    EXPECT_EQ(Load(*q, bytes), PERSON_FILE_BAD_SLIP);
+    EXPECT_GT(q->GetIdCounter(), 5);
+}
+
 TEST_F(PersonFileTest, DamagedBlocksThrowAndFreeWhatWasRead) {
     auto p = MakePerson(9);
     p->EnsureDefaultForms(1, 9);
