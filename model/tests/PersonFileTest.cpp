@@ -488,3 +488,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+TEST_F(PersonFileTest, AProvinceNumberOutOfRangeLoadsWithoutAModule) {
+    for (LONG province : {-7, 0, 17, 0x7FFFFFFF}) {
+        auto bytes = BlockBuilder(66048).Reserved("").Head(2, province, 1).Form(1, 1, 0).Count(0).Tail().Done();
+        auto q = Fresh();
+        EXPECT_EQ(Load(*q, bytes), 66048) << province;
+        std::set<int> loaded;
+        q->GetProvsTaxMgr().GetLoadedProvinces(loaded);
+        EXPECT_TRUE(loaded.empty()) << province;
+        CString text;
+        q->GetSummaryText(text);  // the queries cope as well
+        q->GetReturnFileBaseName(text);
+        EXPECT_EQ(text, "_unknown");
+    }
+}
+}  // namespace
