@@ -1,5 +1,8 @@
 #pragma once
-// Form types the person's own operations name.
+// Form types the person's own operations name, and the fields of the
+// section 216 return's T1159 that stand in for the T1's identity.
+
+#include "platform/mfc/Types.h"
 
 namespace PersonForm {
 constexpr int T1 = 1;
@@ -30,3 +33,9 @@ constexpr int T1159 = 161;
 constexpr int LastYearSummary = 165;
 constexpr int SectionTwo16Province = 15;
 }  // namespace PersonForm
+
+namespace T1159Field {
+constexpr DWORD FirstName = 1;
+constexpr DWORD LastName = 2;
+constexpr DWORD SIN = 3;
+}  // namespace T1159Field

@@ -19,8 +19,7 @@ constexpr UINT IDS_NO_RETURN_OPENED = 54027;
 constexpr UINT IDS_SUMMARY_REFUND = 54028;
 constexpr UINT IDS_SUMMARY_BALANCE_DUE = 54029;
 
-// Fields of the T1159 and of the forms whose ids the T1's header does not name.
-constexpr DWORD kT1159FirstName = 1, kT1159LastName = 2;
+// Fields of forms whose ids no header names.
 constexpr DWORD kSch5Line303 = 303;
 constexpr DWORD kT1032ElectedSplit = 4, kT1032Election = 10;
 
@@ -60,12 +59,12 @@ CTaxData_Form* CIndividualTaxData2004::FindSingleForm(int type) const {
 // ---- identity
 
 void CIndividualTaxData2004::GetFirstName(CString& out) const {
-    out = m_province == PF::SectionTwo16Province ? Text(FindSingleForm(PF::T1159), kT1159FirstName)
+    out = m_province == PF::SectionTwo16Province ? Text(FindSingleForm(PF::T1159), T1159Field::FirstName)
                                                  : Text(FindSingleForm(PF::T1), T1F::FirstName);
 }
 
 void CIndividualTaxData2004::GetLastName(CString& out) const {
-    out = m_province == PF::SectionTwo16Province ? Text(FindSingleForm(PF::T1159), kT1159LastName)
+    out = m_province == PF::SectionTwo16Province ? Text(FindSingleForm(PF::T1159), T1159Field::LastName)
                                                  : Text(FindSingleForm(PF::T1), T1F::LastName);
 }
 

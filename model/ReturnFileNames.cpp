@@ -1,12 +1,9 @@
 // The base name of a person's files: the return file, its PDFs and the
 // filing XML are named from the person's names.
 
-#include "model/FormFieldAccess.h"
 #include "model/IndividualTaxData2004.h"
 #include "model/PersonFormTypes.h"
-#include "platform/forms/T1Fields.h"
 
-using namespace FormFieldAccess;
 namespace PF = PersonForm;
 
 namespace {
@@ -28,14 +25,11 @@ void MakeSafeFileName(CString& name) {
 }  // namespace
 
 bool CIndividualTaxData2004::GetReturnFileBaseName(CString& out) const {
-    if (m_province == PF::SectionTwo16Province) {
-        const CTaxData_Form* t1159 = FindSingleForm(PF::T1159);
-        out = Text(t1159, 1) + "_" + Text(t1159, 2);
-    } else {
-        const CTaxData_Form* t1 = FindSingleForm(PF::T1);
-        const CString last = Text(t1, T1F::LastName);
-        out = Text(t1, T1F::FirstName) + "_" + (last.IsEmpty() ? CString("unknown") : last);
-    }
+    CString first, last;
+    GetFirstName(first);
+    GetLastName(last);
+    if (last.IsEmpty() && m_province != PF::SectionTwo16Province) last = "unknown";
+    out = first + "_" + last;
     MakeSafeFileName(out);
     return true;
 }

@@ -11,7 +11,6 @@ using namespace FormFieldAccess;
 namespace PF = PersonForm;
 
 namespace {
-namespace T1159F { constexpr DWORD FirstName = 1, LastName = 2, SIN = 3; }
 constexpr DWORD kSch5SpouseFlag = 1;
 constexpr DWORD kT1SpouseAmount = 30300;
 constexpr int kPreparedForReFiling = 2;
@@ -28,9 +27,9 @@ void CIndividualTaxData2004::SetBasicInfo(STRUCT_TAXPAYER_BASICINFO info) {
     if (m_province == PF::SectionTwo16Province) {
         // The T1159 has no birth-date field; it takes the names and number.
         CTaxData_Form* t1159 = GetForm(PF::T1159, true);
-        PutText(t1159, T1159F::LastName, info.lastName);
-        PutText(t1159, T1159F::FirstName, info.firstName);
-        PutText(t1159, T1159F::SIN, info.sin);
+        PutText(t1159, T1159Field::LastName, info.lastName);
+        PutText(t1159, T1159Field::FirstName, info.firstName);
+        PutText(t1159, T1159Field::SIN, info.sin);
         return;
     }
 
