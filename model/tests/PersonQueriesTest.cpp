@@ -340,8 +340,16 @@ TEST_F(PersonQueriesTest, PreparerFormsTakeTheSettings) {
               "Tax Shop|D123|1 Main St|E9999|Ottawa|ON|K1A 0B1");
 
     d.IsCorporation = 1;
+    d.DefContact = 2;
     p->RemoveForm(t183, true);
-    EXPECT_EQ(Fields(p->GetForm(96, true)).GetInt(17), 0);
+    CFieldForm& again = Fields(p->GetForm(96, true));
+    EXPECT_EQ(again.GetInt(17), 0);
+    EXPECT_EQ(again.GetText(15) + again.GetText(16), "22");
+
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime adjDate = Fields(p->GetForm(116, true)).GetDate(5);
+    EXPECT_EQ(adjDate.Format("%H:%M:%S"), "00:00:00");  // a date, without the time
+    EXPECT_LE((now - adjDate).GetTotalDays(), 1.0);
 }
 
 TEST_F(PersonQueriesTest, ForeignIncomeStatementTakesTheT1sIdentityAndAddress) {
