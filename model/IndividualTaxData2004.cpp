@@ -1,6 +1,7 @@
 #include "model/IndividualTaxData2004.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormsInfo.h"
@@ -332,8 +333,12 @@ void CIndividualTaxData2004::SetCoupledReturn(bool coupled) {
         if (e->form) e->form->setCoupledReturn(coupled);
 }
 
-void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
-    // The defaults of a new form come from the person's T1; a person
-    // without one has nothing to give yet.
-    if (!form || !HasForm(1)) return;
+bool CIndividualTaxData2004::SetPassword(const CString& password) {
+    // The file keeps the text up to its first zero byte: one inside would
+    // be stored shorter than the password checked later.
+    const size_t stored = std::strlen(password.c_str());
+    if (password.GetLength() > CReservedArea::kMaxText || stored != static_cast<size_t>(password.GetLength()))
+        return false;
+    m_password = password;
+    return true;
 }

@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "model/LastYearImportOptions.h"
 #include "model/MultiProvsTaxMgr.h"
 #include "model/ReservedArea.h"
+#include "model/TaxpayerBasicInfo.h"
 #include "model/TaxDataItems.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -158,9 +160,60 @@ public:
     int GetReservedValue() const { return m_reservedValue; }
     int GetIdCounter() const { return m_idCounter; }
     const CString& GetPassword() const { return m_password; }
-    void SetPassword(const CString& password) { m_password = password; }
+    // The file keeps at most CReservedArea::kMaxText characters, up to the
+    // first zero byte; a password it could not keep whole is refused
+    // (false, nothing changed) rather than cut, which would lock the owner
+    // out.
+    bool SetPassword(const CString& password);
     _DependantInfoStruct* GetDepInfo() const { return m_depInfo; }
     CMultiProvsTaxMgr& GetProvsTaxMgr() { return m_provs; }
+
+    // ---- person queries (PersonQueries.cpp)
+    void GetFirstName(CString& out) const;
+    void GetLastName(CString& out) const;
+    void GetSIN(CString& out) const;
+    void GetBirthDate(COleDateTime& out) const;
+    bool GetSpouseSIN(CString& out) const;
+    bool GetSpouseFirstName(CString& out) const;
+    bool GetSpouseLastName(CString& out) const;
+    void GetSpouseBirthDate(COleDateTime& out) const;
+    void SplitName(CString& first, CString& rest) const;
+    void GetFilingIdentity(CString& sin, CString& first, CString& rest, CString& lastName, CString& email,
+                           COleDateTime& birthDate, double& line483) const;
+    CTaxData_Form* GetMainForm() const;
+    CTaxData_Form* GetT1013Form() const;
+    CTaxData_Form* GetT2203Form() const;
+    void GetT1Amount(int lineCode, double& out) const;
+    void GetStatusValue(int code, int& out) const;
+    void SetStatusValue(int code, int flag, double value);
+    bool GetDisabilityMark() const;
+    void GetSummaryText(CString& out) const;
+    bool HasRentalIncome() const;
+    bool HasBusinessIncome() const;
+    bool HasProfessionalIncome() const;
+    bool HasCommissionIncome() const;
+    bool HasFarmingIncome() const;
+    bool HasFishingIncome() const;
+    int GetBusinessFormCount() const;
+    int GetSFDRecordCount() const;
+    int GetCPPMonths(int ignored, int excludedMonths) const;
+    int GetCPPMonthsFromAge18(int ignored, int excludedMonths) const;
+
+    // ---- preparer details into forms (NewFormDefaults.cpp)
+    void ApplyEfilerInfo();
+    void ApplyRepresentativeInfo();
+
+    // ---- filing outcome and file names (FilingConfirmations.cpp, ReturnFileNames.cpp)
+    void StoreFilingConfirmation(int kind, int status, const CString& text);
+    bool GetReturnFileBaseName(CString& out) const;
+    bool GetDefaultFileName(CString& out) const;
+    bool CanPrintWithEfilerId() const { return true; }
+
+    // ---- starting a return and carrying last year's forward (StartReturn.cpp, CarryForward.cpp)
+    void SetBasicInfo(STRUCT_TAXPAYER_BASICINFO info);
+    void UpdateSpouseClaim();
+    int PrepareReFile();
+    void ImportLastYearForms(const LastYearImportOptions* options);
 
     // Values carried from an older return file into this year's forms.
     double m_carriedMovingAmount = 0.0;
@@ -168,6 +221,8 @@ public:
     LONG m_carriedOldSch1Values[3] = {0, 0, 0};
 
 private:
+    // The one form of a type, or null (none, or several); never creates.
+    CTaxData_Form* FindSingleForm(int type) const;
     std::unique_ptr<STRUCT_FORM_ITEM> MakeFormEntry(int type, int id, int shareId, bool addToList);
     STRUCT_FORM_ITEM* FindFormEntry(const CTaxData_Form* form) const;
     STRUCT_SLIP_ITEM* FindSlipEntry(const CTaxData_Form* slip) const;

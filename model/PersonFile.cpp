@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/FormsInfo.h"
@@ -36,6 +37,9 @@ constexpr size_t kMinFormBytes = 8;   // type and record length
 constexpr size_t kMinSlipBytes = 12;  // type, id and record length
 constexpr size_t kMinNoteBytes = 12;  // constant, id and record length
 constexpr size_t kMinBarcodeBlockBytes = 4;
+// Ids are handed out one at a time from 1; far below INT_MAX, so that the
+// counter can always move past every id read.
+constexpr int kMaxId = 1 << 30;
 
 BarcodeSectionWriter& SectionWriter() {
     static BarcodeSectionWriter writer;
@@ -52,6 +56,14 @@ LONG ReadLong(CArchive& ar) {
     LONG v = 0;
     ar >> v;
     return v;
+}
+
+// An id no return could reach leaves the counter no room above it: the
+// file is damaged.
+LONG ReadId(CArchive& ar) {
+    const LONG id = ReadLong(ar);
+    if (id >= kMaxId) throw CArchiveException(CArchiveException::badSchema, "person block: id out of range");
+    return id;
 }
 
 // A Serialize that throws must not leave a half-made object behind.
@@ -186,17 +198,33 @@ int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
 
     DWORD idCounter = 0;
     ar >> idCounter;
+    if (idCounter >= static_cast<DWORD>(kMaxId))
+        throw CArchiveException(CArchiveException::badSchema, "person block: id counter out of range");
     m_idCounter = static_cast<int>(idCounter);
     m_province = ReadLong(ar);
     m_provs.SetMainProvince(m_province);
     m_provs.LoadProvince(m_province, true);
+
+    // Ids handed out later must not repeat one read from the file, also
+    // when the load stops early.
+    auto raiseIdCounter = [this] {
+        int highest = 0;
+        for (auto& e : m_forms) highest = std::max(highest, e->id);
+        for (auto& e : m_slips) highest = std::max(highest, e->id);
+        for (auto& e : m_notes) highest = std::max(highest, e->id);
+        if (m_idCounter <= highest) m_idCounter = highest + 1;
+    };
+    struct AtExit {
+        std::function<void()> run;
+        ~AtExit() { run(); }
+    } raiseOnExit{raiseIdCounter};
 
     if (int r = LoadForms(version, key, ar); r < 0) return r;
 
     const LONG slips = ar.ReadCount(kMaxRecords, kMinSlipBytes);
     for (LONG i = 0; i < slips; ++i) {
         const LONG type = ReadLong(ar);
-        const LONG id = ReadLong(ar);
+        const LONG id = ReadId(ar);
         const LONG shareId = version >= kSinceSlipShareIds ? ReadLong(ar) : 0;
         STRUCT_SLIP_ITEM* e = InsertSlip(type, id, shareId);
         if (!e) return PERSON_FILE_BAD_SLIP;
@@ -206,7 +234,7 @@ int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
         const LONG notes = ar.ReadCount(kMaxRecords, kMinNoteBytes);
         for (LONG i = 0; i < notes; ++i) {
             ReadLong(ar);  // constant
-            const LONG id = ReadLong(ar);
+            const LONG id = ReadId(ar);
             STRUCT_NOTE_ITEM* e = InsertNote(id);
             if (!e) return PERSON_FILE_BAD_NOTE;
             e->note->Serialize(version, key, ar);
@@ -217,13 +245,7 @@ int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
         SkipBarcodeData(ar);
         ar.Skip(kMarkerLength);
     }
-    // Ids handed out later must not repeat one read from the file.
-    int highest = 0;
-    for (auto& e : m_forms) highest = std::max(highest, e->id);
-    for (auto& e : m_slips) highest = std::max(highest, e->id);
-    for (auto& e : m_notes) highest = std::max(highest, e->id);
-    if (m_idCounter <= highest) m_idCounter = highest + 1;
-
+    raiseIdCounter();
     RestoreWizardData(version, flags, m_province);
     return static_cast<int>(version);
 }
@@ -234,7 +256,7 @@ int CIndividualTaxData2004::LoadForms(DWORD version, const CString& key, CArchiv
         const LONG type = ReadLong(ar);
         LONG id = 0, shareId = 0;
         if (version >= kSinceFormIds) {
-            id = ReadLong(ar);
+            id = ReadId(ar);
             shareId = ReadLong(ar);
         } else {
             id = NewId();

@@ -51,9 +51,9 @@ public:
         return *this;
     }
     // A form record: type, (id, share), the object's data with one amount.
-    BlockBuilder& Form(int type, LONG id, double amount) {
+    BlockBuilder& Form(int type, LONG id, double amount, LONG shareId = 0) {
         m_ar << LONG(type);
-        if (m_version >= 65856) m_ar << id << LONG(0);
+        if (m_version >= 65856) m_ar << id << shareId;
         std::unique_ptr<CTaxData_Form> f(NewFormObject(type));
         if (!f) {
             m_ar << LONG(0);  // an empty record frame for a type without a class
@@ -75,9 +75,9 @@ public:
         m_ar << n;
         return *this;
     }
-    BlockBuilder& Slip(int type, LONG id) {
+    BlockBuilder& Slip(int type, LONG id, LONG shareId = 0) {
         m_ar << LONG(type) << id;
-        if (m_version >= 65857) m_ar << LONG(0);
+        if (m_version >= 65857) m_ar << shareId;
         std::unique_ptr<CTaxData_Form> s(NewSlipObject(type));
         if (s)
             s->Serialize(m_version, kSerializationKey, m_ar);
@@ -96,6 +96,14 @@ public:
             m_ar << LONG(0);
             Bytes(8, 'b');
         }
+        return *this;
+    }
+    BlockBuilder& Long(LONG v) {
+        m_ar << v;
+        return *this;
+    }
+    BlockBuilder& Raw(const std::vector<BYTE>& bytes) {
+        m_ar.Write(bytes.data(), bytes.size());
         return *this;
     }
     BlockBuilder& Bytes(size_t n, char c) {
@@ -150,6 +158,14 @@ TEST_F(PersonFileTest, ASavedPersonReadsBackEqual) {
     EXPECT_EQ(q->GetTaxYear(), 2019);
     EXPECT_EQ(q->GetReservedValue(), 0);
     EXPECT_EQ(q->GetSlipShareId(q->Slips()[0]->slip), 7);
+    FormItemRefs rentals;
+    q->GetFormsOfType(12, rentals);
+    ASSERT_EQ(rentals.size(), 2u);
+    EXPECT_EQ(rentals[0]->shareId, 0);
+    EXPECT_EQ(rentals[1]->shareId, 3);
+    // A later id never repeats one read.
+    const int next = q->NewId();
+    for (const auto& e : q->Forms()) EXPECT_LT(e->id, next);
     EXPECT_EQ(q->GetWizardDataCount(), 6);  // rebuilt, never stored
     std::set<int> loaded;
     q->GetProvsTaxMgr().GetLoadedProvinces(loaded);
@@ -168,10 +184,15 @@ TEST_F(PersonFileTest, SavingPutsTheSummaryFormFirstAndKeepsItThere) {
     EXPECT_EQ(q->Forms()[0]->formType, 93);
 }
 
-TEST_F(PersonFileTest, PasswordIsCutAt19Characters) {
+TEST_F(PersonFileTest, PasswordLongerThanTheFileKeepsIsRefusedNotCut) {
     auto p = MakePerson(9);
     p->GetForm(1, true);
-    p->SetPassword("abcdefghijklmnopqrstuvwxyz");
+    ASSERT_TRUE(p->SetPassword("old"));
+    // 20 characters would be stored as 19: the owner could never open it.
+    EXPECT_FALSE(p->SetPassword("abcdefghijklmnopqrst"));
+    EXPECT_FALSE(p->SetPassword(CString("ab\0cd", 5)));  // stored only up to the zero
+    EXPECT_EQ(p->GetPassword(), "old");
+    ASSERT_TRUE(p->SetPassword("abcdefghijklmnopqrs"));
     auto bytes = Store(*p);
     auto q = Fresh();
     ASSERT_EQ(Load(*q, bytes), 66048);
@@ -328,6 +349,13 @@ TEST_F(PersonFileTest, UnknownFormOrSlipTypeStopsWithWhatWasRead) {
     EXPECT_EQ(r->GetSlipCount(1), 1);
 }
 
+TEST_F(PersonFileTest, ALoadThatStopsEarlyStillRaisesTheIdCounter) {
+    auto bytes = BlockBuilder(66048).Reserved("").Head(1, 9, 1).Form(1, 5, 0).Count(1).Slip(12, 6).Done();
+    auto q = Fresh();
+    EXPECT_EQ(Load(*q, bytes), PERSON_FILE_BAD_SLIP);
+    EXPECT_GT(q->GetIdCounter(), 5);
+}
+
 TEST_F(PersonFileTest, DamagedBlocksThrowAndFreeWhatWasRead) {
     auto p = MakePerson(9);
     p->EnsureDefaultForms(1, 9);
@@ -372,4 +400,108 @@ TEST(ReservedArea, SlotsKeepTheirTextsApart) {
     EXPECT_EQ(back.GetVersion(), 2);
 }
 
+}  // namespace
+
+namespace {
+
+// Each version gate: the version itself and the one below it.
+struct GateCase {
+    const char* name;
+    DWORD version;
+};
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+class VersionGate : public PersonFileTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(VersionGate, ReadsWhatTheVersionHolds) {
+    const DWORD v = GetParam().version;
+    auto bytes = BlockBuilder(v).Reserved("pw").Head(3, 9, 2).Form(93, 4, 0, 0).Form(1, 5, 321, 8)
+                     .Count(1).Slip(1, 6, 9).Tail().Done();
+    auto q = Fresh();
+    ASSERT_EQ(Load(*q, bytes), static_cast<int>(v));
+    EXPECT_EQ(q->GetFileVersion(), v);
+    EXPECT_EQ(q->GetReservedValue(), v >= 65866 ? 0 : -100);
+    EXPECT_EQ(q->GetPassword(), v >= 66034 ? "pw" : "");
+    EXPECT_EQ(GetAny(q->GetForm(1)), 321);
+    // Without ids in the file the forms are numbered from the counter read.
+    EXPECT_EQ(q->GetFormId(q->GetForm(93)), v >= 65856 ? 4 : 3);
+    EXPECT_EQ(q->GetFormId(q->GetForm(1)), v >= 65856 ? 5 : 4);
+    EXPECT_EQ(q->GetFormShareId(q->GetForm(1)), v >= 65856 ? 8 : 0);
+    ASSERT_EQ(q->GetSlipCount(0), 1);
+    EXPECT_EQ(q->Slips()[0]->shareId, v >= 65857 ? 9 : 0);
+    EXPECT_GT(q->GetIdCounter(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, VersionGate,
+                         ::testing::Values(GateCase{"Notes65715", 65715}, GateCase{"Notes65716", 65716},
+                                           GateCase{"Barcode65776", 65776}, GateCase{"Barcode65777", 65777},
+                                           GateCase{"FormIds65855", 65855}, GateCase{"FormIds65856", 65856},
+                                           GateCase{"SlipShare65857", 65857}, GateCase{"Reserved65865", 65865},
+                                           GateCase{"Reserved65866", 65866}, GateCase{"Constant65988", 65988},
+                                           GateCase{"Constant65989", 65989}, GateCase{"Password66033", 66033},
+                                           GateCase{"Password66034", 66034}, GateCase{"Current66048", 66048}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A form record whose text value claims far more bytes than the file has.
+std::vector<BYTE> RecordWithHostileText() {
+    std::vector<BYTE> body;
+    CArchive b(body, CArchive::store);
+    b << WORD(1) << WORD(0) << LONG(1) << DWORD(T1F::FirstName) << WORD(0) << BYTE(3);
+    b << BYTE(0xFF) << WORD(0xFFFF) << DWORD(0xFFFFFFF0u);
+    std::vector<BYTE> record;
+    CArchive r(record, CArchive::store);
+    r << static_cast<LONG>(body.size());
+    r.Write(body.data(), body.size());
+    return record;
+}
+
+struct HostileCase {
+    const char* name;
+    std::function<std::vector<BYTE>()> build;
+};
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+class HostileBlock : public PersonFileTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileBlock, IsRefusedAsDamagedWithoutAllocatingOrLeaking) {
+    auto bytes = GetParam().build();
+    auto q = Fresh();
+    CArchive ar(bytes, CArchive::load);
+    EXPECT_THROW(q->Serialize(1, ar), CArchiveException);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileBlock,
+    ::testing::Values(
+        HostileCase{"ReservedAreaFrame", [] { return BlockBuilder(66048).Long(0x7FFFFFFF).Done(); }},
+        HostileCase{"NegativeFormCount", [] { return BlockBuilder(66048).Reserved("").Head(1, 9, -1).Done(); }},
+        HostileCase{"FormCountBeyondTheBytes", [] { return BlockBuilder(66048).Reserved("").Head(1, 9, 5000).Form(1, 1, 0).Done(); }},
+        HostileCase{"FormRecordLength", [] { return BlockBuilder(66048).Reserved("").Head(1, 9, 1).Long(1).Long(1).Long(0).Long(0x7FFFFFF0).Done(); }},
+        HostileCase{"TextLength", [] { return BlockBuilder(66048).Reserved("").Head(1, 9, 1).Long(1).Long(1).Long(0).Raw(RecordWithHostileText()).Done(); }},
+        HostileCase{"SlipCount", [] { return BlockBuilder(66048).Reserved("").Head(2, 9, 1).Form(1, 1, 0).Count(0x7FFFFFFF).Done(); }},
+        HostileCase{"NoteCount", [] { return BlockBuilder(66048).Reserved("").Head(2, 9, 1).Form(1, 1, 0).Count(0).Count(0x40000000).Done(); }},
+        HostileCase{"BarcodeMainLength", [] { return BlockBuilder(66048).Reserved("").Head(2, 9, 1).Form(1, 1, 0).Count(0).Count(0).Bytes(8, 'b').Long(0x7FFFFFFF).Done(); }},
+        HostileCase{"BarcodeBlockCount", [] { return BlockBuilder(66048).Reserved("").Head(2, 9, 1).Form(1, 1, 0).Count(0).Count(0).Bytes(8, 'b').Long(1).Bytes(1, 'x').Long(0x7FFFFFFF).Done(); }},
+        HostileCase{"BarcodeBlockLength", [] { return BlockBuilder(66048).Reserved("").Head(2, 9, 1).Form(1, 1, 0).Count(0).Count(0).Bytes(8, 'b').Long(1).Bytes(1, 'x').Long(1).Long(0x7FFFFFF0).Done(); }},
+        HostileCase{"IdCounterAtTheTop", [] { return BlockBuilder(66048).Reserved("").Head(0xFFFFFFFFu, 9, 1).Form(1, 1, 0).Count(0).Tail().Done(); }},
+        HostileCase{"FormIdAtTheTop", [] { return BlockBuilder(66048).Reserved("").Head(2, 9, 1).Form(1, 0x7FFFFFFF, 0).Count(0).Tail().Done(); }},
+        HostileCase{"SlipIdAtTheTop", [] { return BlockBuilder(66048).Reserved("").Head(2, 9, 1).Form(1, 1, 0).Count(1).Slip(1, 0x7FFFFFFF).Tail().Done(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+TEST_F(PersonFileTest, AProvinceNumberOutOfRangeLoadsWithoutAModule) {
+    for (LONG province : {-7, 0, 17, 0x7FFFFFFF}) {
+        auto bytes = BlockBuilder(66048).Reserved("").Head(2, province, 1).Form(1, 1, 0).Count(0).Tail().Done();
+        auto q = Fresh();
+        EXPECT_EQ(Load(*q, bytes), 66048) << province;
+        std::set<int> loaded;
+        q->GetProvsTaxMgr().GetLoadedProvinces(loaded);
+        EXPECT_TRUE(loaded.empty()) << province;
+        CString text;
+        q->GetSummaryText(text);  // the queries cope as well
+        q->GetReturnFileBaseName(text);
+        EXPECT_EQ(text, "_unknown");
+    }
+}
 }  // namespace
