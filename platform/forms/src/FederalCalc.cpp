@@ -65,18 +65,8 @@ int TaxData_T2209_2036::Calculate01() { return 0; }
 int TaxData_T2209_2036::Adjust15Percent() { return 0; }
 int TaxData_T2017New::Calculate01() { return 0; }
 int CTaxData_T5013::Calculate01() { return 0; }
-bool CTaxData_T5013::IsThisSFD(int index) { return false; }
-double CTaxData_T5013::GetTotalNonLossNetIncome() { return 0.0; }
 int CTaxData_T5013::ConvertToNetfile(BYTE flags, int index, NetfileGenObjParamStru* param) { return 0; }
-int CTaxData_T5013::HaveRentalIncome() { return 0; }
-int CTaxData_T5013::HaveBusinessIncome() { return 0; }
-int CTaxData_T5013::HaveProfessionalIncome() { return 0; }
-int CTaxData_T5013::HaveFarmIncome() { return 0; }
-int CTaxData_T5013::HaveCommissionIncome() { return 0; }
-int CTaxData_T5013::HaveFishIncome() { return 0; }
 int CTaxData_T5013::WriteFreeData(BYTE flags, int index, NetfileGenObjParamStru& param) { return 0; }
-int CTaxData_T5013::GetCountOfBarcodeSFDForms() { return 0; }
-int CTaxData_T5013::GetCountOfSFDForms() { return 0; }
 int TaxData_T1ANew::Calculate01() { return 0; }
 int TaxData_T657New::Calculate01() { return 0; }
 int CTaxData_T2222::Calculate01() { return 0; }

@@ -296,3 +296,27 @@ TEST(T778, TakesTheSpousesChildrenAndExpenses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(T5013, BlocksInUseAreCountedByKind) {
+    CTaxData_T5013 t5013;
+    EXPECT_EQ(t5013.GetCountOfSFDForms(), 0);  // a new form has no block in use
+    t5013.SetInt(T5013F::PartnershipKind, T5013F::KindRental, 0);
+    t5013.SetAmount(T5013F::NetIncome, 1200.0, 0);
+    t5013.SetInt(T5013F::PartnershipKind, T5013F::KindBusiness, 2);
+    t5013.SetAmount(T5013F::NetIncome, -300.0, 2);
+    t5013.SetInt(T5013F::PartnershipKind, T5013F::KindRental, 3);
+    t5013.SetAmount(T5013F::NetIncome, 50.0, 3);
+    EXPECT_EQ(t5013.HaveRentalIncome(), 2);
+    EXPECT_EQ(t5013.HaveBusinessIncome(), 1);
+    EXPECT_EQ(t5013.HaveFishIncome(), 0);
+    EXPECT_TRUE(t5013.IsThisSFD(0));
+    EXPECT_FALSE(t5013.IsThisSFD(1));
+    EXPECT_FALSE(t5013.IsThisSFD(4));
+    EXPECT_EQ(t5013.GetCountOfSFDForms(), 3);
+    EXPECT_EQ(t5013.GetCountOfBarcodeSFDForms(), 3);
+    EXPECT_DOUBLE_EQ(t5013.GetTotalNonLossNetIncome(), 1250.0);
+}
+
+}  // namespace
