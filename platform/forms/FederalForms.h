@@ -111,6 +111,12 @@ constexpr LONG KindNone = -1, KindRental = 1, KindBusiness = 2, KindProfessional
                KindFishing = 6;
 }
 
+// Field ids of the CPT20 that its own operations use; entries are rows 0 to 5.
+namespace CPT20F {
+constexpr DWORD Elected = 1, ElectedF399 = 2, CPPForm = 3, EntryPensionable = 4, EntryBox16 = 5, EntryBox17 = 6;
+constexpr int kEntries = 6;
+}
+
 // Field ids of Schedule 3 that its own operations use.
 namespace Sch3F {
 constexpr DWORD EquityCount = 1, EquityDescription = 2, EquityYearAcquired = 3, EquityProceeds = 4, EquityCost = 5,

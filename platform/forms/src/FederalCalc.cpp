@@ -76,10 +76,6 @@ int CTaxData_T1DD::Calculate01() { return 0; }
 int CTaxData_RC71::Calculate01() { return 0; }
 int CTaxData_T5004::Calculate01() { return 0; }
 int TaxData_CPT20_New::Calculate() { return 0; }
-bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() { return false; }
-bool TaxData_CPT20_New::hadElectedIncomeToPayCPP() { return false; }
-void TaxData_CPT20_New::clearEntry() {}
-void TaxData_CPT20_New::setEntryN(int entry, double pensionable, double box16, double box17) {}
 int TaxData_T777New::Calculate01() { return 0; }
 int TaxData_T777New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_TL2_New::Calculate01() { return 0; }

@@ -355,3 +355,20 @@ double CTaxData_T5013::GetTotalNonLossNetIncome() {
     }
     return total;
 }
+
+bool TaxData_CPT20_New::hadElectedIncomeToPayCPP() { return GetInt(CPT20F::Elected) == 1; }
+bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() { return GetInt(CPT20F::ElectedF399) == 1; }
+
+void TaxData_CPT20_New::clearEntry() {
+    for (DWORD field : {CPT20F::EntryPensionable, CPT20F::EntryBox16, CPT20F::EntryBox17})
+        ClearField(field);
+}
+
+// Entries are numbered 1 to 6 on the form; any other number is ignored.
+void TaxData_CPT20_New::setEntryN(int entry, double pensionable, double box16, double box17) {
+    if (entry < 1 || entry > CPT20F::kEntries)
+        return;
+    SetAmount(CPT20F::EntryPensionable, pensionable, entry - 1);
+    SetAmount(CPT20F::EntryBox16, box16, entry - 1);
+    SetAmount(CPT20F::EntryBox17, box17, entry - 1);
+}

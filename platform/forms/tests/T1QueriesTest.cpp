@@ -320,3 +320,27 @@ TEST(T5013, BlocksInUseAreCountedByKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CPT20, ElectionsAndEntries) {
+    TaxData_CPT20_New cpt20;
+    EXPECT_FALSE(cpt20.hadElectedIncomeToPayCPP());
+    cpt20.SetInt(CPT20F::Elected, 1);
+    cpt20.SetInt(CPT20F::ElectedF399, 1);
+    EXPECT_TRUE(cpt20.hadElectedIncomeToPayCPP());
+    EXPECT_TRUE(cpt20.hadElectedF399IncomeToPayCPP());
+
+    cpt20.setEntryN(1, 50000.0, 2500.0, 0.0);
+    cpt20.setEntryN(6, 1000.0, 40.0, 0.0);
+    cpt20.setEntryN(7, 1.0, 1.0, 1.0);  // beyond the six entries: ignored
+    cpt20.setEntryN(0, 1.0, 1.0, 1.0);
+    EXPECT_DOUBLE_EQ(cpt20.GetAmount(CPT20F::EntryPensionable, 0), 50000.0);
+    EXPECT_DOUBLE_EQ(cpt20.GetAmount(CPT20F::EntryBox16, 5), 40.0);
+    cpt20.clearEntry();
+    EXPECT_DOUBLE_EQ(cpt20.GetAmount(CPT20F::EntryPensionable, 0), 0.0);
+    EXPECT_DOUBLE_EQ(cpt20.GetAmount(CPT20F::EntryBox16, 5), 0.0);
+    EXPECT_TRUE(cpt20.hadElectedIncomeToPayCPP());  // the election stays
+}
+
+}  // namespace
