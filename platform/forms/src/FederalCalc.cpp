@@ -101,7 +101,6 @@ int TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment() { return 0; }
 int TaxData_T1032_New::CalculateMaxSplitInc() { return 0; }
 double TaxData_T1032_New::getF5344() { return 0.0; }
 int TaxData_Sch6::Calculate01() { return 0; }
-bool TaxData_Sch6::isInNetfile() { return false; }
 int CTaxData_T2205::Calculate01() { return 0; }
 int TaxData_T2125_New::Calculate01() { return 0; }
 int TaxData_T2125_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }

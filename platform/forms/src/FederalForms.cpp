@@ -372,3 +372,6 @@ void TaxData_CPT20_New::setEntryN(int entry, double pensionable, double box16, d
     SetAmount(CPT20F::EntryBox16, box16, entry - 1);
     SetAmount(CPT20F::EntryBox17, box17, entry - 1);
 }
+
+// Schedule 6 is part of the filed return when it gives a benefit.
+bool TaxData_Sch6::isInNetfile() { return GetAmount(45300) >= 0.009; }
