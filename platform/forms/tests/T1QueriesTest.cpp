@@ -344,3 +344,16 @@ TEST(CPT20, ElectionsAndEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Schedule6, FiledOnlyWithABenefit) {
+    struct Case { double benefit; bool filed; };
+    for (const Case& c : {Case{0.0, false}, Case{0.008, false}, Case{0.009, true}, Case{1355.0, true}}) {
+        TaxData_Sch6 sch6;
+        sch6.SetAmount(45300, c.benefit);
+        EXPECT_EQ(sch6.isInNetfile(), c.filed) << c.benefit;
+    }
+}
+
+}  // namespace
