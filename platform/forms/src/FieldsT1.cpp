@@ -16,7 +16,7 @@
 //   federal tax on taxable income     40400; basic federal tax 42900
 //   balance owing / refund            48500 / 48400 (the older three-digit 485 / 484)
 //   the tax total of the average rate 43500
-//   the six CPP amounts               CPPAmounts rows, in the order of CppAmountRow
+//   the six CPP amounts               CPPAmounts rows (30800, 22215, 31000, 22200, 42100, 44800)
 //   the disability mark               DisabilityClaim
 //   the spouse-block benefit flag     SpouseNoEstimates
 //   the older three-digit line codes of the calculation map to the
