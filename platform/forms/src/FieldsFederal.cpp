@@ -584,7 +584,7 @@ const FieldTable& FieldsT1153() {
 // T1135 Foreign Income Verification Statement (form type 101)
 const FieldTable& FieldsT1135() {
     static const FieldTable table{
-        {1     , "Category",                Int, 0    , In          , "Reporting method (1 simplified, 2 detailed)", 1, 1},
+        {1     , "Category",                Int, 0    , Req         , "Reporting method (1 simplified, 2 detailed)", 1, 1},
         {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
@@ -700,8 +700,8 @@ const FieldTable& FieldsT1013() {
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
         {5     , "PostalCode",              Txt, 0    , Calc        , "Postal code", 1, 1},
-        {6     , "RepId",                   Txt, 0    , Carry       , "RepID, GroupID or business number", 1, 1},
-        {7     , "Level",                   Int, 0    , Carry       , "Level of authorization (1 view, 2 view and update)", 1, 1},
+        {6     , "RepId",                   Txt, 0    , Req | Carry , "RepID, GroupID or business number", 1, 1},
+        {7     , "Level",                   Int, 0    , Req | Carry , "Level of authorization (1 view, 2 view and update)", 1, 1},
         {8     , "OnlineAccess",            Flg, 0    , Carry       , "Online access", 1, 1},
         {9     , "ExpiryDate",              Dat, 0    , Carry       , "Expiry date", 1, 1},
         {15    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
