@@ -4,9 +4,13 @@
 
 #include "model/TaxDataYear2004.h"
 
+#include <algorithm>
+
 #include "platform/forms/FormsInfo.h"
 
 namespace {
+
+constexpr int kFormT1032 = 118;
 
 int TypeOf(const STRUCT_FORM_ITEM& e) { return e.formType; }
 int TypeOf(const STRUCT_SLIP_ITEM& e) { return e.slipType; }
@@ -165,6 +169,9 @@ void CTaxDataYear2004::ApplyManageFormsList(FormItemList& added, FormItemList& r
     std::vector<RemovedLink> links;
     for (const auto& e : removed)
         if (e && e->shareId > 0) links.push_back({e->formType, e->id, e->shareId});
+    // The person takes the added entries over: read them first too.
+    const bool addsPensionSplit =
+        std::any_of(added.begin(), added.end(), [](const auto& e) { return e && e->formType == kFormT1032; });
 
     me.ApplyManageFormsList(added, removed);
 
@@ -173,8 +180,8 @@ void CTaxDataYear2004::ApplyManageFormsList(FormItemList& added, FormItemList& r
             STRUCT_FORM_ITEM* twin = FindByTypeAndId(spouse.Forms(), l.type, l.shareId);
             if (twin && twin->shareId == l.id && !FindByTypeAndId(me.Forms(), l.type, l.id)) twin->shareId = 0;
         }
-        for (const auto& e : added)
-            if (e && e->formType == 118) spouse.GetFormItem(118, true);
+        // The pension split is a joint election: both spouses file it.
+        if (addsPensionSplit) spouse.GetFormItem(kFormT1032, true);
     }
     RequestRecalculation(-1, nullptr);
 }
