@@ -21,6 +21,8 @@ class CEnumTaxSlipObj;
 class CEnumTaxNoteObj;
 class CEnumTaxWizardObj;
 struct STRUCT_SLIPS_TOTAL;
+class DownloadedTaxData;
+class AutoFillApplyOptions;
 
 // Warning shown before a T5013 form is added.
 constexpr UINT IDS_CONFIRM_ADD_T5013 = 62647;
@@ -166,6 +168,12 @@ public:
     double m_carriedMovingAmount = 0.0;
     bool m_carriedOldSch1Flag = false;
     LONG m_carriedOldSch1Values[3] = {0, 0, 0};
+
+    // ---- downloaded CRA data (ApplyDownloadedData.cpp)
+    // Takes the selected parts of one person's download into the return,
+    // first removing what an earlier download made. 0, or -1 without data.
+    int ApplyAutoFillData(DownloadedTaxData* data, AutoFillApplyOptions* options);
+    // ---- end of downloaded CRA data
 
 private:
     std::unique_ptr<STRUCT_FORM_ITEM> MakeFormEntry(int type, int id, int shareId, bool addToList);
