@@ -175,6 +175,14 @@ public:
     int ApplyAutoFillData(DownloadedTaxData* data, AutoFillApplyOptions* options);
     // ---- end of downloaded CRA data
 
+    // ---- wizard data and the forms (WizardDataTransfer.cpp)
+    // Pushes the answers of one wizard-data object (types 1 to 6) into the
+    // forms; a missing object skips the step.
+    void WizardDataToForms(int wizardType);
+    // Refreshes every wizard-data object from the forms.
+    void FormsToWizardData(bool isSpouse);
+    // ---- end of wizard data
+
 private:
     std::unique_ptr<STRUCT_FORM_ITEM> MakeFormEntry(int type, int id, int shareId, bool addToList);
     STRUCT_FORM_ITEM* FindFormEntry(const CTaxData_Form* form) const;
