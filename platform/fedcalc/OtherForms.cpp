@@ -27,4 +27,29 @@ bool NonResidentMeetsIncomeTest(double netIncomeInCanada, double netWorldIncome)
     return netIncomeInCanada >= netWorldIncome * fed2019(Fed::NonResidentIncomeShareTest);
 }
 
+double DisabilitySupports21500(double expenses, double earnedIncome) {
+    return lesserOf(positiveOrZero(expenses), positiveOrZero(earnedIncome));
+}
+
+double AccumulatedIncomeTax(double payments, double rrspDeductionForPayments, bool quebec) {
+    return times(positiveOrZero(payments - rrspDeductionForPayments),
+                 quebec ? Fed::AccumulatedIncomeTaxRateQuebec : Fed::AccumulatedIncomeTaxRate);
+}
+
+double HstRateForProvince(int province) {
+    switch (province) {
+        case 9: return fed2019(Fed::HstRateOntario);
+        case 4: case 5: case 6: case 10: return fed2019(Fed::HstRateAtlantic);
+        default: return 0.0;
+    }
+}
+
+double Gst370Rebate45700(double expensesWithGst, double expensesWithHst, int province) {
+    const double gst = fed2019(Fed::GstRate);
+    const double hst = HstRateForProvince(province);
+    double rebate = positiveOrZero(expensesWithGst) * gst / (1.0 + gst);
+    if (hst > 0) rebate += positiveOrZero(expensesWithHst) * hst / (1.0 + hst);
+    return cents(rebate);
+}
+
 }  // namespace fedcalc

@@ -43,4 +43,18 @@ double HomeAccessibility31285(double eligibleExpenses);
 // non-resident claim every non-refundable credit on Schedule B.
 bool NonResidentMeetsIncomeTest(double netIncomeInCanada, double netWorldIncome);
 
+// GST370, Employee and Partner GST/HST Rebate: the GST/HST part of eligible
+// expenses (rate / (1 + rate) of what was paid). The capital cost allowance
+// part of the form is not carried by these inputs.
+double HstRateForProvince(int province);  // 0 where the province has no HST
+double Gst370Rebate45700(double expensesWithGst, double expensesWithHst, int province);
+
+// T929, Disability Supports Deduction: the expenses, at most the earned
+// income (line 21500).
+double DisabilitySupports21500(double expenses, double earnedIncome);
+
+// T1172, Additional Tax on Accumulated Income Payments from RESPs: 20% (12%
+// in Quebec) of the payments less the RRSP deduction made for them.
+double AccumulatedIncomeTax(double payments, double rrspDeductionForPayments, bool quebec);
+
 }  // namespace fedcalc

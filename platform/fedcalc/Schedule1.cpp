@@ -122,10 +122,6 @@ double LabourSponsoredCredit41400(double netCost41300) {
     return atMost(times(positiveOrZero(netCost41300), Fed::LabourSponsoredRate), Fed::LabourSponsoredMax);
 }
 
-bool NonRefundableCreditsAllUsed(double taxBeforeCredits, double totalCredits) {
-    return taxBeforeCredits >= totalCredits;
-}
-
 std::vector<double> FederalIncomeThresholds() {
     const double ageEnd = fed2019(Fed::AgeAmountIncomeThreshold) +
                           fed2019(Fed::AgeAmountMax) / fed2019(Fed::AgeAmountReductionRate);

@@ -109,11 +109,6 @@ double PoliticalContributionCredit41000(double contributions40900);
 // 41300), at most $750.
 double LabourSponsoredCredit41400(double netCost41300);
 
-// Whether the non-refundable credits are all used up: the tax they reduce
-// (tax on taxable income plus split-income tax) is at least as large as the
-// credits, so none of them is wasted.
-bool NonRefundableCreditsAllUsed(double taxBeforeCredits, double totalCredits);
-
 // The federal taxable-income points where the marginal rate changes
 // (bracket tops) and where income-tested amounts start or stop (age amount,
 // old age security repayment), in increasing order.
@@ -145,7 +140,7 @@ struct NetFederalTax {
     double creditsAfterFederalTax = 0;  // lines 41000 + 41200 + 41400
     double l41600 = 0;  // line 40600 less those credits (if negative, 0)
     double l42000 = 0;  // net federal tax: 41600 + 41700 + 41800
-    double nonResidentSurtax = 0;  // 48% of basic federal tax, non-residents only
+    double nonResidentSurtax = 0;  // 48% of basic federal tax, non-residents only: part of net federal tax, in place of provincial tax
     double l44000 = 0;  // refundable Quebec abatement, Quebec residents only
 };
 NetFederalTax CalculateNetFederalTax(const NetFederalTaxInput& in);

@@ -50,7 +50,9 @@ Schedule8 CalculateSchedule8(const Schedule8Input& in) {
         const double totalContributory = lesserOf(positiveOrZero(totalEarnings - out.basicExemption), maxContributory);
         const double selfEmployedContributory = positiveOrZero(totalContributory - employmentContributory);
         out.requiredOnSelfEmployment = cents(selfEmployedContributory * r.rate * 2.0);
-        out.l42100 = out.requiredOnSelfEmployment;
+        // A Quebec resident pays the QPP on self-employment with the Quebec
+        // return: line 42100 does not apply, the deduction and credit do.
+        out.l42100 = in.quebec ? 0.0 : out.requiredOnSelfEmployment;
         const double half = cents(out.requiredOnSelfEmployment / 2.0);
         out.l31000 = BasePart(half, r);
         out.l22200 = cents(out.requiredOnSelfEmployment - out.l31000);

@@ -33,7 +33,7 @@ struct Schedule8 {
     double l22215 = 0;  // enhanced contributions through employment (deduction)
     double l44800 = 0;  // overpayment
     double requiredOnSelfEmployment = 0;  // both halves
-    double l42100 = 0;  // contributions payable on self-employment
+    double l42100 = 0;  // contributions payable on self-employment (0 for a Quebec resident: paid with the Quebec return)
     double l22200 = 0;  // employer half plus the enhanced part of the employee half
     double l31000 = 0;  // base part of the employee half (credit)
 };

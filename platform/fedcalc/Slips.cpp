@@ -95,4 +95,14 @@ T2202Months T2202MonthsOfStudy(const std::vector<T2202Session>& sessions) {
     return out;
 }
 
+T2202Months T2202MonthTotals(const std::vector<int>& fullTimeMonths, const std::vector<int>& partTimeMonths) {
+    int full = 0, part = 0;
+    for (int m : fullTimeMonths) full += m > 0 ? m : 0;
+    for (int m : partTimeMonths) part += m > 0 ? m : 0;
+    T2202Months out;
+    out.fullTime = std::min(full, 12);
+    out.partTime = std::min(part, 12 - out.fullTime);
+    return out;
+}
+
 }  // namespace fedcalc

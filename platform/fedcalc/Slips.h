@@ -123,4 +123,8 @@ struct T2202Months {
 };
 T2202Months T2202MonthsOfStudy(const std::vector<T2202Session>& sessions);
 
+// T2202 totals from the months of each session: full-time months first, and
+// the part-time months only in what is left of the twelve.
+T2202Months T2202MonthTotals(const std::vector<int>& fullTimeMonths, const std::vector<int>& partTimeMonths);
+
 }  // namespace fedcalc

@@ -127,7 +127,7 @@ struct T1BalanceInput {
     double l42100 = 0;  // CPP contributions payable on self-employment and other earnings
     double l42120 = 0;  // EI premiums payable on self-employment and other eligible earnings
     double l42200 = 0;  // social benefits repayment
-    double l42800 = 0;  // provincial or territorial tax (non-resident surtax on a non-resident return)
+    double l42800 = 0;  // provincial or territorial tax
     double l43700 = 0;  // total income tax deducted
     double l43800 = 0;  // tax transfer for residents of Quebec
     double l44000 = 0;  // refundable Quebec abatement

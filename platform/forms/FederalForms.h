@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/fedcalc/TaxStairs.h"
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/NetfileGenObjParamStru.h"
 #include "platform/forms/SummaryFields.h"
@@ -84,6 +85,9 @@ public:
     double getSelfEmploymentIncomeWithoutLoss() const;
     double getBill51AmountK() const;
     void GetIncomeThresholds(std::vector<double>& thresholds) const;
+
+    // The federal rate chart (Schedule 2's spouse limit, the marginal rate).
+    STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
 
 private:
     bool DateInTaxYear(DWORD field) const;

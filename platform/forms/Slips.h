@@ -40,6 +40,7 @@ public:
 class CSlipData_T4AOAS : public CFieldForm {
 public:
     CSlipData_T4AOAS();
+    int Calculate02() override;  // SlipsCalc.cpp
 };
 
 // T4RIF Statement of Income From a Registered Retirement Income Fund
@@ -52,12 +53,14 @@ public:
 class TaxData_Slip_T5 : public CFieldForm {
 public:
     TaxData_Slip_T5();
+    int Calculate02() override;  // SlipsCalc.cpp
 };
 
 // T3 Statement of Trust Income Allocations and Designations
 class CSlipData_T3 : public CFieldForm {
 public:
     CSlipData_T3();
+    int Calculate02() override;  // SlipsCalc.cpp
 };
 
 // T5003 Statement of Tax Shelter Information
@@ -82,6 +85,7 @@ public:
 class TaxData_Slip_T4PS : public CFieldForm {
 public:
     TaxData_Slip_T4PS();
+    int Calculate02() override;  // SlipsCalc.cpp
 };
 
 // T4A-RCA Statement of Distributions From a Retirement Compensation Arrangement (RCA)
@@ -136,4 +140,5 @@ public:
 class TaxData_Slip_T2202 : public CFieldForm {
 public:
     TaxData_Slip_T2202();
+    int Calculate02() override;  // SlipsCalc.cpp
 };

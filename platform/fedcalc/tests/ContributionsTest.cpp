@@ -74,6 +74,14 @@ TEST(Schedule8, SelfEmploymentPaysBothHalvesOnTheEarningsEmploymentLeft) {
     both.selfEmploymentEarnings = 40000;
     EXPECT_NEAR(CalculateSchedule8(both).l42100, 2794.80, 0.001) << "(53900 - 26500) x 10.2%";
 
+    Schedule8Input quebec = only;
+    quebec.quebec = true;
+    Schedule8 q = CalculateSchedule8(quebec);
+    EXPECT_NEAR(q.requiredOnSelfEmployment, 5982.90, 0.001) << "53900 x 11.1%";
+    EXPECT_EQ(q.l42100, 0) << "paid with the Quebec return";
+    EXPECT_NEAR(q.l31000, 2910.60, 0.001) << "base part of the 2991.45 half";
+    EXPECT_NEAR(q.l22200, 3072.30, 0.001) << "5982.90 - 2910.60";
+
     Schedule8Input small;
     small.selfEmploymentEarnings = 3500;
     EXPECT_EQ(CalculateSchedule8(small).l42100, 0) << "within the basic exemption";

@@ -54,6 +54,18 @@ TEST(Schedule5, SpouseAndCaregiverAmounts) {
     EXPECT_NEAR(SpouseAmount30300(10000, true), 4299, 0.001) << "14299 - 10000";
     EXPECT_NEAR(CaregiverSpouseOrDependant30425(10000, 4299), 2841, 0.001) << "min(7140, 23906 - 10000) - 4299";
     EXPECT_NEAR(CaregiverSpouseOrDependant30425(20000, 0), 3906, 0.001) << "23906 - 20000";
+    // The guide's range for line 30425: net income between 7159 and 23906.
+    const Case range[] = {
+        {"net 7158: 30300 takes 7141, nothing left", 7158, 0},
+        {"net 7159: 30300 takes 7140, nothing left", 7159, 0},
+        {"net 7160: 7140 - 7139 = 1", 7160, 1},
+        {"net 23905: 1", 23905, 1},
+        {"net 23906: 0", 23906, 0},
+    };
+    for (const Case& c : range) {
+        const double l30300 = SpouseAmount30300(c.input, true);
+        EXPECT_NEAR(CaregiverSpouseOrDependant30425(c.input, l30300), c.expected, 0.001) << c.name;
+    }
 
     const Case infirm[] = {
         {"net 16766: the full 7140", 16766, 7140},

@@ -164,12 +164,10 @@ TEST(Schedule1, NetFederalTaxWithCreditsSurtaxAndAbatement) {
         << "credits above the tax leave 0, and the minimum tax then takes its place";
 }
 
-TEST(Schedule1, LabourSponsoredCreditAndCreditUse) {
+TEST(Schedule1, LabourSponsoredCredit) {
     EXPECT_NEAR(LabourSponsoredCredit41400(4000), 600, 0.001) << "4000 x 15%";
+    EXPECT_NEAR(LabourSponsoredCredit41400(5000), 750, 0.001) << "5000 x 15% = 750, the maximum";
     EXPECT_NEAR(LabourSponsoredCredit41400(6000), 750, 0.001) << "capped at 750";
-    EXPECT_TRUE(NonRefundableCreditsAllUsed(3000, 2500));
-    EXPECT_TRUE(NonRefundableCreditsAllUsed(2500, 2500));
-    EXPECT_FALSE(NonRefundableCreditsAllUsed(2499.99, 2500));
 }
 
 TEST(Schedule1, IncomeThresholdsInIncreasingOrder) {

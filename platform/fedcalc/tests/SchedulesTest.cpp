@@ -157,3 +157,17 @@ TEST(OtherForms, MinimumTaxSplitIncomeHomeAccessibilityAndTheNonResidentTest) {
     EXPECT_TRUE(NonResidentMeetsIncomeTest(90000, 100000));
     EXPECT_FALSE(NonResidentMeetsIncomeTest(89999.99, 100000));
 }
+
+TEST(OtherForms, Gst370RebateByProvince) {
+    EXPECT_NEAR(Gst370Rebate45700(1050, 0, 2), 50, 0.001) << "1050 x 5/105";
+    EXPECT_NEAR(Gst370Rebate45700(0, 1130, 9), 130, 0.001) << "1130 x 13/113 in Ontario";
+    EXPECT_NEAR(Gst370Rebate45700(0, 1150, 6), 150, 0.001) << "1150 x 15/115 in Nova Scotia";
+    EXPECT_EQ(Gst370Rebate45700(0, 1150, 2), 0) << "no HST in British Columbia";
+}
+
+TEST(OtherForms, DisabilitySupportsAndAccumulatedIncomeTax) {
+    EXPECT_NEAR(DisabilitySupports21500(5000, 3000), 3000, 0.001) << "at most the earned income";
+    EXPECT_NEAR(DisabilitySupports21500(2000, 3000), 2000, 0.001);
+    EXPECT_NEAR(AccumulatedIncomeTax(10000, 2000, false), 1600, 0.001) << "8000 x 20%";
+    EXPECT_NEAR(AccumulatedIncomeTax(10000, 2000, true), 960, 0.001) << "8000 x 12% in Quebec";
+}

@@ -49,3 +49,12 @@ TEST(Slips, PartnerShareAndStudyMonths) {
     EXPECT_EQ(months.partTime, 4) << "February and March count once, as full-time";
     EXPECT_EQ(T2202MonthsOfStudy({{0, 14, false}}).partTime, 12) << "months outside the year are cut";
 }
+
+TEST(Slips, T2202TotalsFromMonthCounts) {
+    T2202Months m = T2202MonthTotals({4, 4}, {4});
+    EXPECT_EQ(m.fullTime, 8);
+    EXPECT_EQ(m.partTime, 4);
+    m = T2202MonthTotals({8, 8}, {3});
+    EXPECT_EQ(m.fullTime, 12) << "16 full-time months are 12";
+    EXPECT_EQ(m.partTime, 0) << "no month left for part-time";
+}

@@ -46,6 +46,10 @@ TEST(T1Return, SocialBenefitsRepayment) {
     ei.eiBenefitsSubjectToRepayment = 10000;
     ei.l23400 = 70000;
     EXPECT_NEAR(CalculateSocialBenefitsRepayment(ei).eiRepayment, 1087.50, 0.001) << "(70000 - 66375) x 30%";
+    ei.l23400 = 66375;
+    EXPECT_EQ(CalculateSocialBenefitsRepayment(ei).eiRepayment, 0) << "at the 66375 base";
+    ei.l23400 = 66376;
+    EXPECT_NEAR(CalculateSocialBenefitsRepayment(ei).eiRepayment, 0.30, 0.001) << "1 x 30%";
     ei.l23400 = 120000;
     EXPECT_NEAR(CalculateSocialBenefitsRepayment(ei).eiRepayment, 3000, 0.001) << "30% of the benefits at most";
 

@@ -69,6 +69,13 @@ const FieldTable& FieldsSch4() {
         {12000 , "TaxableDividends",        Amt, 12000, Calc        , "Taxable amount of dividends", 1, 1},
         {12100 , "Interest",                Amt, 12100, Calc        , "Interest and other investment income", 1, 1},
         {22100 , "CarryingCharges",         Amt, 22100, In          , "Total carrying charges and interest expenses", 1, 1},
+        // The T5 slips itemised by the calculation: ten interest lines, four dividend lines and the rest
+        {60    , "ItemInterest",            Amt, 0    , Calc        , "Interest and other investment income: amount", 2, 1, 10},
+        {61    , "ItemInterestPayer",       Txt, 0    , Calc        , "Interest and other investment income: payer", 2, 1, 10},
+        {62    , "ItemDividends",           Amt, 0    , Calc        , "Taxable amount of dividends: amount", 1, 1, 4},
+        {63    , "ItemDividendsPayer",      Txt, 0    , Calc        , "Taxable amount of dividends: payer", 1, 1, 4},
+        {64    , "InterestOther",           Amt, 0    , Calc        , "Interest and other investment income: other slips", 2, 1},
+        {65    , "DividendsOther",          Amt, 0    , Calc        , "Taxable amount of dividends: other slips", 1, 1},
     };
     return table;
 }
@@ -267,6 +274,7 @@ const FieldTable& FieldsT2042() {
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
         {30    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
         {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
+        {60    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
     };
     return table;
 }
@@ -335,6 +343,10 @@ const FieldTable& FieldsT691() {
         {4     , "CarryOver",               Amt, 0    , Carry       , "Minimum tax carryover from previous years", 1, 1},
         {40427 , "CarryOverApplied",        Amt, 40427, Calc        , "Minimum tax carryover applied (line 40427)", 1, 1},
         {20    , "RegularTax",              Amt, 0    , Calc        , "Basic federal tax worked out the regular way", 1, 1},
+        // Set to 1 by the calculation when the return holds an item minimum tax looks at
+        {60    , "CapitalGainsMarker",      Amt, 0    , Calc        , "Taxable capital gains reported", 1, 1},
+        {61    , "InvestmentMarker",        Amt, 0    , Calc        , "Rental, carrying-charge or resource items reported", 1, 1},
+        {62    , "DeductionMarker",         Amt, 0    , Calc        , "Capital gains or security options deduction claimed", 1, 1},
     };
     return table;
 }
@@ -370,6 +382,7 @@ const FieldTable& FieldsT2209() {
         {8     , "ProvAmount3",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 3", 1, 1},
         {20    , "NetIncomeBase",           Amt, 0    , Calc        , "Net income for the credit limit", 1, 1},
         {21    , "BasicFederalTax",         Amt, 0    , Calc        , "Basic federal tax for the credit limit", 1, 1},
+        {60    , "ProvMinimumTaxAmount",    Amt, 0    , Calc        , "Provincial foreign tax credit: minimum tax amount", 1, 1},
     };
     return table;
 }
@@ -438,6 +451,7 @@ const FieldTable& FieldsT2121() {
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
         {30    , "OwnerName",               Txt, 0    , Calc        , "Your name", 1, 1},
         {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
+        {60    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
     };
     return table;
 }
@@ -487,6 +501,7 @@ const FieldTable& FieldsCPT20() {
         {6     , "EntryBox17",              Amt, 0    , Calc        , "Box 17", 1, 1, 6},
         {7     , "Amount1",                 Amt, 0    , Calc        , "Amount 1", 1, 1},
         {8     , "Amount2",                 Amt, 0    , Calc        , "Amount 2", 1, 1},
+        {60    , "UnenteredSlips",          Int, 0    , Calc        , "T4 slips beyond the entries of this form", 1, 1},
     };
     return table;
 }
@@ -710,6 +725,21 @@ const FieldTable& FieldsT1032() {
         {10    , "Election",                Int, 0    , Share       , "Election setting", 1, 1},
         {11    , "AdjustAmount",            Amt, 0    , Calc        , "Adjustment amount", 1, 1},
         {5344  , "F5344",                   Amt, 0    , Calc        , "Amount 5344", 1, 1},
+        // The two blocks of the election, filled by the calculation
+        {60    , "PensionerLastName",       Txt, 0    , Calc        , "Pensioner: last name", 1, 1},
+        {61    , "PensionerFirstName",      Txt, 0    , Calc        , "Pensioner: first name", 1, 1},
+        {62    , "PensionerSIN",            Txt, 0    , Calc        , "Pensioner: social insurance number", 1, 1},
+        {63    , "PensionerAge",            Int, 0    , Calc        , "Pensioner: age", 1, 1},
+        {64    , "PensionerAddress",        Txt, 0    , Calc        , "Pensioner: address", 1, 1},
+        {65    , "PensionerPostalCode",     Txt, 0    , Calc        , "Pensioner: postal code", 1, 1},
+        {66    , "TransfereeLastName",      Txt, 0    , Calc        , "Pension transferee: last name", 1, 1},
+        {67    , "TransfereeFirstName",     Txt, 0    , Calc        , "Pension transferee: first name", 1, 1},
+        {68    , "TransfereeSIN",           Txt, 0    , Calc        , "Pension transferee: social insurance number", 1, 1},
+        {69    , "TransfereeAge",           Int, 0    , Calc        , "Pension transferee: age", 1, 1},
+        {70    , "TransfereeAddress",       Txt, 0    , Calc        , "Pension transferee: address", 1, 1},
+        {71    , "TransfereePostalCode",    Txt, 0    , Calc        , "Pension transferee: postal code", 1, 1},
+        {72    , "TransfereeEligiblePension", Amt, 0  , Calc        , "Pension transferee: eligible pension income", 1, 1},
+        {73    , "PensionerOtherPension",   Amt, 0    , Calc        , "Pensioner: pension income at 65 or over", 1, 1},
     };
     return table;
 }
@@ -756,6 +786,8 @@ const FieldTable& FieldsT2125() {
         {9369  , "Net",                     Amt, 9369 , Calc        , "Net income (loss) before adjustments", 1, 1},
         {9946  , "NetIncome",               Amt, 9946 , Calc        , "Your net income (loss)", 1, 1},
         {31    , "OwnerSIN",                Txt, 0    , Calc        , "Your social insurance number", 1, 1},
+        {61    , "Kind",                    Int, 0    , In          , "Kind of statement (0 business, 1 professional)", 1, 1},
+        {60    , "PostalCode",              Txt, 0    , In          , "Postal code of the business address", 1, 1},
     };
     return table;
 }
@@ -887,6 +919,7 @@ const FieldTable& FieldsT2203() {
         {4     , "T1206Amount",             Amt, 0    , Calc        , "Tax on split income", 1, 1},
         {5     , "Result",                  Amt, 0    , Calc        , "Federal tax result", 1, 1},
         {6     , "Line440",                 Amt, 0    , Calc        , "Line 440 amount", 1, 1},
+        {60    , "BusinessIncomeTotal",     Amt, 0    , Calc        , "Self-employment business income", 1, 1},
     };
     return table;
 }

@@ -16,6 +16,7 @@
 //   federal tax on taxable income     40400; basic federal tax 42900
 #include "platform/forms/FormTables.h"
 #include "platform/forms/T1Fields.h"
+#include "platform/forms/T1CalcFields.h"
 
 using namespace FieldCols;
 using namespace T1F;
@@ -327,6 +328,18 @@ const FieldTable& FieldsT1() {
         {68100, "Line68100", Amt, 68100, Calc, "Return line 68100", 0, 0},
         {68110, "Line68110", Amt, 68110, Calc, "Return line 68110", 0, 0},
         {5365,  "Line5365",  Amt, 5365,  Calc, "Return line 5365",  0, 0},
+        // Kept by the staged calculation (T1CalcFields.h)
+        {31205,                  "PPIPEmployment",         Amt, 31205, Calc, "PPIP premiums paid through employment", 4, 2},
+        {T1C::DiscounterText,    "DiscounterText",         Txt, 0, Calc, "Discounter",                                           0, 0},
+        {T1C::T4CPPTotal,        "T4CPPTotal",             Amt, 0, Calc, "CPP contributions (box 16 of all T4 slips)",            0, 0},
+        {T1C::T4QPPTotal,        "T4QPPTotal",             Amt, 0, Calc, "QPP contributions (box 17 of all T4 slips)",            0, 0},
+        {T1C::NoCPPOnSlips,      "NoCPPOnSlips",           Flg, 0, Calc, "No CPP contributions or pensionable earnings on the T4 slips", 0, 0},
+        {T1C::QuebecEmployment,  "QuebecEmployment",       Flg, 0, Calc, "Employment in Quebec or QPP contributions on the T4 slips", 0, 0},
+        {T1C::SplitPensionExtra, "SplitPensionExtra",      Amt, 0, Calc, "Pension transferee's further split-pension amount (Form T1032)", 0, 0},
+        {T1C::PartnershipText,   "PartnershipText",        Txt, 0, Calc, "Partnership income description",                        0, 0},
+        {T1C::MinTaxMarker1,     "MinTaxMarker1",          Amt, 0, Calc, "Minimum tax: taxable capital gains reported",          0, 0},
+        {T1C::MinTaxMarker2,     "MinTaxMarker2",          Amt, 0, Calc, "Minimum tax: rental, carrying-charge or resource items reported", 0, 0},
+        {T1C::PensionUnder65,    "PensionUnder65",         Amt, 0, Calc, "Pension income that qualifies for the pension amount only from age 65", 0, 0},
     };
     return table;
 }

@@ -1,0 +1,46 @@
+#pragma once
+// What the staged calculation needs of one person's return: its forms,
+// slips, notes and wizard data in list order, form lookup with creation,
+// removal, the provincial modules and the slip totals. The per-person
+// return provides it (PersonCalcAdapter); tests provide a small return of
+// real form objects.
+
+#include <vector>
+
+#include "calc/StageSlipTotals.h"
+#include "platform/forms/CTaxData_Form.h"
+
+struct _DependantInfoStruct;
+
+class CalcPerson {
+public:
+    virtual ~CalcPerson() = default;
+
+    virtual int GetProvince() const = 0;
+    // The single form of the type (null when none or several); created and
+    // registered when `create` is true and there is none.
+    virtual CTaxData_Form* GetForm(int type, bool create) = 0;
+    // Removes a form (with its provincial pair form when asked); nothing
+    // when the form is null.
+    virtual void RemoveForm(CTaxData_Form* form, bool withPair) = 0;
+    virtual std::vector<CTaxData_Form*> Forms() = 0;
+    virtual std::vector<CTaxData_Form*> FormsOfType(int type) = 0;
+    virtual std::vector<CTaxData_Form*> Slips() = 0;
+    virtual std::vector<CTaxData_Form*> SlipsOfType(int type) = 0;
+    virtual std::vector<CTaxData_Form*> Notes() = 0;
+    virtual std::vector<CTaxData_Form*> WizardData() = 0;
+    virtual _DependantInfoStruct* GetDepInfo() = 0;
+
+    // Builds the slip totals afresh (the totalling may create forms).
+    virtual void CalculateSlipTotals(StageSlipTotals& totals) = 0;
+    // Pushes changed wizard data into the forms.
+    virtual void WizardDataToForms(int changedType) = 0;
+    // The section 216 return's own calculation.
+    virtual void CalculateNonResident(bool wizardDataChanged, int changedType) = 0;
+
+    // The provincial modules.
+    virtual void ProvincesSetTaxFormInfo(CTaxData_Form* t1, CTaxData_Form* sch5) = 0;
+    virtual void ProvincesStartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1) = 0;
+    virtual int ProvincesGetPairFormType(int formType) = 0;
+    virtual bool ProvincesIsNonRefTaxCreditAllUsed() = 0;
+};

@@ -1,0 +1,6 @@
+#include "calc/FormMethodCalls.h"
+
+FormMethodCalls& PlainFormMethodCalls() {
+    static FormMethodCalls plain;
+    return plain;
+}

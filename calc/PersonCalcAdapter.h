@@ -1,0 +1,41 @@
+#pragma once
+// The per-person return as the staged calculation sees it.
+
+#include "calc/CalcPerson.h"
+
+class CIndividualTaxData2004;
+struct STRUCT_SLIPS_TOTAL;
+
+class PersonCalcAdapter : public CalcPerson {
+public:
+    explicit PersonCalcAdapter(CIndividualTaxData2004& person) : m_person(person) {}
+
+    int GetProvince() const override;
+    CTaxData_Form* GetForm(int type, bool create) override;
+    void RemoveForm(CTaxData_Form* form, bool withPair) override;
+    std::vector<CTaxData_Form*> Forms() override;
+    std::vector<CTaxData_Form*> FormsOfType(int type) override;
+    std::vector<CTaxData_Form*> Slips() override;
+    std::vector<CTaxData_Form*> SlipsOfType(int type) override;
+    std::vector<CTaxData_Form*> Notes() override;
+    std::vector<CTaxData_Form*> WizardData() override;
+    _DependantInfoStruct* GetDepInfo() override;
+    void CalculateSlipTotals(StageSlipTotals& totals) override;
+    void WizardDataToForms(int changedType) override;
+    void CalculateNonResident(bool wizardDataChanged, int changedType) override;
+    void ProvincesSetTaxFormInfo(CTaxData_Form* t1, CTaxData_Form* sch5) override;
+    void ProvincesStartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1) override;
+    int ProvincesGetPairFormType(int formType) override;
+    bool ProvincesIsNonRefTaxCreditAllUsed() override;
+
+private:
+    CIndividualTaxData2004& m_person;
+};
+
+// One stage of one person's calculation with the installed environment:
+// what the recalculation passes call for each person and stage.
+int CalculatePersonStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
+                         bool isSpouse);
+
+// What stage 1 posts, taken from the person's slip totals.
+void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& out);

@@ -1,0 +1,633 @@
+#include "calc/StagedCalculation.h"
+
+#include <algorithm>
+
+#include "calc/CalcAmounts.h"
+#include "calc/CalcSupport.h"
+#include "platform/control/DateUtil.h"
+#include "platform/forms/DependantInfo.h"
+#include "platform/forms/FederalForms.h"
+#include "platform/forms/FormsInfo.h"
+#include "platform/forms/Slips.h"
+#include "platform/forms/T1CalcFields.h"
+
+namespace {
+
+constexpr int kTaxYear = 2019;
+constexpr int kProvinceNonResident = 14, kProvinceSection216 = 15, kProvinceSection217 = 16, kProvinceQuebec = 11;
+
+// Form types.
+enum : int {
+    kT1 = 1, kSch2 = 3, kSch3 = 4, kSch4 = 5, kSch5 = 6, kSch7 = 7, kSch11 = 11, kT776 = 12, kT1163 = 15,
+    kT1212 = 18, kT2042 = 21, kT2204 = 23, kT2017 = 37, kT5013 = 38, kT2121 = 51, kT1DD = 52, kRC71 = 53,
+    kCPT20 = 57, kT183 = 96, kT1170 = 113, kT1013 = 117, kT2205 = 124, kT2125Business = 125,
+    kT2125Commission = 131, kT2091 = 147, kT2091Other = 160, kRC381 = 148, kRC383 = 149, kSch8 = 150,
+    kSchAB = 167, kSchC = 168, kT90 = 171, kSch13 = 139,
+};
+constexpr int kSlipT4 = 1;
+
+// Fields of the statements (CRA codes of the statement lines).
+constexpr DWORD kGross = 8299, kNet = 9946;
+
+// The province of residence as the T1 names it.
+const char* ProvinceName(int province) {
+    const STRUCT_PROVINCE_INFO* info = GetProvinceInfo(province);
+    return info ? info->name : "";
+}
+
+template <class T>
+T* As(CTaxData_Form* form) {
+    return dynamic_cast<T*>(form);
+}
+
+// The owner of a statement: "first last" and the SIN (fields 30 and 31 of
+// the rental, farming and fishing statements).
+void SetOwner(CFieldForm& statement, const TaxData_T1New& t1) {
+    constexpr DWORD kOwnerName = 30, kOwnerSIN = 31;
+    CString name = t1.GetText(T1F::FirstName);
+    name += " ";
+    name += t1.GetText(T1F::LastName);
+    statement.SetText(kOwnerName, name);
+    statement.SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+}
+
+// An amount that a form's calculation reads once its table carries the
+// field; nothing while it does not.
+void SetIfCarried(CFieldForm& form, DWORD id, double amount) {
+    if (form.HasField(id))
+        form.SetAmount(id, amount);
+}
+
+}  // namespace
+
+CStagedCalculation::CStagedCalculation(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env)
+    : m_person(person), m_calls(calls), m_env(env), m_support(person, calls) {}
+
+int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, int stage, bool isSpouse) {
+    if (m_person.GetProvince() == kProvinceSection216) {
+        m_person.CalculateNonResident(wizardDataChanged, changedType);
+        return 0;
+    }
+    m_t1 = As<TaxData_T1New>(m_person.GetForm(kT1, false));
+    if (!m_t1)
+        return 0;  // the caller calculates only a person with a T1
+    m_daysInYear = GetDaysInYear(kTaxYear);
+    m_bankruptDays = m_t1->GetBankruptDaysInTaxYear();
+    m_residentDays = m_t1->shouldProrateAsImmigrant()
+                         ? DaysInCanadaInTaxYear(kTaxYear, m_t1->GetDate(T1F::EntryDate), m_t1->GetDate(T1F::DepartureDate))
+                         : m_daysInYear;
+    switch (stage) {
+    case 0:
+        return Stage0(wizardDataChanged, changedType);
+    case 1:
+        return Stage1(wizardDataChanged, changedType);
+    default:
+        // Stages 2 to 6 belong to their own parts of the calculation.
+        (void)isSpouse;
+        return 0;
+    }
+}
+
+int CStagedCalculation::AddProvincialTransferForms() {
+    int created = 0;
+    for (int schedule : {kSch2, kSch11}) {
+        if (!m_person.GetForm(schedule, false))
+            continue;
+        const int pair = m_person.ProvincesGetPairFormType(schedule);
+        if (pair != 0 && !m_person.GetForm(pair, false) && m_person.GetForm(pair, true))
+            ++created;
+    }
+    return created;
+}
+
+bool CStagedCalculation::EnsureCPPForm(int choice) {
+    const int type = choice == 1 ? kSch8 : choice == 2 ? kRC381 : 0;
+    if (type == 0 || m_person.GetForm(type, false))
+        return false;
+    return m_person.GetForm(type, true) != nullptr;
+}
+
+// ---------------------------------------------------------------- stage 0
+
+int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
+    int count = AddProvincialTransferForms();
+
+    m_person.ProvincesSetTaxFormInfo(m_t1, m_person.GetForm(kSch5, false));
+    m_person.ProvincesStartCalculation(wizardDataChanged, changedType, m_t1);
+
+    // What T2205 adds into in stage 1, and the restricted-farm-loss choice
+    // kept as 0 or 1.
+    m_t1->SetAmount(T1F::T2205Under65, 0);
+    m_t1->SetAmount(T1F::T2205Over65, 0);
+    m_t1->SetAmount(T1F::T2205Negated, 0);
+    if (m_t1->GetInt(T1F::FarmingLossFlag) != 1)
+        m_t1->SetInt(T1F::FarmingLossFlag, 0);
+
+    if (auto* t183 = As<TaxData_T183New>(m_person.GetForm(kT183, false))) {
+        constexpr DWORD kEmailConsent = 1, kPhone = 2, kBusinessName = 3, kFilerId = 4, kFilerPassword = 5,
+                        kSoftwareCode = 6;
+        t183->SetFlag(kEmailConsent, m_t1->GetFlag(T1F::EmailConsent));
+        t183->SetText(kPhone, m_t1->GetText(T1F::Phone));
+        t183->SetText(kBusinessName, m_env.BusinessName());
+        t183->SetText(kFilerId, m_env.BusinessZEdevID());
+        // The preparer's EFILE password stays in the settings: the T183 is
+        // saved in the client's file. A password an older version put here
+        // is removed.
+        t183->SetText(kFilerPassword, CString());
+        t183->SetText(kSoftwareCode, m_env.ZedevSoftwareCode());
+    }
+
+    if (auto* t1013 = As<TaxData_T1013New>(m_person.GetForm(kT1013, false))) {
+        constexpr DWORD kSoftwareId = 1, kFirstName = 2, kLastName = 3, kSIN = 4, kPostalCode = 5;
+        t1013->SetText(kSoftwareId, m_env.ZedevSoftwareCode() + "H");
+        t1013->SetText(kFirstName, m_t1->GetText(T1F::FirstName));
+        t1013->SetText(kLastName, m_t1->GetText(T1F::LastName));
+        t1013->SetText(kSIN, m_t1->GetText(T1F::SIN));
+        t1013->SetText(kPostalCode, m_t1->GetText(T1F::PostalCode));
+        m_calls.Run(t1013, "TaxData_T1013New::Calculate", [&] { t1013->Calculate(); });
+    }
+
+    const auto* t1dd = As<CTaxData_T1DD>(m_person.GetForm(kT1DD, false));
+    m_t1->SetText(T1F::DDBranch, t1dd ? t1dd->GetText(1) : CString());
+    m_t1->SetText(T1F::DDInstitution, t1dd ? t1dd->GetText(2) : CString());
+    m_t1->SetText(T1F::DDAccount, t1dd ? t1dd->GetText(3) : CString());
+    return count;
+}
+
+// ---------------------------------------------------------------- stage 1
+
+int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
+    int count = 0;
+    NonResidentSchedules();
+    CorrectFormsSlipsAndNotes();
+    m_t1->SetText(T1F::ProvinceName, ProvinceName(m_person.GetProvince()));
+
+    StageSlipTotals totals;
+    m_person.CalculateSlipTotals(totals);
+
+    // The T1's spouse data stay as typed even when the marital status says
+    // there is no spouse: every step that uses them asks the status first,
+    // so a status toggled back finds them again.
+
+    const _DependantInfoStruct* deps = m_person.GetDepInfo();
+    m_t1->SetInt(T1F::InfirmDependants18Plus, deps ? deps->GetInfirmDependantsNumberNotUnderAge(18) : 0);
+    m_t1->SetInt(T1F::DependantChildren0To18, deps ? deps->GetDepChildrenNumberBetweenAges(0, 18) : 0);
+    m_t1->SetInt(T1F::InfirmDependantsAll, deps ? deps->GetInfirmDependantsNumberNotUnderAge(-1) : 0);
+
+    count += PostSlipTotals(totals);
+
+    m_support.PreparePensionSplit();
+
+    if (wizardDataChanged) {
+        for (CTaxData_Form* wizard : m_person.WizardData())
+            m_calls.Run(wizard, "CTaxData_Form::Calculate02", [&] { wizard->Calculate02(); });
+        m_person.WizardDataToForms(changedType);
+    }
+
+    m_t1->SetText(T1C::DiscounterText, CString());
+    if (auto* rc71 = As<CTaxData_RC71>(m_person.GetForm(kRC71, false))) {
+        const CString code = m_env.BusinessDsntCode();
+        m_t1->SetText(T1C::DiscounterText, "Discounter: " + code);
+        if (!code.IsEmpty())
+            rc71->SetText(1, code);
+    }
+
+    // The income statements start again from the slips.
+    for (DWORD line : {12599u, 12600u, 13699u, 13700u, 13899u, 13900u, 14099u, 14100u, 14299u, 14300u})
+        m_t1->SetAmount(line, 0);
+    m_t1->SetAmount(T1F::FarmingLossAmount, 0);
+    m_t1->SetAmount(T1F::OtherNetIncome, 0);
+    m_t1->SetAmount(13499, m_t1->GetAmount(T1F::SlipBusinessAmount));
+    m_t1->SetAmount(13500, m_t1->GetAmount(T1F::SlipBusinessAmount));
+    m_calls.Run(m_t1, "TaxData_T1New::CalculateLine213ByWorkSheet", [&] { m_t1->CalculateLine213ByWorkSheet(); });
+
+    for (DWORD counter : {T1F::RentalStatements, T1F::BusinessStatements, T1F::ProfessionalStatements,
+                          T1F::FarmingStatements, T1F::CommissionStatements, T1F::FishingStatements})
+        m_t1->SetInt(counter, 0);
+    IncomeStatements();
+    RentalStatements();
+    const double netFarming = FarmingStatements();
+    m_t1->SetAmount(T1F::FarmingLossAmount, netFarming);
+    m_t1->SetAmount(14100, calc::FarmingAmountAfterRestriction(netFarming, m_t1->GetInt(T1F::FarmingLossFlag) == 1));
+    BusinessStatements();
+
+    // A self-employed person without T4 slips needs the CPP form of the
+    // self-employment earnings as much as an employee: choose it here so
+    // that the next stage finds it.
+    if (m_t1->GetInt(T1F::CPPFormChoice) == 0 && m_t1->HasSelfEmploymentIncome()) {
+        const int choice = m_person.GetProvince() == kProvinceQuebec ? 2 : 1;
+        m_t1->SetInt(T1F::CPPFormChoice, choice);
+        if (EnsureCPPForm(choice))
+            ++count;
+    }
+
+    CapitalGains();
+    InvestmentIncome();
+    SpousalRRSP();
+    return count;
+}
+
+void CStagedCalculation::NonResidentSchedules() {
+    const int province = m_person.GetProvince();
+    if (province == kProvinceNonResident || province == kProvinceSection217)
+        m_person.GetForm(kSchAB, true);
+    else
+        m_person.RemoveForm(m_person.GetForm(kSchAB, false), true);
+    if (province == kProvinceSection217)
+        m_person.GetForm(kSchC, true);
+    else
+        m_person.RemoveForm(m_person.GetForm(kSchC, false), true);
+}
+
+void CStagedCalculation::CorrectFormsSlipsAndNotes() {
+    const int province = m_person.GetProvince();
+    for (CTaxData_Form* form : m_person.Forms()) {
+        m_calls.Run(form, "CTaxData_Form::ValidateAndCorrect", [&] { form->ValidateAndCorrect(); });
+        form->setMainTaxProvince(province);
+    }
+    for (CTaxData_Form* slip : m_person.Slips())
+        m_calls.Run(slip, "CTaxData_Form::ValidateAndCorrect", [&] { slip->ValidateAndCorrect(); });
+    for (CTaxData_Form* note : m_person.Notes())
+        m_calls.Run(note, "CTaxData_Form::Calculate02", [&] { note->Calculate02(); });
+}
+
+int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
+    TaxData_T1New& t1 = *m_t1;
+    // Lines the slips fill: assigned afresh, so a second run gives the same.
+    t1.SetAmount(10100, t.t4Box14);
+    t1.SetAmount(10120, t.t4Box42);
+    t1.SetAmount(11300, t.t4aoasBox18);
+    t1.SetAmount(11400, t.t4apBox20);
+    t1.SetAmount(11900, t.t4eBox14);
+    t1.SetAmount(12900, t.t4rspIncome);
+    t1.SetAmount(20600, t.t4Box52 + t.t4aBox34);
+    t1.SetAmount(20700, t.t4Box20);
+    t1.SetAmount(21200, t.t4Box44);
+    t1.SetAmount(31205, t.t4Box55);
+    t1.SetAmount(43700, t.t4Box22 + t.taxWithheldOthers);
+    t1.SetAmount(T1F::TaxExemptIncome, t.t4Box71);
+    t1.SetAmount(T1F::SlipBusinessAmount, t.t3BusinessIncome);
+    t1.SetAmount(T1C::T4CPPTotal, t.t4Box16);
+    t1.SetAmount(T1C::T4QPPTotal, t.t4Box17);
+    t1.SetFlag(T1C::NoCPPOnSlips, !calc::IsPresent(t.t4Box16) && !calc::IsPresent(t.t4Box26Others));
+
+    if (calc::IsPositive(t.t4Box71))
+        m_person.GetForm(kT90, true);
+    if (auto* t90 = As<TaxData_T90>(m_person.GetForm(kT90, false)))
+        t90->SetAmount(1, t.t4Box71 + t.t4apExempt);
+
+    PostCPT20Entries();
+    int count = ChooseCPPForm(t);
+
+    const bool employmentCode = t.t4EmploymentCodeSeen[0] || t.t4EmploymentCodeSeen[1] || t.t4EmploymentCodeSeen[2];
+    // The contributions deducted that the CPP forms' calculations read
+    // (their tables carry them as the calculation comes to need them).
+    constexpr DWORD kCppDeducted = 20, kQppDeducted = 21;
+    if (auto* sch8 = As<TaxData_Sch8_14>(m_person.GetForm(kSch8, false))) {
+        constexpr DWORD kSlipFlag = 10;
+        sch8->SetFlag(kSlipFlag, calc::IsPresent(t1.GetAmount(10100)) || employmentCode);
+        SetIfCarried(*sch8, kCppDeducted, t.t4Box16);
+    }
+    if (auto* rc381 = As<TaxData_RC381>(m_person.GetForm(kRC381, false))) {
+        SetIfCarried(*rc381, kCppDeducted, t.t4Box16);
+        SetIfCarried(*rc381, kQppDeducted, t.t4Box17);
+    }
+
+    // Schedule 13 compares the employment's insurable earnings with the
+    // self-employment earnings.
+    if (auto* sch13 = As<TaxData_Sch13>(m_person.GetForm(kSch13, false))) {
+        constexpr DWORD kEmploymentInsurable = 10;
+        SetIfCarried(*sch13, kEmploymentInsurable, t.t4Box24);
+    }
+
+    t1.SetFlag(T1C::QuebecEmployment, false);
+    if (auto* t2204 = As<TaxData_T2204_New>(m_person.GetForm(kT2204, false))) {
+        constexpr DWORD kInsurable = 4, kPremiums = 5;
+        t2204->SetAmount(kInsurable, t.t4Box24);
+        t2204->SetAmount(kPremiums, t.t4Box18 + t.t4Box55);
+        constexpr DWORD kPPIPIncluded = 10;
+        SetIfCarried(*t2204, kPPIPIncluded, t.t4Box55);
+        if (calc::IsPositive(t.t4Box14Quebec) || calc::IsPositive(t.t4Box17))
+            t1.SetFlag(T1C::QuebecEmployment, true);
+    }
+
+    // Schedule 4 takes the investment income of the slips.
+    if (auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kSch4, false))) {
+        constexpr DWORD kDividends = 1, kInterest = 3;
+        for (DWORD field = 1; field <= 6; ++field)
+            sch4->SetAmount(field, 0);
+        sch4->SetAmount(kDividends, t.t5TaxableDividends);
+        sch4->SetAmount(kInterest, t.t5Interest);
+        ItemiseSchedule4(*sch4);
+    }
+
+    if (calc::IsPositive(t.rrspContributions[0]) || calc::IsPositive(t.rrspContributions[1]))
+        m_person.GetForm(kSch7, true);
+    if (auto* sch7 = As<TaxData_Sch7>(m_person.GetForm(kSch7, false))) {
+        sch7->SetAmount(24640, t.rrspContributions[0]);
+        sch7->SetAmount(24620, t.rrspContributions[1]);
+    }
+
+    if (calc::IsPositive(t.cooperativeShares[0]) || calc::IsPositive(t.cooperativeShares[1]))
+        m_person.GetForm(kRC383, true);
+    if (auto* rc383 = As<TaxData_RC383>(m_person.GetForm(kRC383, false))) {
+        constexpr DWORD kAmount = 1;
+        rc383->SetAmount(kAmount, std::max({rc383->GetAmount(kAmount), t.cooperativeShares[0], t.cooperativeShares[1]}));
+        m_calls.Run(rc383, "TaxData_RC383::Calculate01", [&] { rc383->Calculate01(); });
+    }
+
+    // Pension income: what qualifies at any age, and what qualifies only
+    // from 65 (kept apart for a younger person).
+    t1.SetAmount(11500, t.pensionSenior);
+    if (t1.GetAge() < 65) {
+        t1.SetAmount(T1C::PensionUnder65, t.pensionOther);
+    } else {
+        t1.AddAmount(11500, t.pensionOther);
+        t1.SetAmount(T1C::PensionUnder65, 0);
+    }
+
+    if (auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kT2205, false))) {
+        constexpr DWORD kWithdrawal = 2;
+        t2205->SetAmount(kWithdrawal, t.spousalRrspIncome);
+    }
+
+    if (auto* sch11 = As<TaxData_Sch11>(m_person.GetForm(kSch11, false))) {
+        constexpr DWORD kFullTimeMonths = 2, kPartTimeMonths = 3;
+        sch11->SetAmount(32000, std::max(sch11->GetAmount(32000), t.tuitionFees[0] + t.tuitionFees[1]));
+        sch11->SetInt(kPartTimeMonths,
+                      std::max<LONG>(sch11->GetInt(kPartTimeMonths), static_cast<LONG>(t.tuitionMonths[0])));
+        sch11->SetInt(kFullTimeMonths,
+                      std::max<LONG>(sch11->GetInt(kFullTimeMonths), static_cast<LONG>(t.tuitionMonths[1])));
+    }
+
+    t1.SetText(T1C::PartnershipText, "Partnership Income/Loss from T5013 slip");
+    t1.SetAmount(12200, t.partnershipTotals[0] + t.partnershipTotals[1] + t.partnershipTotals[2] +
+                            t.partnershipTotals[3]);
+    return count;
+}
+
+void CStagedCalculation::PostCPT20Entries() {
+    auto* cpt20 = As<TaxData_CPT20_New>(m_person.GetForm(kCPT20, false));
+    if (!cpt20)
+        return;
+    constexpr DWORD kEntryPensionable = 4, kUnenteredSlips = 60;
+    const int capacity = cpt20->GetFieldTable().At(cpt20->GetFieldTable().IndexOfId(kEntryPensionable)).rows;
+    m_calls.Run(cpt20, "TaxData_CPT20_New::clearEntry", [&] { cpt20->clearEntry(); });
+    int entry = 0;
+    int unentered = 0;
+    for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT4)) {
+        const auto* slip = dynamic_cast<const CFieldForm*>(f);
+        if (!slip)
+            continue;
+        if (entry == capacity) {
+            ++unentered;  // the form's entries are full: the validation reports the rest
+            continue;
+        }
+        ++entry;
+        const double box26 = slip->GetLineAmount(26);
+        const double pensionable = calc::IsPresent(box26) ? box26 : slip->GetLineAmount(14);
+        m_calls.Run(cpt20, "TaxData_CPT20_New::setEntryN", [&] {
+            cpt20->setEntryN(entry, pensionable, slip->GetLineAmount(16), slip->GetLineAmount(17));
+        });
+    }
+    cpt20->SetInt(kUnenteredSlips, unentered);
+}
+
+int CStagedCalculation::ChooseCPPForm(const StageSlipTotals& t) {
+    int choice = 0;
+    if (calc::IsPositive(t.t4Box17) || calc::IsPositive(t.t4Box26QuebecNoCpp))
+        choice = 2;
+    else if (calc::IsPositive(t.t4Box16) || calc::IsPositive(t.t4Box26Others))
+        choice = 1;
+    m_t1->SetInt(T1F::CPPFormChoice, choice);
+    return EnsureCPPForm(choice) ? 1 : 0;
+}
+
+void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
+    struct Itemised {
+        DWORD amount, payer, overflow;
+        int lines;
+    };
+    constexpr Itemised kInterest = {60, 61, 64, 10}, kDividends = {62, 63, 65, 4};
+    constexpr DWORD kT5Interest = 13, kT5TaxableOther = 11, kT5TaxableEligible = 25, kT5Payer = 1;
+    constexpr int kSlipT5 = 8;
+    for (const Itemised& part : {kInterest, kDividends}) {
+        sch4.ClearField(part.amount);
+        sch4.ClearField(part.payer);
+        sch4.SetAmount(part.overflow, 0);
+    }
+    int used[2] = {0, 0};
+    for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT5)) {
+        const auto* slip = dynamic_cast<const CFieldForm*>(f);
+        if (!slip)
+            continue;
+        const double amounts[2] = {slip->GetLineAmount(kT5Interest),
+                                   slip->GetLineAmount(kT5TaxableEligible) + slip->GetLineAmount(kT5TaxableOther)};
+        const Itemised* parts[2] = {&kInterest, &kDividends};
+        for (int k = 0; k < 2; ++k) {
+            if (!calc::IsPositive(amounts[k]))
+                continue;
+            const Itemised& part = *parts[k];
+            if (used[k] < part.lines) {
+                sch4.SetAmount(part.amount, amounts[k], used[k]);
+                sch4.SetText(part.payer, slip->GetText(kT5Payer), used[k]);
+                ++used[k];
+            } else {
+                sch4.AddAmount(part.overflow, amounts[k]);
+            }
+        }
+    }
+}
+
+void CStagedCalculation::IncomeStatements() {
+    TaxData_T1New& t1 = *m_t1;
+    const CString sin = t1.GetText(T1F::SIN);
+    for (CTaxData_Form* f : m_person.FormsOfType(kT5013)) {
+        auto* t5013 = As<CTaxData_T5013>(f);
+        if (!t5013)
+            continue;
+        constexpr DWORD kKind = 2, kProvince = 3, kSIN = 4, kGrossIncome = 5, kNetIncome = 6;
+        t5013->SetInt(kProvince, m_person.GetProvince());
+        t5013->SetText(kSIN, sin);
+        m_calls.Run(t5013, "CTaxData_T5013::Calculate01", [&] { t5013->Calculate01(); });
+        const int counts[] = {t5013->HaveRentalIncome(), t5013->HaveBusinessIncome(), t5013->HaveProfessionalIncome(),
+                              t5013->HaveFarmIncome(), t5013->HaveCommissionIncome(), t5013->HaveFishIncome()};
+        const DWORD counters[] = {T1F::RentalStatements, T1F::BusinessStatements, T1F::ProfessionalStatements,
+                                  T1F::FarmingStatements, T1F::CommissionStatements, T1F::FishingStatements};
+        for (int i = 0; i < 6; ++i)
+            t1.SetInt(counters[i], t1.GetInt(counters[i]) + counts[i]);
+        // Each partnership block adds to the T1 line of its kind of income.
+        static const DWORD grossByKind[] = {0, 12599, 13499, 13699, 13899, 14099, 14299};
+        for (int block = 0; block < 4; ++block) {
+            const LONG kind = t5013->GetInt(kKind, block);
+            if (kind < 1 || kind > 6)
+                continue;
+            t1.AddAmount(grossByKind[kind], t5013->GetAmount(kGrossIncome, block));
+            t1.AddAmount(grossByKind[kind] + 1, t5013->GetAmount(kNetIncome, block));
+        }
+    }
+    if (auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kT1212, false)))
+        m_calls.Run(t1212, "TaxData_T1212New::Calculate01", [&] { t1212->Calculate01(); });
+}
+
+void CStagedCalculation::RentalStatements() {
+    TaxData_T1New& t1 = *m_t1;
+    // The amount carried from one statement to the next starts at 0 on
+    // every run, not at the rental net of the last run, so that a repeated
+    // calculation gives the same statements.
+    double carry = 0;
+    for (CTaxData_Form* f : m_person.FormsOfType(kT776)) {
+        auto* t776 = As<CTaxData_T776>(f);
+        if (!t776)
+            continue;
+        constexpr DWORD kCarryIn = 4;
+        t1.SetInt(T1F::RentalStatements, t1.GetInt(T1F::RentalStatements) + 1);
+        SetOwner(*t776, t1);
+        t776->SetAmount(kCarryIn, carry);
+        m_calls.Run(t776, "CTaxData_T776::Calculate01", [&] { t776->Calculate01(); });
+        t1.AddAmount(12599, t776->GetAmount(kGross));
+        t1.AddAmount(12600, t776->GetAmount(kNet));
+        carry += t776->GetAmount(kCarryIn) - carry;
+    }
+}
+
+double CStagedCalculation::FarmingStatements() {
+    TaxData_T1New& t1 = *m_t1;
+    for (CTaxData_Form* f : m_person.FormsOfType(kT1163)) {
+        auto* t1163 = As<CTaxData_T1163>(f);
+        if (!t1163)
+            continue;
+        t1.SetInt(T1F::FarmingStatements, t1.GetInt(T1F::FarmingStatements) + 1);
+        constexpr DWORD kOwnerFirstName = 20, kOwnerLastName = 21, kOwnerSIN = 22;
+        t1163->SetText(kOwnerFirstName, t1.GetText(T1F::FirstName));
+        t1163->SetText(kOwnerLastName, t1.GetText(T1F::LastName));
+        t1163->SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+        m_calls.Run(t1163, "CTaxData_T1163::Calculate01", [&] { t1163->Calculate01(); });
+        constexpr DWORD kAllowableNet = 9659;
+        t1.AddAmount(14099, t1163->GetAmount(kAllowableNet));
+        t1.AddAmount(14100, t1163->GetAmount(kNet));
+    }
+    for (CTaxData_Form* f : m_person.FormsOfType(kT2042)) {
+        auto* t2042 = As<CTaxData_T2042>(f);
+        if (!t2042)
+            continue;
+        t1.SetInt(T1F::FarmingStatements, t1.GetInt(T1F::FarmingStatements) + 1);
+        SetOwner(*t2042, t1);
+        m_calls.Run(t2042, "CTaxData_T2042::Calculate01", [&] { t2042->Calculate01(); });
+        constexpr DWORD kGrossIncome = 9659;
+        t1.AddAmount(14099, t2042->GetAmount(kGrossIncome));
+        t1.AddAmount(14100, t2042->GetAmount(kNet));
+    }
+    return t1.GetAmount(14100);
+}
+
+void CStagedCalculation::BusinessStatements() {
+    TaxData_T1New& t1 = *m_t1;
+    for (CTaxData_Form* f : m_person.FormsOfType(kT2121)) {
+        auto* t2121 = As<CTaxData_T2121>(f);
+        if (!t2121)
+            continue;
+        t1.SetInt(T1F::FishingStatements, t1.GetInt(T1F::FishingStatements) + 1);
+        SetOwner(*t2121, t1);
+        m_calls.Run(t2121, "CTaxData_T2121::Calculate01", [&] { t2121->Calculate01(); });
+        constexpr DWORD kGrossFishing = 8000;
+        t1.AddAmount(14299, t2121->GetAmount(kGrossFishing));
+        t1.AddAmount(14300, t2121->GetAmount(kNet));
+    }
+
+    CString fullName;
+    t1.ConstructFullName(fullName);
+    constexpr DWORD kNameText = 3, kPartnership = 4, kIncludeInSelfEmployment = 5, kKind = 61;
+    for (int type : {kT2125Commission, kT2125Business}) {
+        for (CTaxData_Form* f : m_person.FormsOfType(type)) {
+            auto* t2125 = As<TaxData_T2125_New>(f);
+            if (!t2125)
+                continue;
+            DWORD counter = T1F::CommissionStatements, gross = 13899;
+            if (type == kT2125Business) {
+                const bool professional = t2125->GetInt(kKind) == 1;
+                counter = professional ? T1F::ProfessionalStatements : T1F::BusinessStatements;
+                gross = professional ? 13699 : 13499;
+            }
+            t1.SetInt(counter, t1.GetInt(counter) + 1);
+            constexpr DWORD kOwnerSIN = 31;
+            t2125->SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+            m_calls.Run(t2125, "TaxData_T2125_New::Calculate01", [&] { t2125->Calculate01(); });
+            const double net = t2125->GetAmount(kNet);
+            t1.AddAmount(gross, t2125->GetAmount(kGross));
+            t1.AddAmount(gross + 1, net);
+            if (t2125->GetFlag(kIncludeInSelfEmployment))
+                t1.AddAmount(T1F::OtherNetIncome, net);
+            t2125->SetText(kNameText, t2125->GetFlag(kPartnership) ? fullName : CString());
+        }
+    }
+}
+
+void CStagedCalculation::CapitalGains() {
+    TaxData_T1New& t1 = *m_t1;
+    double principalResidence = 0;
+    for (int type : {kT2091, kT2091Other}) {
+        for (CTaxData_Form* f : m_person.FormsOfType(type)) {
+            auto* t2091 = As<TaxData_T2091>(f);
+            if (!t2091)
+                continue;
+            m_calls.Run(t2091, "TaxData_T2091::Calculate01", [&] { t2091->Calculate01(); });
+            constexpr DWORD kCapital = 5;
+            principalResidence += t2091->GetAmount(kCapital);
+            if (calc::IsPresent(principalResidence))
+                m_person.GetForm(kSch3, true);
+        }
+    }
+    if (auto* t2017 = As<TaxData_T2017New>(m_person.GetForm(kT2017, false)))
+        m_calls.Run(t2017, "TaxData_T2017New::Calculate01", [&] { t2017->Calculate01(); });
+    if (auto* t1170 = As<CTaxData_T1170>(m_person.GetForm(kT1170, false)))
+        m_calls.Run(t1170, "CTaxData_T1170::Calculate01", [&] { t1170->Calculate01(); });
+
+    auto* sch3 = As<CTaxData_Schedule_3>(m_person.GetForm(kSch3, false));
+    if (sch3) {
+        m_calls.Run(sch3, "CTaxData_Schedule_3::CalculateBeforeLine193", [&] { sch3->CalculateBeforeLine193(); });
+        m_calls.Run(sch3, "CTaxData_Schedule_3::CalculateToEnd", [&] { sch3->CalculateToEnd(); });
+    }
+    for (DWORD mortgage : {T1F::MortgageForeclosure1, T1F::MortgageForeclosure2}) {
+        // The gains the couple's optimiser moved to or from the spouse join
+        // the schedule's.
+        const double adjustment = t1.GetAmount(T1F::SharedGainAdjustment);
+        if (sch3) {
+            const double gains = sch3->GetAmount(19900) + adjustment;
+            t1.SetAmount(12700, calc::IsPositive(gains) || t1.IsDeceased() ? gains : 0.0);
+        } else {
+            t1.SetAmount(12700, adjustment);
+        }
+        t1.SetAmount(mortgage, sch3 ? sch3->getMortgageForClosureAndConditionSale() : 0.0);
+    }
+}
+
+void CStagedCalculation::InvestmentIncome() {
+    TaxData_T1New& t1 = *m_t1;
+    // Interest the couple's optimiser moved joins Schedule 4's.
+    const double interestAdjustment = t1.GetAmount(T1F::SharedInterestAdjustment);
+    auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kSch4, false));
+    if (!sch4) {
+        t1.SetAmount(12000, 0);
+        t1.SetAmount(12100, interestAdjustment);
+        t1.SetAmount(22100, 0);
+        return;
+    }
+    m_calls.Run(sch4, "TaxData_Sch4::Calculate01", [&] { sch4->Calculate01(); });
+    t1.SetAmount(12000, sch4->GetAmount(12000));
+    t1.SetAmount(12100, sch4->GetAmount(12100) + interestAdjustment);
+    t1.SetAmount(22100, sch4->GetAmount(22100));
+}
+
+void CStagedCalculation::SpousalRRSP() {
+    auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kT2205, false));
+    if (!t2205)
+        return;
+    constexpr DWORD kResult = 3;
+    m_calls.Run(t2205, "CTaxData_T2205::Calculate01", [&] { t2205->Calculate01(); });
+    const double result = t2205->GetAmount(kResult);
+    const bool under65 = m_t1->GetAge() < 65;
+    m_t1->SetAmount(T1F::T2205Negated, -result);
+    m_t1->SetAmount(T1F::T2205Under65, under65 ? result : 0.0);
+    m_t1->SetAmount(T1F::T2205Over65, under65 ? 0.0 : result);
+}

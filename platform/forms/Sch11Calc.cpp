@@ -1,0 +1,25 @@
+// Schedule 11: the tuition amount claimed (line 32300), transferred and
+// carried forward.
+#include <limits>
+
+#include "platform/fedcalc/Schedule11.h"
+#include "platform/forms/FedCalcFields.h"
+#include "platform/forms/FederalForms.h"
+
+// The income limit and the credit base the stage works out are read from the
+// FedInput ids; without them the whole amount available is claimed.
+int TaxData_Sch11::Calculate01() {
+    fedcalc::Schedule11Input in;
+    in.carriedForwardFromPriorYears = GetAmount(1);
+    in.currentYearTuition = GetAmount(32000);
+    in.incomeLimit = AmountOrFallback(*this, FedInput::Sch11IncomeLimit, std::numeric_limits<double>::max() / 4);
+    in.otherCredits = AmountOrFallback(*this, FedInput::Sch11CreditBase);
+    in.transferDesignated = GetAmount(32700);
+    const fedcalc::Schedule11 out = fedcalc::CalculateSchedule11(in);
+    SetAmount(32300, out.l32300);
+    SetAmount(32700, out.transferred);
+    SetAmount(59140, out.carriedForward);
+    return 0;
+}
+
+double TaxData_Sch11::getF59140() { return GetAmount(59140); }

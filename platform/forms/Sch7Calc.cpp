@@ -1,0 +1,21 @@
+// Schedule 7: the RRSP deduction within the deduction limit (line 20800).
+#include "platform/fedcalc/Schedule7.h"
+#include "platform/forms/FedCalcFields.h"
+#include "platform/forms/FederalForms.h"
+
+// This table's contribution lines: 24500 (March to December 2019), 24600
+// (January to March 2020) and 24620 (PRPP) are the contributions; 24630 and
+// 24650 the HBP and LLP repayments; 24640 the transfers. Contributions to a
+// spousal plan are the contributor's to deduct.
+int TaxData_Sch7::Calculate01() {
+    fedcalc::Schedule7Input in;
+    in.unusedFromPriorYears = GetAmount(1);
+    in.deductionLimit = GetAmount(2);
+    in.l24500 = GetAmount(24500) + GetAmount(24600) + GetAmount(24620) +
+                AmountOrFallback(*this, FedInput::Sch7SpousalMarchDec) + AmountOrFallback(*this, FedInput::Sch7SpousalJanMar);
+    in.l24600 = GetAmount(24630);
+    in.l24620 = GetAmount(24650);
+    in.l24640 = GetAmount(24640);
+    SetAmount(24700, fedcalc::CalculateSchedule7(in).l20800);
+    return 0;
+}

@@ -1,0 +1,46 @@
+// T1032: the joint election to split pension income.
+#include "platform/fedcalc/Schedule1.h"
+#include "platform/fedcalc/T1032.h"
+#include "platform/forms/FedCalcFields.h"
+#include "platform/forms/FederalForms.h"
+
+namespace {
+
+constexpr DWORD kEligible = 2, kMaxSplit = 3, kElected = 4, kTaxTransferred = 7, kPensionerAmount = 8,
+                kTransfereeAmount = 9, kSplit5344 = 5344;
+
+fedcalc::T1032 Split(const TaxData_T1032_New& form) {
+    fedcalc::T1032Input in;
+    in.eligiblePensionIncome = form.GetAmount(kEligible);
+    in.electedAmount = form.GetAmount(kElected);
+    in.taxDeductedOnPension = AmountOrFallback(form, FedInput::T1032TaxDeducted);
+    in.pensionerAge65OrOlder = FlagOrFallback(form, FedInput::T1032PensionerAge65, true);
+    return fedcalc::CalculateT1032(in);
+}
+
+}  // namespace
+
+// The largest split: 50% of the eligible pension income.
+int TaxData_T1032_New::CalculateMaxSplitInc() {
+    const fedcalc::T1032 out = Split(*this);
+    SetAmount(kMaxSplit, out.maximumSplit);
+    SetAmount(kSplit5344, out.splitAmount);
+    return 0;
+}
+
+// The pension income amounts (line 31400) of both spouses after the split.
+int TaxData_T1032_New::CalculatePensionInc() {
+    const fedcalc::T1032 out = Split(*this);
+    SetAmount(kPensionerAmount, fedcalc::PensionAmount31400(GetAmount(kEligible) - out.splitAmount));
+    SetAmount(kTransfereeAmount, fedcalc::PensionAmount31400(out.transfereePensionAmountBase));
+    return 0;
+}
+
+// The income tax deducted that moves with the split amount.
+int TaxData_T1032_New::CalculateIncomeTax() {
+    SetAmount(kTaxTransferred, Split(*this).taxTransferred);
+    return 0;
+}
+
+// The amount the transferee reports on line 11600.
+double TaxData_T1032_New::getF5344() { return GetAmount(kSplit5344); }

@@ -1,0 +1,33 @@
+#pragma once
+// T1 fields that only the staged calculation writes (ids from 400, kept
+// apart from T1Fields.h so that the two lists grow without touching each
+// other). The T1's return lines keep their line codes as ids.
+//
+// Which T1 field plays a role the calculation names without a line:
+//   T183 consent flag and text      EmailConsent, Phone; T1013 text: PostalCode
+//   yes/no kept as 0 or 1 (stage 0) FarmingLossFlag, the restricted-farm-loss choice
+//   farming amount after the limit  14100 (before: FarmingLossAmount)
+//   business amount x of the T2203  OtherNetIncome
+//   split pension                   11600 income, 21000 deduction, SplitPensionExtra,
+//                                   TransferredTax (T1Fields.h)
+//   pension income amount           31400
+//   CWB working income              10100 + 10400 + self-employment net income
+//   CWB adjusted net income         23600 + 21300 - 11700 - 12500 (UCCB and RDSP)
+//   CWB disability mark             DisabilityClaim (T1Fields.h)
+//   minimum-tax marker conditions   12700 (1); 12600 with Schedule 4's 22100, or 22400 (2);
+//                                   25400, or 24900 of at least 1 (3)
+
+#include "platform/mfc/Types.h"
+
+namespace T1C {
+constexpr DWORD DiscounterText = 400;      // "Discounter: " and the discounter code (RC71)
+constexpr DWORD T4CPPTotal = 401;          // box 16 of all T4 slips
+constexpr DWORD T4QPPTotal = 402;          // box 17 of all T4 slips
+constexpr DWORD NoCPPOnSlips = 403;        // no CPP contributions or CPP pensionable earnings on the T4 slips
+constexpr DWORD QuebecEmployment = 404;    // Quebec employment income or QPP on the T4 slips
+constexpr DWORD SplitPensionExtra = 405;   // the transferee's further split-pension amount (T1032)
+constexpr DWORD PartnershipText = 407;     // description of the partnership income line
+constexpr DWORD MinTaxMarker1 = 409;       // 1: taxable capital gains (no T691)
+constexpr DWORD MinTaxMarker2 = 410;       // 1: rental, carrying-charge or resource items (no T691)
+constexpr DWORD PensionUnder65 = 408;      // pension income that qualifies only from age 65, for a person under 65
+}  // namespace T1C

@@ -1,0 +1,188 @@
+// The schedules', forms' and slips' calculation methods over their fields.
+#include <gtest/gtest.h>
+
+#include "platform/forms/FedCalcFields.h"
+#include "platform/forms/FederalForms.h"
+#include "platform/forms/Slips.h"
+
+TEST(FormsCalc, Schedule8HandsTheSixCppAmountsInTheirOrder) {
+    TaxData_Sch8_14 s8;
+    s8.setMainTaxProvince(9);
+    s8.SetAmount(9, 57400);  // pensionable earnings
+    s8.SetAmount(3, 10000);  // self-employment, above the maximum already reached: nothing more
+    if (s8.HasField(FedInput::Sch8Deducted)) s8.SetAmount(FedInput::Sch8Deducted, 2748.90);
+    s8.mockCPPQPPMonthIfNeeded();
+    EXPECT_EQ(s8.GetInt(1), 12);
+    double a[6];
+    s8.getCPPRelatedAmounts(a[0], a[1], a[2], a[3], a[4], a[5]);
+    EXPECT_NEAR(a[CPPROW_30800], 2668.05, 0.001);
+    EXPECT_NEAR(a[CPPROW_22215], 80.85, 0.001);
+    EXPECT_EQ(a[CPPROW_42100], 0);
+    s8.Calculate01();
+    EXPECT_NEAR(s8.GetAmount(11, CPPROW_30800), 2668.05, 0.001) << "the rows shown on the form";
+}
+
+TEST(FormsCalc, Rc381SharesTheExemptionBetweenPlans) {
+    TaxData_RC381 rc;
+    rc.SetAmount(11, 30000);  // CPP earnings
+    rc.SetAmount(9, 30000);   // QPP earnings
+    if (rc.HasField(FedInput::Rc381CppDeducted)) rc.SetAmount(FedInput::Rc381CppDeducted, 1374.45);
+    if (rc.HasField(FedInput::Rc381QppDeducted)) rc.SetAmount(FedInput::Rc381QppDeducted, 1495.73);
+    double a[6];
+    rc.getCPPRelatedAmounts(a[0], a[1], a[2], a[3], a[4], a[5]);
+    EXPECT_NEAR(a[CPPROW_30800] + a[CPPROW_22215], 2870.18, 0.011) << "1374.45 CPP + 1495.73 QPP";
+    EXPECT_EQ(a[CPPROW_44800], 0);
+}
+
+TEST(FormsCalc, Schedule2TransfersOnlyWhenItCanBeClaimed) {
+    TaxData_Sch2 s2;
+    s2.SetAmount(35300, 7494);
+    s2.SetAmount(35500, 2000);
+    s2.SetAmount(1, 5000);  // spouse's taxable income limit
+    s2.SetFlag(2, true);
+    s2.Calculate01();
+    EXPECT_EQ(s2.GetAmount(36100), 0) << "cannot claim";
+    s2.SetFlag(4, true);
+    s2.Calculate01();
+    EXPECT_NEAR(s2.GetAmount(36100), 4494, 0.001) << "9494 - 5000";
+}
+
+TEST(FormsCalc, Schedule3SharesAndSlips) {
+    CTaxData_Schedule_3 s3;
+    s3.SetInt(1, 2);
+    s3.SetAmount(4, 10000, 0);
+    s3.SetAmount(5, 6000, 0);
+    s3.SetAmount(4, 2000, 1);
+    s3.SetAmount(5, 3000, 1);
+    s3.SetAmount(17400, 500);
+    s3.CalculateBeforeLine193();
+    s3.CalculateToEnd();
+    EXPECT_NEAR(s3.GetAmount(13800), 3000, 0.001) << "4000 gain - 1000 loss";
+    EXPECT_NEAR(s3.GetAmount(19700), 3500, 0.001);
+    EXPECT_NEAR(s3.GetAmount(19900), 1750, 0.001);
+}
+
+TEST(FormsCalc, Schedule5SpouseAmount) {
+    TaxData_Sch5 s5;
+    s5.SetFlag(5, true);
+    s5.SetFlag(4, true);
+    s5.SetAmount(2, 2069);
+    s5.Calculate01();
+    EXPECT_NEAR(s5.GetAmount(30300), 10000, 0.001);
+    EXPECT_EQ(s5.GetAmount(30400), 0);
+}
+
+TEST(FormsCalc, Schedule7AndSchedule11AndSchedule14) {
+    TaxData_Sch7 s7;
+    s7.SetAmount(2, 8000);
+    s7.SetAmount(24500, 6000);
+    s7.SetAmount(24600, 4000);
+    s7.Calculate01();
+    EXPECT_NEAR(s7.GetAmount(24700), 8000, 0.001) << "10000 contributed, limit 8000";
+
+    TaxData_Sch11 s11;
+    s11.SetAmount(32000, 8000);
+    s11.SetAmount(32700, 3000);
+    if (s11.HasField(FedInput::Sch11IncomeLimit)) {
+        s11.SetAmount(FedInput::Sch11IncomeLimit, 20000);
+        s11.SetAmount(FedInput::Sch11CreditBase, 15000);
+        s11.Calculate01();
+        EXPECT_NEAR(s11.GetAmount(32300), 5000, 0.001) << "20000 - 15000 of room";
+        EXPECT_EQ(s11.GetAmount(32700), 0) << "5000 claimed this year leaves nothing to transfer";
+        EXPECT_NEAR(s11.getF59140(), 3000, 0.001);
+    } else {
+        s11.Calculate01();
+        EXPECT_NEAR(s11.GetAmount(32300), 8000, 0.001) << "no income limit known: all claimed";
+        EXPECT_EQ(s11.getF59140(), 0);
+    }
+
+    TaxData_Sch14 s14;
+    s14.setMainTaxProvince(12);
+    s14.SetInt(2, 2);
+    s14.Calculate01();
+    EXPECT_NEAR(s14.GetAmount(44900), 708, 0.001) << "Saskatchewan single parent of two: 405 + 202 + 101";
+}
+
+TEST(FormsCalc, T2204AndT778AndT1032) {
+    TaxData_T2204_New t2204;
+    t2204.SetAmount(4, 53100);
+    t2204.SetAmount(5, 900);
+    t2204.Calculate();
+    EXPECT_NEAR(t2204.GetAmount(6), 860.22, 0.001);
+    EXPECT_NEAR(t2204.GetAmount(45000), 39.78, 0.001) << "900 - 860.22";
+
+    TaxData_T778New t778;
+    t778.SetDate(2, COleDateTime(2015, 5, 1, 0, 0, 0), 0);
+    t778.SetAmount(3, 10000, 0);
+    t778.SetAmount(5, 30000);
+    t778.Calculate01();
+    EXPECT_NEAR(t778.GetAmount(21400), 8000, 0.001) << "a child under 7: 8000";
+
+    TaxData_T1032_New t1032;
+    t1032.SetAmount(2, 40000);
+    t1032.SetAmount(4, 25000);
+    t1032.CalculateMaxSplitInc();
+    t1032.CalculatePensionInc();
+    EXPECT_NEAR(t1032.GetAmount(3), 20000, 0.001);
+    EXPECT_NEAR(t1032.getF5344(), 20000, 0.001) << "the elected 25000 held to 20000";
+    EXPECT_NEAR(t1032.GetAmount(8), 2000, 0.001);
+    EXPECT_NEAR(t1032.GetAmount(9), 2000, 0.001);
+}
+
+TEST(FormsCalc, T2203PassesTheTaxAndKeepsBusinessIncomeByProvince) {
+    TaxData_T2203 t;
+    t.setMainTaxProvince(11);
+    t.SetAmount(3, 6000);
+    t.CalculatePage2();
+    EXPECT_NEAR(t.GetAmount(5), 6000, 0.001);
+    EXPECT_NEAR(t.GetAmount(6), 990, 0.001) << "6000 x 16.5%";
+    t.addBusiInc(9, 100);
+    t.addBusiInc(9, 50);
+    t.addBusiInc(99, 1);  // no such province: ignored
+    EXPECT_NEAR(t.GetAmount(2, 9), 150, 0.001);
+    t.resetBusiIncFromAllProvs();
+    EXPECT_EQ(t.GetAmount(2, 9), 0);
+}
+
+TEST(FormsCalc, SlipsDeriveTheirBoxes) {
+    TaxData_Slip_T5 t5;
+    t5.SetAmount(24, 1000);
+    t5.Calculate02();
+    EXPECT_NEAR(t5.GetAmount(25), 1380, 0.001);
+    EXPECT_NEAR(t5.GetAmount(26), 207.27, 0.001);
+    EXPECT_TRUE(t5.IsFieldEmpty(11)) << "no other dividends: nothing derived";
+
+    CSlipData_T3 t3;
+    t3.SetAmount(23, 1000);
+    t3.Calculate02();
+    EXPECT_NEAR(t3.GetAmount(32), 1150, 0.001);
+    EXPECT_NEAR(t3.GetAmount(39), 103.85, 0.001);
+
+    TaxData_Slip_T2202 t2202;
+    t2202.SetInt(22, 4, 0);
+    t2202.SetInt(22, 4, 1);
+    t2202.SetInt(21, 4, 2);
+    t2202.SetAmount(23, 3000, 0);
+    t2202.SetAmount(23, 3000, 1);
+    t2202.Calculate02();
+    EXPECT_EQ(t2202.GetInt(25), 8);
+    EXPECT_EQ(t2202.GetInt(24), 4);
+    EXPECT_NEAR(t2202.GetAmount(26), 6000, 0.001);
+
+    TaxData_Slip_T2202 totalsOnly;
+    totalsOnly.SetAmount(26, 5000);
+    totalsOnly.Calculate02();
+    EXPECT_NEAR(totalsOnly.GetAmount(26), 5000, 0.001) << "totals typed without sessions stay";
+}
+
+TEST(FormsCalc, InvestmentTaxCreditUpToTheTaxOtherwisePayable) {
+    TaxData_T2038New t;
+    t.SetAmount(1, 3000);
+    t.SetAmount(3, 500);
+    t.SetAmount(2, 2000);
+    t.CalculateToEnd(false);
+    EXPECT_NEAR(t.GetAmount(41200), 2000, 0.001) << "3500 available, 2000 of tax";
+    t.SetAmount(2, 5000);
+    t.CalculateToEnd(false);
+    EXPECT_NEAR(t.GetAmount(41200), 3500, 0.001);
+}
