@@ -46,6 +46,29 @@ T* Get(CIndividualTaxData2004& person, int type) {
 
 bool Exceeds(double a, double b) { return a - b >= kCent; }
 
+// A T1 line into the summary's field of the same id, whatever its kind.
+void CopyLine(CFieldForm& to, const CFieldForm& from, const FieldDef& f) {
+    for (int row = 0; row < f.rows; ++row) {
+        switch (f.kind) {
+        case FieldKind::Amount:
+            to.SetAmount(f.id, from.GetAmount(f.id, row), row);
+            break;
+        case FieldKind::Integer:
+            to.SetInt(f.id, from.GetInt(f.id, row), row);
+            break;
+        case FieldKind::Text:
+            to.SetText(f.id, from.GetText(f.id, row), row);
+            break;
+        case FieldKind::Date:
+            to.SetDate(f.id, from.GetDate(f.id, row), row);
+            break;
+        case FieldKind::Flag:
+            to.SetFlag(f.id, from.GetFlag(f.id, row), row);
+            break;
+        }
+    }
+}
+
 // Every T1 line, the identity the summary shows, and the values derived
 // from them.
 void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province) {
@@ -77,7 +100,7 @@ void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province)
     summary.SetAmount(T1KSF::SpouseAmount, 0);
     for (const FieldDef& f : FieldsT1().Fields())
         if (f.line != 0)
-            summary.SetAmount(f.id, t1.GetAmount(f.id));
+            CopyLine(summary, t1, f);
     summary.SetText(T1KSF::TaxYear, "2019");
 
     summary.SetInt(T1KSF::RefundFlag, Exceeds(t1.GetAmount(48500), 0.0) ? 0 : 1);
