@@ -17,7 +17,7 @@
 #include "platform/forms/CTaxData_Form.h"
 
 class CIndividualTaxData2004;
-class CTaxDataYear2004;
+class CTaxDataYear2004;  // model/TaxDataYear2004.h
 
 // The return as a run sees it.
 struct RecalculationTarget {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/CalcEnvironment.h"
-#include "calc/SummaryFormEstimates.h"
+#include "model/BenefitEstimators.h"
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"

@@ -66,6 +66,8 @@ struct SplitCase {
     double wantSplit;  // taxpayer's split 3000, spouse's 1000
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
 class PensionSplitRoles : public ExchangeTest, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(PensionSplitRoles, RolesAndSplitDoNotDependOnThePageInView) {

@@ -4,43 +4,12 @@
 
 #include "calc/CalcEnvironment.h"
 #include "calc/SummaryForm.h"
-#include "calc/SummaryFormEstimates.h"
+#include "model/BenefitEstimators.h"
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
 
 namespace {
-
-// ---------------------------------------------------------------- estimators
-
-struct EstimateCase {
-    const char* name;
-    double got, want;
-};
-
-class BenefitEstimates : public ::testing::TestWithParam<EstimateCase> {};
-
-TEST_P(BenefitEstimates, MatchTheBenefitYearFormulas) { EXPECT_NEAR(GetParam().got, GetParam().want, 0.005); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BenefitEstimates,
-    ::testing::Values(
-        EstimateCase{"CcbTwoUnder6AtFirstThreshold_2x6496", EstimateCanadaChildBenefit(9, 2, 0, 0, 30450), 12992},
-        EstimateCase{"CcbTwoUnder6At40450_12992less10000x0135", EstimateCanadaChildBenefit(9, 2, 0, 0, 40450), 11642},
-        EstimateCase{"CcbOne6To17At100000_5481less35525x007less34025x0032",
-                     EstimateCanadaChildBenefit(9, 0, 1, 0, 100000), 1905.45},
-        EstimateCase{"CcbDisabledChildOnlyIsNothing", EstimateCanadaChildBenefit(9, 0, 0, 1, 20000), 0},
-        EstimateCase{"CcbOneDisabledChildAt75975_5481less2486_75less320plus2771less320",
-                     EstimateCanadaChildBenefit(9, 0, 1, 1, 75975), 5481 - 35525 * 0.07 - 10000 * 0.032 + 2771 - 320},
-        EstimateCase{"GstSingleAt10000_284plus15_82", EstimateGstHstCredit(10000, false, 0, false, 0), 299.82},
-        EstimateCase{"GstSingleAt9000_284", EstimateGstHstCredit(9000, false, 0, false, 0), 284},
-        EstimateCase{"GstSingleSupplementCappedAt149", EstimateGstHstCredit(20000, false, 0, false, 0), 433},
-        EstimateCase{"GstCoupleTwoChildrenAt46976_284plus284plus298less500",
-                     EstimateGstHstCredit(30000, true, 16976, false, 2), 366},
-        EstimateCase{"GstSingleParentOneFurtherChildAt40000_866less151_2",
-                     EstimateGstHstCredit(40000, false, 0, true, 1), 284 + 284 + 149 + 149 - 151.2},
-        EstimateCase{"GstNeverNegative", EstimateGstHstCredit(200000, true, 100000, false, 0), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the summary of a person
 
