@@ -8,6 +8,7 @@
 #include <set>
 
 #include "model/IndividualTaxData2004.h"
+#include "model/NewReturnWizardAnswers.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -176,6 +177,11 @@ public:
     void ReCouple(const CTaxDataYear2004& first, const CTaxDataYear2004& second);
     void Decouple(const CTaxDataYear2004& source, bool spouse);
     void CreateSampleReturn(DWORD formMask, int province);
+    // Builds a new return on an emptied one from the wizard's answers;
+    // coupling may be null (the page was not shown).
+    void CreateFromWizard(const CNewTaxDataBasicInfo& holder, const NewReturnIdentityAnswers& identity,
+                          const NewReturnCoupleAnswers* coupling, const NewReturnDependantAnswers& dependants,
+                          const NewReturnFormOptions& forms);
 
     // Asks the installed recalculation for a pass over the return.
     void RequestRecalculation(int first, CTaxData_Form* changed);
