@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/forms/CFieldForm.h"
-#include "platform/provinces/common/ProvinceTable.h"
+#include "platform/forms/FormsInfo.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string ProgramModuleFolder()
     return (exe.parent_path() / "modules").string();
 }
 
-bool IsProvinceSlot(int province) { return province >= 1 && province < kProvinceSlots; }
+bool IsProvinceSlot(int province) { return province < kProvinceSlots && IsProvinceSupported(province); }
 
 // The T1 amounts the modules add their shares to start from 0 in each pass.
 void ClearT1Line(CTaxData_Form* t1, int line)
@@ -62,8 +62,8 @@ std::string CMultiProvsTaxMgr::GetModuleFolder()
 
 std::string CMultiProvsTaxMgr::GetModuleFileName(int province)
 {
-    const ProvinceTableRow* row = FindProvinceRow(province);
-    return row && row->module ? row->module : "";
+    const STRUCT_PROVINCE_INFO* info = IsProvinceSlot(province) ? GetProvinceInfo(province) : nullptr;
+    return info && info->moduleFile ? info->moduleFile : "";
 }
 
 void CMultiProvsTaxMgr::SetModuleLoader(ProvincialModuleLoader loader) { ModuleLoader() = std::move(loader); }
@@ -204,7 +204,7 @@ CTaxData_Form* CMultiProvsTaxMgr::CreateForm(int formType, bool addToList)
         CProvincialTaxManager* first = GetFirstManager();
         return first ? first->CreateForm(formType, addToList) : nullptr;
     }
-    int province = ProvinceOfFormType(formType);
+    int province = getFormProv(formType);
     if (province == 0)
         return nullptr;
     CProvincialTaxManager* manager = LoadProvince(province, false);
@@ -214,7 +214,7 @@ CTaxData_Form* CMultiProvsTaxMgr::CreateForm(int formType, bool addToList)
 TVisualObject* CMultiProvsTaxMgr::CreateFormPage(int formType, TVisualFramework* framework, int* pageId,
                                                  CCreateContext* context)
 {
-    int province = ProvinceOfFormType(formType);
+    int province = getFormProv(formType);
     if (province == 0)
         return nullptr;
     CProvincialTaxManager* manager = LoadProvince(province, false);

@@ -63,7 +63,7 @@ TEST_F(MultiProvsTaxMgrTest, EveryProvinceLoadsItsOwnModuleWithItsFormsAndTax)
 
         EXPECT_EQ(host.GetPairFormType(kFormSch11), row.tuitionForm);
         EXPECT_EQ(host.GetPairFormType(kFormSch2), row.transferForm);
-        for (int type : {row.form428, row.tuitionForm, row.transferForm, row.otherForms[0], row.otherForms[1]}) {
+        for (int type : {row.form428, row.tuitionForm, row.transferForm}) {
             if (type == 0)
                 continue;
             std::unique_ptr<CTaxData_Form> form(host.CreateForm(type, true));

@@ -16,13 +16,13 @@ protected:
     void SetUp() override { CMultiProvsTaxMgr::SetModuleFolder(PW_MODULE_DIR); }
 
     // Runs the two provincial steps of the calculation.
-    static void Calculate(CMultiProvsTaxMgr& host, TaxData_T1New& t1)
+    static void Calculate(CMultiProvsTaxMgr& host, TaxData_T1New& t1, CTaxData_Form* t2203 = nullptr)
     {
         ProvincialForeignTaxForms t2209s;
         host.SetTaxFormInfo(&t1, nullptr);
-        host.CalculateProvincialPart1(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, t2209s, nullptr, nullptr,
+        host.CalculateProvincialPart1(&t1, t2203, nullptr, nullptr, nullptr, nullptr, t2209s, nullptr, nullptr,
                                       nullptr);
-        host.CalculateProvincialPart2(&t1, nullptr, nullptr, t2209s);
+        host.CalculateProvincialPart2(&t1, t2203, nullptr, t2209s);
     }
 
     static void Resident(TaxData_T1New& t1, int province, double income)
@@ -39,7 +39,7 @@ TEST_F(ProvincialT1Test, TheResidentsModuleWritesLine42800AndItsTaxForm)
     CMultiProvsTaxMgr host(TRUE, nullptr);
     host.SetMainProvince(9);
     ASSERT_NE(host.LoadProvince(9, true), nullptr) << host.GetLastLoadErrorText();
-    auto* on428 = dynamic_cast<CFieldForm*>(host.CreateForm(24, true));
+    auto* on428 = dynamic_cast<CFieldForm*>(host.CreateForm(25, true));
     ASSERT_NE(on428, nullptr);
     std::unique_ptr<CTaxData_Form> owned(on428);
 
@@ -61,7 +61,7 @@ TEST_F(ProvincialT1Test, TheResidentsModuleWritesLine42800AndItsTaxForm)
     EXPECT_FALSE(host.DeleteForm(on428, true));
 }
 
-TEST_F(ProvincialT1Test, OnlyTheResidentsProvinceAddsTax)
+TEST_F(ProvincialT1Test, WithoutAllocationOnlyTheResidentsProvinceAddsTax)
 {
     CMultiProvsTaxMgr host(TRUE, nullptr);
     host.SetMainProvince(2);
@@ -73,6 +73,27 @@ TEST_F(ProvincialT1Test, OnlyTheResidentsProvinceAddsTax)
     Calculate(host, t1);
     // BC428 2019 at 60,000: 3,545.34 less 540.51 credits.
     EXPECT_NEAR(t1.GetLineAmount(42800), 3004.83, 0.005);
+}
+
+// T2203: an Ontario resident with 12,000 of the 60,000 allocated to British
+// Columbia. Each province's basic tax is prorated by its share; Ontario's
+// health premium and reductions are its residents' alone.
+TEST_F(ProvincialT1Test, IncomeAllocatedToAnotherProvinceSharesTheTax)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    host.SetMainProvince(9);
+    host.LoadProvince(9, true);
+    std::unique_ptr<CTaxData_Form> bcForm(host.CreateForm(42, true));  // loads British Columbia
+    ASSERT_NE(host.GetLoadedManager(2), nullptr);
+
+    TaxData_T1New t1;
+    Resident(t1, 9, 60000);
+    TaxData_T2203 t2203;
+    t2203.SetAmount(2, 12000, 2);
+    Calculate(host, t1, &t2203);
+    // Ontario 3,155.46 x 80% = 2,524.37 plus the 600 premium; BC 3,004.83 x 20% = 600.97.
+    EXPECT_NEAR(t1.GetLineAmount(42800), 2524.37 + 600 + 600.97, 0.005);
+    host.DeleteForm(bcForm.get(), false);
 }
 
 TEST_F(ProvincialT1Test, TuitionAndSpouseTransferFormsFeedTheCredits)

@@ -1,19 +1,19 @@
 #pragma once
-// Province facts the host and the modules both need: the two-letter code,
-// the module file name and the provincial form types of each province
-// (ENUMTYPE_PROVINCE 1 to 13), numbered as the form library numbers them.
-// Header only, so the host can read it without linking any module code.
+// What each province's module makes beyond the form library's tables: its
+// tax form and the forms that pair with Schedules 11 and 2
+// (ENUMTYPE_PROVINCE 1 to 13). The module file name and the province of
+// each form type are the form library's (Global_Provs_Info, getFormProv);
+// the form library's tests check that this table agrees with them.
 
 #include <array>
 
 struct ProvinceTableRow {
-    int province;            // ENUMTYPE_PROVINCE
-    const char* code;        // two-letter code
-    const char* module;      // file name in the module folder
-    int form428;             // the provincial tax form; 0 none
-    int tuitionForm;         // pairs with Schedule 11 (form 11); 0 none
-    int transferForm;        // pairs with Schedule 2 (form 3); 0 none
-    std::array<int, 2> otherForms;  // credits (479) and any other form; 0 none
+    int province;        // ENUMTYPE_PROVINCE
+    const char* code;    // two-letter code
+    const char* module;  // file name in the module folder
+    int form428;         // the provincial tax form; 0 none
+    int tuitionForm;     // pairs with Schedule 11 (form 11); 0 none
+    int transferForm;    // pairs with Schedule 2 (form 3); 0 none
 };
 
 constexpr int kFormSch2 = 3;
@@ -22,19 +22,19 @@ constexpr int kFormSch11 = 11;
 // Quebec files its own return: no provincial forms here, and its module
 // only exists so that a Quebec resident's requests have an answer.
 inline constexpr std::array<ProvinceTableRow, 13> kProvinceTable = {{
-    {1, "AB", "libpw_prov_ab.so", 45, 48, 47, {0, 0}},
-    {2, "BC", "libpw_prov_bc.so", 41, 44, 43, {42, 0}},
-    {3, "MB", "libpw_prov_mb.so", 86, 91, 90, {87, 0}},
-    {4, "NB", "libpw_prov_nb.so", 98, 95, 94, {99, 0}},
-    {5, "NL", "libpw_prov_nl.so", 62, 65, 64, {63, 0}},
-    {6, "NS", "libpw_prov_ns.so", 70, 73, 72, {71, 0}},
-    {7, "NT", "libpw_prov_nt.so", 66, 69, 68, {67, 0}},
-    {8, "NU", "libpw_prov_nu.so", 74, 77, 76, {75, 0}},
-    {9, "ON", "libpw_prov_on.so", 24, 27, 26, {25, 36}},
-    {10, "PE", "libpw_prov_pe.so", 78, 80, 79, {0, 0}},
-    {11, "QC", "libpw_prov_qc.so", 0, 0, 0, {0, 0}},
-    {12, "SK", "libpw_prov_sk.so", 81, 83, 82, {84, 0}},
-    {13, "YT", "libpw_prov_yt.so", 112, 111, 110, {114, 0}},
+    {1, "AB", "libpw_prov_ab.so", 46, 48, 47},
+    {2, "BC", "libpw_prov_bc.so", 42, 44, 43},
+    {3, "MB", "libpw_prov_mb.so", 88, 91, 90},
+    {4, "NB", "libpw_prov_nb.so", 98, 95, 94},
+    {5, "NL", "libpw_prov_nl.so", 63, 65, 64},
+    {6, "NS", "libpw_prov_ns.so", 70, 73, 72},
+    {7, "NT", "libpw_prov_nt.so", 67, 69, 68},
+    {8, "NU", "libpw_prov_nu.so", 75, 77, 76},
+    {9, "ON", "libpw_prov_on.so", 25, 27, 26},
+    {10, "PE", "libpw_prov_pe.so", 78, 80, 79},
+    {11, "QC", "libpw_prov_qc.so", 0, 0, 0},
+    {12, "SK", "libpw_prov_sk.so", 81, 83, 82},
+    {13, "YT", "libpw_prov_yt.so", 108, 111, 110},
 }};
 
 // The row of a province, or null outside 1 to 13.
@@ -46,14 +46,14 @@ constexpr const ProvinceTableRow* FindProvinceRow(int province)
     return nullptr;
 }
 
-// The province a provincial form type belongs to; 0 for any other type.
+// The province whose tax, tuition or transfer form type is formType; 0 for
+// any other type (the form library's getFormProv covers every type).
 constexpr int ProvinceOfFormType(int formType)
 {
     if (formType <= 0)
         return 0;
     for (const ProvinceTableRow& row : kProvinceTable)
-        if (formType == row.form428 || formType == row.tuitionForm || formType == row.transferForm ||
-            formType == row.otherForms[0] || formType == row.otherForms[1])
+        if (formType == row.form428 || formType == row.tuitionForm || formType == row.transferForm)
             return row.province;
     return 0;
 }

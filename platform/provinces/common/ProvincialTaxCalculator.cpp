@@ -145,14 +145,17 @@ ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const Prov
     r.creditAmounts = CreditAmounts(figures, in, r);
     r.donationCredit = DonationCredit(figures, in);
     r.nonRefundableCredits = RoundCents(r.creditAmounts * LowestRate(figures)) + r.donationCredit;
-    r.basicTax = RoundCents(Positive(r.bracketTax - r.nonRefundableCredits));
+    double share = std::clamp(in.allocationShare, 0.0, 1.0);
+    r.basicTax = RoundCents(Positive(r.bracketTax - r.nonRefundableCredits) * share);
     r.surtax = Surtax(figures, r.basicTax);
     double tax = r.basicTax + r.surtax;
-    r.taxReduction = RoundCents(OntarioTaxReduction(figures, in, tax) + LowIncomeReduction(figures, in, tax));
-    tax = Positive(tax - r.taxReduction);
-    r.workersCredit = WorkersCredit(figures, in, tax);
-    tax -= r.workersCredit;
-    r.healthPremium = HealthPremium(figures, in.taxableIncome);
+    if (in.resident) {
+        r.taxReduction = RoundCents(OntarioTaxReduction(figures, in, tax) + LowIncomeReduction(figures, in, tax));
+        tax = Positive(tax - r.taxReduction);
+        r.workersCredit = WorkersCredit(figures, in, tax);
+        tax -= r.workersCredit;
+        r.healthPremium = HealthPremium(figures, in.taxableIncome);
+    }
     r.provincialTax = RoundCents(tax + r.healthPremium);
     return r;
 }

@@ -23,6 +23,12 @@ struct ProvincialTaxInput {
     double donations = 0;         // total eligible gifts (federal Schedule 9)
     int dependentChildren = 0;    // Ontario tax reduction
     int childrenUnder6 = 0;       // Nunavut amount for young children
+    // Income in several jurisdictions (T2203): the share of income allocated
+    // to this province, and whether the person lived here on 31 December.
+    // The basic tax is prorated by the share; the reductions, the LIFT
+    // credit and the health premium are for residents only.
+    double allocationShare = 1.0;
+    bool resident = true;
     int impairedDependants = 0;   // Ontario tax reduction
 };
 
@@ -42,7 +48,7 @@ struct ProvincialTaxResult {
     double donationCredit = 0;     // line 58969
     double creditAmounts = 0;      // total of the credit amounts (before the rate)
     double nonRefundableCredits = 0;
-    double basicTax = 0;           // bracket tax less credits, not below 0
+    double basicTax = 0;           // bracket tax less credits, not below 0, times the share
     double surtax = 0;
     double taxReduction = 0;       // Ontario or British Columbia reduction
     double workersCredit = 0;      // Ontario LIFT credit

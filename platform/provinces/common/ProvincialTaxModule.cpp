@@ -4,6 +4,7 @@
 
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
 #include "platform/provinces/common/ProvincialFormFields.h"
@@ -16,6 +17,33 @@ constexpr int kT1ProvincialTax = 42800;
 constexpr double kFederalEligibleDependantBase = 12069;  // T1 2019 line 30400
 
 double Line(const CFieldForm& form, int line) { return form.HasLine(line) ? form.GetLineAmount(line) : 0.0; }
+
+// T2203: business income allocated to each jurisdiction, one row a province.
+constexpr DWORD kT2203BusinessIncome = 2;
+
+double AllocatedBusinessIncome(const CFieldForm& t2203, int province)
+{
+    int index = t2203.GetFieldTable().IndexOfId(kT2203BusinessIncome);
+    if (index < 0 || province < 0 || province >= t2203.GetFieldTable().At(index).rows)
+        return 0.0;
+    return t2203.GetAmount(kT2203BusinessIncome, province);
+}
+
+// The share of net income taxed by province: the business income allocated
+// to it, or for the province of residence everything not allocated
+// elsewhere. Without a T2203 the province of residence taxes everything.
+double AllocationShare(const CFieldForm* t2203, int province, int resident, double netIncome)
+{
+    if (!t2203 || netIncome < 0.009)
+        return province == resident ? 1.0 : 0.0;
+    if (province != resident)
+        return std::clamp(AllocatedBusinessIncome(*t2203, province) / netIncome, 0.0, 1.0);
+    double elsewhere = 0;
+    for (int other = 1; other <= 13; ++other)
+        if (other != resident)
+            elsewhere += AllocatedBusinessIncome(*t2203, other);
+    return std::clamp((netIncome - elsewhere) / netIncome, 0.0, 1.0);
+}
 
 }  // namespace
 
@@ -41,7 +69,7 @@ void ProvincialTaxModule::T1Request(int, CTaxData_Form*) {}
 
 CTaxData_Form* ProvincialTaxModule::CreateForm(int formType, bool)
 {
-    if (ProvinceOfFormType(formType) != m_province.province)
+    if (formType <= 0 || getFormProv(formType) != m_province.province)
         return nullptr;
     const FieldTable* fields = &FieldsProvincialOther();
     if (formType == m_province.form428)
@@ -125,18 +153,25 @@ void ProvincialTaxModule::CalculateAfterFederalTax(CTaxData_Form*, CTaxData_Form
                                                    ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*)
 {
 }
-// A resident of this province: its tax goes into line 42800 (which the host
-// cleared). Income allocated from another province's resident adds nothing
-// here.
-void ProvincialTaxModule::CalculateProvincialPart1(CTaxData_Form* t1Form, CTaxData_Form*, CTaxData_Form*,
+// The province's tax goes into line 42800 (which the host cleared): all of
+// it for a resident with income here only, the allocated share when the
+// T2203 allocates business income to several jurisdictions.
+void ProvincialTaxModule::CalculateProvincialPart1(CTaxData_Form* t1Form, CTaxData_Form* t2203, CTaxData_Form*,
                                                    CTaxData_Form*, CTaxData_Form* sch9, CTaxData_Form*,
                                                    ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*,
                                                    CTaxData_Form*)
 {
     auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
-    if (!t1 || !t1->HasField(T1F::Province) || t1->GetInt(T1F::Province) != m_province.province)
+    if (!t1 || !t1->HasField(T1F::Province))
+        return;
+    int resident = t1->GetInt(T1F::Province);
+    double share = AllocationShare(dynamic_cast<CFieldForm*>(t2203), m_province.province, resident,
+                                   Line(*t1, 23600));
+    if (resident != m_province.province && share <= 0)
         return;
     ReadT1(*t1, sch9);
+    m_input.resident = resident == m_province.province;
+    m_input.allocationShare = share;
     m_result = CalculateProvincialTax(m_figures, m_input);
     if (t1->HasLine(kT1ProvincialTax))
         t1->SetLineAmount(kT1ProvincialTax, RoundCents(t1->GetLineAmount(kT1ProvincialTax) + m_result.provincialTax));
