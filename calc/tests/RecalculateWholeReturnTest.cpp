@@ -23,15 +23,35 @@
 
 namespace {
 
-struct ProvinceCase {
-    const char* name;
-    int province;
-    double l42800, l43500, l48400, l48500;
+// The climate action incentive is a choice of the family (Schedule 14);
+// these returns do not claim it.
+void NoClimateActionIncentive(CIndividualTaxData2004& p) {
+    if (CTaxData_Form* sch14 = p.GetForm(166))
+        p.RemoveForm(sch14, true);
+}
+
+void AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
+    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
+    for (auto [box, amount] : {std::pair{14, box14}, {16, box16}, {18, box18}, {22, box22}, {24, box14}, {26, box14}})
+        t4->SetLineAmount(box, amount);
+}
+
+TaxData_T1New& T1Of(CIndividualTaxData2004& p) { return *dynamic_cast<TaxData_T1New*>(p.GetForm(1)); }
+
+// Lines of one person's return.
+struct Lines {
+    double l15000, l23600, l26000, l35000, l42000, l42800, l43500, l48400, l48500;
 };
 
-void PrintTo(const ProvinceCase& c, std::ostream* os) { *os << c.name; }
+void ExpectLines(TaxData_T1New& t1, const Lines& want) {
+    const std::pair<int, double> lines[] = {{15000, want.l15000}, {23600, want.l23600}, {26000, want.l26000},
+                                            {35000, want.l35000}, {42000, want.l42000}, {42800, want.l42800},
+                                            {43500, want.l43500}, {48400, want.l48400}, {48500, want.l48500}};
+    for (auto [line, amount] : lines)
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+}
 
-class SingleEmployeeReturn : public CoupleTest, public ::testing::WithParamInterface<ProvinceCase> {
+class WholeReturnTest : public CoupleTest {
 protected:
     void SetUp() override {
         CoupleTest::SetUp();
@@ -42,35 +62,36 @@ protected:
         SetCalcEnvironment(previousEnv);
         CoupleTest::TearDown();
     }
+    // Recalculates; false when the build has no tax calculation yet.
+    static bool Recalculated(CTaxDataYear2004& ret) {
+        RecalculateReturn(ret, -1, nullptr);
+        return T1Of(ret.Taxpayer()).GetAmount(15000) != 0 && T1Of(ret.Taxpayer()).GetAmount(35000) != 0;
+    }
     FixedCalcEnvironment env;
     CalcEnvironment* previousEnv = nullptr;
 };
+
+struct ProvinceCase {
+    const char* name;
+    int province;
+    double l42800, l43500, l48400, l48500;
+};
+
+void PrintTo(const ProvinceCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleEmployeeReturn : public WholeReturnTest, public ::testing::WithParamInterface<ProvinceCase> {};
 
 TEST_P(SingleEmployeeReturn, LinesToTheCent) {
     const ProvinceCase& c = GetParam();
     CTaxDataYear2004 ret;
     StartTaxpayer(ret, c.province);
     CIndividualTaxData2004& p = ret.Taxpayer();
-    auto* t1 = dynamic_cast<TaxData_T1New*>(p.GetForm(1));
-    t1->SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
-    for (auto [box, amount] : {std::pair{14, 60000.05}, {16, 2748.90}, {18, 860.22}, {22, 11000.0}, {24, 60000.05},
-                               {26, 60000.05}})
-        t4->SetLineAmount(box, amount);
-
-    RecalculateReturn(ret, -1, nullptr);
-    if (t1->GetAmount(43500) == 0)
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    if (!Recalculated(ret))
         GTEST_SKIP() << "the calculation of taxes (stages 2 to 6) is not in this build";
-
-    EXPECT_NEAR(t1->GetAmount(15000), 60000.05, 0.001);
-    EXPECT_NEAR(t1->GetAmount(23600), 59919.20, 0.001);
-    EXPECT_NEAR(t1->GetAmount(26000), 59919.20, 0.001);
-    EXPECT_NEAR(t1->GetAmount(35000), 2522.89, 0.001);
-    EXPECT_NEAR(t1->GetAmount(42000), 7140.90, 0.001);
-    EXPECT_NEAR(t1->GetAmount(42800), c.l42800, 0.001);
-    EXPECT_NEAR(t1->GetAmount(43500), c.l43500, 0.001);
-    EXPECT_NEAR(t1->GetAmount(48400), c.l48400, 0.001);
-    EXPECT_NEAR(t1->GetAmount(48500), c.l48500, 0.001);
+    ExpectLines(T1Of(p), {60000.05, 59919.20, 59919.20, 2522.89, 7140.90, c.l42800, c.l43500, c.l48400, c.l48500});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         // ON428: tax 43,906 x 5.05% + (59,919.20 - 43,906) x 9.15% = 2,217.25 + 1,465.21 = 3,682.46;
         // credits (10,582 + 2,668.05 + 860.22) = 14,110.27 x 5.05% = 712.57; basic tax 2,969.89;
         // no surtax (below 4,740), no tax reduction (498 < tax), no LIFT credit
-        // (850 - 10% x 29,919.20 < 0); health premium 750 + 25% x 11,919.20, capped at 900;
-        // 42800 = 2,969.89 + 900 = 3,869.89; 43500 = 7,140.90 + 3,869.89 = 11,010.79;
-        // balance 11,010.79 - 11,000 = 10.79
-        ProvinceCase{"Ontario", 9, 3869.89, 11010.79, 0, 10.79},
+        // (850 - 10% x 29,919.20 < 0); health premium 450 + 25% x (59,919.20 - 48,000),
+        // at most 600; 42800 = 2,969.89 + 600 = 3,569.89; 43500 = 7,140.90 + 3,569.89 = 10,710.79;
+        // refund 11,000 - 10,710.79 = 289.21
+        ProvinceCase{"Ontario", 9, 3569.89, 10710.79, 289.21, 0},
         // BC428: tax 40,707 x 5.06% + (59,919.20 - 40,707) x 7.7% = 2,059.77 + 1,479.34 = 3,539.11;
         // credits (10,682 + 2,668.05 + 860.22) = 14,210.27 x 5.06% = 719.04; basic tax 2,820.07;
-        // BC tax reduction 453 - 3.56% x (59,919.20 - 20,196) < 0;
+        // BC tax reduction 464 - 3.56% x (59,919.20 - 20,668) < 0;
         // 43500 = 7,140.90 + 2,820.07 = 9,960.97; refund 11,000 - 9,960.97 = 1,039.03
         ProvinceCase{"BritishColumbia", 2, 2820.07, 9960.97, 1039.03, 0},
         // AB428: tax 59,919.20 x 10% = 5,991.92; credits (19,369 + 2,668.05 + 860.22) = 22,897.27
@@ -93,5 +114,67 @@ INSTANTIATE_TEST_SUITE_P(
         // refund 11,000 - 10,843.09 = 156.91
         ProvinceCase{"Alberta", 1, 3702.19, 10843.09, 156.91, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A low-income worker in British Columbia claiming the Canada workers
+// benefit (Schedule 6), T4 box 14 $15,000, $500 income tax deducted.
+//   CPP (15,000 - 3,500) x 5.1% = 586.50; enhanced 11,500 x 0.15% = 17.25 (22215); base 569.25 (30800)
+//   EI 15,000 x 1.62% = 243.00 (31200)
+//   15000 15,000.00; 23600 = 26000 = 15,000 - 17.25 = 14,982.75
+//   35000 (12,069 + 569.25 + 243 + 1,222) = 14,103.25 x 15% = 2,115.49
+//   tax 14,982.75 x 15% = 2,247.41; 42000 = 2,247.41 - 2,115.49 = 131.92
+//   BC428: tax 14,982.75 x 5.06% = 758.13; credits (10,682 + 569.25 + 243) = 11,494.25 x 5.06% = 581.61;
+//     basic tax 176.52, BC tax reduction 464 (income below 20,668) takes it to 0: 42800 = 0
+//   CWB (single): working income 15,000: 26% x (15,000 - 3,000) = 3,120, at most 1,355;
+//     less 12% x (14,982.75 - 12,820) = 259.53: 45300 = 1,095.47
+//   43500 = 131.92; credits 500 + 1,095.47 = 1,595.47; refund 1,595.47 - 131.92 = 1,463.55
+TEST_F(WholeReturnTest, LowIncomeWorkerWithTheCanadaWorkersBenefit) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 2);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1990, 6, 1, 0, 0, 0));
+    AddT4(p, 15000, 586.50, 243.00, 500);
+    p.GetForm(119, true);
+    if (!Recalculated(ret))
+        GTEST_SKIP() << "the calculation of taxes (stages 2 to 6) is not in this build";
+    EXPECT_NEAR(T1Of(p).GetAmount(45300), 1095.47, 0.001);
+    ExpectLines(T1Of(p), {15000, 14982.75, 14982.75, 2115.49, 131.92, 0, 131.92, 1463.55, 0});
+}
+
+// An Alberta couple: the taxpayer employed (T4 box 14 $60,000.05, CPP and
+// EI at their maxima, $11,000 deducted), the spouse 66 years old without
+// income. The taxpayer claims the spouse amount and, on Schedule 2, the
+// spouse's unused age amount.
+//   Spouse: net and taxable income 0; age amount 7,494 (income below 37,790)
+//   Schedule 2: 7,494 less (spouse's taxable income 0 - own credits 12,069, nil) = 7,494 (32600)
+//   Taxpayer federal: 30300 spouse amount 12,069 - 0 = 12,069
+//     35000 (12,069 + 12,069 + 2,668.05 + 860.22 + 1,222 + 7,494) = 36,382.27 x 15% = 5,457.34
+//     42000 = 9,663.79 - 5,457.34 = 4,206.45
+//   AB428: tax 5,991.92; credits 19,369 + spouse 19,369 + 2,668.05 + 860.22 + the spouse's age
+//     amount transferred 5,397 = 47,663.27 x 10% = 4,766.33; 42800 = 5,991.92 - 4,766.33 = 1,225.59
+//   43500 = 4,206.45 + 1,225.59 = 5,432.04; refund 11,000 - 5,432.04 = 5,567.96
+TEST_F(WholeReturnTest, CoupleWithSpouseAmountAndScheduleTwoTransfer) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 1);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1970, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1953, 6, 1, 0, 0, 0));
+    for (CIndividualTaxData2004* p : {&t, &s})
+        NoClimateActionIncentive(*p);
+    AddT4(t, 60000.05, 2748.90, 860.22, 11000);
+    t.GetForm(3, true);
+    auto* sch5 = dynamic_cast<CFieldForm*>(t.GetForm(6, true));
+    sch5->SetFlag(1, true);
+    if (!Recalculated(ret))
+        GTEST_SKIP() << "the calculation of taxes (stages 2 to 6) is not in this build";
+    EXPECT_NEAR(T1Of(t).GetAmount(30300), 12069, 0.001);
+    EXPECT_NEAR(T1Of(t).GetAmount(32600), 7494, 0.001);
+    ExpectLines(T1Of(t), {60000.05, 59919.20, 59919.20, 5457.34, 4206.45, 1225.59, 5432.04, 5567.96, 0});
+    ExpectLines(T1Of(s), {0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
 
 }  // namespace
