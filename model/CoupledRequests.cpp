@@ -155,8 +155,10 @@ void CTaxDataYear2004::ReCouple(const CTaxDataYear2004& first, const CTaxDataYea
     m_taxpayer = first.m_taxpayer;
     m_dependants = first.m_dependants;
     m_spouse = second.m_taxpayer;
-    // The file written from the couple keeps the first return's password.
-    m_taxpayer.SetPassword(first.m_taxpayer.GetPassword());
+    // The file written from the couple stays protected: the first return's
+    // password, or the second's when the first had none.
+    const CString& firstPassword = first.m_taxpayer.GetPassword();
+    m_taxpayer.SetPassword(firstPassword.IsEmpty() ? second.m_taxpayer.GetPassword() : firstPassword);
     m_spouse.SetPassword(CString());
     // The two returns were never linked to each other.
     RepairShareLinks();

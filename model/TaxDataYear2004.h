@@ -151,6 +151,8 @@ public:
     CTaxData_Form* GetT2203Form() { return Current().GetForm(156); }
     bool CanPrintWithEfilerId(int) const { return true; }
     int GetCAISFormType();
+    // The current person takes the download; then the return recalculates.
+    int ApplyAutoFillData(DownloadedTaxData* data, AutoFillApplyOptions* options);
     void VisitForms(CEnumTaxFormObj& v, void* arg) { Current().VisitForms(v, arg); }
     void VisitSlips(CEnumTaxSlipObj& v, void* arg) { Current().VisitSlips(v, arg); }
     void VisitNotes(CEnumTaxNoteObj& v, void* arg) { Current().VisitNotes(v, arg); }

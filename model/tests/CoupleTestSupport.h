@@ -36,6 +36,9 @@ struct RecordingRecalculator {
 };
 
 class CoupleTest : public ModelTest {
+public:
+    static void SetAnyValue(CTaxData_Form* obj, double v) { SetAny(obj, v); }
+
 protected:
     static PersonIdentity Identity(int province, const char* first, const char* last, int marital) {
         PersonIdentity id;

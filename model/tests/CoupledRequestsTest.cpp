@@ -84,6 +84,18 @@ TEST_F(CoupledRequestsTest, ReCoupleAndDecoupleCarryThePasswordIntoTheFileAndDro
     }
 }
 
+TEST_F(CoupledRequestsTest, ReCoupleKeepsTheSecondReturnsPasswordWhenTheFirstHasNone) {
+    CTaxDataYear2004 a, b, couple;
+    StartTaxpayer(a, PROV_ON);
+    StartTaxpayer(b, PROV_ON);
+    b.SetPassword("pw-b");
+    couple.ReCouple(a, b);
+    EXPECT_TRUE(couple.CheckPassword("PW-B"));
+    a.SetPassword("pw-a");
+    couple.ReCouple(a, b);
+    EXPECT_TRUE(couple.CheckPassword("pw-a"));
+}
+
 TEST_F(CoupledRequestsTest, FamilySummaryNetsTheTwoBalances) {
     struct Case {
         double taxpayer, spouse;

@@ -44,6 +44,7 @@ const FieldTable& FieldsSch3() {
         {5     , "EquityCost",              Amt, 0    , In          , "Adjusted cost base", 1, 2, 50},
         {6     , "EquityOutlays",           Amt, 0    , In          , "Outlays and expenses", 1, 2, 50},
         {7     , "EquityUnits",             Amt, 0    , In          , "Number of units", 1, 2, 50},
+        {9     , "EquityFromAutoFill",      Flg, 0    , In          , "Entry made from downloaded CRA data", 1, 2, 50},
         {8     , "MortgageForeclosure",     Amt, 0    , In          , "Mortgage foreclosures and conditional sales gain (loss)", 1, 1},
         {13200 , "Line13200",               Amt, 13200, Calc        , "Qualified small business corporation shares: gain (loss)", 1, 1},
         {13800 , "Line13800",               Amt, 13800, Calc        , "Shares and units: gain (loss)", 1, 1},
