@@ -5,26 +5,11 @@
 #include "calc/PersonCalcAdapter.h"
 #include "calc/SummaryForm.h"
 #include "model/IndividualTaxData2004.h"
-#include "platform/forms/CFieldForm.h"
 
 namespace {
 
 constexpr int kSection216Province = 15;
 constexpr int kT1 = 1;
-constexpr int kT183 = 96;
-constexpr int kT183Stage = 5;
-
-// The T183 keeps the count in its field named "RequestCount" once its
-// table carries one.
-void PassT183RequestCount(CIndividualTaxData2004& person) {
-    auto* t183 = dynamic_cast<CFieldForm*>(person.GetForm(kT183, false));
-    if (!t183)
-        return;
-    const int index = t183->GetFieldTable().IndexOfName("RequestCount");
-    if (index >= 0)
-        t183->SetInt(t183->GetFieldTable().At(static_cast<size_t>(index)).id, g_nT183RequestCount);
-}
-
 int OnePass(const RecalculationTarget& target, bool wizardDataChanged, int changedType, const CTaxData_Form* changed,
             RecalculationSteps& steps) {
     int total = 0;
@@ -74,12 +59,8 @@ void ReturnRecalculationSteps::SyncSharedTwin(CTaxData_Form* changed) {
         m_sync(changed);
 }
 
-int32_t g_nT183RequestCount = 0;
-
 int ReturnRecalculationSteps::CalculateStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType,
                                              int stage, bool isSpouse) {
-    if (stage == kT183Stage)
-        PassT183RequestCount(person);
     return CalculatePersonStage(person, wizardDataChanged, changedType, stage, isSpouse);
 }
 

@@ -12,7 +12,6 @@
 // that must choose between the spouses chooses by the edited form or by
 // taxpayer and spouse, never by the page in view.
 
-#include <cstdint>
 #include <functional>
 
 #include "platform/forms/CTaxData_Form.h"
@@ -68,10 +67,6 @@ public:
 private:
     TwinSync m_sync;
 };
-
-// The T183 requests the main frame has made since the program started
-// (never reset). Stage 5 hands it to the T183 before the form calculates.
-extern int32_t g_nT183RequestCount;
 
 // Recalculates the open return with the production steps.
 int RecalculateReturn(CTaxDataYear2004& ret, int hint, CTaxData_Form* changed);

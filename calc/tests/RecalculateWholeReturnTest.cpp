@@ -62,11 +62,6 @@ protected:
         SetCalcEnvironment(previousEnv);
         CoupleTest::TearDown();
     }
-    // Recalculates; false when the build has no tax calculation yet.
-    static bool Recalculated(CTaxDataYear2004& ret) {
-        RecalculateReturn(ret, -1, nullptr);
-        return T1Of(ret.Taxpayer()).GetAmount(15000) != 0 && T1Of(ret.Taxpayer()).GetAmount(35000) != 0;
-    }
     FixedCalcEnvironment env;
     CalcEnvironment* previousEnv = nullptr;
 };
@@ -89,8 +84,7 @@ TEST_P(SingleEmployeeReturn, LinesToTheCent) {
     T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
     NoClimateActionIncentive(p);
     AddT4(p, 60000.05, 2748.90, 860.22, 11000);
-    if (!Recalculated(ret))
-        GTEST_SKIP() << "the calculation of taxes (stages 2 to 6) is not in this build";
+    RecalculateReturn(ret, -1, nullptr);
     ExpectLines(T1Of(p), {60000.05, 59919.20, 59919.20, 2522.89, 7140.90, c.l42800, c.l43500, c.l48400, c.l48500});
 }
 
@@ -138,8 +132,7 @@ TEST_F(WholeReturnTest, LowIncomeWorkerWithTheCanadaWorkersBenefit) {
     T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1990, 6, 1, 0, 0, 0));
     AddT4(p, 15000, 586.50, 243.00, 500);
     p.GetForm(119, true);
-    if (!Recalculated(ret))
-        GTEST_SKIP() << "the calculation of taxes (stages 2 to 6) is not in this build";
+    RecalculateReturn(ret, -1, nullptr);
     EXPECT_NEAR(T1Of(p).GetAmount(45300), 1095.47, 0.001);
     ExpectLines(T1Of(p), {15000, 14982.75, 14982.75, 2115.49, 131.92, 0, 131.92, 1463.55, 0});
 }
@@ -153,9 +146,13 @@ TEST_F(WholeReturnTest, LowIncomeWorkerWithTheCanadaWorkersBenefit) {
 //   Taxpayer federal: 30300 spouse amount 12,069 - 0 = 12,069
 //     35000 (12,069 + 12,069 + 2,668.05 + 860.22 + 1,222 + 7,494) = 36,382.27 x 15% = 5,457.34
 //     42000 = 9,663.79 - 5,457.34 = 4,206.45
-//   AB428: tax 5,991.92; credits 19,369 + spouse 19,369 + 2,668.05 + 860.22 + the spouse's age
-//     amount transferred 5,397 = 47,663.27 x 10% = 4,766.33; 42800 = 5,991.92 - 4,766.33 = 1,225.59
+//   AB(S2), entered by the preparer (the provincial modules do not exchange
+//     the spouses' amounts): the spouse's age amount 5,397 less (taxable income 0 - own
+//     credits 19,369, nil) = 5,397 (58640)
+//   AB428: tax 5,991.92; credits 19,369 + spouse 19,369 + 2,668.05 + 860.22 + 5,397
+//     = 47,663.27 x 10% = 4,766.33; 42800 = 5,991.92 - 4,766.33 = 1,225.59
 //   43500 = 4,206.45 + 1,225.59 = 5,432.04; refund 11,000 - 5,432.04 = 5,567.96
+//   Spouse: 35000 (12,069 + 7,494) = 19,563 x 15% = 2,934.45; no tax
 TEST_F(WholeReturnTest, CoupleWithSpouseAmountAndScheduleTwoTransfer) {
     CTaxDataYear2004 ret;
     StartCouple(ret, 1);
@@ -169,12 +166,15 @@ TEST_F(WholeReturnTest, CoupleWithSpouseAmountAndScheduleTwoTransfer) {
     t.GetForm(3, true);
     auto* sch5 = dynamic_cast<CFieldForm*>(t.GetForm(6, true));
     sch5->SetFlag(1, true);
-    if (!Recalculated(ret))
-        GTEST_SKIP() << "the calculation of taxes (stages 2 to 6) is not in this build";
+    RecalculateReturn(ret, -1, nullptr);
+    auto* abS2 = dynamic_cast<CFieldForm*>(t.GetForm(TransferFormOf(1)));
+    ASSERT_NE(abS2, nullptr) << "stage 0 adds the provincial transfer form";
+    abS2->SetLineAmount(58640, 5397);
+    RecalculateReturn(ret, -1, abS2);
     EXPECT_NEAR(T1Of(t).GetAmount(30300), 12069, 0.001);
     EXPECT_NEAR(T1Of(t).GetAmount(32600), 7494, 0.001);
     ExpectLines(T1Of(t), {60000.05, 59919.20, 59919.20, 5457.34, 4206.45, 1225.59, 5432.04, 5567.96, 0});
-    ExpectLines(T1Of(s), {0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ExpectLines(T1Of(s), {0, 0, 0, 2934.45, 0, 0, 0, 0, 0});
 }
 
 }  // namespace
