@@ -178,3 +178,61 @@ TEST_F(WholeReturnTest, CoupleWithSpouseAmountAndScheduleTwoTransfer) {
 }
 
 }  // namespace
+
+namespace {
+
+// An Alberta pensioner couple splitting a pension on T1032. The taxpayer
+// (born 1949) receives a pension of $100,040 (T4A box 016) with $20,000
+// income tax deducted; the spouse (born 1951) has no income. They elect to
+// split $50,020, half of the eligible pension income.
+//   Pensioner: 15000 100,040; 21000 deduction 50,020; 23600 = 26000 = 50,020
+//   Transferee: 11600 50,020; 15000 = 23600 = 26000 = 50,020
+//   Each, federal: age amount 7,494 - 15% x (50,020 - 37,790) = 5,659.50; pension amount 2,000
+//     35000 (12,069 + 5,659.50 + 2,000) = 19,728.50 x 15% = 2,959.28
+//     tax 7,144.50 + (50,020 - 47,630) x 20.5% = 489.95 -> 7,634.45; 42000 = 4,675.17
+//   Each, AB428: tax 50,020 x 10% = 5,002.00; age amount 5,397 - 15% x (50,020 - 40,179) = 3,920.85;
+//     pension amount 1,491; credits (19,369 + 3,920.85 + 1,491) = 24,780.85 x 10% = 2,478.09
+//     42800 = 5,002.00 - 2,478.09 = 2,523.91; 43500 = 4,675.17 + 2,523.91 = 7,199.08
+//   Family: tax deducted 20,000 less 2 x 7,199.08 = 5,601.84 refunded between the two returns
+//   (T1032 moves 20,000 x 50,020 / 100,040 = 10,000 of the tax deducted to the transferee;
+//   the election form does not carry the tax deducted yet, so only the family total is checked).
+TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 1);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1949, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1951, 6, 1, 0, 0, 0));
+    for (CIndividualTaxData2004* p : {&t, &s})
+        NoClimateActionIncentive(*p);
+    auto* t4a = dynamic_cast<CFieldForm*>(t.InsertSlip(2, t.NewId(), 0)->slip);
+    t4a->SetLineAmount(16, 100040);
+    t4a->SetLineAmount(22, 20000);
+    for (auto [p, role] : {std::pair{&t, 0}, std::pair{&s, 1}}) {
+        auto* t1032 = dynamic_cast<CFieldForm*>(p->GetForm(kT1032, true));
+        t1032->SetInt(1, role);
+        t1032->SetAmount(4, 50020);
+        t1032->SetInt(10, 1);
+    }
+    RecalculateReturn(ret, -1, nullptr);
+
+    EXPECT_NEAR(T1Of(t).GetAmount(21000), 50020, 0.001);
+    EXPECT_NEAR(T1Of(s).GetAmount(11600), 50020, 0.001);
+    for (auto [p, income] : {std::pair{&t, 100040.0}, std::pair{&s, 50020.0}}) {
+        SCOPED_TRACE(p == &t ? "pensioner" : "transferee");
+        TaxData_T1New& t1 = T1Of(*p);
+        EXPECT_NEAR(t1.GetAmount(15000), income, 0.001);
+        EXPECT_NEAR(t1.GetAmount(31400), 2000, 0.001);
+        EXPECT_NEAR(t1.GetAmount(23600), 50020, 0.001);
+        EXPECT_NEAR(t1.GetAmount(26000), 50020, 0.001);
+        EXPECT_NEAR(t1.GetAmount(35000), 2959.28, 0.001);
+        EXPECT_NEAR(t1.GetAmount(42000), 4675.17, 0.001);
+        EXPECT_NEAR(t1.GetAmount(42800), 2523.91, 0.001);
+        EXPECT_NEAR(t1.GetAmount(43500), 7199.08, 0.001);
+    }
+    const double family = T1Of(t).GetAmount(48400) - T1Of(t).GetAmount(48500) + T1Of(s).GetAmount(48400) -
+                          T1Of(s).GetAmount(48500);
+    EXPECT_NEAR(family, 5601.84, 0.001);
+}
+
+}  // namespace
