@@ -64,8 +64,14 @@ CTaxDataYear2004::~CTaxDataYear2004() { FreeAllData(); }
 
 void CTaxDataYear2004::FreeAllData() {
     m_dependants.FreeData();
-    m_taxpayer.FreeAllData();
-    m_spouse.FreeAllData();
+    for (CIndividualTaxData2004* p : {&m_taxpayer, &m_spouse}) {
+        p->FreeAllData();
+        // The person keeps these through its own reset; a closed return must
+        // not hand its password or provinces to the next one.
+        p->SetProvinceValue(0);
+        p->SetPassword(CString());
+        p->SetCoupledFlagOnly(false);
+    }
     m_currentPerson = 0;
 }
 

@@ -113,6 +113,20 @@ TEST_F(TaxDataYear2004Test, CoupledTestNeedsBothT1sAndTheSpousesProvince) {
     EXPECT_TRUE(ret.IsCoupled());
 }
 
+TEST_F(TaxDataYear2004Test, AResetReturnKeepsNothingOfTheClosedOne) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, PROV_ON);
+    ret.SetPassword("secret");
+    ret.SetSpouseCurrent(true);
+    ret.FreeAllData();
+    CTaxDataYear2004 fresh;
+    EXPECT_TRUE(ret == fresh);
+    EXPECT_FALSE(ret.IsSpouseCurrent());
+    EXPECT_EQ(ret.Spouse().GetProvince(), 0);
+    EXPECT_TRUE(ret.Taxpayer().GetPassword().IsEmpty()) << "a new return must not inherit the closed one's password";
+    EXPECT_EQ(ret.Dependants().m_count, 0);
+}
+
 // ---- copy and comparison
 
 TEST_F(TaxDataYear2004Test, ADependantOnlyDifferenceIsSeenByEqualityButNotByTheSaveQuestions) {
