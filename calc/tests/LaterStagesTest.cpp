@@ -158,10 +158,14 @@ TEST_F(LaterStagesTest, SecondPassAddsNothingTwice) {
     t1->SetAmount(T1F::CarriedMoving, 100);
     person.Add(102)->SetAmount(9, 500);                 // T1-M deduction
     person.Add(59)->SetAmount(9368, 300);               // T777 expenses
-    person.Add(136)->SetAmount(2, 50);                  // RC267 deduction
+    auto* rc267 = person.Add(136);                      // RC267: contributions 50, deduction 50
+    rc267->SetAmount(1, 50);
+    rc267->SetAmount(2, 50);
     person.Add(105)->SetAmount(2, 20);                  // T746 deduction
     person.Add(18)->SetAmount(2, 1000);                 // T1212 benefit
-    person.Add(17)->SetAmount(41800, 30);               // T1172 tax
+    auto* t1172 = person.Add(17);                       // T1172: 20% of 150 of payments = 30
+    t1172->SetAmount(1, 150);
+    t1172->SetAmount(41800, 30);
     for (int pass = 0; pass < 2; ++pass)
         for (int stage = 2; stage <= 4; ++stage)
             Run(stage);
@@ -285,10 +289,13 @@ TEST_F(LaterStagesTest, Line440FromTheT2203WhenThereIsOne) {
     Run(4);
     EXPECT_TRUE(Logged("1:TaxData_T1New::CalculateLine440ByWorkSheet"));
     log.Clear();
-    person.Add(156)->SetAmount(6, 321.5);
+    auto* t2203 = person.Add(156);
+    t2203->SetAmount(6, 321.5);
+    t1->SetAmount(44000, 99);
     Run(4);
     EXPECT_FALSE(Logged("1:TaxData_T1New::CalculateLine440ByWorkSheet"));
-    EXPECT_EQ(t1->GetAmount(44000), 321.5);
+    EXPECT_TRUE(Logged("156:TaxData_T2203::CalculatePage2"));
+    EXPECT_EQ(t1->GetAmount(44000), t2203->GetAmount(6));
 }
 
 TEST_F(LaterStagesTest, QuebecMinimumTaxGoesToTheProvincesTaxBase) {
@@ -418,6 +425,7 @@ TEST_F(LaterStagesTest, Stage5Order) {
 
 TEST_F(LaterStagesTest, T183TakesTheBalanceOwingTheRequestCountAndKeepsItsDocumentNumber) {
     auto* t183 = person.Add(96);
+    t1->SetAmount(42000, 250);  // net federal tax 250 and nothing paid: 250 owing
     t1->SetAmount(48500, 250);
     env.docCtrlNum = 4711;
     env.isCorporation = 0;
