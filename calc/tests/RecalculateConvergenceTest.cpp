@@ -10,6 +10,24 @@
 
 namespace {
 
+// The production steps, with a copy of the return taken at the end of the
+// first pass of a run.
+class FirstPassSnapshot : public ReturnRecalculationSteps {
+public:
+    explicit FirstPassSnapshot(CTaxDataYear2004& ret)
+        : ReturnRecalculationSteps([&ret](CTaxData_Form* edited) { ret.SyncSharedTwin(edited); }), m_return(ret) {}
+    void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner, bool isSpouse) override {
+        ReturnRecalculationSteps::FillSummaryForm(person, partner, isSpouse);
+        if (isSpouse && ++m_passes == 1)
+            afterFirstPass = m_return;
+    }
+    CTaxDataYear2004 afterFirstPass;
+
+private:
+    CTaxDataYear2004& m_return;
+    int m_passes = 0;
+};
+
 class RecalculateConvergenceTest : public CoupleTest {
 protected:
     void SetUp() override {
@@ -61,10 +79,13 @@ TEST_F(RecalculateConvergenceTest, RecalculatingAgainChangesNothing) {
     ret.RequestRecalculation(-1, nullptr);
     CTaxDataYear2004 first;
     first = ret;
-    // Two more passes over the result: no field moves.
-    RecalculateReturn(ret, -1, nullptr);
+    // A third pass over the result moves no field, nor does a fourth.
+    FirstPassSnapshot steps(ret);
+    RunRecalculation({ret.Taxpayer(), ret.Spouse(), false, true}, -1, nullptr, steps);
+    EXPECT_TRUE(steps.afterFirstPass == first);
     EXPECT_TRUE(ret == first);
     EXPECT_EQ(T1(ret.Taxpayer())->GetAmount(10100), 62000);
+    EXPECT_GT(T1(ret.Taxpayer())->GetAmount(43500), 0) << "the taxes were calculated";
     EXPECT_EQ(T1(ret.Spouse())->GetAmount(10100), 21000);
     EXPECT_EQ(T1(ret.Spouse())->GetText(T1F::SpouseFirstName), CString("Pat"));
     EXPECT_EQ(Field(ret.Spouse(), kT1032).GetInt(1), 1) << "the taxpayer's election leads";
