@@ -298,18 +298,24 @@ TEST_F(LaterStagesTest, Line440FromTheT2203WhenThereIsOne) {
     EXPECT_EQ(t1->GetAmount(44000), t2203->GetAmount(6));
 }
 
-TEST_F(LaterStagesTest, QuebecMinimumTaxGoesToTheProvincesTaxBase) {
-    person.SetProvince(11);
+TEST_F(LaterStagesTest, QuebecMinimumTaxReplacesTheRegularTax) {
     auto* t691 = person.Add(31);
+    t691->SetAmount(1, 400000);  // a large income with few regular deductions
     t691->SetAmount(3, 2500);
+    for (int province : {11, 9}) {
+        SCOPED_TRACE(province);
+        person.SetProvince(province);
+        Stages().Stage4();
+        const double minimum = t691->GetAmount(3);
+        const bool replaces = province == 11 && minimum >= 0.009;
+        EXPECT_EQ(t1->GetAmount(T1C::MinimumOrRegularTax), replaces ? minimum : t1->GetAmount(42900));
+    }
+    // Without a minimum tax form the regular tax stands, in Quebec too.
+    person.RemoveForm(t691, false);
+    person.SetProvince(11);
+    t1->SetAmount(T1C::MinimumOrRegularTax, 1);
     Stages().Stage4();
-    // The minimum tax form worked out its own amount; a Quebec resident's
-    // provincial base follows it when it is there.
-    if (t691->GetAmount(3) >= 0.009)
-        EXPECT_EQ(t1->GetAmount(T1C::ProvinceTaxBase), t691->GetAmount(3));
-    person.SetProvince(9);
-    Stages().Stage4();
-    EXPECT_EQ(t1->GetAmount(T1C::ProvinceTaxBase), t1->GetAmount(42900));
+    EXPECT_EQ(t1->GetAmount(T1C::MinimumOrRegularTax), t1->GetAmount(42900));
 }
 
 TEST_F(LaterStagesTest, Stage4OrderForResidentAndNonResidents) {
