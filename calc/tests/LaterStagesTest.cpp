@@ -192,6 +192,22 @@ TEST_F(LaterStagesTest, SelfEmployedPersonGetsTheCPPFormChoiceOfTheProvince) {
     }
 }
 
+TEST_F(LaterStagesTest, QuebecResidentTakesTheCPPAmountsOfRC381AndDropsSchedule8) {
+    person.SetProvince(11);
+    person.Add(150);
+    person.Add(148);
+    t1->SetInt(T1F::CPPFormChoice, 2);
+    for (int stage = 2; stage <= 4; ++stage)
+        Run(stage);
+    EXPECT_EQ(Only({"getCPPRelatedAmounts", "RC381::Calculate01", "Sch8_14::Calculate01", "Line440"}),
+              (Log{"148:TaxData_RC381::Calculate01", "148:TaxData_RC381::getCPPRelatedAmounts",
+                   "1:TaxData_T1New::CalculateLine440ByWorkSheet"}));
+    EXPECT_FALSE(t1->GetFlag(T1F::CPPNotQPP)) << "a Quebec resident's contributions are QPP";
+    EXPECT_EQ(Run(6), 1);
+    EXPECT_FALSE(person.Has(150));
+    EXPECT_TRUE(person.Has(148));
+}
+
 TEST_F(LaterStagesTest, CPT20WithoutACPPFormIsToldThereIsNone) {
     auto* cpt20 = person.Add(57);
     Run(2);
