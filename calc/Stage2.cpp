@@ -263,8 +263,7 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
         Run(sch8, "TaxData_Sch8_14::mockCPPQPPMonthIfNeeded", [](TaxData_Sch8_14& f) { f.mockCPPQPPMonthIfNeeded(); });
         if (choice == 1)
             months = sch8->GetInt(1);
-        constexpr DWORD kSlipFlag = 10;
-        sch8->SetFlag(kSlipFlag, !t1.GetFlag(T1C::NoCPPOnSlips));
+        // Its slip flag is the one stage 1 set from the slips.
     }
     (void)kCpt20Amount1;
     (void)kCpt20Amount2;
@@ -399,10 +398,6 @@ void CLaterStages::TaxableIncomeDeductions() {
         // income and loss amounts join as it comes to carry them.
         Run(t936, "TaxData_T936New::Calculate01", [](TaxData_T936New& f) { f.Calculate01(); });
     }
-    auto* t691 = Find<TaxData_T691New>(T691);
-    if (t691)
-        SetIfCarried(*t691, 1, t1.GetAmount(23600));
-
     auto* t657 = Find<TaxData_T657New>(T657);
     if (t657)
         Run(t657, "TaxData_T657New::Calculate01", [](TaxData_T657New& f) { f.Calculate01(); });

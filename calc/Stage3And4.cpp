@@ -142,9 +142,11 @@ void CLaterStages::Stage4() {
     }
     auto* t691 = Find<TaxData_T691New>(T691);
     constexpr DWORD kMinimumTax = 3;
+    // A Quebec resident's minimum tax replaces the regular tax for Quebec.
     const bool minimumTax = t691 && calc::IsPositive(t691->GetAmount(kMinimumTax));
-    if (m_person.GetProvince() == kQuebec && minimumTax)
-        t1.SetAmount(T1C::ProvinceTaxBase, t691->GetAmount(kMinimumTax));
+    t1.SetAmount(T1C::MinimumOrRegularTax, m_person.GetProvince() == kQuebec && minimumTax
+                                              ? t691->GetAmount(kMinimumTax)
+                                              : t1.GetAmount(42900));
 
     // Line 44000: from the multiple-jurisdiction form when there is one.
     if (t2203)
@@ -230,8 +232,8 @@ void CLaterStages::MinimumTaxFirstPart() {
     if (!t691)
         return;
     t691->SetAmount(1, t1.GetAmount(23600) + t1.GetAmount(T1C::T1212Half));
-    t691->SetAmount(2, t1.GetAmount(35000) * kNonResidentRate);
-    SetIfCarried(*t691, Input::T691RegularTax, t1.GetAmount(40400) - t1.GetAmount(35000) * kNonResidentRate);
+    t691->SetAmount(2, t1.GetAmount(35000));
+    SetIfCarried(*t691, Input::T691RegularTax, std::max(0.0, t1.GetAmount(40400) - t1.GetAmount(35000)));
     Run(t691, "TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102",
         [](TaxData_T691New& f) { f.CalculateToLine65andMinitaxCarryOverAndLine102(); });
 }

@@ -165,7 +165,7 @@ void CLaterStages::ElectronicFilingInformation() {
     // The setting's 0 stands for a corporation.
     t183->SetInt(kPreparerCorporation, m_env.IsCorporation() == 0 ? 1 : 0);
     constexpr DWORD kFirstName = 20, kLastName = 21, kSIN = 22, kTotalIncome = 23, kTaxableIncome = 24,
-                    kCredits = 25, kRefund = 26, kBalanceOwing = 27, kOwnSetting = 28, kPadBalance = 29;
+                    kCredits = 25, kRefund = 26, kBalanceOwing = 27, kOwnSetting = 28;
     SetTextIfCarried(*t183, kFirstName, t1.GetText(T1F::FirstName));
     SetTextIfCarried(*t183, kLastName, t1.GetText(T1F::LastName));
     SetTextIfCarried(*t183, kSIN, t1.GetText(T1F::SIN));
@@ -179,14 +179,12 @@ void CLaterStages::ElectronicFilingInformation() {
     const bool ownAmount = t183->HasField(kOwnSetting) && t183->GetInt(kOwnSetting) != 0;
     if (!ownAmount)
         t183->SetAmount(T183F::PadAmount, t1.GetAmount(48500));
-    (void)kPadBalance;
     // The document control number is the return's own once it has one: the
     // preferences' number only starts a T183 that has none.
     if (t183->GetText(T183F::DCN).IsEmpty() && m_env.DocCtrlNum() != 0)
         t183->SetText(T183F::DCN, Text("%d", m_env.DocCtrlNum()));
     t183->SetInt(kRequestCount, g_nT183RequestCount);
     Run(t183, "TaxData_T183New::Calculate01", [](TaxData_T183New& f) { f.Calculate01(); });
-    (void)Find<CTaxData_T1DD>(T1DD);
 }
 
 int CLaterStages::Stage6() {

@@ -192,6 +192,22 @@ TEST_F(LaterStagesTest, SelfEmployedPersonGetsTheCPPFormChoiceOfTheProvince) {
     }
 }
 
+TEST_F(LaterStagesTest, QuebecResidentTakesTheCPPAmountsOfRC381AndDropsSchedule8) {
+    person.SetProvince(11);
+    person.Add(150);
+    person.Add(148);
+    t1->SetInt(T1F::CPPFormChoice, 2);
+    for (int stage = 2; stage <= 4; ++stage)
+        Run(stage);
+    EXPECT_EQ(Only({"getCPPRelatedAmounts", "RC381::Calculate01", "Sch8_14::Calculate01", "Line440"}),
+              (Log{"148:TaxData_RC381::Calculate01", "148:TaxData_RC381::getCPPRelatedAmounts",
+                   "1:TaxData_T1New::CalculateLine440ByWorkSheet"}));
+    EXPECT_FALSE(t1->GetFlag(T1F::CPPNotQPP)) << "a Quebec resident's contributions are QPP";
+    EXPECT_EQ(Run(6), 1);
+    EXPECT_FALSE(person.Has(150));
+    EXPECT_TRUE(person.Has(148));
+}
+
 TEST_F(LaterStagesTest, CPT20WithoutACPPFormIsToldThereIsNone) {
     auto* cpt20 = person.Add(57);
     Run(2);
@@ -298,18 +314,24 @@ TEST_F(LaterStagesTest, Line440FromTheT2203WhenThereIsOne) {
     EXPECT_EQ(t1->GetAmount(44000), t2203->GetAmount(6));
 }
 
-TEST_F(LaterStagesTest, QuebecMinimumTaxGoesToTheProvincesTaxBase) {
-    person.SetProvince(11);
+TEST_F(LaterStagesTest, QuebecMinimumTaxReplacesTheRegularTax) {
     auto* t691 = person.Add(31);
+    t691->SetAmount(1, 400000);  // a large income with few regular deductions
     t691->SetAmount(3, 2500);
+    for (int province : {11, 9}) {
+        SCOPED_TRACE(province);
+        person.SetProvince(province);
+        Stages().Stage4();
+        const double minimum = t691->GetAmount(3);
+        const bool replaces = province == 11 && minimum >= 0.009;
+        EXPECT_EQ(t1->GetAmount(T1C::MinimumOrRegularTax), replaces ? minimum : t1->GetAmount(42900));
+    }
+    // Without a minimum tax form the regular tax stands, in Quebec too.
+    person.RemoveForm(t691, false);
+    person.SetProvince(11);
+    t1->SetAmount(T1C::MinimumOrRegularTax, 1);
     Stages().Stage4();
-    // The minimum tax form worked out its own amount; a Quebec resident's
-    // provincial base follows it when it is there.
-    if (t691->GetAmount(3) >= 0.009)
-        EXPECT_EQ(t1->GetAmount(T1C::ProvinceTaxBase), t691->GetAmount(3));
-    person.SetProvince(9);
-    Stages().Stage4();
-    EXPECT_EQ(t1->GetAmount(T1C::ProvinceTaxBase), t1->GetAmount(42900));
+    EXPECT_EQ(t1->GetAmount(T1C::MinimumOrRegularTax), t1->GetAmount(42900));
 }
 
 TEST_F(LaterStagesTest, Stage4OrderForResidentAndNonResidents) {

@@ -86,6 +86,12 @@ TEST_F(OntarioReturnTest, EmployeeWithCPPAndEIAtTheMaxima) {
     // refund 1,289.22.
     EXPECT_DOUBLE_EQ(t1->GetAmount(48400), 1289.22);
     EXPECT_DOUBLE_EQ(t1->GetAmount(48500), 0.00);
+
+    // Another recalculation changes nothing.
+    const double refund = t1->GetAmount(48400), net = t1->GetAmount(23600);
+    Calculate();
+    EXPECT_EQ(t1->GetAmount(48400), refund);
+    EXPECT_EQ(t1->GetAmount(23600), net);
 }
 
 }  // namespace

@@ -42,5 +42,6 @@ constexpr DWORD T2038LineC = 429;          // T2038 investment tax credit to lin
 constexpr DWORD SplitIncomeSum = 430;      // split income and the dividends subject to it
 constexpr DWORD SplitIncomeGrossUp = 431;  // that dividend amount x 0.33 / 0.15
 constexpr DWORD ProvinceTaxBase = 432;     // federal tax for the provincial modules (stage 4)
-constexpr DWORD CWBWorkingIncome = 433;    // Schedule 6 inputs prepared in stage 4
+constexpr DWORD CWBWorkingIncome = 433;    // employment income (lines 10100 and 10400) of stage 4
+constexpr DWORD MinimumOrRegularTax = 434; // basic federal tax, or a Quebec resident's minimum tax
 }  // namespace T1C

@@ -350,7 +350,8 @@ const FieldTable& FieldsT1() {
         {T1C::SplitIncomeSum,    "SplitIncomeSum",         Amt, 0, Calc, "Split income with the dividends subject to it",         0, 0},
         {T1C::SplitIncomeGrossUp, "SplitIncomeGrossUp",    Amt, 0, Calc, "Dividends subject to split income x 0.33 / 0.15",       0, 0},
         {T1C::ProvinceTaxBase,   "ProvinceTaxBase",        Amt, 0, Calc, "Federal tax handed to the provincial calculation",      0, 0},
-        {T1C::CWBWorkingIncome,  "CWBWorkingIncome",       Amt, 0, Calc, "Working income for the Canada workers benefit",         0, 0},
+        {T1C::CWBWorkingIncome,  "CWBWorkingIncome",       Amt, 0, Calc, "Employment income for the Canada workers benefit",      0, 0},
+        {T1C::MinimumOrRegularTax, "MinimumOrRegularTax",  Amt, 0, Calc, "Basic federal tax, or a Quebec resident's minimum tax", 0, 0},
     };
     return table;
 }
