@@ -17,6 +17,11 @@ public:
     virtual CString BusinessDsntCode() const = 0;   // setting BusinessDsntCode (discounter code)
     virtual CString ZedevSoftwareCode() const = 0;  // configuration key ZedevSoftwareCode
     virtual COleDateTime Now() const = 0;
+    // Setting IsCorporation: 0 corporation, 1 proprietorship.
+    virtual int IsCorporation() const { return 1; }
+    // Setting DocCtrlNum: the document control number a new T183 takes
+    // (0 none).
+    virtual int DocCtrlNum() const { return 0; }
 };
 
 // The installed environment: empty settings and the system clock until the
@@ -31,10 +36,13 @@ class FixedCalcEnvironment : public CalcEnvironment {
 public:
     CString businessName, zedevId, discounterCode, softwareCode;
     COleDateTime now;
+    int isCorporation = 1, docCtrlNum = 0;
 
     CString BusinessName() const override { return businessName; }
     CString BusinessZEdevID() const override { return zedevId; }
     CString BusinessDsntCode() const override { return discounterCode; }
     CString ZedevSoftwareCode() const override { return softwareCode; }
     COleDateTime Now() const override { return now; }
+    int IsCorporation() const override { return isCorporation; }
+    int DocCtrlNum() const override { return docCtrlNum; }
 };

@@ -1,5 +1,6 @@
 #include "calc/PersonCalcAdapter.h"
 
+#include "calc/LaterStages.h"
 #include "calc/StagedCalculation.h"
 
 #include "model/IndividualTaxData2004.h"
@@ -83,7 +84,7 @@ void PersonCalcAdapter::CalculateSlipTotals(StageSlipTotals& totals) {
 
 void PersonCalcAdapter::WizardDataToForms(int) { m_person.GetProvsTaxMgr().WizardDataToForms(); }
 
-void PersonCalcAdapter::CalculateNonResident(bool, int) {}
+void PersonCalcAdapter::CalculateNonResident(bool, int) { CalculateSection216Return(*this, PlainFormMethodCalls()); }
 
 void PersonCalcAdapter::ProvincesSetTaxFormInfo(CTaxData_Form* t1, CTaxData_Form* sch5) {
     m_person.GetProvsTaxMgr().SetTaxFormInfo(t1, sch5);
@@ -126,6 +127,8 @@ void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& ou
     out.t4aBox34 = in.t4aBox34;
     out.t4apBox20 = in.t4apBox20LessBox18;
     out.t4apExempt = in.t4apBox20Exempt;
+    out.t4apMonthsGreatest = in.t4apMaxBox23;
+    out.t4apMonthsExcluded = in.t4apMaxBox21;
     out.t4aoasBox18 = in.t4aoasBox[0];
     out.t4eBox14 = in.t4eBox14LessBox18;
     out.t4rspIncome = in.t4rspBox16Flag1 + in.t4rspBox16Others + in.t4rspBox18 + in.t4rspBox20 + in.t4rspBox22 +

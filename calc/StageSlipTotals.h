@@ -28,6 +28,8 @@ struct StageSlipTotals {
     double t4aBox34 = 0;                // pension adjustment
     double t4apBox20 = 0;               // CPP/QPP benefits
     double t4apExempt = 0;              // exempt CPP/QPP benefits
+    double t4apMonthsGreatest = 0;      // T4A(P): the greatest month count (box 23)
+    double t4apMonthsExcluded = 0;      // T4A(P): months excluded from CPP (box 21, disability)
     double t4aoasBox18 = 0;             // OAS pension
     double t4eBox14 = 0;                // EI benefits
     double t4rspIncome = 0;             // RRSP income

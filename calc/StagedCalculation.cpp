@@ -4,6 +4,7 @@
 
 #include "calc/CalcAmounts.h"
 #include "calc/CalcSupport.h"
+#include "calc/LaterStages.h"
 #include "platform/control/DateUtil.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
@@ -81,9 +82,14 @@ int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, 
         return Stage0(wizardDataChanged, changedType);
     case 1:
         return Stage1(wizardDataChanged, changedType);
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return CLaterStages(m_person, m_calls, m_env, *m_t1, {m_daysInYear, m_bankruptDays, m_residentDays})
+            .Run(stage, isSpouse);
     default:
-        // Stages 2 to 6 belong to their own parts of the calculation.
-        (void)isSpouse;
         return 0;
     }
 }

@@ -30,4 +30,18 @@ constexpr DWORD PartnershipText = 407;     // description of the partnership inc
 constexpr DWORD MinTaxMarker1 = 409;       // 1: taxable capital gains (no T691)
 constexpr DWORD MinTaxMarker2 = 410;       // 1: rental, carrying-charge or resource items (no T691)
 constexpr DWORD PensionUnder65 = 408;      // pension income that qualifies only from age 65, for a person under 65
+// Kept by stages 2 to 5; each is set or reset earlier in the stage that
+// adds into it, so a second pass adds nothing twice.
+constexpr DWORD ResourceDeductions = 420;  // T1229 amounts beyond line 22400
+constexpr DWORD ResourceCredits = 421;     // T1229 credit amount
+constexpr DWORD SelfEmployedEI = 422;      // Schedule 13 premiums on self-employment
+constexpr DWORD FormDeductions = 423;      // T746 deduction
+constexpr DWORD DeductionTotals = 424;     // four rows: lines 21400, 21500, 21900 and 22900 of this pass
+constexpr DWORD T1212Half = 428;           // half of the deferred security options benefit (T1212)
+constexpr DWORD T2038LineC = 429;          // T2038 investment tax credit to line C
+constexpr DWORD SplitIncomeSum = 430;      // split income and the dividends subject to it
+constexpr DWORD SplitIncomeGrossUp = 431;  // that dividend amount x 0.33 / 0.15
+constexpr DWORD ProvinceTaxBase = 432;     // federal tax for the provincial modules (stage 4)
+constexpr DWORD CWBWorkingIncome = 433;    // employment income (lines 10100 and 10400) of stage 4
+constexpr DWORD MinimumOrRegularTax = 434; // basic federal tax, or a Quebec resident's minimum tax
 }  // namespace T1C

@@ -177,6 +177,7 @@ const FieldTable& FieldsT776() {
         {2     , "Partnership",             Flg, 0    , Share | Carry, "Were you a partner?", 1, 1},
         {3     , "OwnershipPercent",        Amt, 0    , Carry       , "Your percentage of ownership", 1, 1},
         {4     , "CarryIn",                 Amt, 0    , Calc        , "Carry amount from the previous statement", 1, 1},
+        {5     , "CarryOut",                Amt, 0    , Calc        , "Amount carried to the next statement", 1, 1},
         {8141  , "GrossRents",              Amt, 8141 , Share       , "Gross rents", 1, 1},
         {8230  , "OtherIncome",             Amt, 8230 , Share       , "Other income", 1, 1},
         {8299  , "GrossIncome",             Amt, 8299 , Calc        , "Gross rental income", 1, 1},
@@ -562,6 +563,9 @@ const FieldTable& FieldsT183() {
         {16    , "Contact2",                Txt, 0    , In          , "Contact person (second)", 1, 1},
         {17    , "PreparerCorporation",     Int, 0    , In          , "The electronic filer is a corporation", 1, 1},
         {18    , "FilerExpiry",             Dat, 0    , In          , "EFILE authorization expiry date", 1, 1},
+        {19    , "RequestCount",            Int, 0    , Calc        , "Requests made in this session", 0, 0},
+        {27    , "BalanceOwing",            Amt, 0    , Calc        , "Balance owing (line 48500)", 1, 1},
+        {28    , "OwnPadAmount",            Int, 0    , In          , "Debit an amount other than the balance owing", 1, 1},
     };
     return table;
 }
@@ -684,6 +688,8 @@ const FieldTable& FieldsT1ADJ() {
         {3     , "Previous",                Amt, 0    , In          , "Amount previously assessed", 1, 1, 10},
         {4     , "Change",                  Amt, 0    , In          , "Amount of change", 1, 1, 10},
         {5     , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
+        {6     , "Name",                    Txt, 0    , Calc        , "Name (last name, first name)", 1, 1},
+        {7     , "SIN",                     Txt, 0    , Calc        , "Social insurance number", 1, 1},
     };
     return table;
 }
@@ -944,6 +950,7 @@ const FieldTable& FieldsT1159() {
         {5     , "GrossRents",              Amt, 0    , In          , "Gross rents", 1, 1},
         {6     , "NetIncome",               Amt, 0    , Calc        , "Net income", 1, 1},
         {7     , "Tax",                     Amt, 0    , Calc        , "Tax payable", 1, 1},
+        {8     , "CarriedTotal",            Amt, 0    , Calc        , "Amounts carried by the rental statements", 1, 1},
     };
     return table;
 }

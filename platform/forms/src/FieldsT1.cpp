@@ -347,6 +347,18 @@ const FieldTable& FieldsT1() {
         {T1C::MinTaxMarker1,     "MinTaxMarker1",          Amt, 0, Calc, "Minimum tax: taxable capital gains reported",          0, 0},
         {T1C::MinTaxMarker2,     "MinTaxMarker2",          Amt, 0, Calc, "Minimum tax: rental, carrying-charge or resource items reported", 0, 0},
         {T1C::PensionUnder65,    "PensionUnder65",         Amt, 0, Calc, "Pension income that qualifies for the pension amount only from age 65", 0, 0},
+        {T1C::ResourceDeductions, "ResourceDeductions",    Amt, 0, Calc, "Resource amounts of Form T1229 beyond line 22400",      0, 0},
+        {T1C::ResourceCredits,   "ResourceCredits",        Amt, 0, Calc, "Resource credit amount of Form T1229",                  0, 0},
+        {T1C::SelfEmployedEI,    "SelfEmployedEI",         Amt, 0, Calc, "EI premiums on self-employment (Schedule 13)",          0, 0},
+        {T1C::FormDeductions,    "FormDeductions",         Amt, 0, Calc, "Deduction of Form T746",                                0, 0},
+        {T1C::DeductionTotals,   "DeductionTotals",        Amt, 0, Calc, "Deductions of this calculation (lines 21400, 21500, 21900, 22900)", 0, 0, 4},
+        {T1C::T1212Half,         "T1212Half",              Amt, 0, Calc, "Half of the deferred security options benefit (Form T1212)", 0, 0},
+        {T1C::T2038LineC,        "T2038LineC",             Amt, 0, Calc, "Investment tax credit to line C (Form T2038(IND))",     0, 0},
+        {T1C::SplitIncomeSum,    "SplitIncomeSum",         Amt, 0, Calc, "Split income with the dividends subject to it",         0, 0},
+        {T1C::SplitIncomeGrossUp, "SplitIncomeGrossUp",    Amt, 0, Calc, "Dividends subject to split income x 0.33 / 0.15",       0, 0},
+        {T1C::ProvinceTaxBase,   "ProvinceTaxBase",        Amt, 0, Calc, "Federal tax handed to the provincial calculation",      0, 0},
+        {T1C::CWBWorkingIncome,  "CWBWorkingIncome",       Amt, 0, Calc, "Employment income for the Canada workers benefit",      0, 0},
+        {T1C::MinimumOrRegularTax, "MinimumOrRegularTax",  Amt, 0, Calc, "Basic federal tax, or a Quebec resident's minimum tax", 0, 0},
     };
     return table;
 }

@@ -1,0 +1,243 @@
+#include "calc/ExchangeSpouseAmounts.h"
+
+#include "calc/PersonCalcAdapter.h"
+#include "calc/PersonCalcSupport.h"
+#include "model/IndividualTaxData2004.h"
+#include "platform/control/TextUtil.h"
+#include "platform/forms/FedCalcFields.h"
+#include "platform/forms/FederalForms.h"
+
+namespace {
+
+enum FormType : int { kT1 = 1, kSch2 = 3, kSch11 = 11, kT1032 = 118, kSch6 = 119, kT2205 = 124 };
+
+// T1032: the role (0 pensioner, 1 pension transferee), the election, and
+// the pensioner's amounts the transferee's copy of the election must show.
+namespace T1032X {
+constexpr DWORD Role = 1, EligiblePension = 2, MaxSplit = 3, ElectedSplit = 4, Election = 10,
+                PensionerOtherPension = 73;
+constexpr int kPensioner = 0, kTransferee = 1;
+}  // namespace T1032X
+
+// Schedule 6: the person's own amounts and the matching spouse fields.
+namespace Sch6X {
+constexpr DWORD Choice = 3, SpouseChoice = 4;
+}
+
+// T2205: the contributor's name and the amount the contributor includes.
+namespace T2205X {
+constexpr DWORD Contributor = 1, IncomeAmount = 3;
+}
+
+template <class T>
+T* Get(CIndividualTaxData2004& person, int type) {
+    return dynamic_cast<T*>(person.GetForm(type, false));
+}
+
+TaxData_T1New& T1Of(CIndividualTaxData2004& person) { return *Get<TaxData_T1New>(person, kT1); }
+
+// ---------------------------------------------------------------- stage 0
+
+void ReceiveIdentity(TaxData_T1New& to, const TaxData_T1New& from) {
+    to.SetText(T1F::SpouseFirstName, from.GetText(T1F::FirstName));
+    to.SetText(T1F::SpouseLastName, from.GetText(T1F::LastName));
+    to.SetText(T1F::SpouseSIN, from.GetText(T1F::SIN));
+    to.SetDate(T1F::SpouseBirthDate, from.GetDate(T1F::BirthDate));
+    // The T1 keeps whether the spouse entered Canada in the year, not the date.
+    to.SetFlag(T1F::SpouseImmigrant, from.IsImmigrant());
+}
+
+void CopyPensionerAmounts(CFieldForm& to, const CFieldForm& from) {
+    for (DWORD id : {T1032X::EligiblePension, T1032X::MaxSplit, T1032X::PensionerOtherPension,
+                     FedInput::T1032TaxDeducted})
+        if (to.HasField(id) && from.HasField(id))
+            to.SetAmount(id, from.GetAmount(id));
+    if (to.HasField(FedInput::T1032PensionerAge65) && from.HasField(FedInput::T1032PensionerAge65))
+        to.SetFlag(FedInput::T1032PensionerAge65, from.GetFlag(FedInput::T1032PensionerAge65));
+}
+
+// The two elections must name opposite roles and the same split. The
+// edited election leads; otherwise the taxpayer's.
+void AlignPensionSplit(const RecalculationTarget& target, const CTaxData_Form* changed) {
+    auto* taxpayers = Get<TaxData_T1032_New>(target.taxpayer, kT1032);
+    auto* spouses = Get<TaxData_T1032_New>(target.spouse, kT1032);
+    if (!taxpayers || !spouses)
+        return;
+    const bool spouseLeads = changed == spouses;
+    TaxData_T1032_New& leader = spouseLeads ? *spouses : *taxpayers;
+    TaxData_T1032_New& follower = spouseLeads ? *taxpayers : *spouses;
+    const int role = leader.GetInt(T1032X::Role);
+    if (role == T1032X::kPensioner) {
+        follower.SetInt(T1032X::Role, T1032X::kTransferee);
+        CopyPensionerAmounts(follower, leader);
+    } else if (role == T1032X::kTransferee) {
+        follower.SetInt(T1032X::Role, T1032X::kPensioner);
+        CopyPensionerAmounts(leader, follower);
+    }
+    follower.SetAmount(T1032X::ElectedSplit, leader.GetAmount(T1032X::ElectedSplit));
+    follower.SetInt(T1032X::Election, leader.GetInt(T1032X::Election));
+}
+
+void Stage0(const RecalculationTarget& target, const CTaxData_Form* changed) {
+    TaxData_T1New& current = T1Of(target.Current());
+    TaxData_T1New& other = T1Of(target.Other());
+    ReceiveIdentity(current, other);
+    ReceiveIdentity(other, current);
+    AlignPensionSplit(target, changed);
+}
+
+// ---------------------------------------------------------------- stage 1
+
+void ReceiveSpouseBlock(TaxData_T1New& to, const TaxData_T1New& from) {
+    to.SetAmount(T1F::SpouseUCCB, from.GetAmount(11700));
+    to.SetAmount(T1F::SpouseUCCBRepayment, from.GetAmount(21300));
+}
+
+// The annuitant P holds the T2205; the contributor O includes its amount
+// and P's income is reduced by it. The receiving amounts start from 0 in
+// each person's own stage 0, and the included amounts here, so a second
+// pass ends where the first did.
+void MoveSpousalPlanAmounts(CIndividualTaxData2004& holder, CIndividualTaxData2004& contributor) {
+    auto* t2205 = Get<CTaxData_T2205>(holder, kT2205);
+    if (!t2205)
+        return;
+    TaxData_T1New& p = T1Of(holder);
+    TaxData_T1New& o = T1Of(contributor);
+    t2205->SetText(T2205X::Contributor, o.GetText(T1F::FirstName) + " " + o.GetText(T1F::LastName));
+    const double amount = t2205->GetAmount(T2205X::IncomeAmount);
+    o.SetAmount(T1F::T2205Negated, o.GetAmount(T1F::T2205Negated) + amount);
+    p.SetAmount(T1F::T2205Negated, p.GetAmount(T1F::T2205Negated) - amount);
+    const DWORD receiving = o.GetAge() >= 65 ? T1F::T2205Over65 : T1F::T2205Under65;
+    o.SetAmount(receiving, o.GetAmount(receiving) + amount);
+}
+
+void Stage1(const RecalculationTarget& target) {
+    TaxData_T1New& current = T1Of(target.Current());
+    TaxData_T1New& other = T1Of(target.Other());
+    ReceiveSpouseBlock(current, other);
+    ReceiveSpouseBlock(other, current);
+    current.SetAmount(T1F::T2205Negated, 0);
+    other.SetAmount(T1F::T2205Negated, 0);
+    MoveSpousalPlanAmounts(target.Current(), target.Other());
+    MoveSpousalPlanAmounts(target.Other(), target.Current());
+}
+
+// ---------------------------------------------------------------- stage 2
+
+void Stage2(const RecalculationTarget& target) {
+    TaxData_T1New& current = T1Of(target.Current());
+    TaxData_T1New& other = T1Of(target.Other());
+    for (auto [to, from] : {std::pair{&current, &other}, std::pair{&other, &current}}) {
+        to->SetAmount(T1F::SpouseNetIncome, from->GetAmount(23600));
+        to->SetAmount(T1F::SpouseTaxableIncome, from->GetAmount(26000));
+    }
+    // Provincial hosts pass this on only when they route by person; a
+    // couple's hosts never do.
+    target.Other().GetProvsTaxMgr().ExchangeWithSpouseStage2(&target.Current().GetProvsTaxMgr());
+}
+
+// ---------------------------------------------------------------- stage 3
+
+// Schedule 1 credit amounts of the spouse that Schedule 2 counts as the
+// spouse's own (its line 8), besides the tuition the spouse keeps.
+constexpr DWORD kSpouseOwnCreditLines[] = {30000, 30800, 31000, 31200, 31217, 31220,
+                                           31240, 31260, 31270, 31285, 31300};
+
+void ReceiveTransfers(CIndividualTaxData2004& receiver, CIndividualTaxData2004& source) {
+    auto* sch2 = Get<TaxData_Sch2>(receiver, kSch2);
+    if (!sch2)
+        return;
+    const TaxData_T1New& r = T1Of(receiver);
+    const TaxData_T1New& s = T1Of(source);
+    double ageAmount = s.GetAmount(30100);
+    if (!s.shouldProrateAsImmigrant() && r.shouldProrateAsImmigrant())
+        ageAmount *= div(r.GetInt(T1F::ResidentDays), r.GetInt(T1F::DaysInYear), 0.0);
+    sch2->SetAmount(35300, ageAmount);
+    sch2->SetAmount(35500, s.GetAmount(31400));
+    sch2->SetAmount(35700, s.GetAmount(31600));
+
+    double own = 0.0;
+    for (DWORD line : kSpouseOwnCreditLines)
+        own += s.GetAmount(line);
+    if (auto* sch11 = Get<TaxData_Sch11>(source, kSch11))
+        own += sch11->GetAmount(32300);
+    sch2->SetAmount(FedInput::Sch2SpouseOwnCredits, own);
+}
+
+void Stage3(const RecalculationTarget& target) {
+    ReceiveTransfers(target.Other(), target.Current());
+    ReceiveTransfers(target.Current(), target.Other());
+}
+
+// ---------------------------------------------------------------- stage 4
+
+void ReceiveSpouseWorkingIncome(TaxData_Sch6& sch6, CIndividualTaxData2004& spouse) {
+    const TaxData_T1New& s = T1Of(spouse);
+    PersonCalcAdapter adapter(spouse);
+    PersonCalcSupport support(adapter);
+    sch6.SetAmount(FedInput::Sch6SpouseWorkingIncome,
+                   s.GetAmount(10100) + s.GetAmount(10400) + support.GetSelfEmploymentNetIncome());
+}
+
+void Stage4(const RecalculationTarget& target) {
+    CMultiProvsTaxMgr& currentHost = target.Current().GetProvsTaxMgr();
+    CMultiProvsTaxMgr& otherHost = target.Other().GetProvsTaxMgr();
+    otherHost.ExchangeWithSpouseStage4(&currentHost);
+    currentHost.ExchangeWithSpouseStage4(&otherHost);
+
+    auto* current = Get<TaxData_Sch6>(target.Current(), kSch6);
+    auto* other = Get<TaxData_Sch6>(target.Other(), kSch6);
+    if (current && other) {
+        for (auto [to, from] : {std::pair{current, other}, std::pair{other, current}}) {
+            to->SetAmount(FedInput::Sch6SpouseWorkingIncome, from->GetAmount(FedInput::Sch6WorkingIncome));
+            to->SetAmount(FedInput::Sch6SpouseAdjustedNetIncome, from->GetAmount(FedInput::Sch6AdjustedNetIncome));
+            to->SetFlag(FedInput::Sch6SpouseDisability, from->GetFlag(FedInput::Sch6Disability));
+        }
+        current->SetInt(Sch6X::SpouseChoice, other->GetInt(Sch6X::Choice));
+        other->SetInt(Sch6X::SpouseChoice, current->GetInt(Sch6X::Choice));
+    } else if (current || other) {
+        (current ? current : other)->SetInt(Sch6X::SpouseChoice, 1);
+    }
+    if (current)
+        ReceiveSpouseWorkingIncome(*current, target.Other());
+    if (other)
+        ReceiveSpouseWorkingIncome(*other, target.Current());
+}
+
+// ---------------------------------------------------------------- stage 5
+
+void Stage5(const RecalculationTarget& target) {
+    CMultiProvsTaxMgr& currentHost = target.Current().GetProvsTaxMgr();
+    CMultiProvsTaxMgr& otherHost = target.Other().GetProvsTaxMgr();
+    otherHost.ExchangeWithSpouseStage5(&currentHost);
+    currentHost.ExchangeWithSpouseStage5(&otherHost);
+}
+
+}  // namespace
+
+void ExchangeSpouseAmounts(const RecalculationTarget& target, int stage, const CTaxData_Form* changed) {
+    if (!target.coupled || !target.taxpayer.HasForm(kT1) || !target.spouse.HasForm(kT1))
+        return;
+    switch (stage) {
+    case 0:
+        Stage0(target, changed);
+        break;
+    case 1:
+        Stage1(target);
+        break;
+    case 2:
+        Stage2(target);
+        break;
+    case 3:
+        Stage3(target);
+        break;
+    case 4:
+        Stage4(target);
+        break;
+    case 5:
+        Stage5(target);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,297 @@
+// Stages 3 and 4: the day counts and the credit schedules, then federal
+// tax with the non-resident schedules, minimum tax and the provincial
+// modules' step after federal tax.
+#include <algorithm>
+
+#include "calc/CalcAmounts.h"
+#include "calc/LaterStages.h"
+#include "calc/StageForms.h"
+#include "platform/forms/T1CalcFields.h"
+
+using namespace stage;
+
+namespace {
+
+// Schedule 11: above the first bracket the tuition credit is limited by
+// the tax, grossed back up at the lowest rate.
+constexpr double kSch11FirstBracket = 47630.0, kSch11Rate = 0.15;
+// The spouse's age amount on Schedule 2 (2019 Schedule 1 line 30100 and
+// its worksheet: maximum 7,494, income threshold 37,790, rate 15%).
+constexpr double kSpouseAgeMax = 7494.0, kSpouseAgeThreshold = 37790.0, kSpouseAgeRate = 0.15;
+// Half of a deferred security options benefit is taxable (T1212).
+constexpr double kT1212Share = 0.5;
+// Non-refundable credits of Schedule B at the lowest rate.
+constexpr double kNonResidentRate = 0.15;
+
+// The credit amounts that come before tuition on Schedule 1 (lines 30000
+// to 31900, less the tuition and transfer lines that follow).
+constexpr DWORD kCreditsBeforeTuition[24] = {30000, 30100, 30300, 30400, 30425, 30450, 30500, 30800,
+                                             31000, 31200, 31217, 31220, 31240, 31260, 31270, 31285,
+                                             31300, 31400, 31600, 31800, 31900, 33200, 34900, 30499};
+
+double Sum(const TaxData_T1New& t1, std::initializer_list<DWORD> ids) {
+    double sum = 0;
+    for (DWORD id : ids)
+        sum += t1.GetAmount(id);
+    return sum;
+}
+
+}  // namespace
+
+double Schedule11IncomeLimit(double taxableIncome, double taxOnIncome) {
+    return calc::Exceeds(taxableIncome, kSch11FirstBracket) ? taxOnIncome / kSch11Rate : taxableIncome;
+}
+
+void CLaterStages::Stage3() {
+    TaxData_T1New& t1 = m_t1;
+    const int prorationDays = std::min(m_days.bankruptDays, m_days.residentDays);
+    t1.SetInt(T1F::DaysInYear, m_days.daysInYear);
+    t1.SetInt(T1F::BankruptDays, m_days.bankruptDays);
+    t1.SetInt(T1F::ResidentDays, m_days.residentDays);
+
+    auto* sch5 = Find<TaxData_Sch5>(Sch5);
+    if (sch5) {
+        SetIfCarriedInt(*sch5, Input::Sch5ProrationDays, prorationDays);
+        SetIfCarriedInt(*sch5, Input::Sch5DaysInYear, m_days.daysInYear);
+        sch5->SetFlag(3, t1.HasMaritalChange());
+        sch5->SetFlag(4, t1.HasSpouse());
+        sch5->SetFlag(5, t1.CanClaimSpouse());
+        sch5->SetAmount(2, t1.getSpouseNetIncForSpouseCredit(true));
+        Run(sch5, "TaxData_Sch5::Calculate01", [](TaxData_Sch5& f) { f.Calculate01(); });
+    }
+    for (DWORD line : {30300u, 30400u, 30425u})
+        SetFromForm(t1, line, sch5, sch5 ? sch5->GetAmount(line) : 0.0);
+
+    auto* sch11 = Find<TaxData_Sch11>(Sch11);
+    if (sch11) {
+        double limit = Schedule11IncomeLimit(t1.GetAmount(26000), t1.GetAmount(40400));
+        if (Find<TaxData_T1206New>(T1206))
+            limit += t1.GetAmount(T1F::SplitIncomeAmount);
+        double base = 0;
+        for (DWORD id : kCreditsBeforeTuition)
+            if (id != 30499)  // a count, not an amount
+                base += t1.GetAmount(id);
+        SetIfCarried(*sch11, Input::Sch11IncomeLimit, limit);
+        SetIfCarried(*sch11, Input::Sch11CreditBase, base);
+        Run(sch11, "TaxData_Sch11::Calculate01", [](TaxData_Sch11& f) { f.Calculate01(); });
+    }
+    SetFromForm(t1, 32300, sch11, sch11 ? sch11->GetAmount(32300) : 0.0);
+
+    auto* sch12 = Find<TaxData_Sch12_2016>(Sch12);
+    if (sch12)
+        Run(sch12, "TaxData_Sch12_2016::Calculate01", [](TaxData_Sch12_2016& f) { f.Calculate01(); });
+    SetFromForm(t1, 31285, sch12, sch12 ? sch12->GetAmount(2) : 0.0);
+
+    if (auto* sch2 = Find<TaxData_Sch2>(Sch2)) {
+        sch2->SetAmount(1, t1.GetAmount(T1F::SpouseTaxableIncome));
+        sch2->SetFlag(2, t1.IsSpouseAgeNotUnder65());
+        sch2->SetFlag(3, t1.IsSpouseAgeNotUnder18());
+        sch2->SetFlag(4, t1.canClaimSch2());
+    }
+}
+
+void CLaterStages::Stage4() {
+    TaxData_T1New& t1 = m_t1;
+    // What this stage adds into starts from 0 on every pass.
+    t1.SetAmount(T1C::T1212Half, 0);
+    t1.SetAmount(T1C::T2038LineC, 0);
+    t1.SetAmount(41800, 0);
+
+    SpouseTransferAndDonations();
+
+    auto* sch5 = Find<TaxData_Sch5>(Sch5);
+    SetFromForm(t1, 30300, sch5, sch5 ? sch5->GetAmount(30300) : 0.0);
+    Run(&t1, "TaxData_T1New::CalculateLine314ByWorkSheet", [](TaxData_T1New& f) { f.CalculateLine314ByWorkSheet(); });
+    m_support.ApplyPensionSplitAmounts();
+    t1.SetAmount(T1C::CWBWorkingIncome, t1.GetAmount(10100) + t1.GetAmount(10400));
+    Run(&t1, "TaxData_T1New::CalculateField350AndField410_414",
+        [](TaxData_T1New& f) { f.CalculateField350AndField410_414(); });
+
+    auto* schAB = Find<TaxData_SchA_B>(SchAB);
+    if (schAB) {
+        schAB->SetAmount(1, t1.GetAmount(23600));
+        Run(schAB, "TaxData_SchA_B::CalculateSchA", [](TaxData_SchA_B& f) { f.CalculateSchA(); });
+    }
+    // Schedule A's result (the income test) is kept on the form; the T1
+    // has no line of its own for it.
+    Run(&t1, "TaxData_T1New::CalculateFedTax1stStep", [](TaxData_T1New& f) { f.CalculateFedTax1stStep(); });
+    auto* t1206 = Find<TaxData_T1206New>(T1206);
+    SetFromForm(t1, 40424, t1206, t1206 ? t1206->GetAmount(40424) : 0.0);
+    Run(&t1, "TaxData_T1New::CalculateField404", [](TaxData_T1New& f) { f.CalculateField404(); });
+    if (auto* t1212 = Find<TaxData_T1212New>(T1212))
+        t1.AddAmount(T1C::T1212Half, t1212->GetAmount(2) * kT1212Share);
+
+    MinimumTaxFirstPart();
+
+    auto* schC = Find<TaxData_SchC>(SchC);
+    if (schC)
+        Run(schC, "TaxData_SchC::CalculatePart1", [](TaxData_SchC& f) { f.CalculatePart1(); });
+    NonResidentScheduleB(schC ? schC->GetAmount(2) : 0.0);
+
+    Run(&t1, "TaxData_T1New::CalculateField429AndNonResiSurTax",
+        [](TaxData_T1New& f) { f.CalculateField429AndNonResiSurTax(); });
+    t1.SetAmount(T1C::ProvinceTaxBase, t1.GetAmount(42900));
+
+    auto* t2203 = Find<TaxData_T2203>(T2203);
+    if (t2203) {
+        constexpr DWORD kFederalTax = 3, kSplitTax = 4, kResult = 5;
+        t2203->SetAmount(kFederalTax, t1.GetAmount(42900));
+        t2203->SetAmount(kSplitTax, t1206 ? t1206->GetAmount(40424) : 0.0);
+        Run(t2203, "TaxData_T2203::CalculatePage2", [](TaxData_T2203& f) { f.CalculatePage2(); });
+        t1.SetAmount(T1C::ProvinceTaxBase, t2203->GetAmount(kResult));
+    }
+    auto* t691 = Find<TaxData_T691New>(T691);
+    constexpr DWORD kMinimumTax = 3;
+    // A Quebec resident's minimum tax replaces the regular tax for Quebec.
+    const bool minimumTax = t691 && calc::IsPositive(t691->GetAmount(kMinimumTax));
+    t1.SetAmount(T1C::MinimumOrRegularTax, m_person.GetProvince() == kQuebec && minimumTax
+                                              ? t691->GetAmount(kMinimumTax)
+                                              : t1.GetAmount(42900));
+
+    // Line 44000: from the multiple-jurisdiction form when there is one.
+    if (t2203)
+        t1.SetAmount(44000, t2203->GetAmount(6));
+    else
+        Run(&t1, "TaxData_T1New::CalculateLine440ByWorkSheet", [](TaxData_T1New& f) { f.CalculateLine440ByWorkSheet(); });
+
+    m_support.CalculateForeignTaxCredits();
+    m_person.ProvincesCalculateAfterLine440(&t1);
+    Run(&t1, "TaxData_T1New::CalculateField406", [](TaxData_T1New& f) { f.CalculateField406(); });
+
+    InvestmentTaxCreditAndMinimumTax();
+
+    if (schC) {
+        SetIfCarried(*schC, 3, schAB ? schAB->GetAmount(3) : 0.0);
+        Run(schC, "TaxData_SchC::CalculatePart2", [](TaxData_SchC& f) { f.CalculatePart2(); });
+    }
+    if (t1206) {
+        t1206->SetAmount(1, t1.GetAmount(T1F::SplitIncomeAmount));
+        Run(t1206, "TaxData_T1206New::CalculateFederal", [](TaxData_T1206New& f) { f.CalculateFederal(); });
+    }
+    SetFromForm(t1, 40424, t1206, t1206 ? t1206->GetAmount(40424) : 0.0);
+
+    if (t691) {
+        Run(t691, "TaxData_T691New::CalculateToEnd", [](TaxData_T691New& f) { f.CalculateToEnd(); });
+        if (calc::IsPresent(t691->GetAmount(1)) && calc::IsPresent(t691->GetAmount(2)) &&
+            calc::IsPresent(t691->GetAmount(kMinimumTax)))
+            t1.SetAmount(40427, t691->GetAmount(40427));
+    }
+
+    if (auto* t1172 = Find<TaxData_T1172New>(T1172)) {
+        Run(t1172, "TaxData_T1172New::Calculate01", [](TaxData_T1172New& f) { f.Calculate01(); });
+        t1.AddAmount(41800, t1172->GetAmount(41800));
+    }
+    Run(&t1, "TaxData_T1New::CalculateFedTax", [](TaxData_T1New& f) { f.CalculateFedTax(); });
+
+    std::vector<CTaxData_Form*> t2209s;
+    m_support.GetForeignTaxForms(t2209s);
+    m_person.ProvincesCalculateAfterFederalTax(&t1, m_person.GetForm(Sch2, false), m_person.GetForm(Sch3, false),
+                                               m_person.GetForm(Sch4, false), sch5, m_person.GetForm(Sch9, false),
+                                               m_person.GetForm(Sch11, false), t1206, t2209s, t691,
+                                               m_person.GetForm(T1219, false));
+    CanadaWorkersBenefitInputs();
+
+    if (auto* t90 = Find<TaxData_T90>(T90)) {
+        Run(t90, "TaxData_T90::Calculate01", [](TaxData_T90& f) { f.Calculate01(); });
+        if (auto* sch6 = Find<TaxData_Sch6>(Sch6)) {
+            SetIfCarried(*sch6, Input::Sch6WorkingIncome,
+                         AmountIfCarried(*sch6, Input::Sch6WorkingIncome) + t90->GetAmount(2));
+            SetIfCarried(*sch6, Input::Sch6AdjustedNetIncome,
+                         AmountIfCarried(*sch6, Input::Sch6AdjustedNetIncome) + t90->GetAmount(2));
+        }
+    }
+}
+
+void CLaterStages::SpouseTransferAndDonations() {
+    TaxData_T1New& t1 = m_t1;
+    auto* sch2 = Find<TaxData_Sch2>(Sch2);
+    if (sch2) {
+        const bool claimsAge = t1.canClaimSch2() && sch2->GetFlag(2);
+        sch2->SetAmount(35300, TaxData_T1New::CalculateAgeAmount(claimsAge, t1.getSpouseNetIncForSpouseCredit(false),
+                                                                 m_days.daysInYear, m_days.daysInYear, kSpouseAgeMax,
+                                                                 kSpouseAgeThreshold, kSpouseAgeRate));
+        Run(sch2, "TaxData_Sch2::Calculate01", [](TaxData_Sch2& f) { f.Calculate01(); });
+        // A bankrupt's transfer covers the days of the return.
+        t1.SetAmount(32600, static_cast<double>(m_days.bankruptDays) / m_days.daysInYear * sch2->GetAmount(36100));
+    } else {
+        t1.SetAmount(32600, 0);
+    }
+
+    auto* sch9 = Find<TaxData_Sch9>(Sch9);
+    if (sch9) {
+        SetIfCarried(*sch9, Input::Sch9NetIncome, t1.GetAmount(23600));
+        SetIfCarried(*sch9, Input::Sch9TaxableIncome, t1.GetAmount(26000));
+        Run(sch9, "TaxData_Sch9::Calculate01", [](TaxData_Sch9& f) { f.Calculate01(); });
+    }
+    SetFromForm(t1, 34900, sch9, sch9 ? sch9->GetAmount(34500) : 0.0);
+}
+
+void CLaterStages::MinimumTaxFirstPart() {
+    TaxData_T1New& t1 = m_t1;
+    auto* t691 = Find<TaxData_T691New>(T691);
+    if (!t691)
+        return;
+    t691->SetAmount(1, t1.GetAmount(23600) + t1.GetAmount(T1C::T1212Half));
+    t691->SetAmount(2, t1.GetAmount(35000));
+    SetIfCarried(*t691, Input::T691RegularTax, std::max(0.0, t1.GetAmount(40400) - t1.GetAmount(35000)));
+    Run(t691, "TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102",
+        [](TaxData_T691New& f) { f.CalculateToLine65andMinitaxCarryOverAndLine102(); });
+}
+
+void CLaterStages::NonResidentScheduleB(double schCAmount) {
+    TaxData_T1New& t1 = m_t1;
+    auto* schAB = Find<TaxData_SchA_B>(SchAB);
+    if (!schAB)
+        return;
+    // Under the 90% rule a non-resident keeps only the credits for CPP and
+    // EI contributions (and those that follow them on Schedule 1): the
+    // federal credits less the personal amounts that Schedule B refuses.
+    constexpr DWORD kSchCAmount = 11;
+    const double allowedContributions = Sum(t1, {30800, 31000, 31200, 31217}) * kNonResidentRate;
+    const double withoutPersonal =
+        t1.GetAmount(35000) - kNonResidentRate * Sum(t1, {30000, 30100, 30300, 30400, 30425, 30450});
+    schAB->SetAmount(1, t1.GetAmount(23600));
+    SetIfCarried(*schAB, Input::SchBAllowedCredits, std::max(allowedContributions, withoutPersonal));
+    SetIfCarried(*schAB, kSchCAmount, schCAmount);
+    Run(schAB, "TaxData_SchA_B::CalculateSchB", [](TaxData_SchA_B& f) { f.CalculateSchB(); });
+    if (!schAB->isF350MaybeRate90())
+        t1.SetAmount(35000, schAB->GetF350CaculatedUnderRate90());
+}
+
+void CLaterStages::InvestmentTaxCreditAndMinimumTax() {
+    TaxData_T1New& t1 = m_t1;
+    auto* t2038 = Find<TaxData_T2038New>(T2038);
+    auto* t691 = Find<TaxData_T691New>(T691);
+    constexpr DWORD kTaxOtherwisePayable = 2, kMinimumTax = 3;
+    if (t2038) {
+        Run(t2038, "TaxData_T2038New::CalculateToLineC", [](TaxData_T2038New& f) { f.CalculateToLineC(); });
+        t1.AddAmount(T1C::T2038LineC, t2038->GetAmount(41200));
+        t2038->SetAmount(kTaxOtherwisePayable, t1.GetAmount(40600));
+        Run(t2038, "TaxData_T2038New::CalculateToLineD", [](TaxData_T2038New& f) { f.CalculateToLineD(); });
+    }
+    if (t691)
+        Run(t691, "TaxData_T691New::CalculateToLine95", [](TaxData_T691New& f) { f.CalculateToLine95(); });
+    const bool minimumTax = t691 && calc::IsPositive(t691->GetAmount(kMinimumTax));
+    if (t2038) {
+        Run(t2038, "TaxData_T2038New::CalculateToEnd", [&](TaxData_T2038New& f) { f.CalculateToEnd(minimumTax); });
+        t1.SetAmount(41200, t2038->GetAmount(41200));
+        t1.SetAmount(45400, t2038->GetAmount(45400));
+    } else {
+        SetFromForm(t1, 41200, nullptr, 0);
+        SetFromForm(t1, 45400, nullptr, 0);
+    }
+    Run(&t1, "TaxData_T1New::CalculateField417", [&](TaxData_T1New& f) { f.CalculateField417(minimumTax); });
+}
+
+void CLaterStages::CanadaWorkersBenefitInputs() {
+    TaxData_T1New& t1 = m_t1;
+    const double selfEmployment = m_support.GetSelfEmploymentNetIncome();
+    auto* sch6 = Find<TaxData_Sch6>(Sch6);
+    if (!sch6)
+        return;
+    SetIfCarried(*sch6, Input::Sch6WorkingIncome,
+                 t1.GetAmount(10100) + t1.GetAmount(10400) + selfEmployment);
+    SetIfCarried(*sch6, Input::Sch6AdjustedNetIncome,
+                 t1.GetAmount(23600) + t1.GetAmount(21300) - t1.GetAmount(11700) - t1.GetAmount(12500));
+    sch6->SetFlag(Input::Sch6Disability, t1.GetFlag(T1F::DisabilityClaim));
+}

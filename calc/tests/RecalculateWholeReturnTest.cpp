@@ -1,0 +1,238 @@
+// Whole 2019 returns worked out by hand from the CRA forms, recalculated
+// through the installed recalculation with the real form library and
+// provincial modules. Each employee has one T4: box 14 $60,000.05 (chosen
+// so that no provincial line falls on a half cent), CPP and EI at their
+// 2019 maxima, $11,000 income tax deducted.
+//
+// Common federal part (T1 and Schedule 1, 2019):
+//   CPP on employment: maximum $2,748.90 = base 4.95% + enhanced 0.15%
+//     of (57,400 - 3,500); enhanced part 53,900 x 0.15% = 80.85 (line 22215),
+//     base part 2,748.90 - 80.85 = 2,668.05 (line 30800)
+//   EI premiums: maximum 53,100 x 1.62% = 860.22 (line 31200)
+//   15000 total income       60,000.05
+//   23600 net income          60,000.05 - 80.85 = 59,919.20 = 26000
+//   35000 credits             (12,069 + 2,668.05 + 860.22 + 1,222) = 16,819.27 x 15% = 2,522.89
+//   tax on 59,919.20          47,630 x 15% = 7,144.50 + (59,919.20 - 47,630) x 20.5% = 2,519.29 -> 9,663.79
+//   42000 net federal tax     9,663.79 - 2,522.89 = 7,140.90
+#include <gtest/gtest.h>
+
+#include "calc/CalcEnvironment.h"
+#include "calc/Recalculate.h"
+#include "model/tests/CoupleTestSupport.h"
+#include "platform/forms/FederalForms.h"
+
+namespace {
+
+// The climate action incentive is a choice of the family (Schedule 14);
+// these returns do not claim it.
+void NoClimateActionIncentive(CIndividualTaxData2004& p) {
+    if (CTaxData_Form* sch14 = p.GetForm(166))
+        p.RemoveForm(sch14, true);
+}
+
+void AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
+    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
+    for (auto [box, amount] : {std::pair{14, box14}, {16, box16}, {18, box18}, {22, box22}, {24, box14}, {26, box14}})
+        t4->SetLineAmount(box, amount);
+}
+
+TaxData_T1New& T1Of(CIndividualTaxData2004& p) { return *dynamic_cast<TaxData_T1New*>(p.GetForm(1)); }
+
+// Lines of one person's return.
+struct Lines {
+    double l15000, l23600, l26000, l35000, l42000, l42800, l43500, l48400, l48500;
+};
+
+void ExpectLines(TaxData_T1New& t1, const Lines& want) {
+    const std::pair<int, double> lines[] = {{15000, want.l15000}, {23600, want.l23600}, {26000, want.l26000},
+                                            {35000, want.l35000}, {42000, want.l42000}, {42800, want.l42800},
+                                            {43500, want.l43500}, {48400, want.l48400}, {48500, want.l48500}};
+    for (auto [line, amount] : lines)
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+}
+
+class WholeReturnTest : public CoupleTest {
+protected:
+    void SetUp() override {
+        CoupleTest::SetUp();
+        env.now = COleDateTime(2020, 4, 1, 9, 0, 0);
+        previousEnv = SetCalcEnvironment(&env);
+    }
+    void TearDown() override {
+        SetCalcEnvironment(previousEnv);
+        CoupleTest::TearDown();
+    }
+    FixedCalcEnvironment env;
+    CalcEnvironment* previousEnv = nullptr;
+};
+
+struct ProvinceCase {
+    const char* name;
+    int province;
+    double l42800, l43500, l48400, l48500;
+};
+
+void PrintTo(const ProvinceCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleEmployeeReturn : public WholeReturnTest, public ::testing::WithParamInterface<ProvinceCase> {};
+
+TEST_P(SingleEmployeeReturn, LinesToTheCent) {
+    const ProvinceCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, c.province);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    RecalculateReturn(ret, -1, nullptr);
+    ExpectLines(T1Of(p), {60000.05, 59919.20, 59919.20, 2522.89, 7140.90, c.l42800, c.l43500, c.l48400, c.l48500});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Provinces, SingleEmployeeReturn,
+    ::testing::Values(
+        // ON428: tax 43,906 x 5.05% + (59,919.20 - 43,906) x 9.15% = 2,217.25 + 1,465.21 = 3,682.46;
+        // credits (10,582 + 2,668.05 + 860.22) = 14,110.27 x 5.05% = 712.57; basic tax 2,969.89;
+        // no surtax (below 4,740), no tax reduction (498 < tax), no LIFT credit
+        // (850 - 10% x 29,919.20 < 0); health premium 450 + 25% x (59,919.20 - 48,000),
+        // at most 600; 42800 = 2,969.89 + 600 = 3,569.89; 43500 = 7,140.90 + 3,569.89 = 10,710.79;
+        // refund 11,000 - 10,710.79 = 289.21
+        ProvinceCase{"Ontario", 9, 3569.89, 10710.79, 289.21, 0},
+        // BC428: tax 40,707 x 5.06% + (59,919.20 - 40,707) x 7.7% = 2,059.77 + 1,479.34 = 3,539.11;
+        // credits (10,682 + 2,668.05 + 860.22) = 14,210.27 x 5.06% = 719.04; basic tax 2,820.07;
+        // BC tax reduction 464 - 3.56% x (59,919.20 - 20,668) < 0;
+        // 43500 = 7,140.90 + 2,820.07 = 9,960.97; refund 11,000 - 9,960.97 = 1,039.03
+        ProvinceCase{"BritishColumbia", 2, 2820.07, 9960.97, 1039.03, 0},
+        // AB428: tax 59,919.20 x 10% = 5,991.92; credits (19,369 + 2,668.05 + 860.22) = 22,897.27
+        // x 10% = 2,289.73; 42800 = 3,702.19; 43500 = 7,140.90 + 3,702.19 = 10,843.09;
+        // refund 11,000 - 10,843.09 = 156.91
+        ProvinceCase{"Alberta", 1, 3702.19, 10843.09, 156.91, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A low-income worker in British Columbia claiming the Canada workers
+// benefit (Schedule 6), T4 box 14 $15,000, $500 income tax deducted.
+//   CPP (15,000 - 3,500) x 5.1% = 586.50; enhanced 11,500 x 0.15% = 17.25 (22215); base 569.25 (30800)
+//   EI 15,000 x 1.62% = 243.00 (31200)
+//   15000 15,000.00; 23600 = 26000 = 15,000 - 17.25 = 14,982.75
+//   35000 (12,069 + 569.25 + 243 + 1,222) = 14,103.25 x 15% = 2,115.49
+//   tax 14,982.75 x 15% = 2,247.41; 42000 = 2,247.41 - 2,115.49 = 131.92
+//   BC428: tax 14,982.75 x 5.06% = 758.13; credits (10,682 + 569.25 + 243) = 11,494.25 x 5.06% = 581.61;
+//     basic tax 176.52, BC tax reduction 464 (income below 20,668) takes it to 0: 42800 = 0
+//   CWB (single): working income 15,000: 26% x (15,000 - 3,000) = 3,120, at most 1,355;
+//     less 12% x (14,982.75 - 12,820) = 259.53: 45300 = 1,095.47
+//   43500 = 131.92; credits 500 + 1,095.47 = 1,595.47; refund 1,595.47 - 131.92 = 1,463.55
+TEST_F(WholeReturnTest, LowIncomeWorkerWithTheCanadaWorkersBenefit) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 2);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1990, 6, 1, 0, 0, 0));
+    AddT4(p, 15000, 586.50, 243.00, 500);
+    p.GetForm(119, true);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(p).GetAmount(45300), 1095.47, 0.001);
+    ExpectLines(T1Of(p), {15000, 14982.75, 14982.75, 2115.49, 131.92, 0, 131.92, 1463.55, 0});
+}
+
+// An Alberta couple: the taxpayer employed (T4 box 14 $60,000.05, CPP and
+// EI at their maxima, $11,000 deducted), the spouse 66 years old without
+// income. The taxpayer claims the spouse amount and, on Schedule 2, the
+// spouse's unused age amount.
+//   Spouse: net and taxable income 0; age amount 7,494 (income below 37,790)
+//   Schedule 2: 7,494 less (spouse's taxable income 0 - own credits 12,069, nil) = 7,494 (32600)
+//   Taxpayer federal: 30300 spouse amount 12,069 - 0 = 12,069
+//     35000 (12,069 + 12,069 + 2,668.05 + 860.22 + 1,222 + 7,494) = 36,382.27 x 15% = 5,457.34
+//     42000 = 9,663.79 - 5,457.34 = 4,206.45
+//   AB(S2), entered by the preparer (the provincial modules do not exchange
+//     the spouses' amounts): the spouse's age amount 5,397 less (taxable income 0 - own
+//     credits 19,369, nil) = 5,397 (58640)
+//   AB428: tax 5,991.92; credits 19,369 + spouse 19,369 + 2,668.05 + 860.22 + 5,397
+//     = 47,663.27 x 10% = 4,766.33; 42800 = 5,991.92 - 4,766.33 = 1,225.59
+//   43500 = 4,206.45 + 1,225.59 = 5,432.04; refund 11,000 - 5,432.04 = 5,567.96
+//   Spouse: 35000 (12,069 + 7,494) = 19,563 x 15% = 2,934.45; no tax
+TEST_F(WholeReturnTest, CoupleWithSpouseAmountAndScheduleTwoTransfer) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 1);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1970, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1953, 6, 1, 0, 0, 0));
+    for (CIndividualTaxData2004* p : {&t, &s})
+        NoClimateActionIncentive(*p);
+    AddT4(t, 60000.05, 2748.90, 860.22, 11000);
+    t.GetForm(3, true);
+    auto* sch5 = dynamic_cast<CFieldForm*>(t.GetForm(6, true));
+    sch5->SetFlag(1, true);
+    RecalculateReturn(ret, -1, nullptr);
+    auto* abS2 = dynamic_cast<CFieldForm*>(t.GetForm(TransferFormOf(1)));
+    ASSERT_NE(abS2, nullptr) << "stage 0 adds the provincial transfer form";
+    abS2->SetLineAmount(58640, 5397);
+    RecalculateReturn(ret, -1, abS2);
+    EXPECT_NEAR(T1Of(t).GetAmount(30300), 12069, 0.001);
+    EXPECT_NEAR(T1Of(t).GetAmount(32600), 7494, 0.001);
+    ExpectLines(T1Of(t), {60000.05, 59919.20, 59919.20, 5457.34, 4206.45, 1225.59, 5432.04, 5567.96, 0});
+    ExpectLines(T1Of(s), {0, 0, 0, 2934.45, 0, 0, 0, 0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+// An Alberta pensioner couple splitting a pension on T1032. The taxpayer
+// (born 1949) receives a pension of $100,040 (T4A box 016) with $20,000
+// income tax deducted; the spouse (born 1951) has no income. They elect to
+// split $50,020, half of the eligible pension income.
+//   Pensioner: 15000 100,040; 21000 deduction 50,020; 23600 = 26000 = 50,020
+//   Transferee: 11600 50,020; 15000 = 23600 = 26000 = 50,020
+//   Each, federal: age amount 7,494 - 15% x (50,020 - 37,790) = 5,659.50; pension amount 2,000
+//     35000 (12,069 + 5,659.50 + 2,000) = 19,728.50 x 15% = 2,959.28
+//     tax 7,144.50 + (50,020 - 47,630) x 20.5% = 489.95 -> 7,634.45; 42000 = 4,675.17
+//   Each, AB428: tax 50,020 x 10% = 5,002.00; age amount 5,397 - 15% x (50,020 - 40,179) = 3,920.85;
+//     pension amount 1,491; credits (19,369 + 3,920.85 + 1,491) = 24,780.85 x 10% = 2,478.09
+//     42800 = 5,002.00 - 2,478.09 = 2,523.91; 43500 = 4,675.17 + 2,523.91 = 7,199.08
+//   Family: tax deducted 20,000 less 2 x 7,199.08 = 5,601.84 refunded between the two returns
+//   (T1032 moves 20,000 x 50,020 / 100,040 = 10,000 of the tax deducted to the transferee;
+//   the election form does not carry the tax deducted yet, so only the family total is checked).
+TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 1);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1949, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1951, 6, 1, 0, 0, 0));
+    for (CIndividualTaxData2004* p : {&t, &s})
+        NoClimateActionIncentive(*p);
+    auto* t4a = dynamic_cast<CFieldForm*>(t.InsertSlip(2, t.NewId(), 0)->slip);
+    t4a->SetLineAmount(16, 100040);
+    t4a->SetLineAmount(22, 20000);
+    for (auto [p, role] : {std::pair{&t, 0}, std::pair{&s, 1}}) {
+        auto* t1032 = dynamic_cast<CFieldForm*>(p->GetForm(kT1032, true));
+        t1032->SetInt(1, role);
+        t1032->SetAmount(4, 50020);
+        t1032->SetInt(10, 1);
+    }
+    RecalculateReturn(ret, -1, nullptr);
+
+    EXPECT_NEAR(T1Of(t).GetAmount(21000), 50020, 0.001);
+    EXPECT_NEAR(T1Of(s).GetAmount(11600), 50020, 0.001);
+    for (auto [p, income] : {std::pair{&t, 100040.0}, std::pair{&s, 50020.0}}) {
+        SCOPED_TRACE(p == &t ? "pensioner" : "transferee");
+        TaxData_T1New& t1 = T1Of(*p);
+        EXPECT_NEAR(t1.GetAmount(15000), income, 0.001);
+        EXPECT_NEAR(t1.GetAmount(31400), 2000, 0.001);
+        EXPECT_NEAR(t1.GetAmount(23600), 50020, 0.001);
+        EXPECT_NEAR(t1.GetAmount(26000), 50020, 0.001);
+        EXPECT_NEAR(t1.GetAmount(35000), 2959.28, 0.001);
+        EXPECT_NEAR(t1.GetAmount(42000), 4675.17, 0.001);
+        EXPECT_NEAR(t1.GetAmount(42800), 2523.91, 0.001);
+        EXPECT_NEAR(t1.GetAmount(43500), 7199.08, 0.001);
+    }
+    const double family = T1Of(t).GetAmount(48400) - T1Of(t).GetAmount(48500) + T1Of(s).GetAmount(48400) -
+                          T1Of(s).GetAmount(48500);
+    EXPECT_NEAR(family, 5601.84, 0.001);
+}
+
+}  // namespace

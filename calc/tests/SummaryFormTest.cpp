@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "calc/CalcEnvironment.h"
+#include "calc/SummaryForm.h"
+#include "model/BenefitEstimators.h"
+#include "model/IndividualTaxData2004.h"
+#include "platform/forms/DependantInfo.h"
+#include "platform/forms/FederalForms.h"
+
+namespace {
+
+// ---------------------------------------------------------------- the summary of a person
+
+class SummaryTest : public ::testing::Test {
+protected:
+    SummaryTest() {
+        deps.AllocData(12);
+        env.now = COleDateTime(2020, 3, 15, 10, 0, 0);
+        for (CIndividualTaxData2004* p : {&taxpayer, &spouse}) {
+            p->SetProvinceValue(9);
+            T1(*p)->SetInt(T1F::MaritalStatus, MARITAL_MARRIED);
+            T1(*p)->SetDate(T1F::BirthDate, COleDateTime(1985, 1, 1, 0, 0, 0));
+            p->GetForm(93, true);
+        }
+    }
+    static TaxData_T1New* T1(CIndividualTaxData2004& p) { return dynamic_cast<TaxData_T1New*>(p.GetForm(1, true)); }
+    static CFieldForm* Summary(CIndividualTaxData2004& p) { return dynamic_cast<CFieldForm*>(p.GetForm(93)); }
+    void AddChild(int index, int birthYear) {
+        DependantRecord& r = *deps.GetAt(index);
+        std::strcpy(r.firstName, "Kid");
+        r.relationship = DEPREL_SON;
+        r.birthDate = COleDateTime(birthYear, 6, 1, 0, 0, 0);
+    }
+    // Net incomes as the exchange of stage 2 leaves them.
+    void SetNetIncomes(double taxpayerIncome, double spouseIncome) {
+        T1(taxpayer)->SetAmount(23600, taxpayerIncome);
+        T1(spouse)->SetAmount(23600, spouseIncome);
+        T1(taxpayer)->SetAmount(T1F::SpouseNetIncome, spouseIncome);
+        T1(spouse)->SetAmount(T1F::SpouseNetIncome, taxpayerIncome);
+    }
+    void FillBoth() {
+        FillSummaryForm(taxpayer, &spouse, false, env);
+        FillSummaryForm(spouse, &taxpayer, true, env);
+    }
+
+    _DependantInfoStruct deps;
+    CIndividualTaxData2004 taxpayer{TRUE, &deps};
+    CIndividualTaxData2004 spouse{TRUE, &deps};
+    FixedCalcEnvironment env;
+};
+
+TEST_F(SummaryTest, EstimatesGoToTheSpouseWithTheLowerIncomeOnTheFamilyIncome) {
+    AddChild(0, 2016);
+    SetNetIncomes(50000, 20000);
+    FillBoth();
+    EXPECT_EQ(Summary(taxpayer)->GetAmount(T1KSF::GSTCreditEstimate), 0);
+    EXPECT_EQ(Summary(taxpayer)->GetAmount(T1KSF::CCBEstimate), 0);
+    EXPECT_NEAR(Summary(spouse)->GetAmount(T1KSF::GSTCreditEstimate), EstimateGstHstCredit(20000, true, 50000, false, 1), 0.001);
+    EXPECT_NEAR(Summary(spouse)->GetAmount(T1KSF::CCBEstimate), EstimateCanadaChildBenefit(9, 1, 0, 0, 70000), 0.001);
+}
+
+TEST_F(SummaryTest, EqualIncomesShowTheFamilysEstimatesOnceOnTheTaxpayersSummary) {
+    AddChild(0, 2016);
+    SetNetIncomes(15000, 15000.005);  // equal within the cent tolerance
+    FillBoth();
+    EXPECT_GT(Summary(taxpayer)->GetAmount(T1KSF::CCBEstimate), 0);
+    EXPECT_GT(Summary(taxpayer)->GetAmount(T1KSF::GSTCreditEstimate), 0);
+    EXPECT_EQ(Summary(spouse)->GetAmount(T1KSF::CCBEstimate), 0);
+    EXPECT_EQ(Summary(spouse)->GetAmount(T1KSF::GSTCreditEstimate), 0);
+}
+
+TEST_F(SummaryTest, OverrideMovesTheEstimatesToTheHigherIncome) {
+    SetNetIncomes(25000, 10000);
+    Summary(taxpayer)->SetFlag(T1KSF::OverrideEstimates, true);
+    Summary(spouse)->SetFlag(T1KSF::OverrideEstimates, true);
+    FillBoth();
+    EXPECT_GT(Summary(taxpayer)->GetAmount(T1KSF::GSTCreditEstimate), 0);
+    EXPECT_EQ(Summary(spouse)->GetAmount(T1KSF::GSTCreditEstimate), 0);
+}
+
+TEST_F(SummaryTest, SingleParentClaimsTheEligibleDependantWithNoFurtherChild) {
+    T1(taxpayer)->SetInt(T1F::MaritalStatus, MARITAL_SINGLE);
+    AddChild(0, 2012);
+    T1(taxpayer)->SetAmount(23600, 25000);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    EXPECT_NEAR(Summary(taxpayer)->GetAmount(T1KSF::GSTCreditEstimate), EstimateGstHstCredit(25000, false, 0, true, 0), 0.001);
+}
+
+TEST_F(SummaryTest, SixteenYearOldGetsEstimatesOnlyWithAChild) {
+    TaxData_T1New& t1 = *T1(taxpayer);
+    t1.SetInt(T1F::MaritalStatus, MARITAL_SINGLE);
+    t1.SetDate(T1F::BirthDate, COleDateTime(2003, 2, 1, 0, 0, 0));
+    t1.SetAmount(23600, 12000);
+    EXPECT_FALSE(IsEligibleForBenefitEstimates(taxpayer));
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    EXPECT_EQ(Summary(taxpayer)->GetAmount(T1KSF::GSTCreditEstimate), 0);
+    AddChild(0, 2019);
+    EXPECT_TRUE(IsEligibleForBenefitEstimates(taxpayer));
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    EXPECT_GT(Summary(taxpayer)->GetAmount(T1KSF::GSTCreditEstimate), 0);
+}
+
+TEST_F(SummaryTest, AgeTwoBelowNineteenIsTheLimit) {
+    T1(taxpayer)->SetInt(T1F::MaritalStatus, MARITAL_SINGLE);
+    T1(taxpayer)->SetDate(T1F::BirthDate, COleDateTime(2002, 12, 31, 0, 0, 0));  // 17: 17 + 2 = 19
+    EXPECT_TRUE(IsEligibleForBenefitEstimates(taxpayer));
+    T1(taxpayer)->SetDate(T1F::BirthDate, COleDateTime(2003, 1, 1, 0, 0, 0));  // 16
+    EXPECT_FALSE(IsEligibleForBenefitEstimates(taxpayer));
+}
+
+TEST_F(SummaryTest, RefundFlagRrspRoomAndAverageRate) {
+    TaxData_T1New& t1 = *T1(taxpayer);
+    t1.SetAmount(10100, 200000);
+    t1.SetAmount(20600, 5000);
+    t1.SetAmount(15000, 200000);
+    t1.SetAmount(43500, 50000);
+    t1.SetAmount(48500, 0);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    CFieldForm& s = *Summary(taxpayer);
+    EXPECT_EQ(s.GetInt(T1KSF::RefundFlag), 1) << "a balance of exactly 0 is no balance owing";
+    EXPECT_EQ(s.GetAmount(T1KSF::RRSPLimitNextYear), 22230);  // min(36000, 27230) - 5000
+    EXPECT_EQ(s.GetAmount(T1KSF::AverageRate), 25);
+    EXPECT_EQ(s.GetAmount(10100), 200000) << "every T1 line is copied";
+    EXPECT_EQ(s.GetText(T1KSF::TaxYear), CString("2019"));
+
+    t1.SetAmount(48500, 0.01);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    EXPECT_EQ(s.GetInt(T1KSF::RefundFlag), 0);
+}
+
+TEST_F(SummaryTest, ScheduleAndMovingAmountsAndTheirDates) {
+    auto* sch3 = dynamic_cast<CFieldForm*>(taxpayer.GetForm(4, true));
+    sch3->SetAmount(19700, -1200);
+    auto* t1m = dynamic_cast<CFieldForm*>(taxpayer.InsertForm(102, taxpayer.NewId(), true, 0, false)->form);
+    t1m->SetAmount(7, 5000);
+    t1m->SetAmount(9, 3500);
+    auto* t1mSpent = dynamic_cast<CFieldForm*>(taxpayer.InsertForm(102, taxpayer.NewId(), true, 0, false)->form);
+    t1mSpent->SetAmount(7, 1000);
+    t1mSpent->SetAmount(9, 1800);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    CFieldForm& s = *Summary(taxpayer);
+    EXPECT_EQ(s.GetAmount(T1KSF::CapitalLoss), 1200);
+    EXPECT_EQ(s.GetAmount(T1KSF::T1MRemainder), 1500) << "a negative remainder adds nothing";
+    EXPECT_EQ(s.GetDate(T1KSF::T1ADate), COleDateTime(1899, 12, 30, 0, 0, 0));
+
+    dynamic_cast<CFieldForm*>(taxpayer.GetForm(39, true))->SetAmount(2, 700);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    EXPECT_EQ(s.GetAmount(T1KSF::CapitalLoss), 700);
+    EXPECT_EQ(s.GetDate(T1KSF::T1ADate), env.now) << "the date comes from the environment's clock";
+}
+
+TEST_F(SummaryTest, NothingWithoutASummaryForm) {
+    taxpayer.RemoveForm(taxpayer.GetForm(93), true);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    EXPECT_FALSE(taxpayer.HasForm(93));
+}
+
+}  // namespace
