@@ -289,6 +289,18 @@ TEST_F(LaterStagesTest, Schedule11LimitSwitchesAboveTheFirstBracket) {
     EXPECT_EQ(sch11->GetAmount(11), 12069 + 2000);
 }
 
+TEST_F(LaterStagesTest, Stage3Order) {
+    auto* sch2 = person.Add(3);
+    for (int type : {157, 11, 29, 6})
+        person.Add(type);
+    t1->SetAmount(T1F::SpouseTaxableIncome, 30000);
+    Run(3);
+    EXPECT_EQ(Only({"Calculate"}), (Log{"6:TaxData_Sch5::Calculate01", "11:TaxData_Sch11::Calculate01",
+                                       "157:TaxData_Sch12_2016::Calculate01"}))
+        << "Schedule 2 is prepared here and calculated in stage 4";
+    EXPECT_EQ(sch2->GetAmount(1), 30000) << "the spouse's taxable income limits the transfer";
+}
+
 TEST_F(LaterStagesTest, Stage3StoresTheDayCountsAndFeedsSchedule5) {
     auto* sch5 = person.Add(6);
     Stages({365, 200, 120}).Stage3();
