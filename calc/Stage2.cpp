@@ -67,9 +67,9 @@ void CLaterStages::Stage2() {
 
     RRSPAndDisabilitySupports();
     MovingAndExplorationExpenses();
-    // Employment income from the slips that is also income for the
-    // employment expenses; the expenses start again from 0.
-    t1.SetAmount(T1F::TaxExemptIncome, totals.t4Box71 + totals.t4apExempt);
+    // Exempt income of the slips (employment and CPP benefits); the
+    // employment expenses start again from 0.
+    t1.SetAmount(T1C::ExemptIncomeTotal, totals.t4Box71 + totals.t4apExempt);
     t1.SetAmount(22900, 0);
     EmploymentExpenses();
     EmploymentInsuranceOnSelfEmployment();
