@@ -36,11 +36,11 @@ double Sum(const TaxData_T1New& t1, std::initializer_list<DWORD> ids) {
     return sum;
 }
 
-}  // namespace
-
 double Schedule11IncomeLimit(double taxableIncome, double taxOnIncome) {
     return calc::Exceeds(taxableIncome, kSch11FirstBracket) ? taxOnIncome / kSch11Rate : taxableIncome;
 }
+
+}  // namespace
 
 void CLaterStages::Stage3() {
     TaxData_T1New& t1 = m_t1;
