@@ -67,9 +67,9 @@ void CLaterStages::Stage2() {
 
     RRSPAndDisabilitySupports();
     MovingAndExplorationExpenses();
-    // Employment income from the slips that is also income for the
-    // employment expenses; the expenses start again from 0.
-    t1.SetAmount(T1F::TaxExemptIncome, totals.t4Box71 + totals.t4apExempt);
+    // Exempt income of the slips (employment and CPP benefits); the
+    // employment expenses start again from 0.
+    t1.SetAmount(T1C::ExemptIncomeTotal, totals.t4Box71 + totals.t4apExempt);
     t1.SetAmount(22900, 0);
     EmploymentExpenses();
     EmploymentInsuranceOnSelfEmployment();
@@ -215,7 +215,7 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
     auto* sch8 = Find<TaxData_Sch8_14>(Sch8);
     auto* rc381 = Find<TaxData_RC381>(RC381);
     auto* cpt20 = Find<TaxData_CPT20_New>(CPT20);
-    constexpr DWORD kCpt20CPPForm = 3, kCpt20Amount1 = 7, kCpt20Amount2 = 8;
+    constexpr DWORD kCpt20CPPForm = 3;
     if (cpt20) {
         constexpr DWORD kSetting = 8;  // the CPP form's own setting (field 372)
         const int setting = sch8 ? sch8->GetInt(kSetting) : rc381 ? rc381->GetInt(kSetting) : -100;
@@ -239,8 +239,10 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
         t1.SetInt(T1F::CPPFormChoice, choice);
     }
 
-    // What both CPP forms receive.
-    auto fill = [&](CFieldForm& form, int field372) {
+    // What both CPP forms receive. The election answers (fields 372 and
+    // 374) and the CPT20 amounts join as the forms' tables come to carry
+    // them.
+    auto fill = [&](CFieldForm& form) {
         form.SetInt(1, months);
         form.SetInt(2, months18);
         form.SetAmount(3, a);
@@ -248,25 +250,20 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
         form.SetInt(5, t1.GetAge());
         form.SetFlag(6, t1.IsDeceased());
         form.SetFlag(7, t1.isCPT30AnswerNeeded());
-        (void)t1.isField372Allowed(field372);
-        (void)t1.isField374Allowed(field372);
-        (void)cpt20;
     };
     if (rc381) {
-        fill(*rc381, rc381->GetInt(8));
+        fill(*rc381);
         Run(rc381, "TaxData_RC381::mockCPPQPPMonthIfNeeded", [](TaxData_RC381& f) { f.mockCPPQPPMonthIfNeeded(); });
         if (choice == 2)
             months = rc381->GetInt(1);
     }
     if (sch8) {
-        fill(*sch8, sch8->GetInt(8));
+        fill(*sch8);
         Run(sch8, "TaxData_Sch8_14::mockCPPQPPMonthIfNeeded", [](TaxData_Sch8_14& f) { f.mockCPPQPPMonthIfNeeded(); });
         if (choice == 1)
             months = sch8->GetInt(1);
         // Its slip flag is the one stage 1 set from the slips.
     }
-    (void)kCpt20Amount1;
-    (void)kCpt20Amount2;
 
     t1.SetInt(T1F::CPPMonths, months);
     for (int row = 0; row < CppRowCount; ++row)
@@ -332,8 +329,7 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
     TaxData_T1New& t1 = m_t1;
     auto* t1206 = Find<TaxData_T1206New>(T1206);
     if (t1206) {
-        constexpr DWORD kSplitIncome = 1, kAmount1 = 2, kAmount2 = 3, kAmount3 = 4;
-        (void)kSplitIncome;
+        constexpr DWORD kAmount1 = 2, kAmount2 = 3, kAmount3 = 4;
         t1206->SetAmount(kAmount1, t1.GetAmount(12000));
         t1206->SetAmount(kAmount2, t1.GetAmount(12010));
         t1206->SetAmount(kAmount3, t1.GetAmount(12100));

@@ -23,11 +23,11 @@ constexpr double kT1212Share = 0.5;
 // Non-refundable credits of Schedule B at the lowest rate.
 constexpr double kNonResidentRate = 0.15;
 
-// The credit amounts that come before tuition on Schedule 1 (lines 30000
-// to 31900, less the tuition and transfer lines that follow).
-constexpr DWORD kCreditsBeforeTuition[24] = {30000, 30100, 30300, 30400, 30425, 30450, 30500, 30800,
-                                             31000, 31200, 31217, 31220, 31240, 31260, 31270, 31285,
-                                             31300, 31400, 31600, 31800, 31900, 33200, 34900, 30499};
+// The credit amounts that come before tuition on Schedule 1: lines 30000
+// to 31900.
+constexpr DWORD kCreditsBeforeTuition[] = {30000, 30100, 30300, 30400, 30425, 30450, 30500,
+                                           30800, 31000, 31200, 31217, 31220, 31240, 31260,
+                                           31270, 31285, 31300, 31400, 31600, 31800, 31900};
 
 double Sum(const TaxData_T1New& t1, std::initializer_list<DWORD> ids) {
     double sum = 0;
@@ -36,11 +36,11 @@ double Sum(const TaxData_T1New& t1, std::initializer_list<DWORD> ids) {
     return sum;
 }
 
-}  // namespace
-
 double Schedule11IncomeLimit(double taxableIncome, double taxOnIncome) {
     return calc::Exceeds(taxableIncome, kSch11FirstBracket) ? taxOnIncome / kSch11Rate : taxableIncome;
 }
+
+}  // namespace
 
 void CLaterStages::Stage3() {
     TaxData_T1New& t1 = m_t1;
@@ -69,8 +69,7 @@ void CLaterStages::Stage3() {
             limit += t1.GetAmount(T1F::SplitIncomeAmount);
         double base = 0;
         for (DWORD id : kCreditsBeforeTuition)
-            if (id != 30499)  // a count, not an amount
-                base += t1.GetAmount(id);
+            base += t1.GetAmount(id);
         SetIfCarried(*sch11, Input::Sch11IncomeLimit, limit);
         SetIfCarried(*sch11, Input::Sch11CreditBase, base);
         Run(sch11, "TaxData_Sch11::Calculate01", [](TaxData_Sch11& f) { f.Calculate01(); });

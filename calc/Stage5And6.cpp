@@ -1,7 +1,7 @@
 // Stages 5 and 6: provincial tax, the balance, the identification data of
 // the forms filed with the return, the wizard data; then the minimum-tax
 // markers and the removal of forms the return no longer uses.
-#include <algorithm>
+#include <cstdio>
 
 #include "calc/CalcAmounts.h"
 #include "calc/LaterStages.h"
@@ -13,8 +13,6 @@ using namespace stage;
 int g_nT183RequestCount = 0;
 
 namespace {
-
-constexpr const char* kYear = "2019";
 
 CString Text(const char* format, int value) {
     char buffer[32];
@@ -100,14 +98,12 @@ void CLaterStages::Stage5(bool isSpouse) {
 }
 
 void CLaterStages::LossCarryback() {
-    TaxData_T1New& t1 = m_t1;
     auto* t1a = Find<TaxData_T1ANew>(T1A);
     if (!t1a)
         return;
     // The form's table carries the two losses to carry back; the income
     // categories join as it comes to carry them.
     Run(t1a, "TaxData_T1ANew::Calculate01", [](TaxData_T1ANew& f) { f.Calculate01(); });
-    (void)t1;
 }
 
 void CLaterStages::IdentificationForms() {

@@ -279,6 +279,26 @@ TEST_F(LaterStagesTest, Schedule11LimitSwitchesAboveTheFirstBracket) {
         Run(3);
         EXPECT_NEAR(sch11->GetAmount(10), c.expectedLimit, 1e-6);
     }
+    // The credits claimed before tuition: lines 30000 to 31900, not the
+    // medical expenses or donations that come after it.
+    t1->SetAmount(30000, 12069);
+    t1->SetAmount(30800, 2000);
+    t1->SetAmount(33200, 500);
+    t1->SetAmount(34900, 75);
+    Run(3);
+    EXPECT_EQ(sch11->GetAmount(11), 12069 + 2000);
+}
+
+TEST_F(LaterStagesTest, Stage3Order) {
+    auto* sch2 = person.Add(3);
+    for (int type : {157, 11, 29, 6})
+        person.Add(type);
+    t1->SetAmount(T1F::SpouseTaxableIncome, 30000);
+    Run(3);
+    EXPECT_EQ(Only({"Calculate"}), (Log{"6:TaxData_Sch5::Calculate01", "11:TaxData_Sch11::Calculate01",
+                                       "157:TaxData_Sch12_2016::Calculate01"}))
+        << "Schedule 2 is prepared here and calculated in stage 4";
+    EXPECT_EQ(sch2->GetAmount(1), 30000) << "the spouse's taxable income limits the transfer";
 }
 
 TEST_F(LaterStagesTest, Stage3StoresTheDayCountsAndFeedsSchedule5) {
@@ -454,6 +474,7 @@ TEST_F(LaterStagesTest, T183TakesTheBalanceOwingTheRequestCountAndKeepsItsDocume
     g_nT183RequestCount = 3;
     Stages().Stage5(false);
     EXPECT_EQ(t183->GetAmount(27), 250);
+    EXPECT_EQ(t183->GetText(21), "Lee");
     EXPECT_EQ(t183->GetAmount(T183F::PadAmount), 250) << "own setting 0: the debit is the balance owing";
     EXPECT_EQ(t183->GetText(T183F::DCN), "4711") << "a T183 without a number takes the preferences' one";
     EXPECT_EQ(t183->GetInt(19), 3);

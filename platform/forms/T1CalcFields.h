@@ -44,4 +44,5 @@ constexpr DWORD SplitIncomeGrossUp = 431;  // that dividend amount x 0.33 / 0.15
 constexpr DWORD ProvinceTaxBase = 432;     // federal tax for the provincial modules (stage 4)
 constexpr DWORD CWBWorkingIncome = 433;    // employment income (lines 10100 and 10400) of stage 4
 constexpr DWORD MinimumOrRegularTax = 434; // basic federal tax, or a Quebec resident's minimum tax
+constexpr DWORD ExemptIncomeTotal = 435;   // exempt employment income and exempt CPP benefits of the slips
 }  // namespace T1C

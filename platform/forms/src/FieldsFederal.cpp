@@ -564,6 +564,13 @@ const FieldTable& FieldsT183() {
         {17    , "PreparerCorporation",     Int, 0    , In          , "The electronic filer is a corporation", 1, 1},
         {18    , "FilerExpiry",             Dat, 0    , In          , "EFILE authorization expiry date", 1, 1},
         {19    , "RequestCount",            Int, 0    , Calc        , "Requests made in this session", 0, 0},
+        {20    , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
+        {21    , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
+        {22    , "SIN",                     Txt, 0    , Calc        , "Social insurance number", 1, 1},
+        {23    , "TotalIncome",             Amt, 0    , Calc        , "Total income (line 15000)", 1, 1},
+        {24    , "TaxableIncome",           Amt, 0    , Calc        , "Taxable income (line 26000)", 1, 1},
+        {25    , "Credits",                 Amt, 0    , Calc        , "Federal non-refundable tax credits (line 35000)", 1, 1},
+        {26    , "Refund",                  Amt, 0    , Calc        , "Refund (line 48400)", 1, 1},
         {27    , "BalanceOwing",            Amt, 0    , Calc        , "Balance owing (line 48500)", 1, 1},
         {28    , "OwnPadAmount",            Int, 0    , In          , "Debit an amount other than the balance owing", 1, 1},
     };

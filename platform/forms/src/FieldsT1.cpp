@@ -359,6 +359,7 @@ const FieldTable& FieldsT1() {
         {T1C::ProvinceTaxBase,   "ProvinceTaxBase",        Amt, 0, Calc, "Federal tax handed to the provincial calculation",      0, 0},
         {T1C::CWBWorkingIncome,  "CWBWorkingIncome",       Amt, 0, Calc, "Employment income for the Canada workers benefit",      0, 0},
         {T1C::MinimumOrRegularTax, "MinimumOrRegularTax",  Amt, 0, Calc, "Basic federal tax, or a Quebec resident's minimum tax", 0, 0},
+        {T1C::ExemptIncomeTotal, "ExemptIncomeTotal",      Amt, 0, Calc, "Exempt employment income and exempt CPP benefits of the slips", 0, 0},
     };
     return table;
 }
