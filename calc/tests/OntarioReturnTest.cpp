@@ -51,8 +51,6 @@ TEST_F(OntarioReturnTest, EmployeeWithCPPAndEIAtTheMaxima) {
     t4->SetLineAmount(24, 53100.00);   // EI insurable earnings
     t4->SetLineAmount(26, 57400.00);   // CPP pensionable earnings
     Calculate();
-    if (t1->GetAmount(15000) == 0)
-        GTEST_SKIP() << "the form library's federal arithmetic is not linked into this build";
 
     // Total income: line 10100 only.
     EXPECT_DOUBLE_EQ(t1->GetAmount(15000), 60000.00);
