@@ -8,25 +8,6 @@
 #include "model/SlipsTotal.h"
 #include "platform/forms/FormsInfo.h"
 
-namespace {
-
-// Rental income: the T1's rental lines or a rental statement.
-bool HasRentalIncome(const PersonReturnView& view) {
-    const CTaxData_Form* t1 = view.GetForm(VF_T1);
-    return IsPresent(LineAmount(t1, 12599)) || IsPresent(LineAmount(t1, 12600)) || view.HasForm(12);
-}
-
-// The reference tables are read directly: the model still carries stand-ins
-// of the library's lookup functions under the same names.
-bool IsStatementOfFinancialData(int formType) {
-    for (int i = 0; i < SFD_Forms_Num; ++i)
-        if (SFD_Forms_Info[i] == formType)
-            return true;
-    return false;
-}
-
-}  // namespace
-
 void BuildPersonReturnView(CIndividualTaxData2004& person, const ValidationSettings& settings,
                            CIndividualTaxData2004* spouse, PersonReturnView& view) {
     STRUCT_SLIPS_TOTAL totals;
@@ -47,14 +28,16 @@ void BuildPersonReturnView(CIndividualTaxData2004& person, const ValidationSetti
     view.totals.t1204Count = totals.t1204Count;
 
     // Schedule 5's spouse amount (the person's status value 303).
-    view.scheduleFiveStatus = FieldNumber(view.GetForm(VF_Sch5), "Line303");
-    view.hasRentalIncome = HasRentalIncome(view);
+    int scheduleFive = 0;
+    person.GetStatusValue(303, scheduleFive);
+    view.scheduleFiveStatus = scheduleFive;
+    view.hasRentalIncome = person.HasRentalIncome();
     view.hasSharedSlip = person.HasSharedSlip();
     PersonCalcAdapter calcPerson(person);
     view.eligibleForCWB = PersonCalcSupport(calcPerson).IsEligibleForCWB();
     view.efilerNumber = settings.efilerNumber;
     view.efilerPassword = settings.efilerPassword;
-    view.isSFDForm = IsStatementOfFinancialData;
+    view.isSFDForm = IsSFDForm;
     ConnectProvincialModules(view, person.GetProvsTaxMgr(), spouse ? &spouse->GetProvsTaxMgr() : nullptr);
 }
 
@@ -82,12 +65,9 @@ int ConfirmIndividualBeforeFiling(CIndividualTaxData2004& person, BYTE flags) {
 ValidationTitles DefaultValidationTitles() {
     ValidationTitles titles;
     titles.slip = [](int type) {
-        const STRUCT_SLIPS_INFO* info = type >= 0 && type < Global_Slips_Num ? &Global_Slips_Info[type] : nullptr;
+        const STRUCT_SLIPS_INFO* info = GetSlipInfo(type);
         return CString(info && info->shortName ? info->shortName : "");
     };
-    titles.form = [](int type) {
-        const STRUCT_FORMS_INFO* info = type >= 0 && type < Global_Forms_Num ? &Global_Forms_Info[type] : nullptr;
-        return CString(info && info->title ? info->title : "");
-    };
+    titles.form = [](int type) { return CString(GetFormTitle(type)); };
     return titles;
 }
