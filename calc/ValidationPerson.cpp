@@ -1,5 +1,7 @@
 #include "calc/ValidationPerson.h"
 
+#include <memory>
+
 #include "calc/PersonCalcAdapter.h"
 #include "calc/PersonCalcSupport.h"
 #include "calc/ValidationForms.h"
@@ -60,6 +62,42 @@ int ConfirmIndividualBeforeFiling(CIndividualTaxData2004& person, BYTE flags) {
     PersonReturnView view;
     BuildPersonReturnView(person, {}, nullptr, view);
     return ConfirmPersonBeforeFiling(view, flags);
+}
+
+int GetValidationReportOfReturn(CIndividualTaxData2004& taxpayer, CIndividualTaxData2004* spouse, BYTE mode,
+                                const ValidationSettings& settings, CString& report, bool forSpouse) {
+    if (forSpouse && !spouse)
+        return 0;  // a single return has no spouse's report; the text stays
+    CIndividualTaxData2004& person = forSpouse ? *spouse : taxpayer;
+    PersonReturnView view;
+    BuildPersonReturnView(person, settings, nullptr, view);
+    return GetPersonValidationReport(view, mode, DefaultValidationTitles(), report);
+}
+
+int ConfirmReturnOfPersonsBeforeFiling(CIndividualTaxData2004& taxpayer, CIndividualTaxData2004* spouse,
+                                       bool currentIsSpouse, BYTE mode, bool skipDcnQuestion) {
+    PersonReturnView taxpayerView, spouseView;
+    BuildPersonReturnView(taxpayer, {}, spouse, taxpayerView);
+    if (spouse)
+        BuildPersonReturnView(*spouse, {}, &taxpayer, spouseView);
+
+    PersonCalcAdapter taxpayerCalc(taxpayer);
+    PersonCalcSupport taxpayerSupport(taxpayerCalc);
+    std::unique_ptr<PersonCalcAdapter> spouseCalc;
+    std::unique_ptr<PersonCalcSupport> spouseSupport;
+    if (spouse) {
+        spouseCalc = std::make_unique<PersonCalcAdapter>(*spouse);
+        spouseSupport = std::make_unique<PersonCalcSupport>(*spouseCalc);
+    }
+
+    FilingQuestionsView view;
+    view.coupled = spouse != nullptr;
+    view.taxpayer = &taxpayerView;
+    view.spouse = spouse ? &spouseView : nullptr;
+    view.current = currentIsSpouse && spouse ? &spouseView : &taxpayerView;
+    view.dependants = taxpayer.GetDepInfo();
+    view.familyEligibleForCWB = IsFamilyEligibleForCWB(taxpayerSupport, spouseSupport.get());
+    return ConfirmReturnBeforeFiling(view, mode, skipDcnQuestion);
 }
 
 ValidationTitles DefaultValidationTitles() {
