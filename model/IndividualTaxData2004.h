@@ -23,6 +23,8 @@ class CEnumTaxSlipObj;
 class CEnumTaxNoteObj;
 class CEnumTaxWizardObj;
 struct STRUCT_SLIPS_TOTAL;
+class DownloadedTaxData;
+class AutoFillApplyOptions;
 
 // Warning shown before a T5013 form is added.
 constexpr UINT IDS_CONFIRM_ADD_T5013 = 62647;
@@ -219,6 +221,20 @@ public:
     double m_carriedMovingAmount = 0.0;
     bool m_carriedOldSch1Flag = false;
     LONG m_carriedOldSch1Values[3] = {0, 0, 0};
+
+    // ---- downloaded CRA data (ApplyDownloadedData.cpp)
+    // Takes the selected parts of one person's download into the return,
+    // first removing what an earlier download made. 0, or -1 without data.
+    int ApplyAutoFillData(DownloadedTaxData* data, AutoFillApplyOptions* options);
+    // ---- end of downloaded CRA data
+
+    // ---- wizard data and the forms (WizardDataTransfer.cpp)
+    // Pushes the answers of one wizard-data object (types 1 to 6) into the
+    // forms; a missing object skips the step.
+    void WizardDataToForms(int wizardType);
+    // Refreshes every wizard-data object from the forms.
+    void FormsToWizardData(bool isSpouse);
+    // ---- end of wizard data
 
 private:
     // The one form of a type, or null (none, or several); never creates.

@@ -106,6 +106,21 @@ public:
     int Calculate01();
 };
 
+// Field ids of the T5013: four partnership blocks (rows 0 to 3).
+namespace T5013F {
+constexpr DWORD PartnershipName = 1, PartnershipKind = 2, Province = 3, SIN = 4, GrossIncome = 5, NetIncome = 6;
+constexpr int kBlocks = 4;
+// Kinds of a block; a block of kind KindNone is not in use.
+constexpr LONG KindNone = -1, KindRental = 1, KindBusiness = 2, KindProfessional = 3, KindCommission = 4, KindFarming = 5,
+               KindFishing = 6;
+}
+
+// Field ids of the CPT20 that its own operations use; entries are rows 0 to 5.
+namespace CPT20F {
+constexpr DWORD Elected = 1, ElectedF399 = 2, CPPForm = 3, EntryPensionable = 4, EntryBox16 = 5, EntryBox17 = 6;
+constexpr int kEntries = 6;
+}
+
 // Field ids of Schedule 3 that its own operations use.
 namespace Sch3F {
 constexpr DWORD EquityCount = 1, EquityDescription = 2, EquityYearAcquired = 3, EquityProceeds = 4, EquityCost = 5,
@@ -323,6 +338,9 @@ public:
     int WriteFreeData(BYTE flags, int index, NetfileGenObjParamStru& param);
     int GetCountOfBarcodeSFDForms();
     int GetCountOfSFDForms();
+
+private:
+    int CountBlocksOfKind(LONG kind) const;
 };
 
 // T1A Request for Loss Carryback

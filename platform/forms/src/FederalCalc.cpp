@@ -15,18 +15,8 @@ int TaxData_T1212New::Calculate01() { return 0; }
 int CTaxData_T2042::Calculate01() { return 0; }
 int CTaxData_T2042::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T5013::Calculate01() { return 0; }
-bool CTaxData_T5013::IsThisSFD(int index) { return false; }
-double CTaxData_T5013::GetTotalNonLossNetIncome() { return 0.0; }
 int CTaxData_T5013::ConvertToNetfile(BYTE flags, int index, NetfileGenObjParamStru* param) { return 0; }
-int CTaxData_T5013::HaveRentalIncome() { return 0; }
-int CTaxData_T5013::HaveBusinessIncome() { return 0; }
-int CTaxData_T5013::HaveProfessionalIncome() { return 0; }
-int CTaxData_T5013::HaveFarmIncome() { return 0; }
-int CTaxData_T5013::HaveCommissionIncome() { return 0; }
-int CTaxData_T5013::HaveFishIncome() { return 0; }
 int CTaxData_T5013::WriteFreeData(BYTE flags, int index, NetfileGenObjParamStru& param) { return 0; }
-int CTaxData_T5013::GetCountOfBarcodeSFDForms() { return 0; }
-int CTaxData_T5013::GetCountOfSFDForms() { return 0; }
 int CTaxData_T2222::Calculate01() { return 0; }
 int CTaxData_T2121::Calculate01() { return 0; }
 int CTaxData_T2121::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
@@ -34,10 +24,6 @@ int CTaxData_T1DD::Calculate01() { return 0; }
 int CTaxData_RC71::Calculate01() { return 0; }
 int CTaxData_T5004::Calculate01() { return 0; }
 int TaxData_CPT20_New::Calculate() { return 0; }
-bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() { return false; }
-bool TaxData_CPT20_New::hadElectedIncomeToPayCPP() { return false; }
-void TaxData_CPT20_New::clearEntry() {}
-void TaxData_CPT20_New::setEntryN(int entry, double pensionable, double box16, double box17) {}
 int TaxData_T777New::Calculate01() { return 0; }
 int TaxData_T777New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_TL2_New::Calculate01() { return 0; }
@@ -55,7 +41,6 @@ int CTaxData_T1ADJ::Calculate01() { return 0; }
 int TaxData_T1013New::Calculate() { return 0; }
 int TaxData_T1013New::getT1013XMLContent(const CString& templateFolder, FILE* file) { return 0; }
 int TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment() { return 0; }
-bool TaxData_Sch6::isInNetfile() { return false; }
 int CTaxData_T2205::Calculate01() { return 0; }
 int TaxData_T2125_New::Calculate01() { return 0; }
 int TaxData_T2125_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }

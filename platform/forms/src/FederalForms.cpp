@@ -202,7 +202,11 @@ TaxData_T936New::TaxData_T936New(WORD type) : CFieldForm(TAXOBJ_FORM, type, Fiel
 CTaxData_T2036::CTaxData_T2036(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2036()) { SetDisplayNameField(1); }
 TaxData_T2209_2036::TaxData_T2209_2036(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2209()) { SetDisplayNameField(1); }
 TaxData_T2017New::TaxData_T2017New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2017()) {}
-CTaxData_T5013::CTaxData_T5013(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT5013()) { SetDisplayNameField(1); }
+CTaxData_T5013::CTaxData_T5013(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT5013()) {
+    SetDisplayNameField(T5013F::PartnershipName);
+    for (int block = 0; block < T5013F::kBlocks; ++block)
+        SetInt(T5013F::PartnershipKind, T5013F::KindNone, block);
+}
 TaxData_T1ANew::TaxData_T1ANew(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1A()) {}
 TaxData_T657New::TaxData_T657New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT657()) {}
 CTaxData_T2222::CTaxData_T2222(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT2222()) {}
@@ -307,3 +311,67 @@ int TaxData_T778New::SyncWithSpouseT778(TaxData_T778New* other) {
     SyncSharedData(other);
     return 0;
 }
+
+int CTaxData_T5013::CountBlocksOfKind(LONG kind) const {
+    int count = 0;
+    for (int block = 0; block < T5013F::kBlocks; ++block)
+        if (GetInt(T5013F::PartnershipKind, block) == kind)
+            ++count;
+    return count;
+}
+
+int CTaxData_T5013::HaveRentalIncome() { return CountBlocksOfKind(T5013F::KindRental); }
+int CTaxData_T5013::HaveBusinessIncome() { return CountBlocksOfKind(T5013F::KindBusiness); }
+int CTaxData_T5013::HaveProfessionalIncome() { return CountBlocksOfKind(T5013F::KindProfessional); }
+int CTaxData_T5013::HaveFarmIncome() { return CountBlocksOfKind(T5013F::KindFarming); }
+int CTaxData_T5013::HaveCommissionIncome() { return CountBlocksOfKind(T5013F::KindCommission); }
+int CTaxData_T5013::HaveFishIncome() { return CountBlocksOfKind(T5013F::KindFishing); }
+
+// A block in use is one statement of selected financial data.
+bool CTaxData_T5013::IsThisSFD(int index) {
+    if (index < 0 || index >= T5013F::kBlocks)
+        return false;
+    const LONG kind = GetInt(T5013F::PartnershipKind, index);
+    return kind >= T5013F::KindRental && kind <= T5013F::KindFishing;
+}
+
+int CTaxData_T5013::GetCountOfSFDForms() {
+    int count = 0;
+    for (int block = 0; block < T5013F::kBlocks; ++block)
+        if (IsThisSFD(block))
+            ++count;
+    return count;
+}
+
+int CTaxData_T5013::GetCountOfBarcodeSFDForms() { return GetCountOfSFDForms(); }
+
+// The blocks' net incomes, losses left out.
+double CTaxData_T5013::GetTotalNonLossNetIncome() {
+    double total = 0.0;
+    for (int block = 0; block < T5013F::kBlocks; ++block) {
+        const double net = GetAmount(T5013F::NetIncome, block);
+        if (IsThisSFD(block) && net > 0.0)
+            total += net;
+    }
+    return total;
+}
+
+bool TaxData_CPT20_New::hadElectedIncomeToPayCPP() { return GetInt(CPT20F::Elected) == 1; }
+bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() { return GetInt(CPT20F::ElectedF399) == 1; }
+
+void TaxData_CPT20_New::clearEntry() {
+    for (DWORD field : {CPT20F::EntryPensionable, CPT20F::EntryBox16, CPT20F::EntryBox17})
+        ClearField(field);
+}
+
+// Entries are numbered 1 to 6 on the form; any other number is ignored.
+void TaxData_CPT20_New::setEntryN(int entry, double pensionable, double box16, double box17) {
+    if (entry < 1 || entry > CPT20F::kEntries)
+        return;
+    SetAmount(CPT20F::EntryPensionable, pensionable, entry - 1);
+    SetAmount(CPT20F::EntryBox16, box16, entry - 1);
+    SetAmount(CPT20F::EntryBox17, box17, entry - 1);
+}
+
+// Schedule 6 is part of the filed return when it gives a benefit.
+bool TaxData_Sch6::isInNetfile() { return GetAmount(45300) >= 0.009; }

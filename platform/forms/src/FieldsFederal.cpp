@@ -44,6 +44,7 @@ const FieldTable& FieldsSch3() {
         {5     , "EquityCost",              Amt, 0    , In          , "Adjusted cost base", 1, 2, 200},
         {6     , "EquityOutlays",           Amt, 0    , In          , "Outlays and expenses", 1, 2, 200},
         {7     , "EquityUnits",             Amt, 0    , In          , "Number of units", 1, 2, 200},
+        {9     , "EquityFromAutoFill",      Flg, 0    , In          , "Entry made from downloaded CRA data", 1, 2, 200},
         {8     , "MortgageForeclosure",     Amt, 0    , In          , "Mortgage foreclosures and conditional sales gain (loss)", 1, 1},
         {13200 , "Line13200",               Amt, 13200, Calc        , "Qualified small business corporation shares: gain (loss)", 1, 1},
         {13800 , "Line13800",               Amt, 13800, Calc        , "Shares and units: gain (loss)", 1, 1},
@@ -584,7 +585,7 @@ const FieldTable& FieldsT1153() {
 // T1135 Foreign Income Verification Statement (form type 101)
 const FieldTable& FieldsT1135() {
     static const FieldTable table{
-        {1     , "Category",                Int, 0    , In          , "Reporting method (1 simplified, 2 detailed)", 1, 1},
+        {1     , "Category",                Int, 0    , Req         , "Reporting method (1 simplified, 2 detailed)", 1, 1},
         {2     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
@@ -700,8 +701,8 @@ const FieldTable& FieldsT1013() {
         {3     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
         {5     , "PostalCode",              Txt, 0    , Calc        , "Postal code", 1, 1},
-        {6     , "RepId",                   Txt, 0    , Carry       , "RepID, GroupID or business number", 1, 1},
-        {7     , "Level",                   Int, 0    , Carry       , "Level of authorization (1 view, 2 view and update)", 1, 1},
+        {6     , "RepId",                   Txt, 0    , Req | Carry , "RepID, GroupID or business number", 1, 1},
+        {7     , "Level",                   Int, 0    , Req | Carry , "Level of authorization (1 view, 2 view and update)", 1, 1},
         {8     , "OnlineAccess",            Flg, 0    , Carry       , "Online access", 1, 1},
         {9     , "ExpiryDate",              Dat, 0    , Carry       , "Expiry date", 1, 1},
         {15    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},

@@ -14,6 +14,13 @@
 //   the pension income amount         31400
 //   the split-pension income          11600 / deduction 21000
 //   federal tax on taxable income     40400; basic federal tax 42900
+//   balance owing / refund            48500 / 48400 (the older three-digit 485 / 484)
+//   the tax total of the average rate 43500
+//   the six CPP amounts               CPPAmounts rows (30800, 22215, 31000, 22200, 42100, 44800)
+//   the disability mark               DisabilityClaim
+//   the spouse-block benefit flag     SpouseNoEstimates
+//   the older three-digit line codes of the calculation map to the
+//   five-digit ones by appending "00" (150 -> 15000, 236 -> 23600)
 #include "platform/forms/FormTables.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/forms/T1CalcFields.h"

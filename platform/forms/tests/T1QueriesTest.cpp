@@ -296,3 +296,64 @@ TEST(T778, TakesTheSpousesChildrenAndExpenses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(T5013, BlocksInUseAreCountedByKind) {
+    CTaxData_T5013 t5013;
+    EXPECT_EQ(t5013.GetCountOfSFDForms(), 0);  // a new form has no block in use
+    t5013.SetInt(T5013F::PartnershipKind, T5013F::KindRental, 0);
+    t5013.SetAmount(T5013F::NetIncome, 1200.0, 0);
+    t5013.SetInt(T5013F::PartnershipKind, T5013F::KindBusiness, 2);
+    t5013.SetAmount(T5013F::NetIncome, -300.0, 2);
+    t5013.SetInt(T5013F::PartnershipKind, T5013F::KindRental, 3);
+    t5013.SetAmount(T5013F::NetIncome, 50.0, 3);
+    EXPECT_EQ(t5013.HaveRentalIncome(), 2);
+    EXPECT_EQ(t5013.HaveBusinessIncome(), 1);
+    EXPECT_EQ(t5013.HaveFishIncome(), 0);
+    EXPECT_TRUE(t5013.IsThisSFD(0));
+    EXPECT_FALSE(t5013.IsThisSFD(1));
+    EXPECT_FALSE(t5013.IsThisSFD(4));
+    EXPECT_EQ(t5013.GetCountOfSFDForms(), 3);
+    EXPECT_EQ(t5013.GetCountOfBarcodeSFDForms(), 3);
+    EXPECT_DOUBLE_EQ(t5013.GetTotalNonLossNetIncome(), 1250.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CPT20, ElectionsAndEntries) {
+    TaxData_CPT20_New cpt20;
+    EXPECT_FALSE(cpt20.hadElectedIncomeToPayCPP());
+    cpt20.SetInt(CPT20F::Elected, 1);
+    cpt20.SetInt(CPT20F::ElectedF399, 1);
+    EXPECT_TRUE(cpt20.hadElectedIncomeToPayCPP());
+    EXPECT_TRUE(cpt20.hadElectedF399IncomeToPayCPP());
+
+    cpt20.setEntryN(1, 50000.0, 2500.0, 0.0);
+    cpt20.setEntryN(6, 1000.0, 40.0, 0.0);
+    cpt20.setEntryN(7, 1.0, 1.0, 1.0);  // beyond the six entries: ignored
+    cpt20.setEntryN(0, 1.0, 1.0, 1.0);
+    EXPECT_DOUBLE_EQ(cpt20.GetAmount(CPT20F::EntryPensionable, 0), 50000.0);
+    EXPECT_DOUBLE_EQ(cpt20.GetAmount(CPT20F::EntryBox16, 5), 40.0);
+    cpt20.clearEntry();
+    EXPECT_DOUBLE_EQ(cpt20.GetAmount(CPT20F::EntryPensionable, 0), 0.0);
+    EXPECT_DOUBLE_EQ(cpt20.GetAmount(CPT20F::EntryBox16, 5), 0.0);
+    EXPECT_TRUE(cpt20.hadElectedIncomeToPayCPP());  // the election stays
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Schedule6, FiledOnlyWithABenefit) {
+    struct Case { double benefit; bool filed; };
+    for (const Case& c : {Case{0.0, false}, Case{0.008, false}, Case{0.009, true}, Case{1355.0, true}}) {
+        TaxData_Sch6 sch6;
+        sch6.SetAmount(45300, c.benefit);
+        EXPECT_EQ(sch6.isInNetfile(), c.filed) << c.benefit;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#pragma once
+// The open return as the document holds it: the taxpayer, the spouse (empty
+// on a single return), the couple's one dependants record and the switch
+// naming the person the user works on. Requests of the document and the
+// main window reach a person only through this object.
+
+#include <functional>
+#include <set>
+
+#include "model/IndividualTaxData2004.h"
+#include "model/NewReturnWizardAnswers.h"
+#include "platform/forms/DependantInfo.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class CTaxDataYear2004;
+
+// The recalculation of a whole return lives in the calculation layer,
+// which installs it at start-up. Until then a request to recalculate does
+// nothing. first: -1 for a full pass; changed: the edited object or null.
+using ReturnRecalculator = std::function<void(CTaxDataYear2004& ret, int first, CTaxData_Form* changed)>;
+// Installs the recalculation (empty: none) and answers the previous one.
+ReturnRecalculator SetReturnRecalculator(ReturnRecalculator recalc);
+
+// The password the user last entered successfully, kept for the whole run
+// so that reopening the same return does not ask again.
+void SetRememberedReturnPassword(const CString& password);
+const CString& GetRememberedReturnPassword();
+
+// Maximum length of the return password (its slot in the person block).
+constexpr int kReturnPasswordMaxLength = 19;
+// Files from this version on carry a password.
+constexpr DWORD kFirstVersionWithPassword = 66034;
+
+// Status texts of the main window.
+constexpr UINT IDS_NO_RETURN_OPENED = 54027;
+constexpr UINT IDS_SUMMARY_REFUND = 54028;
+constexpr UINT IDS_SUMMARY_BALANCE_DUE = 54029;
+
+// Options of the last-year import that the couple layer reads.
+struct ImportLastYearOptions {
+    BYTE bytes[8] = {};
+    bool WantsCoupled() const { return bytes[4] != 0; }
+    bool Married() const { return bytes[5] != 0; }
+};
+
+// Who a person is, as the new-return wizard or the sample return gives it.
+struct PersonIdentity {
+    int province = 0;
+    CString firstName, lastName, sin;
+    COleDateTime birthDate = DependantRecord::NullDate();
+    int maritalStatus = 5;
+    CString spouseFirstName, spouseLastName, spouseSin;
+    COleDateTime spouseBirthDate = DependantRecord::NullDate();
+    bool coupled = false;  // handed on; starting a person never couples it
+};
+
+// Starts a person's return: the province (its module loaded), the default
+// forms, the identity in the T1 (the spouse's block only for a married or
+// common-law person). The person's coupled flag is cleared.
+void StartPersonReturn(CIndividualTaxData2004& person, const PersonIdentity& identity);
+
+class CTaxDataYear2004 {
+public:
+    CTaxDataYear2004();
+    virtual ~CTaxDataYear2004();
+    CTaxDataYear2004(const CTaxDataYear2004&) = delete;
+
+    // Deep copy of both persons, the return password and the dependants;
+    // the current-person switch stays as it was.
+    CTaxDataYear2004& operator=(const CTaxDataYear2004& other);
+    // The document's modified test: persons, dependants, and the changes
+    // the person comparison does not see (provinces, share links, password).
+    bool operator==(const CTaxDataYear2004& other) const;
+    // The save-before-printing question: the persons only.
+    bool operator!=(const CTaxDataYear2004& other) const;
+
+    void FreeAllData();
+
+    // ---- persons
+    CIndividualTaxData2004& Taxpayer() { return m_taxpayer; }
+    CIndividualTaxData2004& Spouse() { return m_spouse; }
+    const CIndividualTaxData2004& Taxpayer() const { return m_taxpayer; }
+    const CIndividualTaxData2004& Spouse() const { return m_spouse; }
+    CIndividualTaxData2004& Current() { return m_currentPerson == 0 ? m_taxpayer : m_spouse; }
+    CIndividualTaxData2004& Other() { return m_currentPerson == 0 ? m_spouse : m_taxpayer; }
+    _DependantInfoStruct& Dependants() { return m_dependants; }
+    const _DependantInfoStruct& Dependants() const { return m_dependants; }
+
+    bool IsCoupled() const;
+    void SetSpouseCurrent(bool spouse) { m_currentPerson = spouse ? 1 : 0; }
+    bool IsSpouseCurrent() const { return m_currentPerson == 1; }
+
+    CMultiProvsTaxMgr* GetProvsTaxMgr() { return &Current().GetProvsTaxMgr(); }
+    int GetProvince() { return Current().GetProvince(); }
+    int GetLoadedProvinces(std::set<int>& provinces) { return Current().GetProvsTaxMgr().GetLoadedProvinces(provinces); }
+    unsigned GetFileVersion() { return Current().GetFileVersion(); }
+    int GetTaxYear() { return Current().GetTaxYear(); }
+
+    // ---- the couple layer of the return file
+    // 0, or a negative code: -1 for a return without a province (nothing
+    // is written then), or a person block's code.
+    int Serialize(BYTE defaultFormFlags, CArchive& ar);
+    // Writes the return atomically: a return that cannot be stored leaves
+    // the file at path as it was. False with a reason in error.
+    bool SaveToFile(const char* path, BYTE defaultFormFlags, CString* error = nullptr);
+
+    // ---- password
+    void SetPassword(const CString& password);
+    bool NeedsPassword();
+    bool CheckPassword(const CString& entered) const;
+
+    // ---- sharing between spouses (acting on the current person's side)
+    bool IsFormShared(const CTaxData_Form* form) const;
+    bool IsSlipShared(const CTaxData_Form* slip) const;
+    void ShareForm(CTaxData_Form* form, int spouseFormId);
+    void ShareSlip(CTaxData_Form* slip, int spouseSlipId);
+    void UnshareForm(CTaxData_Form* form);
+    void UnshareSlip(CTaxData_Form* slip);
+    void GetSpouseFormsOfType(int formType, FormItemRefs& out);
+    void GetSpouseSlipsOfType(int slipType, SlipItemRefs& out);
+    void ApplyManageFormsList(FormItemList& added, FormItemList& removed);
+    // Clears every share id whose twin does not name it back, on both
+    // persons (a file edited elsewhere, a re-couple with another partner).
+    void RepairShareLinks();
+    // Pushes the shared contents of the edited object into its twin; only
+    // when the twin's share id names the edited entry back.
+    void SyncSharedTwin(CTaxData_Form* edited);
+
+    // ---- requests forwarded to the current person
+    CTaxData_Form* GetMainForm();
+    STRUCT_FORM_ITEM* InsertForm(int type, int id, int shareId, bool init) {
+        return Current().InsertForm(type, id, true, shareId, init);
+    }
+    STRUCT_FORM_ITEM* GetFormItem(int type, bool create) { return Current().GetFormItem(type, create); }
+    CTaxData_Form* GetWizardData(int type, bool create) { return Current().GetWizardData(type, create); }
+    STRUCT_SLIP_ITEM* InsertSlip(int slipType, int id) { return Current().InsertSlip(slipType, id, 0); }
+    STRUCT_NOTE_ITEM* InsertNote(int id) { return Current().InsertNote(id); }
+    int NewId() { return Current().NewId(); }
+    bool HasForm(int type) const;
+    int GetFormCount(int type) { return Current().GetFormCount(type); }
+    int GetSlipCount(int slipType) { return Current().GetSlipCount(slipType); }
+    bool IsFormRequired(int type) { return Current().IsFormRequired(type); }
+    int GetProvincialPairFormType(int type) { return Current().GetPairFormType(type); }
+    int ManageForms(FormItemList& keep, FormItemList& remove) { return Current().BuildManageFormsList(keep, remove); }
+    void RemoveForm(CTaxData_Form* form) { Current().RemoveForm(form, true); }
+    void RemoveSlip(CTaxData_Form* slip) { Current().RemoveSlip(slip); }
+    void RemoveNote(CTaxData_Form* note) { Current().RemoveNote(note); }
+    void UpdateProvincialForms();
+    CTaxData_Form* GetT1013Form() { return Current().GetForm(117); }
+    CTaxData_Form* GetT2203Form() { return Current().GetForm(156); }
+    bool CanPrintWithEfilerId(int) const { return true; }
+    int GetCAISFormType();
+    // The current person takes the download; then the return recalculates.
+    int ApplyAutoFillData(DownloadedTaxData* data, AutoFillApplyOptions* options);
+    void VisitForms(CEnumTaxFormObj& v, void* arg) { Current().VisitForms(v, arg); }
+    void VisitSlips(CEnumTaxSlipObj& v, void* arg) { Current().VisitSlips(v, arg); }
+    void VisitNotes(CEnumTaxNoteObj& v, void* arg) { Current().VisitNotes(v, arg); }
+    void VisitWizardData(CEnumTaxWizardObj& v, void* arg) { Current().VisitWizardData(v, arg); }
+
+    // ---- requests for both persons or the other one
+    int SyncT778WithSpouse();
+    int CopyMailingAddressToSpouse();
+    // both: the taxpayer, then the spouse when the return is coupled.
+    void ChangeProvince(int oldProvince, int newProvince, bool both);
+    void VisitSlipsOf(CEnumTaxSlipObj& v, void* arg, bool spouse) {
+        (spouse ? m_spouse : m_taxpayer).VisitSlips(v, arg);
+    }
+
+    // ---- status texts and names
+    CString GetSummaryText();
+    CString GetPersonSummaryText(bool spouse);
+    CString GetFamilySummaryText();
+    void GetRefundOrBalance(double* taxpayer, double* spouse, double* total);
+    CString GetTaxpayerName();
+    CString GetSpouseName();
+
+    // ---- reshaping a whole return
+    void ReCouple(const CTaxDataYear2004& first, const CTaxDataYear2004& second);
+    void Decouple(const CTaxDataYear2004& source, bool spouse);
+    void CreateSampleReturn(DWORD formMask, int province);
+    // Builds a new return on an emptied one from the wizard's answers;
+    // coupling may be null (the page was not shown).
+    void CreateFromWizard(const CNewTaxDataBasicInfo& holder, const NewReturnIdentityAnswers& identity,
+                          const NewReturnCoupleAnswers* coupling, const NewReturnDependantAnswers& dependants,
+                          const NewReturnFormOptions& forms);
+
+    // Asks the installed recalculation for a pass over the return.
+    void RequestRecalculation(int first, CTaxData_Form* changed);
+
+private:
+    CIndividualTaxData2004 m_taxpayer;
+    CIndividualTaxData2004 m_spouse;
+    _DependantInfoStruct m_dependants;
+    BYTE m_currentPerson = 0;
+
+    void SetCoupledFlags();
+};
+
+// Gives the record 12 slots, keeping the dependants it already holds.
+void WidenDependants(_DependantInfoStruct& deps);
+
+// Texts of one person for the status bar.
+CString PersonSummaryText(CIndividualTaxData2004& person);

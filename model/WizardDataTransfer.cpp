@@ -1,0 +1,254 @@
+// Wizard data and the forms: the answers of the interview pages live in the
+// forms; each transfer is a table of (wizard field, form field) pairs read
+// one way or the other, so both directions always name the same fields.
+
+#include <cmath>
+
+#include "model/IndividualTaxData2004.h"
+#include "platform/forms/CFieldForm.h"
+#include "platform/forms/DependantInfo.h"
+#include "platform/forms/FederalForms.h"
+#include "platform/forms/T1Fields.h"
+#include "platform/forms/WizardData.h"
+
+namespace {
+
+constexpr int kFormT1 = 1;
+constexpr int kFormSch7 = 7;
+constexpr int kFormSch9 = 9;
+constexpr int kFormSch11 = 11;
+constexpr int kFormT1212 = 18;
+constexpr int kProvincialTuitionCarryForward = 11001;
+constexpr double kPresent = 0.009;
+
+struct FieldPair {
+    DWORD wizard;
+    DWORD form;
+};
+
+// General answers and the T1, before and after the donations.
+constexpr FieldPair kGeneralToT1First[] = {
+    {WizGeneral::ElectionsConsent, T1F::ElectionsConsent}, {WizGeneral::CitizenAnswer, T1F::CitizenAnswer},
+    {WizGeneral::ForeignProperty, 26600},                  {WizGeneral::SoldPrincipalResidence, T1F::SoldPrincipalResidence},
+    {WizGeneral::EmailConsent, T1F::EmailConsent},         {WizGeneral::Instalments, 47600},
+    {WizGeneral::PoliticalContributions, 40900},
+};
+constexpr FieldPair kGeneralToSch9[] = {{WizGeneral::CharitableDonations, 1}, {WizGeneral::DonationsShared, 2}};
+constexpr FieldPair kGeneralToT1Last[] = {
+    {WizGeneral::StudentLoanInterest, 31900}, {WizGeneral::FeeCharged, 49000}, {WizGeneral::MedicalFlag, T1F::MedicalFlag}};
+
+// Last year's amounts.
+constexpr FieldPair kLastYearToT1[] = {
+    {WizLastYear::NonCapitalLosses, 25200},          {WizLastYear::NetCapitalLosses, 25300},
+    {WizLastYear::TuitionCarryForward, T1F::TuitionCarryForward},
+    {WizLastYear::ProvincialTuitionCarryForward, T1F::ProvTuitionCarryForward},
+    {WizLastYear::HBPRequired, T1F::HBPRequired},    {WizLastYear::LLPRequired, T1F::LLPRequired},
+};
+constexpr FieldPair kLastYearToSch7[] = {{WizLastYear::UnusedRRSPContributions, 1}, {WizLastYear::RRSPDeductionLimit, 2}};
+constexpr FieldPair kLastYearToSch11[] = {{WizLastYear::TuitionCarryForward, 1}};
+constexpr FieldPair kLastYearToT1212[] = {{WizLastYear::DeferredSecurityOptions, 1}};
+
+// RRSP contributions and Schedule 7.
+constexpr FieldPair kRRSPToSch7[] = {
+    {WizRRSP::ContribMarchDec, 24500}, {WizRRSP::ContribJanMar, 24600}, {WizRRSP::PRPPContrib, 24620},
+    {WizRRSP::TransfersIn, 24640},     {WizRRSP::HBPRepayment, 24630},  {WizRRSP::LLPRepayment, 24650},
+};
+
+// Medical expenses and the T1.
+constexpr FieldPair kMedicalToT1[] = {{WizMedical::SelfMedical, T1F::SelfMedical},
+                                      {WizMedical::SpouseMedical, T1F::SpouseMedical},
+                                      {WizMedical::Flag, T1F::MedicalFlag}};
+
+CFieldForm* AsFields(CTaxData_Form* f) { return dynamic_cast<CFieldForm*>(f); }
+
+const FieldDef* DefOf(const CFieldForm& f, DWORD id) {
+    const int index = f.GetFieldTable().IndexOfId(id);
+    return index < 0 ? nullptr : &f.GetFieldTable().At(static_cast<size_t>(index));
+}
+
+double NumberOf(const CFieldForm& f, const FieldDef& d, int row) {
+    switch (d.kind) {
+        case FieldKind::Amount: return f.GetAmount(d.id, row);
+        case FieldKind::Integer: return f.GetInt(d.id, row);
+        case FieldKind::Flag: return f.GetFlag(d.id, row) ? 1 : 0;
+        default: return 0;
+    }
+}
+
+void SetNumber(CFieldForm& f, const FieldDef& d, double v, int row) {
+    switch (d.kind) {
+        case FieldKind::Amount: f.SetAmount(d.id, v, row); break;
+        case FieldKind::Integer: f.SetInt(d.id, static_cast<LONG>(std::trunc(v)), row); break;
+        case FieldKind::Flag: f.SetFlag(d.id, v != 0, row); break;
+        default: break;
+    }
+}
+
+// One value from field to field, converting between numeric kinds. A
+// field a table lacks is skipped, so a form library without it loses
+// nothing but that value.
+void CopyValue(const CFieldForm& from, DWORD fromId, CFieldForm& to, DWORD toId, int fromRow = 0, int toRow = 0) {
+    const FieldDef* src = DefOf(from, fromId);
+    const FieldDef* dst = DefOf(to, toId);
+    if (!src || !dst || fromRow >= src->rows || toRow >= dst->rows) return;
+    if (src->kind == FieldKind::Text || dst->kind == FieldKind::Text) {
+        if (src->kind == dst->kind) to.SetText(toId, from.GetText(fromId, fromRow), toRow);
+        return;
+    }
+    if (src->kind == FieldKind::Date || dst->kind == FieldKind::Date) {
+        if (src->kind == dst->kind) to.SetDate(toId, from.GetDate(fromId, fromRow), toRow);
+        return;
+    }
+    SetNumber(to, *dst, NumberOf(from, *src, fromRow), toRow);
+}
+
+template <size_t N>
+void ToForm(const CFieldForm& wizard, CFieldForm& form, const FieldPair (&pairs)[N]) {
+    for (const FieldPair& p : pairs) CopyValue(wizard, p.wizard, form, p.form);
+}
+
+template <size_t N>
+void ToWizard(const CFieldForm& form, CFieldForm& wizard, const FieldPair (&pairs)[N]) {
+    for (const FieldPair& p : pairs) CopyValue(form, p.form, wizard, p.wizard);
+}
+
+template <size_t N>
+void ClearWizard(CFieldForm& wizard, const FieldPair (&pairs)[N]) {
+    for (const FieldPair& p : pairs)
+        if (const FieldDef* d = DefOf(wizard, p.wizard)) SetNumber(wizard, *d, 0, 0);
+}
+
+template <size_t N>
+bool AnyPresent(const CFieldForm& wizard, const FieldPair (&pairs)[N]) {
+    for (const FieldPair& p : pairs)
+        if (const FieldDef* d = DefOf(wizard, p.wizard); d && std::fabs(NumberOf(wizard, *d, 0)) >= kPresent) return true;
+    return false;
+}
+
+void DependantsToRecords(const CFieldForm& wiz, _DependantInfoStruct& deps) {
+    for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k) {
+        DependantRecord* r = deps.GetAt(k);
+        if (!r) break;
+        DependantRecord::SetName(r->firstName, wiz.GetText(WizDependant::FirstName, k));
+        DependantRecord::SetName(r->lastName, wiz.GetText(WizDependant::LastName, k));
+        r->birthDate = wiz.GetDate(WizDependant::BirthDate, k);
+        r->relationship = wiz.GetInt(WizDependant::Relationship, k);
+        r->netIncome = wiz.GetAmount(WizDependant::NetIncome, k);
+        r->infirm = wiz.GetInt(WizDependant::Infirm, k);
+        r->text1 = wiz.GetText(WizDependant::Text1, k);
+        r->text2 = wiz.GetText(WizDependant::Text2, k);
+        r->wholeNumber = wiz.GetInt(WizDependant::WholeNumber, k);
+    }
+}
+
+void RecordsToDependants(const _DependantInfoStruct& deps, CFieldForm& wiz) {
+    for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k) {
+        const DependantRecord* r = deps.GetAt(k);
+        if (!r) break;
+        wiz.SetText(WizDependant::FirstName, r->firstName, k);
+        wiz.SetText(WizDependant::LastName, r->lastName, k);
+        wiz.SetDate(WizDependant::BirthDate, r->birthDate, k);
+        wiz.SetInt(WizDependant::Relationship, r->relationship, k);
+        wiz.SetAmount(WizDependant::NetIncome, r->netIncome, k);
+        wiz.SetInt(WizDependant::Infirm, r->infirm, k);
+        wiz.SetText(WizDependant::Text1, r->text1, k);
+        wiz.SetText(WizDependant::Text2, r->text2, k);
+        wiz.SetInt(WizDependant::WholeNumber, static_cast<LONG>(std::trunc(r->wholeNumber)), k);
+    }
+}
+
+}  // namespace
+
+void CIndividualTaxData2004::WizardDataToForms(int wizardType) {
+    if (wizardType == WIZARD_PROVINCIAL) {
+        m_provs.WizardDataToForms();
+        return;
+    }
+    CFieldForm* wiz = AsFields(GetWizardData(wizardType, false));
+    if (!wiz) return;
+    CFieldForm* t1 = AsFields(GetForm(kFormT1));
+    switch (wizardType) {
+        case WIZARD_DEPENDANT:
+            if (m_depInfo) DependantsToRecords(*wiz, *m_depInfo);
+            break;
+        case WIZARD_MEDICAL:
+            if (!m_depInfo || !t1) break;
+            ToForm(*wiz, *t1, kMedicalToT1);
+            for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k)
+                CopyValue(*wiz, WizMedical::DepMedical, *t1, T1F::DependantMedical, k, k);
+            break;
+        case WIZARD_GENERAL:
+            if (!t1) break;
+            ToForm(*wiz, *t1, kGeneralToT1First);
+            if (AnyPresent(*wiz, kGeneralToSch9) || HasForm(kFormSch9))
+                if (CFieldForm* s9 = AsFields(GetForm(kFormSch9, true))) ToForm(*wiz, *s9, kGeneralToSch9);
+            ToForm(*wiz, *t1, kGeneralToT1Last);
+            break;
+        case WIZARD_LAST_YEAR:
+            if (t1) ToForm(*wiz, *t1, kLastYearToT1);
+            if (CFieldForm* s7 = AsFields(GetForm(kFormSch7))) ToForm(*wiz, *s7, kLastYearToSch7);
+            if (CFieldForm* s11 = AsFields(GetForm(kFormSch11))) ToForm(*wiz, *s11, kLastYearToSch11);
+            m_provs.SetProvincialAmount(kProvincialTuitionCarryForward,
+                                        wiz->GetAmount(WizLastYear::ProvincialTuitionCarryForward));
+            if (CFieldForm* t1212 = AsFields(GetForm(kFormT1212))) ToForm(*wiz, *t1212, kLastYearToT1212);
+            break;
+        case WIZARD_RRSP:
+            if (AnyPresent(*wiz, kRRSPToSch7) || HasForm(kFormSch7))
+                if (CFieldForm* s7 = AsFields(GetForm(kFormSch7, true))) ToForm(*wiz, *s7, kRRSPToSch7);
+            break;
+        default: break;
+    }
+}
+
+void CIndividualTaxData2004::FormsToWizardData(bool /*isSpouse*/) {
+    CFieldForm* t1 = AsFields(GetForm(kFormT1));
+
+    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_DEPENDANT, false)); wiz && m_depInfo)
+        RecordsToDependants(*m_depInfo, *wiz);
+
+    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_MEDICAL, false)); wiz && m_depInfo && t1) {
+        for (auto [w, f] : {FieldPair{WizMedical::FirstName, T1F::FirstName}, FieldPair{WizMedical::LastName, T1F::LastName},
+                            FieldPair{WizMedical::BirthDate, T1F::BirthDate},
+                            FieldPair{WizMedical::SpouseFirstName, T1F::SpouseFirstName},
+                            FieldPair{WizMedical::SpouseLastName, T1F::SpouseLastName},
+                            FieldPair{WizMedical::SpouseBirthDate, T1F::SpouseBirthDate}})
+            CopyValue(*t1, f, *wiz, w);
+        ToWizard(*t1, *wiz, kMedicalToT1);
+        auto* t1New = dynamic_cast<TaxData_T1New*>(t1);
+        if (!t1New || !t1New->CanClaimSpouse()) wiz->SetAmount(WizMedical::SpouseMedical, 0.0);
+        for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k) {
+            const DependantRecord* r = m_depInfo->GetAt(k);
+            if (!r) break;
+            wiz->SetText(WizMedical::DepFirstName, r->firstName, k);
+            wiz->SetText(WizMedical::DepLastName, r->lastName, k);
+            wiz->SetDate(WizMedical::DepBirthDate, r->birthDate, k);
+            wiz->SetInt(WizMedical::DepRelationship, r->relationship, k);
+            CopyValue(*t1, T1F::DependantMedical, *wiz, WizMedical::DepMedical, k, k);
+        }
+    }
+
+    m_provs.FormsToWizardData();
+
+    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_GENERAL, false)); wiz && t1) {
+        ToWizard(*t1, *wiz, kGeneralToT1First);
+        if (CFieldForm* s9 = AsFields(GetForm(kFormSch9)))
+            ToWizard(*s9, *wiz, kGeneralToSch9);
+        else
+            ClearWizard(*wiz, kGeneralToSch9);
+        ToWizard(*t1, *wiz, kGeneralToT1Last);
+    }
+
+    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_LAST_YEAR, false)); wiz && t1) {
+        // The T1 first takes what the schedules and the module hold.
+        if (CFieldForm* s11 = AsFields(GetForm(kFormSch11))) CopyValue(*s11, 1, *t1, T1F::TuitionCarryForward);
+        double provincial = 0;
+        if (m_provs.GetProvincialAmount(kProvincialTuitionCarryForward, &provincial))
+            t1->SetAmount(T1F::ProvTuitionCarryForward, provincial);
+        ToWizard(*t1, *wiz, kLastYearToT1);
+        if (CFieldForm* s7 = AsFields(GetForm(kFormSch7))) ToWizard(*s7, *wiz, kLastYearToSch7);
+        if (CFieldForm* t1212 = AsFields(GetForm(kFormT1212))) ToWizard(*t1212, *wiz, kLastYearToT1212);
+    }
+
+    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_RRSP, false)))
+        if (CFieldForm* s7 = AsFields(GetForm(kFormSch7))) ToWizard(*s7, *wiz, kRRSPToSch7);
+}

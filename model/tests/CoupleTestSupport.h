@@ -1,0 +1,73 @@
+#pragma once
+// Shared by the coupled-return tests: returns started on the real
+// provincial modules, a file round trip, and a recording recalculation.
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/TaxDataYear2004.h"
+#include "model/tests/ModelTestSupport.h"
+#include "platform/forms/FormsInfo.h"
+#include "platform/forms/T1Fields.h"
+
+constexpr int kT778 = 13;
+constexpr int kT776 = 12;
+constexpr int kT1032 = 118;
+constexpr int kSlipT5 = 8;
+constexpr DWORD kT776GrossRents = 8141;  // a field the spouses share
+
+// Records each recalculation the return asks for.
+struct RecordingRecalculator {
+    struct Call {
+        CTaxDataYear2004* ret;
+        int first;
+        CTaxData_Form* changed;
+    };
+    std::vector<Call> calls;
+    ReturnRecalculator previous;
+    RecordingRecalculator() {
+        previous = SetReturnRecalculator([this](CTaxDataYear2004& r, int first, CTaxData_Form* changed) {
+            calls.push_back({&r, first, changed});
+        });
+    }
+    ~RecordingRecalculator() { SetReturnRecalculator(previous); }
+};
+
+class CoupleTest : public ModelTest {
+public:
+    static void SetAnyValue(CTaxData_Form* obj, double v) { SetAny(obj, v); }
+
+protected:
+    static PersonIdentity Identity(int province, const char* first, const char* last, int marital) {
+        PersonIdentity id;
+        id.province = province;
+        id.firstName = first;
+        id.lastName = last;
+        id.maritalStatus = marital;
+        return id;
+    }
+    static void StartTaxpayer(CTaxDataYear2004& ret, int province, int marital = MARITAL_SINGLE) {
+        StartPersonReturn(ret.Taxpayer(), Identity(province, "Pat", "Payer", marital));
+        ret.Dependants().AllocData(12);
+    }
+    static void StartCouple(CTaxDataYear2004& ret, int province) {
+        StartTaxpayer(ret, province, MARITAL_MARRIED);
+        StartPersonReturn(ret.Spouse(), Identity(province, "Sam", "Payer", MARITAL_MARRIED));
+    }
+    // Stores the return and loads the bytes into another; the load's result.
+    static int RoundTrip(CTaxDataYear2004& from, CTaxDataYear2004& to) {
+        std::vector<BYTE> bytes;
+        {
+            CArchive ar(bytes, CArchive::store);
+            if (int stored = from.Serialize(0, ar); stored < 0) return stored;
+        }
+        CArchive in(bytes, CArchive::load);
+        return to.Serialize(0, in);
+    }
+    static std::string ReadWhole(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+};

@@ -1,0 +1,124 @@
+// Wizard data to the forms and back.
+
+#include "model/tests/CoupleTestSupport.h"
+#include "platform/forms/T1Fields.h"
+#include "platform/forms/WizardData.h"
+
+namespace {
+
+class WizardDataTransferTest : public CoupleTest {
+protected:
+    void SetUp() override {
+        CoupleTest::SetUp();
+        StartTaxpayer(ret, PROV_ON);
+    }
+    CFieldForm& Wizard(int type) {
+        if (!person().GetWizardData(type)) person().CreateWizardData(type);
+        return Fields(person().GetWizardData(type));
+    }
+    CIndividualTaxData2004& person() { return ret.Taxpayer(); }
+    CFieldForm& T1() { return Fields(person().GetForm(1)); }
+    CTaxDataYear2004 ret;
+};
+
+TEST_F(WizardDataTransferTest, DependantsMoveBothWaysWithNamesCutAndWholeNumbersTruncated) {
+    CFieldForm& wiz = Wizard(WIZARD_DEPENDANT);
+    wiz.SetText(WizDependant::FirstName, CString(std::string(90, 'a').c_str()), 3);
+    wiz.SetInt(WizDependant::Relationship, DEPREL_SON, 3);
+    wiz.SetAmount(WizDependant::NetIncome, 99.5, 3);
+    wiz.SetInt(WizDependant::WholeNumber, 4, 3);
+    wiz.SetText(WizDependant::Text2, "note", 3);
+    person().WizardDataToForms(WIZARD_DEPENDANT);
+    const DependantRecord& r = *ret.Dependants().GetAt(3);
+    EXPECT_EQ(std::string(r.firstName), std::string(79, 'a'));
+    EXPECT_EQ(r.relationship, DEPREL_SON);
+    EXPECT_DOUBLE_EQ(r.netIncome, 99.5);
+    EXPECT_DOUBLE_EQ(r.wholeNumber, 4.0);
+    EXPECT_EQ(r.text2.ToUtf8(), "note");
+
+    for (auto [stored, shown] : {std::pair{2.9, 2}, std::pair{-2.9, -2}}) {
+        ret.Dependants().GetAt(3)->wholeNumber = stored;
+        person().FormsToWizardData(false);
+        EXPECT_EQ(wiz.GetInt(WizDependant::WholeNumber, 3), shown) << stored;
+    }
+}
+
+TEST_F(WizardDataTransferTest, DonationsMakeScheduleNineOnlyWhenPresent) {
+    struct Case {
+        double donation;
+        bool makesSchedule;
+    };
+    for (Case c : {Case{0.0, false}, Case{0.008, false}, Case{0.01, true}, Case{-0.01, true}}) {
+        CTaxDataYear2004 r;
+        StartTaxpayer(r, PROV_ON);
+        r.Taxpayer().CreateWizardData(WIZARD_GENERAL);
+        CFieldForm& wiz = Fields(r.Taxpayer().GetWizardData(WIZARD_GENERAL));
+        wiz.SetAmount(WizGeneral::CharitableDonations, c.donation);
+        wiz.SetAmount(WizGeneral::Instalments, 300);
+        wiz.SetInt(WizGeneral::EmailConsent, 1);
+        r.Taxpayer().WizardDataToForms(WIZARD_GENERAL);
+        EXPECT_EQ(r.Taxpayer().HasForm(9), c.makesSchedule) << c.donation;
+        CFieldForm& t1 = Fields(r.Taxpayer().GetForm(1));
+        EXPECT_DOUBLE_EQ(t1.GetAmount(47600), 300);
+        EXPECT_TRUE(t1.GetFlag(T1F::EmailConsent));
+    }
+}
+
+TEST_F(WizardDataTransferTest, GeneralAnswersSurviveTheRoundTripAndDonationsReadZeroWithoutScheduleNine) {
+    CFieldForm& wiz = Wizard(WIZARD_GENERAL);
+    wiz.SetInt(WizGeneral::CitizenAnswer, 1);
+    wiz.SetAmount(WizGeneral::StudentLoanInterest, 45);
+    wiz.SetAmount(WizGeneral::CharitableDonations, 120);
+    person().WizardDataToForms(WIZARD_GENERAL);
+    wiz.ClearAllFields();
+    person().FormsToWizardData(false);
+    EXPECT_EQ(wiz.GetInt(WizGeneral::CitizenAnswer), 1);
+    EXPECT_DOUBLE_EQ(wiz.GetAmount(WizGeneral::StudentLoanInterest), 45);
+    EXPECT_DOUBLE_EQ(wiz.GetAmount(WizGeneral::CharitableDonations), 120);
+
+    person().RemoveForm(person().GetForm(9), true);
+    person().FormsToWizardData(false);
+    EXPECT_DOUBLE_EQ(wiz.GetAmount(WizGeneral::CharitableDonations), 0);
+}
+
+TEST_F(WizardDataTransferTest, MedicalExpensesGoToTheT1AndTheSpousesOnlyComeBackWhenTheSpouseCanBeClaimed) {
+    CFieldForm& wiz = Wizard(WIZARD_MEDICAL);
+    wiz.SetAmount(WizMedical::SelfMedical, 500);
+    wiz.SetAmount(WizMedical::SpouseMedical, 250);
+    wiz.SetAmount(WizMedical::DepMedical, 75, 2);
+    person().WizardDataToForms(WIZARD_MEDICAL);
+    EXPECT_DOUBLE_EQ(T1().GetAmount(T1F::SelfMedical), 500);
+    EXPECT_DOUBLE_EQ(T1().GetAmount(T1F::DependantMedical, 2), 75);
+
+    DependantRecord::SetName(ret.Dependants().GetAt(2)->firstName, "Kim");
+    person().FormsToWizardData(false);
+    EXPECT_DOUBLE_EQ(wiz.GetAmount(WizMedical::SpouseMedical), 0) << "a single person claims no spouse";
+    EXPECT_EQ(wiz.GetText(WizMedical::FirstName).ToUtf8(), "Pat");
+    EXPECT_EQ(wiz.GetText(WizMedical::DepFirstName, 2).ToUtf8(), "Kim");
+    EXPECT_DOUBLE_EQ(wiz.GetAmount(WizMedical::DepMedical, 2), 75);
+}
+
+TEST_F(WizardDataTransferTest, RRSPAndLastYearAmountsReachScheduleSevenAndBack) {
+    CFieldForm& rrsp = Wizard(WIZARD_RRSP);
+    person().WizardDataToForms(WIZARD_RRSP);
+    EXPECT_FALSE(person().HasForm(7)) << "nothing to claim";
+    rrsp.SetAmount(WizRRSP::ContribMarchDec, 2000);
+    person().WizardDataToForms(WIZARD_RRSP);
+    ASSERT_TRUE(person().HasForm(7));
+    EXPECT_DOUBLE_EQ(Fields(person().GetForm(7)).GetAmount(24500), 2000);
+
+    CFieldForm& last = Wizard(WIZARD_LAST_YEAR);
+    last.SetAmount(WizLastYear::RRSPDeductionLimit, 12000);
+    last.SetAmount(WizLastYear::NetCapitalLosses, 300);
+    person().WizardDataToForms(WIZARD_LAST_YEAR);
+    EXPECT_DOUBLE_EQ(Fields(person().GetForm(7)).GetAmount(2), 12000);
+    EXPECT_DOUBLE_EQ(T1().GetAmount(25300), 300);
+    last.ClearAllFields();
+    rrsp.ClearAllFields();
+    person().FormsToWizardData(false);
+    EXPECT_DOUBLE_EQ(last.GetAmount(WizLastYear::RRSPDeductionLimit), 12000);
+    EXPECT_DOUBLE_EQ(last.GetAmount(WizLastYear::NetCapitalLosses), 300);
+    EXPECT_DOUBLE_EQ(rrsp.GetAmount(WizRRSP::ContribMarchDec), 2000);
+}
+
+}  // namespace
