@@ -1,5 +1,7 @@
 #include "calc/ValidationPerson.h"
 
+#include <memory>
+
 #include "calc/PersonCalcAdapter.h"
 #include "calc/PersonCalcSupport.h"
 #include "calc/ValidationForms.h"
@@ -7,25 +9,6 @@
 #include "model/IndividualTaxData2004.h"
 #include "model/SlipsTotal.h"
 #include "platform/forms/FormsInfo.h"
-
-namespace {
-
-// Rental income: the T1's rental lines or a rental statement.
-bool HasRentalIncome(const PersonReturnView& view) {
-    const CTaxData_Form* t1 = view.GetForm(VF_T1);
-    return IsPresent(LineAmount(t1, 12599)) || IsPresent(LineAmount(t1, 12600)) || view.HasForm(12);
-}
-
-// The reference tables are read directly: the model still carries stand-ins
-// of the library's lookup functions under the same names.
-bool IsStatementOfFinancialData(int formType) {
-    for (int i = 0; i < SFD_Forms_Num; ++i)
-        if (SFD_Forms_Info[i] == formType)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void BuildPersonReturnView(CIndividualTaxData2004& person, const ValidationSettings& settings,
                            CIndividualTaxData2004* spouse, PersonReturnView& view) {
@@ -47,14 +30,16 @@ void BuildPersonReturnView(CIndividualTaxData2004& person, const ValidationSetti
     view.totals.t1204Count = totals.t1204Count;
 
     // Schedule 5's spouse amount (the person's status value 303).
-    view.scheduleFiveStatus = FieldNumber(view.GetForm(VF_Sch5), "Line303");
-    view.hasRentalIncome = HasRentalIncome(view);
+    int scheduleFive = 0;
+    person.GetStatusValue(303, scheduleFive);
+    view.scheduleFiveStatus = scheduleFive;
+    view.hasRentalIncome = person.HasRentalIncome();
     view.hasSharedSlip = person.HasSharedSlip();
     PersonCalcAdapter calcPerson(person);
     view.eligibleForCWB = PersonCalcSupport(calcPerson).IsEligibleForCWB();
     view.efilerNumber = settings.efilerNumber;
     view.efilerPassword = settings.efilerPassword;
-    view.isSFDForm = IsStatementOfFinancialData;
+    view.isSFDForm = IsSFDForm;
     ConnectProvincialModules(view, person.GetProvsTaxMgr(), spouse ? &spouse->GetProvsTaxMgr() : nullptr);
 }
 
@@ -79,15 +64,48 @@ int ConfirmIndividualBeforeFiling(CIndividualTaxData2004& person, BYTE flags) {
     return ConfirmPersonBeforeFiling(view, flags);
 }
 
+int GetValidationReportOfReturn(CIndividualTaxData2004& taxpayer, CIndividualTaxData2004* spouse, BYTE mode,
+                                const ValidationSettings& settings, CString& report, bool forSpouse) {
+    if (forSpouse && !spouse)
+        return 0;  // a single return has no spouse's report; the text stays
+    CIndividualTaxData2004& person = forSpouse ? *spouse : taxpayer;
+    PersonReturnView view;
+    BuildPersonReturnView(person, settings, nullptr, view);
+    return GetPersonValidationReport(view, mode, DefaultValidationTitles(), report);
+}
+
+int ConfirmReturnOfPersonsBeforeFiling(CIndividualTaxData2004& taxpayer, CIndividualTaxData2004* spouse,
+                                       bool currentIsSpouse, BYTE mode, bool skipDcnQuestion) {
+    PersonReturnView taxpayerView, spouseView;
+    BuildPersonReturnView(taxpayer, {}, spouse, taxpayerView);
+    if (spouse)
+        BuildPersonReturnView(*spouse, {}, &taxpayer, spouseView);
+
+    PersonCalcAdapter taxpayerCalc(taxpayer);
+    PersonCalcSupport taxpayerSupport(taxpayerCalc);
+    std::unique_ptr<PersonCalcAdapter> spouseCalc;
+    std::unique_ptr<PersonCalcSupport> spouseSupport;
+    if (spouse) {
+        spouseCalc = std::make_unique<PersonCalcAdapter>(*spouse);
+        spouseSupport = std::make_unique<PersonCalcSupport>(*spouseCalc);
+    }
+
+    FilingQuestionsView view;
+    view.coupled = spouse != nullptr;
+    view.taxpayer = &taxpayerView;
+    view.spouse = spouse ? &spouseView : nullptr;
+    view.current = currentIsSpouse && spouse ? &spouseView : &taxpayerView;
+    view.dependants = taxpayer.GetDepInfo();
+    view.familyEligibleForCWB = IsFamilyEligibleForCWB(taxpayerSupport, spouseSupport.get());
+    return ConfirmReturnBeforeFiling(view, mode, skipDcnQuestion);
+}
+
 ValidationTitles DefaultValidationTitles() {
     ValidationTitles titles;
     titles.slip = [](int type) {
-        const STRUCT_SLIPS_INFO* info = type >= 0 && type < Global_Slips_Num ? &Global_Slips_Info[type] : nullptr;
+        const STRUCT_SLIPS_INFO* info = GetSlipInfo(type);
         return CString(info && info->shortName ? info->shortName : "");
     };
-    titles.form = [](int type) {
-        const STRUCT_FORMS_INFO* info = type >= 0 && type < Global_Forms_Num ? &Global_Forms_Info[type] : nullptr;
-        return CString(info && info->title ? info->title : "");
-    };
+    titles.form = [](int type) { return CString(GetFormTitle(type)); };
     return titles;
 }

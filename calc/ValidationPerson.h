@@ -26,5 +26,13 @@ int ValidateIndividualWithSpouse(CIndividualTaxData2004& person, CIndividualTaxD
                                  CStringList& messages);
 int ConfirmIndividualBeforeFiling(CIndividualTaxData2004& person, BYTE flags);
 
+// The coupled return's calls, given its persons (spouse null on a single
+// return): the report of the taxpayer or the spouse, and the question series
+// for the current person.
+int GetValidationReportOfReturn(CIndividualTaxData2004& taxpayer, CIndividualTaxData2004* spouse, BYTE mode,
+                                const ValidationSettings& settings, CString& report, bool forSpouse);
+int ConfirmReturnOfPersonsBeforeFiling(CIndividualTaxData2004& taxpayer, CIndividualTaxData2004* spouse,
+                                       bool currentIsSpouse, BYTE mode, bool skipDcnQuestion);
+
 // Slip and form titles from the form library's reference tables.
 ValidationTitles DefaultValidationTitles();

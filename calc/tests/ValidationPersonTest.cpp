@@ -64,4 +64,37 @@ TEST_F(ValidationPersonTest, QuestionsRunOverThePerson) {
     EXPECT_EQ(prompts.GetShownIds().front(), 54089u);
 }
 
+TEST_F(ValidationPersonTest, ReturnLevelCallsPickThePerson) {
+    person.GetForm(VF_T1170, true);
+    CString report = "unchanged";
+    EXPECT_EQ(GetValidationReportOfReturn(person, nullptr, 0, {}, report, true), 0);
+    EXPECT_EQ(report, "unchanged");
+    EXPECT_GE(GetValidationReportOfReturn(person, nullptr, 0, {}, report, false), 1);
+    EXPECT_NE(report.Find(LoadString(54094)), -1);
+
+    ScriptedPromptHandler prompts;
+    ScopedPromptHandler scope(prompts);
+    prompts.AnswerButton(IDCANCEL);
+    EXPECT_EQ(ConfirmReturnOfPersonsBeforeFiling(person, nullptr, false, 1, false), 0);
+    EXPECT_EQ(prompts.GetShownIds(), std::vector<UINT>{60051});
+
+    // A coupled return: both persons claim field 30500.
+    CIndividualTaxData2004 spouse{FALSE, &deps};
+    spouse.SetProvinceValue(9);
+    auto* spouseT1 = dynamic_cast<TaxData_T1New*>(spouse.GetForm(VF_T1, true));
+    for (TaxData_T1New* t : {t1, spouseT1}) {
+        t->SetInt(T1F::MaritalStatus, MARITAL_MARRIED);
+        t->SetAmount(30500, 100);
+    }
+    ScriptedPromptHandler couplePrompts;
+    ScopedPromptHandler coupleScope(couplePrompts);
+    couplePrompts.AnswerButton(IDCANCEL);
+    EXPECT_EQ(ConfirmReturnOfPersonsBeforeFiling(person, &spouse, true, 1, true), 0);
+    EXPECT_EQ(couplePrompts.GetShownIds(), std::vector<UINT>{54134});
+    CString spouseReport;
+    GetValidationReportOfReturn(person, &spouse, 0, {}, spouseReport, true);
+    EXPECT_NE(spouseReport.Find("Part 3"), -1);
+    EXPECT_EQ(spouseReport.Find(LoadString(54094)), -1);  // the taxpayer's T1170 is not the spouse's
+}
+
 }  // namespace
