@@ -69,5 +69,5 @@ void CTaxDataYear2004::CreateFromWizard(const CNewTaxDataBasicInfo& holder, cons
         rec->netIncome = row.netIncome;
         rec->infirm = row.infirm;
     }
-    RequestRecalculation(-1, nullptr);
+    Recalculate(-1, nullptr);
 }

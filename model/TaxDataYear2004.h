@@ -17,8 +17,9 @@ class CTaxDataYear2004;
 
 // The recalculation of a whole return lives in the calculation layer,
 // which installs it at start-up. Until then a request to recalculate does
-// nothing. first: -1 for a full pass; changed: the edited object or null.
-using ReturnRecalculator = std::function<void(CTaxDataYear2004& ret, int first, CTaxData_Form* changed)>;
+// nothing and answers 0. hint: -1 for a full pass; changed: the edited
+// object or null. Answers the number of forms the run created or removed.
+using ReturnRecalculator = std::function<int(CTaxDataYear2004& ret, int hint, CTaxData_Form* changed)>;
 // Installs the recalculation (empty: none) and answers the previous one.
 ReturnRecalculator SetReturnRecalculator(ReturnRecalculator recalc);
 
@@ -185,8 +186,9 @@ public:
                           const NewReturnCoupleAnswers* coupling, const NewReturnDependantAnswers& dependants,
                           const NewReturnFormOptions& forms);
 
-    // Asks the installed recalculation for a pass over the return.
-    void RequestRecalculation(int first, CTaxData_Form* changed);
+    // Recalculates the return through the installed recalculation: the
+    // number of forms the run created or removed (0 without one).
+    int Recalculate(int hint, CTaxData_Form* changed);
 
 private:
     CIndividualTaxData2004 m_taxpayer;

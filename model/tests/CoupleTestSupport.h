@@ -30,6 +30,7 @@ struct RecordingRecalculator {
     RecordingRecalculator() {
         previous = SetReturnRecalculator([this](CTaxDataYear2004& r, int first, CTaxData_Form* changed) {
             calls.push_back({&r, first, changed});
+            return 0;
         });
     }
     ~RecordingRecalculator() { SetReturnRecalculator(previous); }
