@@ -25,13 +25,14 @@ void UseBuildModules() {
     CMultiProvsTaxMgr::SetModuleFolder((dir + "/../modules").c_str());
 }
 
-PersonIdentity Person(const char* first, int birthYear) {
-    PersonIdentity id;
+STRUCT_TAXPAYER_BASICINFO Person(const char* first, int birthYear) {
+    STRUCT_TAXPAYER_BASICINFO id;
     id.province = 9;
     id.firstName = first;
     id.lastName = "Bench";
     id.maritalStatus = MARITAL_MARRIED;
     id.birthDate = COleDateTime(birthYear, 3, 1, 0, 0, 0);
+    id.spouseBirthDate = DependantRecord::NullDate();
     return id;
 }
 
@@ -58,8 +59,8 @@ void BM_RecalculateCoupledReturn(benchmark::State& state) {
     env.now = COleDateTime(2020, 4, 1, 9, 0, 0);
     CalcEnvironment* previous = SetCalcEnvironment(&env);
     CTaxDataYear2004 ret;
-    StartPersonReturn(ret.Taxpayer(), Person("Pat", 1975));
-    StartPersonReturn(ret.Spouse(), Person("Sam", 1977));
+    ret.Taxpayer().SetBasicInfo(Person("Pat", 1975));
+    ret.Spouse().SetBasicInfo(Person("Sam", 1977));
     ret.Dependants().AllocData(12);
     std::set<int> loaded;
     if (ret.Taxpayer().GetProvsTaxMgr().GetLoadedProvinces(loaded) == 0) {

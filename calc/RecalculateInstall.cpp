@@ -11,7 +11,5 @@ int RecalculateReturn(CTaxDataYear2004& ret, int hint, CTaxData_Form* changed) {
 }
 
 void InstallRecalculation() {
-    SetReturnRecalculator([](CTaxDataYear2004& ret, int hint, CTaxData_Form* changed) {
-        RecalculateReturn(ret, hint, changed);
-    });
+    SetReturnRecalculator(RecalculateReturn);
 }

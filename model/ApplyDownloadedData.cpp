@@ -250,6 +250,6 @@ int CTaxDataYear2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillApplyOp
     const int result = Current().ApplyAutoFillData(data, options);
     // Removed slips may have been shared with the spouse.
     RepairShareLinks();
-    RequestRecalculation(-1, nullptr);
+    Recalculate(-1, nullptr);
     return result;
 }

@@ -34,29 +34,32 @@ CString FullName(CIndividualTaxData2004& person) {
 
 bool IsMarriedOrCommonLaw(LONG status) { return status == MARITAL_MARRIED || status == MARITAL_COMMON_LAW; }
 
-}  // namespace
+// The pension-split election, which both spouses' T1032 must agree on.
+constexpr int kStatusElectedSplitAmount = 10321;
+constexpr int kStatusSplitElection = 10322;
 
-// ---- starting a person
-
-void StartPersonReturn(CIndividualTaxData2004& person, const PersonIdentity& id) {
-    person.SetProvince(0, id.province);
-    person.EnsureDefaultForms(0, id.province);
-    if (CFieldForm* t1 = T1Of(person)) {
-        t1->SetText(T1F::FirstName, id.firstName);
-        t1->SetText(T1F::LastName, id.lastName);
-        t1->SetText(T1F::SIN, id.sin);
-        t1->SetDate(T1F::BirthDate, id.birthDate);
-        t1->SetInt(T1F::MaritalStatus, id.maritalStatus);
-        t1->SetInt(T1F::Province, id.province);
-        if (IsMarriedOrCommonLaw(id.maritalStatus)) {
-            t1->SetText(T1F::SpouseFirstName, id.spouseFirstName);
-            t1->SetText(T1F::SpouseLastName, id.spouseLastName);
-            t1->SetText(T1F::SpouseSIN, id.spouseSin);
-            t1->SetDate(T1F::SpouseBirthDate, id.spouseBirthDate);
-        }
-    }
-    person.SetCoupledReturn(false);
+void SetMaritalStatus(CIndividualTaxData2004& person, int status) {
+    if (CFieldForm* t1 = T1Of(person)) t1->SetInt(T1F::MaritalStatus, status);
 }
+
+// The identity of the spouse named in the person's T1, with the person as
+// that spouse's partner.
+STRUCT_TAXPAYER_BASICINFO PartnerIdentity(const CIndividualTaxData2004& person, int maritalStatus) {
+    STRUCT_TAXPAYER_BASICINFO info;
+    info.province = person.GetProvince();
+    person.GetSpouseFirstName(info.firstName);
+    person.GetSpouseLastName(info.lastName);
+    person.GetSpouseSIN(info.sin);
+    person.GetSpouseBirthDate(info.birthDate);
+    info.maritalStatus = maritalStatus;
+    person.GetFirstName(info.spouseFirstName);
+    person.GetLastName(info.spouseLastName);
+    person.GetSIN(info.spouseSin);
+    person.GetBirthDate(info.spouseBirthDate);
+    return info;
+}
+
+}  // namespace
 
 // ---- the current person
 
@@ -99,6 +102,26 @@ void CTaxDataYear2004::ChangeProvince(int oldProvince, int newProvince, bool bot
     const bool coupled = IsCoupled();
     m_taxpayer.SetProvince(oldProvince, newProvince);
     if (coupled) m_spouse.SetProvince(oldProvince, newProvince);
+}
+
+void CTaxDataYear2004::ApplyEfilerInfo() {
+    Current().ApplyEfilerInfo();
+    Other().ApplyEfilerInfo();
+}
+
+void CTaxDataYear2004::SetStatusValue(int code, int flag, double value) {
+    if (code != kStatusElectedSplitAmount && code != kStatusSplitElection) {
+        Current().SetStatusValue(code, flag, value);
+        return;
+    }
+    m_taxpayer.SetStatusValue(code, flag, value);
+    m_spouse.SetStatusValue(code, flag, value);
+}
+
+int CTaxDataYear2004::PrepareReFile() {
+    const int result = m_taxpayer.PrepareReFile();
+    if (result != 0 || !IsCoupled()) return result;
+    return m_spouse.PrepareReFile();
 }
 
 // ---- status texts and names
@@ -189,7 +212,7 @@ void CTaxDataYear2004::Decouple(const CTaxDataYear2004& source, bool spouse) {
 }
 
 void CTaxDataYear2004::CreateSampleReturn(DWORD formMask, int province) {
-    PersonIdentity id;
+    STRUCT_TAXPAYER_BASICINFO id;
     id.province = province;
     id.firstName = "FirstName";
     id.lastName = "LastName";
@@ -200,7 +223,7 @@ void CTaxDataYear2004::CreateSampleReturn(DWORD formMask, int province) {
     id.spouseLastName = "SpouseLastName";
     id.spouseSin = "870000021";
     id.spouseBirthDate = COleDateTime(1975, 2, 19, 22, 15, 0);
-    StartPersonReturn(m_taxpayer, id);
+    m_taxpayer.SetBasicInfo(id);
     for (int i = 0; i < Federal_Forms_Num; ++i)
         if (Federal_Forms_Info[i].mask & static_cast<int>(formMask)) m_taxpayer.GetFormItem(Federal_Forms_Info[i].formType, true);
     for (int i = 0; i < SFD_Forms_Num; ++i)
@@ -210,4 +233,24 @@ void CTaxDataYear2004::CreateSampleReturn(DWORD formMask, int province) {
         for (int i = 0; prov.items && i < prov.count; ++i) m_taxpayer.GetFormItem(prov.items[i].formType, true);
     }
     m_dependants.AllocData(_DependantInfoStruct::kMaxSlots);
+}
+
+void CTaxDataYear2004::ImportLastYearReturn(const LastYearImportOptions& options) {
+    m_taxpayer.ImportLastYearForms(&options);
+    const bool loadedCoupled = IsCoupled();
+    if (!options.makeCoupledReturn) {
+        if (loadedCoupled) m_spouse.ImportLastYearForms(&options);
+        return;
+    }
+    const int status = options.married ? MARITAL_MARRIED : MARITAL_COMMON_LAW;
+    SetMaritalStatus(m_taxpayer, status);
+    m_taxpayer.SetCoupledReturn(true);
+    if (loadedCoupled) {
+        m_spouse.ImportLastYearForms(&options);
+        SetMaritalStatus(m_spouse, status);
+        return;
+    }
+    // Starting a person clears its coupled flag; the next save or load sets
+    // every flag from the coupled test.
+    m_spouse.SetBasicInfo(PartnerIdentity(m_taxpayer, status));
 }

@@ -201,6 +201,12 @@ public:
     int GetCPPMonths(int ignored, int excludedMonths) const;
     int GetCPPMonthsFromAge18(int ignored, int excludedMonths) const;
 
+    // ---- requests of form pages to a provincial module (ProvincialRequests.cpp)
+    // The code and the T1 to that province's module, loaded when needed.
+    void ProvincialT1Request(int code, int province);
+    // Form 81 only: the request and the dependants to province 12's module.
+    void ProvincialFormRequest(int formType);
+
     // ---- preparer details into forms (NewFormDefaults.cpp)
     void ApplyEfilerInfo();
     void ApplyRepresentativeInfo();

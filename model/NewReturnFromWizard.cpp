@@ -15,7 +15,7 @@ bool IsMarriedOrCommonLaw(int status) { return status == 0 || status == 1; }
 void CTaxDataYear2004::CreateFromWizard(const CNewTaxDataBasicInfo& holder, const NewReturnIdentityAnswers& identity,
                                         const NewReturnCoupleAnswers* coupling,
                                         const NewReturnDependantAnswers& dependants, const NewReturnFormOptions& forms) {
-    PersonIdentity me;
+    STRUCT_TAXPAYER_BASICINFO me;
     me.province = holder.province;
     me.firstName = identity.firstName;
     me.lastName = identity.lastName;
@@ -26,8 +26,8 @@ void CTaxDataYear2004::CreateFromWizard(const CNewTaxDataBasicInfo& holder, cons
     me.spouseLastName = identity.spouseLastName;
     me.spouseSin = identity.spouseSin;
     me.spouseBirthDate = identity.spouseBirthDate;
-    me.coupled = IsMarriedOrCommonLaw(identity.maritalStatus) && coupling && coupling->ownReturnOnly == 0;
-    StartPersonReturn(m_taxpayer, me);
+    const bool together = IsMarriedOrCommonLaw(identity.maritalStatus) && coupling && coupling->ownReturnOnly == 0;
+    m_taxpayer.SetBasicInfo(me);
 
     if (forms.rrspContribution) m_taxpayer.GetFormItem(kFormSch7, true);
     if (forms.rentalIncome && !m_taxpayer.HasForm(kFormT776)) m_taxpayer.InsertForm(kFormT776, m_taxpayer.NewId(), true, 0, true);
@@ -38,8 +38,8 @@ void CTaxDataYear2004::CreateFromWizard(const CNewTaxDataBasicInfo& holder, cons
     // The user asked to prepare both returns together: the spouse's return
     // starts from the spouse's identity, so the window's second person is
     // a return and not an empty page.
-    if (me.coupled) {
-        PersonIdentity partner;
+    if (together) {
+        STRUCT_TAXPAYER_BASICINFO partner;
         partner.province = holder.spouseProvince != 0 ? holder.spouseProvince : holder.province;
         partner.firstName = identity.spouseFirstName;
         partner.lastName = identity.spouseLastName;
@@ -50,8 +50,7 @@ void CTaxDataYear2004::CreateFromWizard(const CNewTaxDataBasicInfo& holder, cons
         partner.spouseLastName = identity.lastName;
         partner.spouseSin = identity.sin;
         partner.spouseBirthDate = identity.birthDate;
-        partner.coupled = true;
-        StartPersonReturn(m_spouse, partner);
+        m_spouse.SetBasicInfo(partner);
         const bool coupled = IsCoupled();
         m_taxpayer.SetCoupledReturn(coupled);
         m_spouse.SetCoupledReturn(coupled);
@@ -69,5 +68,5 @@ void CTaxDataYear2004::CreateFromWizard(const CNewTaxDataBasicInfo& holder, cons
         rec->netIncome = row.netIncome;
         rec->infirm = row.infirm;
     }
-    RequestRecalculation(-1, nullptr);
+    Recalculate(-1, nullptr);
 }

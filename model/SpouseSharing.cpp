@@ -183,5 +183,5 @@ void CTaxDataYear2004::ApplyManageFormsList(FormItemList& added, FormItemList& r
         // The pension split is a joint election: both spouses file it.
         if (addsPensionSplit) spouse.GetFormItem(kFormT1032, true);
     }
-    RequestRecalculation(-1, nullptr);
+    Recalculate(-1, nullptr);
 }

@@ -105,8 +105,8 @@ bool CTaxDataYear2004::HasForm(int type) const {
     return (m_currentPerson == 0 ? m_taxpayer : m_spouse).HasForm(type);
 }
 
-void CTaxDataYear2004::RequestRecalculation(int first, CTaxData_Form* changed) {
-    if (InstalledRecalculator()) InstalledRecalculator()(*this, first, changed);
+int CTaxDataYear2004::Recalculate(int hint, CTaxData_Form* changed) {
+    return InstalledRecalculator() ? InstalledRecalculator()(*this, hint, changed) : 0;
 }
 
 // ---- password

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "model/IndividualTaxData2004.h"
+#include "model/LastYearImportOptions.h"
 #include "model/NewReturnWizardAnswers.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/mfc/CString.h"
@@ -17,8 +18,9 @@ class CTaxDataYear2004;
 
 // The recalculation of a whole return lives in the calculation layer,
 // which installs it at start-up. Until then a request to recalculate does
-// nothing. first: -1 for a full pass; changed: the edited object or null.
-using ReturnRecalculator = std::function<void(CTaxDataYear2004& ret, int first, CTaxData_Form* changed)>;
+// nothing and answers 0. hint: -1 for a full pass; changed: the edited
+// object or null. Answers the number of forms the run created or removed.
+using ReturnRecalculator = std::function<int(CTaxDataYear2004& ret, int hint, CTaxData_Form* changed)>;
 // Installs the recalculation (empty: none) and answers the previous one.
 ReturnRecalculator SetReturnRecalculator(ReturnRecalculator recalc);
 
@@ -36,29 +38,6 @@ constexpr DWORD kFirstVersionWithPassword = 66034;
 constexpr UINT IDS_NO_RETURN_OPENED = 54027;
 constexpr UINT IDS_SUMMARY_REFUND = 54028;
 constexpr UINT IDS_SUMMARY_BALANCE_DUE = 54029;
-
-// Options of the last-year import that the couple layer reads.
-struct ImportLastYearOptions {
-    BYTE bytes[8] = {};
-    bool WantsCoupled() const { return bytes[4] != 0; }
-    bool Married() const { return bytes[5] != 0; }
-};
-
-// Who a person is, as the new-return wizard or the sample return gives it.
-struct PersonIdentity {
-    int province = 0;
-    CString firstName, lastName, sin;
-    COleDateTime birthDate = DependantRecord::NullDate();
-    int maritalStatus = 5;
-    CString spouseFirstName, spouseLastName, spouseSin;
-    COleDateTime spouseBirthDate = DependantRecord::NullDate();
-    bool coupled = false;  // handed on; starting a person never couples it
-};
-
-// Starts a person's return: the province (its module loaded), the default
-// forms, the identity in the T1 (the spouse's block only for a married or
-// common-law person). The person's coupled flag is cleared.
-void StartPersonReturn(CIndividualTaxData2004& person, const PersonIdentity& identity);
 
 class CTaxDataYear2004 {
 public:
@@ -157,12 +136,36 @@ public:
     void VisitSlips(CEnumTaxSlipObj& v, void* arg) { Current().VisitSlips(v, arg); }
     void VisitNotes(CEnumTaxNoteObj& v, void* arg) { Current().VisitNotes(v, arg); }
     void VisitWizardData(CEnumTaxWizardObj& v, void* arg) { Current().VisitWizardData(v, arg); }
+    void ApplyRepresentativeInfo() { Current().ApplyRepresentativeInfo(); }
+    void ProvincialFormRequest(int formType, int) { Current().ProvincialFormRequest(formType); }
+    void ProvincialT1Request(int code, int province) { Current().ProvincialT1Request(code, province); }
+    void GetSIN(CString& out) { Current().GetSIN(out); }
+    void GetFirstName(CString& out) { Current().GetFirstName(out); }
+    void GetLastName(CString& out) { Current().GetLastName(out); }
+    // Codes the person does not know leave the answer as it was.
+    void GetT1Amount(int lineCode, double* out) {
+        if (out) Current().GetT1Amount(lineCode, *out);
+    }
+    void GetStatusValue(int code, int* out) {
+        if (out) Current().GetStatusValue(code, *out);
+    }
+    void StoreFilingConfirmation(int kind, int status, const CString& text) {
+        Current().StoreFilingConfirmation(kind, status, text);
+    }
 
     // ---- requests for both persons or the other one
     int SyncT778WithSpouse();
     int CopyMailingAddressToSpouse();
     // both: the taxpayer, then the spouse when the return is coupled.
     void ChangeProvince(int oldProvince, int newProvince, bool both);
+    // The preparer's details into the current person's T1, then the other's.
+    void ApplyEfilerInfo();
+    // The pension-split election (codes 10321, 10322) goes to both persons'
+    // T1032, the taxpayer's first; any other code to the current person.
+    void SetStatusValue(int code, int flag, double value);
+    // The taxpayer's return, then (when that succeeded and the return is
+    // coupled) the spouse's, becomes an amended return; the last result.
+    int PrepareReFile();
     void VisitSlipsOf(CEnumTaxSlipObj& v, void* arg, bool spouse) {
         (spouse ? m_spouse : m_taxpayer).VisitSlips(v, arg);
     }
@@ -179,14 +182,20 @@ public:
     void ReCouple(const CTaxDataYear2004& first, const CTaxDataYear2004& second);
     void Decouple(const CTaxDataYear2004& source, bool spouse);
     void CreateSampleReturn(DWORD formMask, int province);
+    // Turns the previous year's return just loaded into this one into this
+    // year's: each person carries its forms forward, and with the coupled
+    // option a single return gains a spouse started from the taxpayer's
+    // spouse block.
+    void ImportLastYearReturn(const LastYearImportOptions& options);
     // Builds a new return on an emptied one from the wizard's answers;
     // coupling may be null (the page was not shown).
     void CreateFromWizard(const CNewTaxDataBasicInfo& holder, const NewReturnIdentityAnswers& identity,
                           const NewReturnCoupleAnswers* coupling, const NewReturnDependantAnswers& dependants,
                           const NewReturnFormOptions& forms);
 
-    // Asks the installed recalculation for a pass over the return.
-    void RequestRecalculation(int first, CTaxData_Form* changed);
+    // Recalculates the return through the installed recalculation: the
+    // number of forms the run created or removed (0 without one).
+    int Recalculate(int hint, CTaxData_Form* changed);
 
 private:
     CIndividualTaxData2004 m_taxpayer;

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(RecalculateConvergenceTest, RecalculatingAgainChangesNothing) {
     ASSERT_TRUE(ret.IsCoupled());
-    ret.RequestRecalculation(-1, nullptr);
+    ret.Recalculate(-1, nullptr);
     CTaxDataYear2004 first;
     first = ret;
     // A third pass over the result moves no field, nor does a fourth.

@@ -174,8 +174,11 @@ TEST_F(ApplyDownloadedDataTest, SlipsOfTypesNotSelectedAreNeitherAddedNorRemoved
 }
 
 TEST_F(ApplyDownloadedDataTest, SmallRRSPReceiptsAndRepaymentsWithoutLastYearsAmountsAreIgnored) {
+    // A return without last year's wizard data (a started return has it).
     CTaxDataYear2004 fresh;
-    StartTaxpayer(fresh, PROV_ON);
+    fresh.Taxpayer().SetProvince(0, PROV_ON);
+    fresh.Taxpayer().GetForm(1, true);
+    ASSERT_EQ(fresh.Taxpayer().GetWizardData(WIZARD_LAST_YEAR), nullptr);
     FakeData small;
     small.slips.push_back(RRSPReceipt("0.005", "0.008", "0"));
     small.summary = {{"HomeBuyerPlanRequiredRepaymentAmount", "1000"}};

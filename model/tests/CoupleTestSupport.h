@@ -30,6 +30,7 @@ struct RecordingRecalculator {
     RecordingRecalculator() {
         previous = SetReturnRecalculator([this](CTaxDataYear2004& r, int first, CTaxData_Form* changed) {
             calls.push_back({&r, first, changed});
+            return 0;
         });
     }
     ~RecordingRecalculator() { SetReturnRecalculator(previous); }
@@ -40,8 +41,9 @@ public:
     static void SetAnyValue(CTaxData_Form* obj, double v) { SetAny(obj, v); }
 
 protected:
-    static PersonIdentity Identity(int province, const char* first, const char* last, int marital) {
-        PersonIdentity id;
+    static STRUCT_TAXPAYER_BASICINFO Identity(int province, const char* first, const char* last, int marital) {
+        STRUCT_TAXPAYER_BASICINFO id;
+        id.birthDate = id.spouseBirthDate = DependantRecord::NullDate();
         id.province = province;
         id.firstName = first;
         id.lastName = last;
@@ -49,12 +51,12 @@ protected:
         return id;
     }
     static void StartTaxpayer(CTaxDataYear2004& ret, int province, int marital = MARITAL_SINGLE) {
-        StartPersonReturn(ret.Taxpayer(), Identity(province, "Pat", "Payer", marital));
+        ret.Taxpayer().SetBasicInfo(Identity(province, "Pat", "Payer", marital));
         ret.Dependants().AllocData(12);
     }
     static void StartCouple(CTaxDataYear2004& ret, int province) {
         StartTaxpayer(ret, province, MARITAL_MARRIED);
-        StartPersonReturn(ret.Spouse(), Identity(province, "Sam", "Payer", MARITAL_MARRIED));
+        ret.Spouse().SetBasicInfo(Identity(province, "Sam", "Payer", MARITAL_MARRIED));
     }
     // Stores the return and loads the bytes into another; the load's result.
     static int RoundTrip(CTaxDataYear2004& from, CTaxDataYear2004& to) {

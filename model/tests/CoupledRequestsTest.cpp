@@ -137,7 +137,7 @@ TEST_F(CoupledRequestsTest, NamesHaveNoLeadingBlankAndTheSpouseNameOnlyOnACouple
     T1(ret.Taxpayer()).SetText(T1F::FirstName, "");
     EXPECT_EQ(ret.GetTaxpayerName().ToUtf8(), "Payer");
     EXPECT_EQ(ret.GetSpouseName().ToUtf8(), "");
-    StartPersonReturn(ret.Spouse(), Identity(PROV_ON, "Sam", "Payer", MARITAL_MARRIED));
+    ret.Spouse().SetBasicInfo(Identity(PROV_ON, "Sam", "Payer", MARITAL_MARRIED));
     ret.SetSpouseCurrent(true);
     EXPECT_EQ(ret.GetTaxpayerName().ToUtf8(), "Payer");
     EXPECT_EQ(ret.GetSpouseName().ToUtf8(), "Sam Payer");
@@ -149,7 +149,7 @@ TEST_F(CoupledRequestsTest, SpouseRequestsAnswerOneWithoutTheSpousesForm) {
     ret.Taxpayer().GetForm(kT778, true);
     EXPECT_EQ(ret.SyncT778WithSpouse(), 1);
     EXPECT_EQ(ret.CopyMailingAddressToSpouse(), 1);
-    StartPersonReturn(ret.Spouse(), Identity(PROV_ON, "Sam", "Payer", MARITAL_MARRIED));
+    ret.Spouse().SetBasicInfo(Identity(PROV_ON, "Sam", "Payer", MARITAL_MARRIED));
     EXPECT_EQ(ret.CopyMailingAddressToSpouse(), 0);
     ret.Spouse().GetForm(kT778, true);
     EXPECT_EQ(ret.SyncT778WithSpouse(), 0);
