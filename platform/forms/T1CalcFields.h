@@ -45,4 +45,8 @@ constexpr DWORD ProvinceTaxBase = 432;     // federal tax for the provincial mod
 constexpr DWORD CWBWorkingIncome = 433;    // employment income (lines 10100 and 10400) of stage 4
 constexpr DWORD MinimumOrRegularTax = 434; // basic federal tax, or a Quebec resident's minimum tax
 constexpr DWORD ExemptIncomeTotal = 435;   // exempt employment income and exempt CPP benefits of the slips
+// What stage 1 takes from the slips and from the statements that has no
+// return line of its own.
+constexpr DWORD T3DeathBenefitsOver10000 = 440;  // T3 box 35 total above the $10,000 exemption
+constexpr DWORD T1170Gain = 441;                 // capital gain on gifts of certain capital property (T1170)
 }  // namespace T1C
