@@ -16,6 +16,10 @@
 //   CWB disability mark             DisabilityClaim (T1Fields.h)
 //   minimum-tax marker conditions   12700 (1); 12600 with Schedule 4's 22100, or 22400 (2);
 //                                   25400, or 24900 of at least 1 (3)
+//   T1212 amount of the posting     10100 (the benefit that can no longer be deferred)
+//   T1212 half (stage 1)            T1212Half
+//   T3 amount above 10 000          T3DeathBenefitsOver10000 (box 35, eligible death benefits)
+//   T1170 result                    T1170Gain
 
 #include "platform/mfc/Types.h"
 
