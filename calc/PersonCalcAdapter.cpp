@@ -121,8 +121,15 @@ void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& ou
     out.t4Box52 = in.t4Box52;
     out.t4Box55 = in.t4Box55;
     out.t4Box71 = in.t4Box71;
+    out.t4Box31 = in.t4Amount2;
+    out.t4Box32 = in.t4Amount3;
     for (int i = 0; i < 3; ++i)
         out.t4EmploymentCodeSeen[i] = in.t4IncomeKindSeen[i] != 0;
+    out.t4SlipCount = in.GetT4SlipCount();
+    out.t4SlipCountWithCPP = in.GetT4SlipCountWithCPP();
+    out.t4CppExemptOthers = in.t4CppExemptAmongOthers != 0;
+    out.t4CppExemptQuebecNoCpp = in.t4CppExemptAmongQuebecNoCpp != 0;
+    out.t4AllEiExempt = in.t4AllEiExempt != 0;
 
     out.t4aBox34 = in.t4aBox34;
     out.t4apBox20 = in.t4apBox20LessBox18;
@@ -153,4 +160,8 @@ void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& ou
         out.tuitionMonths[0] += in.t2202PartTimeMonths[i];
         out.tuitionMonths[1] += in.t2202FullTimeMonths[i];
     }
+    out.t3DeathBenefits = in.t3Rep[5];
+    out.donations = in.t4Box46 + in.t4aBox46;
+    out.t4aPension = in.t4aBox16;
+    out.t4arcaPayments = in.t4arcaAmount[0];
 }

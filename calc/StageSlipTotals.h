@@ -22,7 +22,14 @@ struct StageSlipTotals {
     double t4Box52 = 0;
     double t4Box55 = 0;
     double t4Box71 = 0;                 // exempt employment income (Indian Act)
+    double t4Box31 = 0;                 // special work site (T2222)
+    double t4Box32 = 0;                 // travel in a prescribed zone (T2222)
     bool t4EmploymentCodeSeen[3] = {false, false, false};
+    int t4SlipCount = 0;                // every T4 slip
+    int t4SlipCountWithCPP = 0;         // every T4 but the Quebec ones without CPP
+    bool t4CppExemptOthers = false;     // a CPP/QPP-exempt slip among those with CPP
+    bool t4CppExemptQuebecNoCpp = false;  // a QPP-exempt Quebec slip without CPP
+    bool t4AllEiExempt = true;          // every T4 slip is EI-exempt (true without slips)
 
     // Other slips
     double t4aBox34 = 0;                // pension adjustment
@@ -45,6 +52,10 @@ struct StageSlipTotals {
     double spousalRrspIncome = 0;       // T2205
     double tuitionFees[2] = {0, 0};     // Schedule 11: fees by kind
     double tuitionMonths[2] = {0, 0};   // Schedule 11: part-time and full-time months
+    double t3DeathBenefits = 0;         // T3 box 35 (the first $10,000 is exempt)
+    double donations = 0;               // T4 and T4A box 46 (Schedule 9)
+    double t4aPension = 0;              // T4A box 16 (T1032)
+    double t4arcaPayments = 0;          // T4A-RCA box 14 (T1032)
 
     // The form types the totalling created; not used by the stages.
     std::vector<int> createdForms;

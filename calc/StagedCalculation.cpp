@@ -21,11 +21,17 @@ constexpr int kProvinceNonResident = 14, kProvinceSection216 = 15, kProvinceSect
 enum : int {
     kT1 = 1, kSch2 = 3, kSch3 = 4, kSch4 = 5, kSch5 = 6, kSch7 = 7, kSch11 = 11, kT776 = 12, kT1163 = 15,
     kT1212 = 18, kT2042 = 21, kT2204 = 23, kT2017 = 37, kT5013 = 38, kT2121 = 51, kT1DD = 52, kRC71 = 53,
-    kCPT20 = 57, kT183 = 96, kT1170 = 113, kT1013 = 117, kT2205 = 124, kT2125Business = 125,
+    kCPT20 = 57, kSch9 = 9, kT2222 = 49, kT1032 = 118, kT183 = 96, kT1170 = 113, kT1013 = 117, kT2205 = 124, kT2125Business = 125,
     kT2125Commission = 131, kT2091 = 147, kT2091Other = 160, kRC381 = 148, kRC383 = 149, kSch8 = 150,
     kSchAB = 167, kSchC = 168, kT90 = 171, kSch13 = 139,
 };
 constexpr int kSlipT4 = 1;
+constexpr DWORD kT1212Benefit = 2;  // benefits that can no longer be deferred
+constexpr double kDeathBenefitExemption = 10000;  // eligible death benefits not taxed (T3 box 35)
+
+// What Schedule 8 and RC381 take from the T4 slips (the same ids on both).
+constexpr DWORD kCppFormEmploymentIncome = 60, kCppFormExemptOthers = 61, kCppFormExemptQuebec = 62,
+                kCppFormSlipsWithCPP = 63, kCppFormSlipsOther = 64, kCppFormEmploymentCode = 65;
 
 // Fields of the statements (CRA codes of the statement lines).
 constexpr DWORD kGross = 8299, kNet = 9946;
@@ -50,6 +56,29 @@ void SetOwner(CFieldForm& statement, const TaxData_T1New& t1) {
     name += t1.GetText(T1F::LastName);
     statement.SetText(kOwnerName, name);
     statement.SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+}
+
+void PostCPPFormSlipData(CFieldForm& form, const StageSlipTotals& t, bool employmentIncome, bool employmentCode) {
+    form.SetFlag(kCppFormEmploymentIncome, employmentIncome);
+    form.SetFlag(kCppFormExemptOthers, t.t4CppExemptOthers);
+    form.SetInt(kCppFormSlipsWithCPP, t.t4SlipCountWithCPP);
+    form.SetInt(kCppFormSlipsOther, t.t4SlipCount - t.t4SlipCountWithCPP);
+    form.SetFlag(kCppFormEmploymentCode, employmentCode);
+}
+
+// The T1170's gifts into Schedule 3: groups of proceeds, cost and gain,
+// the proceeds only where the group shows a gain. The T1170's table
+// carries one group; the second stays 0 until it carries one.
+void PostT1170Gifts(CFieldForm& sch3, const CFieldForm* t1170) {
+    constexpr DWORD kGifts = 63, kProceeds = 1, kCost = 2, kGain = 3;
+    for (int row = 0; row < 6; ++row)
+        sch3.SetAmount(kGifts, 0, row);
+    if (!t1170)
+        return;
+    const double gain = t1170->GetAmount(kGain);
+    sch3.SetAmount(kGifts, calc::IsPositive(gain) ? t1170->GetAmount(kProceeds) : 0.0, 0);
+    sch3.SetAmount(kGifts, t1170->GetAmount(kCost), 1);
+    sch3.SetAmount(kGifts, gain, 2);
 }
 
 // An amount that a form's calculation reads once its table carries the
@@ -276,6 +305,9 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     t1.SetAmount(T1C::T4CPPTotal, t.t4Box16);
     t1.SetAmount(T1C::T4QPPTotal, t.t4Box17);
     t1.SetFlag(T1C::NoCPPOnSlips, !calc::IsPresent(t.t4Box16) && !calc::IsPresent(t.t4Box26Others));
+    // The first $10,000 of eligible death benefits is not taxed.
+    const double deathBenefitsOver = t.t3DeathBenefits - kDeathBenefitExemption;
+    t1.SetAmount(T1C::T3DeathBenefitsOver10000, calc::IsPositive(deathBenefitsOver) ? deathBenefitsOver : 0.0);
 
     if (calc::IsPositive(t.t4Box71))
         m_person.GetForm(kT90, true);
@@ -289,12 +321,16 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     // The contributions deducted that the CPP forms' calculations read
     // (their tables carry them as the calculation comes to need them).
     constexpr DWORD kCppDeducted = 20, kQppDeducted = 21;
+    const bool employmentIncome = calc::IsPresent(t1.GetAmount(10100));
     if (auto* sch8 = As<TaxData_Sch8_14>(m_person.GetForm(kSch8, false))) {
         constexpr DWORD kSlipFlag = 10;
-        sch8->SetFlag(kSlipFlag, calc::IsPresent(t1.GetAmount(10100)) || employmentCode);
+        sch8->SetFlag(kSlipFlag, employmentIncome || employmentCode);
+        PostCPPFormSlipData(*sch8, t, employmentIncome, employmentCode);
         SetIfCarried(*sch8, kCppDeducted, t.t4Box16);
     }
     if (auto* rc381 = As<TaxData_RC381>(m_person.GetForm(kRC381, false))) {
+        PostCPPFormSlipData(*rc381, t, employmentIncome, employmentCode);
+        rc381->SetFlag(kCppFormExemptQuebec, t.t4CppExemptQuebecNoCpp);
         SetIfCarried(*rc381, kCppDeducted, t.t4Box16);
         SetIfCarried(*rc381, kQppDeducted, t.t4Box17);
     }
@@ -309,13 +345,34 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     t1.SetFlag(T1C::QuebecEmployment, false);
     if (auto* t2204 = As<TaxData_T2204_New>(m_person.GetForm(kT2204, false))) {
         constexpr DWORD kInsurable = 4, kPremiums = 5;
+        constexpr DWORD kAllExempt = 60, kInsurableForRate = 61, kQuebecEmployment = 62;
+        t2204->SetFlag(kAllExempt, t.t4SlipCount > 0 && t.t4AllEiExempt);
         t2204->SetAmount(kInsurable, t.t4Box24);
+        t2204->SetAmount(kInsurableForRate, t.t4Box24);
         t2204->SetAmount(kPremiums, t.t4Box18 + t.t4Box55);
         constexpr DWORD kPPIPIncluded = 10;
         SetIfCarried(*t2204, kPPIPIncluded, t.t4Box55);
-        if (calc::IsPositive(t.t4Box14Quebec) || calc::IsPositive(t.t4Box17))
+        const bool quebec = calc::IsPositive(t.t4Box14Quebec) || calc::IsPositive(t.t4Box17);
+        t2204->SetFlag(kQuebecEmployment, quebec);
+        if (quebec)
             t1.SetFlag(T1C::QuebecEmployment, true);
     }
+
+    if (auto* sch9 = As<TaxData_Sch9>(m_person.GetForm(kSch9, false))) {
+        constexpr DWORD kSlipDonations = 60;
+        sch9->SetAmount(kSlipDonations, t.donations);
+    }
+
+    if (auto* t2222 = As<CTaxData_T2222>(m_person.GetForm(kT2222, false))) {
+        constexpr DWORD kTravelBenefits = 3, kSpecialWorkSite = 4;
+        t2222->SetAmount(kTravelBenefits, t.t4Box32);
+        t2222->SetAmount(kSpecialWorkSite, t.t4Box31);
+    }
+
+    // A deferred security options benefit that can no longer be deferred is
+    // employment income of the year.
+    if (auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kT1212, false)))
+        t1.AddAmount(10100, t1212->GetAmount(kT1212Benefit));
 
     // Schedule 4 takes the investment income of the slips.
     if (auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kSch4, false))) {
@@ -355,6 +412,16 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     if (auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kT2205, false))) {
         constexpr DWORD kWithdrawal = 2;
         t2205->SetAmount(kWithdrawal, t.spousalRrspIncome);
+    }
+
+    // The pension on the slips, for a pensioner of 65 or over who has not
+    // yet made the election.
+    if (auto* t1032 = As<TaxData_T1032_New>(m_person.GetForm(kT1032, false))) {
+        constexpr DWORD kElection = 10, kSlipPensionT4A = 74, kSlipPensionRCA = 75;
+        if (t1.GetAge() >= 65 && t1032->GetInt(kElection) == 0) {
+            t1032->SetAmount(kSlipPensionT4A, t.t4aPension);
+            t1032->SetAmount(kSlipPensionRCA, t.t4arcaPayments);
+        }
     }
 
     if (auto* sch11 = As<TaxData_Sch11>(m_person.GetForm(kSch11, false))) {
@@ -472,8 +539,10 @@ void CStagedCalculation::IncomeStatements() {
             t1.AddAmount(grossByKind[kind] + 1, t5013->GetAmount(kNetIncome, block));
         }
     }
-    if (auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kT1212, false)))
+    auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kT1212, false));
+    if (t1212)
         m_calls.Run(t1212, "TaxData_T1212New::Calculate01", [&] { t1212->Calculate01(); });
+    t1.SetAmount(T1C::T1212Half, t1212 ? t1212->GetAmount(kT1212Benefit) / 2 : 0.0);
 }
 
 void CStagedCalculation::RentalStatements() {
@@ -586,11 +655,20 @@ void CStagedCalculation::CapitalGains() {
     }
     if (auto* t2017 = As<TaxData_T2017New>(m_person.GetForm(kT2017, false)))
         m_calls.Run(t2017, "TaxData_T2017New::Calculate01", [&] { t2017->Calculate01(); });
-    if (auto* t1170 = As<CTaxData_T1170>(m_person.GetForm(kT1170, false)))
+    auto* t1170 = As<CTaxData_T1170>(m_person.GetForm(kT1170, false));
+    if (t1170)
         m_calls.Run(t1170, "CTaxData_T1170::Calculate01", [&] { t1170->Calculate01(); });
+    constexpr DWORD kT1170Gain = 3;
+    t1.SetAmount(T1C::T1170Gain, t1170 ? t1170->GetAmount(kT1170Gain) : 0.0);
 
     auto* sch3 = As<CTaxData_Schedule_3>(m_person.GetForm(kSch3, false));
     if (sch3) {
+        constexpr DWORD kDeceased = 60, kPrincipalResidence = 61, kT2017Reserves = 62, kT2017Result = 3;
+        const auto* t2017 = As<TaxData_T2017New>(m_person.GetForm(kT2017, false));
+        sch3->SetFlag(kDeceased, t1.IsDeceased());
+        sch3->SetAmount(kPrincipalResidence, principalResidence);
+        sch3->SetAmount(kT2017Reserves, t2017 ? t2017->GetAmount(kT2017Result) : 0.0);
+        PostT1170Gifts(*sch3, t1170);
         m_calls.Run(sch3, "CTaxData_Schedule_3::CalculateBeforeLine193", [&] { sch3->CalculateBeforeLine193(); });
         m_calls.Run(sch3, "CTaxData_Schedule_3::CalculateToEnd", [&] { sch3->CalculateToEnd(); });
     }
@@ -629,11 +707,13 @@ void CStagedCalculation::SpousalRRSP() {
     auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kT2205, false));
     if (!t2205)
         return;
-    constexpr DWORD kResult = 3;
+    constexpr DWORD kResult = 3, kAnnuitantAmount = 60;
     m_calls.Run(t2205, "CTaxData_T2205::Calculate01", [&] { t2205->Calculate01(); });
-    const double result = t2205->GetAmount(kResult);
+    m_t1->SetAmount(T1F::T2205Negated, -t2205->GetAmount(kResult));
+    // The annuitant's part goes to the amount of the person's age; both are
+    // assigned so that a repeated stage gives the same.
+    const double annuitant = t2205->GetAmount(kAnnuitantAmount);
     const bool under65 = m_t1->GetAge() < 65;
-    m_t1->SetAmount(T1F::T2205Negated, -result);
-    m_t1->SetAmount(T1F::T2205Under65, under65 ? result : 0.0);
-    m_t1->SetAmount(T1F::T2205Over65, under65 ? 0.0 : result);
+    m_t1->SetAmount(T1F::T2205Under65, under65 ? annuitant : 0.0);
+    m_t1->SetAmount(T1F::T2205Over65, under65 ? 0.0 : annuitant);
 }

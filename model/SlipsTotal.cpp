@@ -42,7 +42,8 @@ using SlipKeyMap = std::map<std::string, SlipFieldRef, std::less<>>;
 
 const SlipKeyMap& KeysOf(int slipType) {
     static const std::map<int, SlipKeyMap> maps = {
-        {SLIP_T4, {{"province", {10, 0}}, {"cppExempt", {4, 0}}, {"eiExempt", {5, 0}}}},
+        {SLIP_T4, {{"province", {10, 0}}, {"cppExempt", {4, 0}}, {"eiExempt", {5, 0}}, {"amt2", {31, 0}},
+                   {"amt3", {32, 0}}}},
         {SLIP_T5, {{"c10", {10, 0}}, {"c11", {11, 0}}, {"c12", {12, 0}}, {"c18", {18, 0}}, {"c24", {24, 0}},
                    {"c25", {25, 0}}, {"c26", {26, 0}}, {"rep1", {13, 0}}, {"rep6", {14, 0}}, {"rep7", {15, 0}},
                    {"rep8", {16, 0}}, {"h", {17, 0}}, {"j", {19, 0}}}},

@@ -38,7 +38,8 @@ struct STRUCT_SLIPS_TOTAL {
     double t4IncomeKindAmount[3] = {};
     double t4Amount1 = 0;
     double t4SplitAmount[2] = {};   // by the second selector
-    double t4Amount2 = 0, t4Amount3 = 0, t4Box42 = 0, t4Amount4 = 0, t4Box44 = 0, t4Box46 = 0, t4Amount5 = 0,
+    double t4Amount2 = 0, t4Amount3 = 0;  // box 31 (special work site), box 32 (travel in a prescribed zone)
+    double t4Box42 = 0, t4Amount4 = 0, t4Box44 = 0, t4Box46 = 0, t4Amount5 = 0,
            t4Box52 = 0, t4Box55 = 0;
     double t4Box55EiExempt = 0;
     double t4Box17 = 0;

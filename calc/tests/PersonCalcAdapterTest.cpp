@@ -4,9 +4,11 @@
 
 #include "calc/PersonCalcAdapter.h"
 #include "calc/StagedCalculation.h"
+#include "calc/tests/TestPerson.h"
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/T1CalcFields.h"
 
 namespace {
 
@@ -82,6 +84,51 @@ TEST_F(PersonCalcAdapterTest, QuebecSlipsChooseRC381AndEveryT4IsAccountedForOnTh
     EXPECT_TRUE(person.HasForm(148));
     EXPECT_EQ(cpt20->GetInt(60), 1) << "the seventh slip is counted, not dropped";
     EXPECT_DOUBLE_EQ(t1->GetAmount(43700), 3500);
+}
+
+// Slips of the per-person return, box by box, into the fields stage 1
+// posts them to.
+TEST_F(PersonCalcAdapterTest, SlipBoxesReachTheirFieldsThroughTheTotals) {
+    t1->SetDate(T1F::BirthDate, COleDateTime(1952, 1, 1, 0, 0, 0));
+    for (int type : {9, 23, 49, 118, 148})
+        person.GetForm(type, true);
+    auto* quebec = AddT4(20000.20, 0, 1000, 20000.20);
+    quebec->SetInt(10, 11);   // Quebec, no CPP
+    quebec->SetInt(4, 1);     // exempt from QPP
+    auto* other = AddT4(30000.30, 1400.14, 2000, 30000.30);
+    other->SetLineAmount(46, 120.50);
+    other->SetLineAmount(31, 640.64);
+    other->SetLineAmount(32, 1250.12);
+    other->SetInt(5, 1);      // EI-exempt
+    auto slip = [&](int type) { return dynamic_cast<CFieldForm*>(person.InsertSlip(type, person.NewId(), 0)->slip); };
+    auto* t4a = slip(2);
+    t4a->SetLineAmount(46, 79.55);
+    t4a->SetLineAmount(16, 15000.25);
+    slip(15)->SetLineAmount(14, 3000.10);   // T4A-RCA
+    slip(9)->SetLineAmount(35, 12345.67);   // T3 eligible death benefits
+
+    PersonCalcAdapter adapter(person);
+    CStagedCalculation calc(adapter, PlainFormMethodCalls(), env);
+    calc.CalculateStage(false, 0, 1, false);
+
+    auto form = [&](int type) { return dynamic_cast<CFieldForm*>(person.GetForm(type, false)); };
+    const PostedField posted[] = {
+        {"T3 box 35 above 10000", t1, T1C::T3DeathBenefitsOver10000, 2345.67},
+        {"T4 and T4A box 46", form(9), 60, 200.05},
+        {"T4 box 32", form(49), 3, 1250.12},
+        {"T4 box 31", form(49), 4, 640.64},
+        {"T4A box 16", form(118), 74, 15000.25},
+        {"T4A-RCA box 14", form(118), 75, 3000.10},
+        {"T4 box 16", form(148), 20, 1400.14},
+        {"T4 slips with CPP", form(148), 63, 1},
+        {"the Quebec slip without CPP", form(148), 64, 1},
+        {"QPP-exempt Quebec slip", form(148), 62, 1},
+        {"no CPP-exempt slip among the others", form(148), 61, 0},
+        {"one T4 is not EI-exempt", form(23), 60, 0},
+        {"Quebec employment", form(23), 62, 1},
+    };
+    for (const auto& p : posted)
+        EXPECT_NEAR(ReadPosted(*p.form, p.field), p.expected, 0.001) << p.what;
 }
 
 TEST_F(PersonCalcAdapterTest, ListsInOrder) {

@@ -182,6 +182,9 @@ TEST_F(StagedCalculationTest, StageOneOrderOfCalls) {
     person.Add(113);  // T1170
     person.Add(124);  // T2205
     person.Add(57);   // CPT20
+    person.Add(9);    // Schedule 9, T2204 and RC381 take slip totals
+    person.Add(23);
+    person.Add(148);
     person.AddSlip(1);
     person.m_notes.emplace_back(NewNoteObject());
     person.m_wizard.emplace_back(NewWizardDataObject(1));
@@ -210,6 +213,9 @@ TEST_F(StagedCalculationTest, StageOneOrderOfCalls) {
         "113:CTaxData_Form::ValidateAndCorrect",
         "124:CTaxData_Form::ValidateAndCorrect",
         "57:CTaxData_Form::ValidateAndCorrect",
+        "9:CTaxData_Form::ValidateAndCorrect",
+        "23:CTaxData_Form::ValidateAndCorrect",
+        "148:CTaxData_Form::ValidateAndCorrect",
         "1:CTaxData_Form::ValidateAndCorrect",  // the T4 slip
         "0:CTaxData_Form::Calculate02",         // the note
         "slip totals",
@@ -275,8 +281,15 @@ TEST_F(StagedCalculationTest, StageOneTwiceLeavesEveryFieldAsTheFirstRunLeftIt) 
     business->SetAmount(8299, 30000);
     business->SetAmount(9946, 18000);
     business->SetFlag(5, true);
-    person.Add(124)->SetAmount(3, 900);
+    auto* t2205 = person.Add(124);
+    t2205->SetAmount(3, 900);
+    t2205->SetAmount(60, 400);
     person.Add(53);  // RC71
+    // The forms the slips and statements post into.
+    for (int type : {148, 23, 9, 18, 113, 37, 147})
+        person.Add(type);
+    person.Form(18)->SetAmount(2, 1000);
+    person.Form(147)->SetAmount(5, 600);
     for (int i = 0; i < 3; ++i)
         person.AddSlip(1)->SetLineAmount(26, 10000 * (i + 1));
     person.totals.t4Box14 = 60000;
@@ -288,6 +301,10 @@ TEST_F(StagedCalculationTest, StageOneTwiceLeavesEveryFieldAsTheFirstRunLeftIt) 
     person.totals.pensionOther = 500;
     person.totals.t4Box71 = 100;
     person.totals.rrspContributions[0] = 300;
+    person.totals.t3DeathBenefits = 10500;
+    person.totals.donations = 75;
+    person.totals.t4SlipCount = 3;
+    person.totals.t4SlipCountWithCPP = 3;
 
     Run(1);
     const auto first = Snapshot();
@@ -297,7 +314,8 @@ TEST_F(StagedCalculationTest, StageOneTwiceLeavesEveryFieldAsTheFirstRunLeftIt) 
     EXPECT_DOUBLE_EQ(t1->GetAmount(12600), 1200);
     EXPECT_DOUBLE_EQ(t1->GetAmount(14100), -7500);
     EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::T2205Negated), -900);
-    EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::T2205Under65), 900);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::T2205Under65), 400);
+    EXPECT_DOUBLE_EQ(t1->GetAmount(10100), 61000) << "T4 box 14 and the T1212 benefit";
     EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::PensionUnder65), 500);
     EXPECT_EQ(t1->GetText(T1C::DiscounterText), CString("Discounter: D77"));
     EXPECT_TRUE(person.Has(171)) << "T90 for the exempt employment income";
@@ -493,6 +511,129 @@ TEST_F(StagedCalculationTest, CPPFormsAndT2204ReceiveTheContributionsOnTheSlips)
     EXPECT_TRUE(t1->GetFlag(T1C::QuebecEmployment));
     EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::T4CPPTotal), 1200);
     EXPECT_DOUBLE_EQ(t1->GetAmount(T1C::T4QPPTotal), 300);
+}
+
+}  // namespace
+
+namespace {
+
+// Each slip total, and each amount of another form, and the field stage 1
+// posts it into, to the cent.
+TEST_F(StagedCalculationTest, SlipTotalsAndFormAmountsArePostedIntoTheirFields) {
+    t1->SetDate(T1F::BirthDate, Date(1950, 3, 1));  // 69: the T1032 takes the slips' pensions
+    auto* rc381 = person.Add(148);
+    auto* sch8 = person.Add(150);
+    auto* t2204 = person.Add(23);
+    auto* sch9 = person.Add(9);
+    auto* t1032 = person.Add(118);
+    t1032->SetInt(1, 0);
+    auto* t1212 = person.Add(18);
+    t1212->SetAmount(2, 3000.50);
+    auto* t1170 = person.Add(113);
+    t1170->SetAmount(1, 5000.55);
+    t1170->SetAmount(2, 4188.21);  // a gain of 812.34
+    auto* t2222 = person.Add(49);
+    auto* t2017 = person.Add(37);
+    t2017->SetAmount(1, 920.10);  // last year's reserve
+    t2017->SetAmount(2, 500);     // this year's: 420.10 comes into income
+    auto* sch3 = person.Add(4);
+    person.Add(147)->SetAmount(5, 2500.25);  // T2091 gain
+    auto* t2205 = person.Add(124);
+    t2205->SetAmount(3, 700.70);
+    t2205->SetAmount(60, 300.30);
+    t1->SetDate(T1F::DeceasedDate, Date(2019, 6, 1));
+
+    StageSlipTotals& t = person.totals;
+    t.t4Box14 = 40000.11;
+    t.t4Box14Quebec = 1000;
+    t.t4Box16 = 1500.25;
+    t.t4Box17 = 0;
+    t.t4Box18 = 600.40;
+    t.t4Box24 = 38000.38;
+    t.t4Box55 = 20.02;
+    t.t4SlipCount = 3;
+    t.t4SlipCountWithCPP = 2;
+    t.t4CppExemptOthers = true;
+    t.t4CppExemptQuebecNoCpp = true;
+    t.t4AllEiExempt = true;
+    t.t4EmploymentCodeSeen[1] = true;
+    t.t3DeathBenefits = 12345.67;
+    t.donations = 200.05;
+    t.t4aPension = 15000.25;
+    t.t4arcaPayments = 3000.10;
+    t.t4Box31 = 640.64;
+    t.t4Box32 = 1250.12;
+    Run(1);
+
+    const PostedField posted[] = {
+        {"T3 box 35 above 10000", t1, T1C::T3DeathBenefitsOver10000, 2345.67},
+        {"T4 box 14 + T1212 benefit", t1, 10100, 40000.11 + 3000.50},
+        {"half the T1212 benefit", t1, T1C::T1212Half, 1500.25},
+        {"T4 box 24 on T2204", t2204, 4, 38000.38},
+        {"T4 box 24 again on T2204", t2204, 61, 38000.38},
+        {"T4 boxes 18 + 55 on T2204", t2204, 5, 620.42},
+        {"T4 and T4A box 46 on Schedule 9", sch9, 60, 200.05},
+        {"T4A box 16 on T1032", t1032, 74, 15000.25},
+        {"T4A-RCA box 14 on T1032", t1032, 75, 3000.10},
+        {"T4 box 16 on Schedule 8", sch8, 20, 1500.25},
+        {"T4 box 16 on RC381", rc381, 20, 1500.25},
+        {"T1170 gain", t1, T1C::T1170Gain, 812.34},
+        {"T2091 gains on Schedule 3", sch3, 61, 2500.25},
+        {"T2017 reserves on Schedule 3", sch3, 62, 420.10},
+        {"T4 box 32 on T2222", t2222, 3, 1250.12},
+        {"T4 box 31 on T2222", t2222, 4, 640.64},
+        {"T2205 first result negated", t1, T1F::T2205Negated, -700.70},
+        {"T2205 annuitant's part at 65 or over", t1, T1F::T2205Over65, 300.30},
+        {"nothing under 65", t1, T1F::T2205Under65, 0},
+        {"RC381 slips with CPP", rc381, 63, 2},
+        {"RC381 other slips", rc381, 64, 1},
+        {"Schedule 8 slips with CPP", sch8, 63, 2},
+        {"Schedule 8 other slips", sch8, 64, 1},
+        {"RC381 employment income", rc381, 60, 1},
+        {"RC381 CPP-exempt slip", rc381, 61, 1},
+        {"RC381 QPP-exempt Quebec slip", rc381, 62, 1},
+        {"RC381 employment code", rc381, 65, 1},
+        {"Schedule 8 employment income", sch8, 60, 1},
+        {"Schedule 8 CPP-exempt slip", sch8, 61, 1},
+        {"Schedule 8 employment code", sch8, 65, 1},
+        {"T2204 every T4 EI-exempt", t2204, 60, 1},
+        {"T2204 Quebec employment", t2204, 62, 1},
+        {"Schedule 3 deceased", sch3, 60, 1},
+        {"T1 Quebec employment", t1, T1C::QuebecEmployment, 1},
+    };
+    for (const auto& p : posted)
+        EXPECT_NEAR(ReadPosted(*p.form, p.field), p.expected, 0.001) << p.what;
+    const double gifts[6] = {5000.55, 4188.21, 812.34, 0, 0, 0};
+    for (int row = 0; row < 6; ++row)
+        EXPECT_NEAR(sch3->GetAmount(63, row), gifts[row], 0.001) << "T1170 group on Schedule 3, row " << row;
+}
+
+TEST_F(StagedCalculationTest, PostingsAtTheirMargins) {
+    auto* t2204 = person.Add(23);
+    auto* t1032 = person.Add(118);
+    t1032->SetInt(1, 0);
+    struct {
+        const char* name;
+        double deathBenefits, over;
+        int t4Slips;
+        bool allExempt, exemptFlag;
+    } cases[] = {
+        {"death benefits 10000.00: nothing", 10000.00, 0, 1, true, true},
+        {"death benefits 10000.01: a cent", 10000.01, 0.01, 1, true, true},
+        {"death benefits 10000.008: below a cent", 10000.008, 0, 1, true, true},
+        {"no T4 slip: not all exempt", 0, 0, 0, true, false},
+        {"a non-exempt T4", 0, 0, 2, false, false},
+    };
+    for (auto c : cases) {
+        person.totals.t3DeathBenefits = c.deathBenefits;
+        person.totals.t4SlipCount = c.t4Slips;
+        person.totals.t4AllEiExempt = c.allExempt;
+        person.totals.t4aPension = 5000;
+        Run(1);
+        EXPECT_NEAR(t1->GetAmount(T1C::T3DeathBenefitsOver10000), c.over, 1e-9) << c.name;
+        EXPECT_EQ(t2204->GetFlag(60), c.exemptFlag) << c.name;
+        EXPECT_EQ(t1032->GetAmount(74), 0) << "a pensioner under 65 takes no slip pension: " << c.name;
+    }
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ public:
         return dynamic_cast<CFieldForm*>(m_slips.back().get());
     }
     TaxData_T1New* T1() { return dynamic_cast<TaxData_T1New*>(GetForm(1, false)); }
+    // The first form of a type.
+    CFieldForm* Form(int type) {
+        for (auto& f : m_forms)
+            if (f->GetTypeId() == type)
+                return dynamic_cast<CFieldForm*>(f.get());
+        return nullptr;
+    }
     bool Has(int type) {
         for (auto& f : m_forms)
             if (f->GetTypeId() == type)
@@ -149,3 +156,21 @@ private:
     CallLog& m_log;
     int m_province;
 };
+
+// One field a step posts into and the value expected there: amounts to the
+// cent, whole numbers and yes/no fields (1 or 0) read by the field's kind.
+struct PostedField {
+    const char* what;
+    const CFieldForm* form;
+    DWORD field;
+    double expected;
+};
+
+inline double ReadPosted(const CFieldForm& form, DWORD field) {
+    const FieldTable& table = form.GetFieldTable();
+    switch (table.At(static_cast<size_t>(table.IndexOfId(field))).kind) {
+    case FieldKind::Integer: return form.GetInt(field);
+    case FieldKind::Flag: return form.GetFlag(field) ? 1.0 : 0.0;
+    default: return form.GetAmount(field);
+    }
+}

@@ -60,6 +60,12 @@ constexpr DWORD Sch8Deducted = 20;           // CPP contributions deducted (T4 b
 constexpr DWORD Rc381CppDeducted = 20;       // T4 box 16
 constexpr DWORD Rc381QppDeducted = 21;       // T4 box 17
 constexpr DWORD SchBAllowedCredits = 10;     // Schedule B: credits allowed under the 90% rule
+constexpr DWORD Sch3Deceased = 60;           // Schedule 3: the return is for a deceased person (Flag)
+constexpr DWORD Sch3PrincipalResidence = 61; // Schedule 3: gain on the principal residence (T2091)
+constexpr DWORD Sch3T2017Reserves = 62;      // Schedule 3: reserves of Form T2017
+constexpr DWORD Sch9SlipDonations = 60;      // Schedule 9: donations on T4 and T4A slips (box 46)
+constexpr DWORD T2204AllExempt = 60;         // T2204: every T4 slip is EI-exempt (Flag)
+constexpr DWORD T2204QuebecEmployment = 62;  // T2204: employment in Quebec (Flag)
 }  // namespace FedInput
 
 // The rows of the six CPP amounts (T1F::CPPAmounts, and the reference

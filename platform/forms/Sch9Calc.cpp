@@ -9,7 +9,9 @@
 // income limit applies and nothing is credited at the 33% rate.
 int TaxData_Sch9::Calculate01() {
     fedcalc::Schedule9Input in;
-    in.giftsThisYear = std::max(0.0, GetAmount(1) - GetAmount(2));  // less what the spouse claims
+    // The slips' donations join those entered, less what the spouse claims.
+    in.giftsThisYear =
+        std::max(0.0, GetAmount(1) + AmountOrFallback(*this, FedInput::Sch9SlipDonations) - GetAmount(2));
     in.culturalEcologicalGifts = GetAmount(34200) + GetAmount(34210);
     in.netIncome = AmountOrFallback(*this, FedInput::Sch9NetIncome, std::numeric_limits<double>::max() / 4);
     in.taxableIncome = AmountOrFallback(*this, FedInput::Sch9TaxableIncome);

@@ -16,6 +16,10 @@
 //   CWB disability mark             DisabilityClaim (T1Fields.h)
 //   minimum-tax marker conditions   12700 (1); 12600 with Schedule 4's 22100, or 22400 (2);
 //                                   25400, or 24900 of at least 1 (3)
+//   T1212 amount of the posting     10100 (the benefit that can no longer be deferred)
+//   T1212 half (stage 1)            T1212Half
+//   T3 amount above 10 000          T3DeathBenefitsOver10000 (box 35, eligible death benefits)
+//   T1170 result                    T1170Gain
 
 #include "platform/mfc/Types.h"
 
@@ -45,4 +49,8 @@ constexpr DWORD ProvinceTaxBase = 432;     // federal tax for the provincial mod
 constexpr DWORD CWBWorkingIncome = 433;    // employment income (lines 10100 and 10400) of stage 4
 constexpr DWORD MinimumOrRegularTax = 434; // basic federal tax, or a Quebec resident's minimum tax
 constexpr DWORD ExemptIncomeTotal = 435;   // exempt employment income and exempt CPP benefits of the slips
+// What stage 1 takes from the slips and from the statements that has no
+// return line of its own.
+constexpr DWORD T3DeathBenefitsOver10000 = 440;  // T3 box 35 total above the $10,000 exemption
+constexpr DWORD T1170Gain = 441;                 // capital gain on gifts of certain capital property (T1170)
 }  // namespace T1C

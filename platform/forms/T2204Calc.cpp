@@ -8,8 +8,10 @@
 // Field 6 is the premium that counts for the credit (line 31200).
 int TaxData_T2204_New::Calculate() {
     fedcalc::T2204Input in;
-    in.quebec = getMainTaxProvince() == 11;
-    in.insurableEarnings = GetAmount(4);
+    // Employment in Quebec pays the Quebec rate wherever the person lives;
+    // when every slip is EI-exempt no premium was required at all.
+    in.quebec = getMainTaxProvince() == 11 || FlagOrFallback(*this, FedInput::T2204QuebecEmployment);
+    in.insurableEarnings = FlagOrFallback(*this, FedInput::T2204AllExempt) ? 0.0 : GetAmount(4);
     in.premiumsDeducted = GetAmount(5) - AmountOrFallback(*this, FedInput::T2204Box55);
     const fedcalc::T2204 out = fedcalc::CalculateT2204(in);
     SetAmount(6, out.l31200);

@@ -54,6 +54,11 @@ const FieldTable& FieldsSch3() {
         {19200 , "Line19200",               Amt, 19200, Calc        , "Total capital gains (or losses)", 1, 1},
         {19700 , "Line19700",               Amt, 19700, Calc        , "Total capital gains (or losses) in 2019", 1, 1},
         {19900 , "Line19900",               Amt, 19900, Calc        , "Taxable capital gains (line 12700)", 1, 1},
+        // From the other forms, by the calculation
+        {60    , "Deceased",                Flg, 0    , Calc        , "The return is for a deceased person", 1, 1},
+        {61    , "PrincipalResidenceGain",  Amt, 0    , Calc        , "Capital gain on the principal residence (Form T2091)", 1, 1},
+        {62    , "T2017Reserves",           Amt, 0    , Calc        , "Reserves on dispositions of capital property (Form T2017)", 1, 1},
+        {63    , "T1170Gifts",              Amt, 0    , Calc        , "Gifts of certain capital property (Form T1170): proceeds, cost, gain", 1, 1, 6},
     };
     return table;
 }
@@ -142,6 +147,7 @@ const FieldTable& FieldsSch9() {
         {34500 , "Total",                   Amt, 34500, Calc        , "Total donations and gifts (line 34900)", 1, 1},
         {10    , "NetIncome",               Amt, 0    , Calc        , "Net income (line 23600)", 1, 1},
         {11    , "TaxableIncome",           Amt, 0    , Calc        , "Taxable income (line 26000)", 1, 1},
+        {60    , "SlipDonations",           Amt, 0    , Calc        , "Charitable donations on T4 and T4A slips (box 46)", 1, 1},
     };
     return table;
 }
@@ -300,6 +306,9 @@ const FieldTable& FieldsT2204() {
         {6     , "PremiumsPayable",         Amt, 0    , Calc        , "Premiums payable", 1, 1},
         {45000 , "Overpayment",             Amt, 45000, Calc        , "Overpayment (line 45000)", 1, 1},
         {10    , "Box55",                   Amt, 0    , Calc        , "PPIP premiums included in the premiums deducted", 1, 1},
+        {60    , "AllEIExempt",             Flg, 0    , Calc        , "Every T4 slip is exempt from EI premiums", 1, 1},
+        {61    , "InsurableForRate",        Amt, 0    , Calc        , "Insurable earnings (box 24 of all T4 slips) for the premium rate", 1, 1},
+        {62    , "QuebecEmployment",        Flg, 0    , Calc        , "Employment in Quebec (Quebec T4 slips or QPP contributions)", 1, 1},
     };
     return table;
 }
@@ -754,6 +763,8 @@ const FieldTable& FieldsT1032() {
         {71    , "TransfereePostalCode",    Txt, 0    , Calc        , "Pension transferee: postal code", 1, 1},
         {72    , "TransfereeEligiblePension", Amt, 0  , Calc        , "Pension transferee: eligible pension income", 1, 1},
         {73    , "PensionerOtherPension",   Amt, 0    , Calc        , "Pensioner: pension income at 65 or over", 1, 1},
+        {74    , "SlipPensionT4A",          Amt, 0    , Calc        , "Pension or superannuation (box 16 of all T4A slips)", 1, 1},
+        {75    , "SlipPensionRCA",          Amt, 0    , Calc        , "Amounts paid from an RCA (box 14 of all T4A-RCA slips)", 1, 1},
     };
     return table;
 }
@@ -782,6 +793,7 @@ const FieldTable& FieldsT2205() {
         {1     , "Contributor",             Txt, 0    , In          , "Contributor's name", 1, 1},
         {2     , "Withdrawal",              Amt, 0    , In          , "Amount withdrawn", 1, 1},
         {3     , "Result",                  Amt, 0    , Calc        , "Amount to include in income", 1, 1},
+        {60    , "AnnuitantAmount",         Amt, 0    , Calc        , "Amount the annuitant includes in income", 1, 1},
     };
     return table;
 }
@@ -884,6 +896,12 @@ const FieldTable& FieldsRC381() {
         {12    , "ElectionFlag",            Flg, 0    , Calc        , "Election flag", 1, 1},
         {20    , "CppDeducted",             Amt, 0    , Calc        , "CPP contributions deducted (T4 box 16)", 1, 1},
         {21    , "QppDeducted",             Amt, 0    , Calc        , "QPP contributions deducted (T4 box 17)", 1, 1},
+        {60    , "EmploymentIncome",        Flg, 0    , Calc        , "Employment income reported (line 10100)", 1, 1},
+        {61    , "CppExemptOthers",         Flg, 0    , Calc        , "A T4 slip is exempt from CPP/QPP contributions (box 28)", 1, 1},
+        {62    , "CppExemptQuebec",         Flg, 0    , Calc        , "A Quebec T4 slip without CPP contributions is exempt from QPP (box 28)", 1, 1},
+        {63    , "T4SlipsWithCPP",          Int, 0    , Calc        , "Number of T4 slips with CPP contributions", 1, 1},
+        {64    , "T4SlipsOther",            Int, 0    , Calc        , "Number of other T4 slips", 1, 1},
+        {65    , "EmploymentCode",          Flg, 0    , Calc        , "A T4 slip shows a placement or employment agency code", 1, 1},
     };
     return table;
 }
@@ -912,6 +930,11 @@ const FieldTable& FieldsSch8() {
         {10    , "SlipFlag",                Flg, 0    , Calc        , "T4 slips with CPP contributions", 1, 1},
         {11    , "CPPAmounts",              Amt, 0    , Calc        , "Resulting CPP amounts", 1, 1, 6},
         {20    , "Deducted",                Amt, 0    , Calc        , "CPP contributions deducted (T4 box 16)", 1, 1},
+        {60    , "EmploymentIncome",        Flg, 0    , Calc        , "Employment income reported (line 10100)", 1, 1},
+        {61    , "CppExemptOthers",         Flg, 0    , Calc        , "A T4 slip is exempt from CPP/QPP contributions (box 28)", 1, 1},
+        {63    , "T4SlipsWithCPP",          Int, 0    , Calc        , "Number of T4 slips with CPP contributions", 1, 1},
+        {64    , "T4SlipsOther",            Int, 0    , Calc        , "Number of other T4 slips", 1, 1},
+        {65    , "EmploymentCode",          Flg, 0    , Calc        , "A T4 slip shows a placement or employment agency code", 1, 1},
     };
     return table;
 }

@@ -36,6 +36,8 @@ const FieldTable& FieldsSlipT4() {
         {66  , "EligibleRetiringAllowance",   Amt, 66 , In  , "Eligible retiring allowances", 1, 1},
         {67  , "NonEligibleRetiringAllowance", Amt, 67 , In  , "Non-eligible retiring allowances", 1, 1},
         {71  , "IndianExemptEmployment",      Amt, 71 , In  , "Indian (exempt income) - Employment", 1, 1},
+        {31  , "SpecialWorkSite",             Amt, 31 , In  , "Special work site", 1, 1},
+        {32  , "PrescribedZoneTravel",        Amt, 32 , In  , "Travel in a prescribed zone", 1, 1},
     };
     return table;
 }

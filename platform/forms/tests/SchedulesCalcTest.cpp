@@ -186,3 +186,53 @@ TEST(FormsCalc, InvestmentTaxCreditUpToTheTaxOtherwisePayable) {
     t.CalculateToEnd(false);
     EXPECT_NEAR(t.GetAmount(41200), 3500, 0.001);
 }
+
+// Inputs the staged calculation posts from the slips and the other forms.
+TEST(FormsCalc, SlipAndStatementInputsReachTheirSchedules) {
+    TaxData_T2204_New allExempt;
+    allExempt.SetAmount(4, 53100);
+    allExempt.SetAmount(5, 900);
+    allExempt.SetFlag(FedInput::T2204AllExempt, true);
+    allExempt.Calculate();
+    EXPECT_NEAR(allExempt.GetAmount(45000), 900, 0.001) << "no premium was required of an exempt employee";
+    EXPECT_NEAR(allExempt.GetAmount(6), 0, 0.001);
+
+    TaxData_T2204_New quebecJob;
+    quebecJob.setMainTaxProvince(9);
+    quebecJob.SetAmount(4, 53100);
+    quebecJob.SetAmount(5, 900);
+    quebecJob.SetFlag(FedInput::T2204QuebecEmployment, true);
+    quebecJob.Calculate();
+    EXPECT_NEAR(quebecJob.GetAmount(6), 663.75, 0.001) << "53100 x 1.25%, the Quebec rate";
+    EXPECT_NEAR(quebecJob.GetAmount(45000), 236.25, 0.001);
+
+    TaxData_Sch9 s9;
+    s9.SetAmount(1, 100);
+    s9.SetAmount(FedInput::Sch9SlipDonations, 150);
+    s9.SetAmount(FedInput::Sch9NetIncome, 50000);
+    s9.SetAmount(FedInput::Sch9TaxableIncome, 50000);
+    s9.Calculate01();
+    EXPECT_NEAR(s9.GetAmount(34000), 250, 0.001) << "100 entered + 150 from the slips";
+    EXPECT_NEAR(s9.GetAmount(34500), 44.50, 0.001) << "200 x 15% + 50 x 29%";
+
+    struct {
+        const char* name;
+        double principalResidence, reserves;
+        bool deceased;
+        double l19200, l19900;
+    } sch3Cases[] = {
+        {"T2091 gain and T2017 reserves", 1000.40, 500.20, false, 1500.60, 750.30},
+        {"a loss of a living person", -1000, 0, false, -1000, 0},
+        {"a deceased person's net loss is shown", -1000, 0, true, -1000, -500},
+    };
+    for (auto c : sch3Cases) {
+        CTaxData_Schedule_3 s3;
+        s3.SetAmount(FedInput::Sch3PrincipalResidence, c.principalResidence);
+        s3.SetAmount(FedInput::Sch3T2017Reserves, c.reserves);
+        s3.SetFlag(FedInput::Sch3Deceased, c.deceased);
+        s3.CalculateBeforeLine193();
+        s3.CalculateToEnd();
+        EXPECT_NEAR(s3.GetAmount(19200), c.l19200, 0.001) << c.name;
+        EXPECT_NEAR(s3.GetAmount(19900), c.l19900, 0.001) << c.name;
+    }
+}
