@@ -36,7 +36,7 @@ TEST(FormsCalc, Rc381SharesTheExemptionBetweenPlans) {
 
 TEST(FormsCalc, Schedule2TransfersOnlyWhenItCanBeClaimed) {
     TaxData_Sch2 s2;
-    s2.SetAmount(35300, 7494);
+    s2.SetAmount(35200, 7494);
     s2.SetAmount(35500, 2000);
     s2.SetAmount(1, 5000);  // spouse's taxable income limit
     s2.SetFlag(2, true);
