@@ -191,6 +191,31 @@ TEST(PreFilingQuestions, CoupleClaimingFieldThirtyFiveHundredTwiceIsAsked) {
     EXPECT_EQ(prompts.GetShownIds(), std::vector<UINT>{54134});
 }
 
+TEST(PreFilingQuestions, PartnershipLossAskedOnlyWithoutTheCarryForwardAmount) {
+    struct Case {
+        int line;
+        double loss;
+        double carryForward;
+        std::vector<UINT> shown;
+    };
+    const Case cases[] = {
+        {12200, -0.01, 0.00, {54038}},
+        {12600, -0.01, 0.00, {54038}},
+        {12200, 0.00, 0.00, {}},
+        {12200, -100, 0.01, {}},
+        {12600, -100, 0.01, {}},
+    };
+    for (const Case& c : cases) {
+        QuietReturn r;
+        r.p.t1->SetAmount(c.line, c.loss);
+        SetNamed(r.p.t1, "LimitedPartnershipLossCarryForward", c.carryForward);
+        ScriptedPromptHandler prompts;
+        ScopedPromptHandler scope(prompts);
+        ConfirmPersonBeforeFiling(r.p.view, 0);
+        EXPECT_EQ(prompts.GetShownIds(), c.shown) << c.line << " " << c.loss << " " << c.carryForward;
+    }
+}
+
 TEST(PreFilingQuestions, FarmLossThresholdIsACentBeyondMinusTwentyFiveHundred) {
     for (double loss : {-2500.00, -2500.01}) {
         QuietReturn r;
