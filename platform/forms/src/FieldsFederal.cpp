@@ -114,14 +114,17 @@ const FieldTable& FieldsSch7() {
     static const FieldTable table{
         {1     , "UnusedLastYear",          Amt, 0    , Carry       , "Unused RRSP/PRPP contributions from previous years", 1, 1},
         {2     , "DeductionLimit",          Amt, 0    , Carry       , "RRSP/PRPP deduction limit for 2019", 1, 1},
-        {24500 , "ContribMarchDec",         Amt, 24500, In          , "Contributions made from March 2, 2019, to December 31, 2019", 1, 1},
-        {24600 , "ContribJanMar",           Amt, 24600, In          , "Contributions made from January 1, 2020, to March 2, 2020", 1, 1},
+        // Ids 24500-24650 are kept as stored in returns; the CRA line column
+        // follows the 2019 schedule (24600 and 24620 are the HBP and LLP
+        // repayments, 24500 the total of the contributions).
+        {24500 , "ContribMarchDec",         Amt, 0    , In          , "Contributions made from March 2, 2019, to December 31, 2019", 1, 1},
+        {24600 , "ContribJanMar",           Amt, 0    , In          , "Contributions made from January 1, 2020, to March 2, 2020", 1, 1},
         {4     , "SpousalContribMarchDec",  Amt, 0    , In          , "Contributions to a spousal plan from March 2, 2019, to December 31, 2019", 1, 1},
         {5     , "SpousalContribJanMar",    Amt, 0    , In          , "Contributions to a spousal plan from January 1, 2020, to March 2, 2020", 1, 1},
-        {24620 , "PRPPContrib",             Amt, 24620, In          , "PRPP contributions", 1, 1},
+        {24620 , "PRPPContrib",             Amt, 0    , In          , "PRPP contributions", 1, 1},
         {24640 , "TransfersIn",             Amt, 24640, In          , "Transfers", 1, 1},
-        {24630 , "HBPRepayment",            Amt, 24630, In          , "Repayment under the HBP", 1, 1},
-        {24650 , "LLPRepayment",            Amt, 24650, In          , "Repayment under the LLP", 1, 1},
+        {24630 , "HBPRepayment",            Amt, 24600, In          , "Repayments under the Home Buyers' Plan (HBP)", 1, 1},
+        {24650 , "LLPRepayment",            Amt, 24620, In          , "Repayments under the Lifelong Learning Plan (LLP)", 1, 1},
         {24700 , "DeductibleAmount",        Amt, 24700, Calc        , "RRSP/PRPP deduction (line 20800)", 1, 1},
         {3     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income for the RRSP limit", 1, 1},
     };

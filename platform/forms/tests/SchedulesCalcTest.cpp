@@ -186,3 +186,30 @@ TEST(FormsCalc, InvestmentTaxCreditUpToTheTaxOtherwisePayable) {
     t.CalculateToEnd(false);
     EXPECT_NEAR(t.GetAmount(41200), 3500, 0.001);
 }
+
+// The CRA line codes of the 2019 schedules name the fields that carry them.
+TEST(FormsCalc, ScheduleLineCodesNameTheirFields) {
+    struct Case {
+        const FieldTable& table;
+        int line;
+        const char* name;  // nullptr: no field carries the line
+    };
+    TaxData_Sch2 s2;
+    TaxData_Sch7 s7;
+    const Case cases[] = {
+        {s2.GetFieldTable(), 35200, "SpouseAgeAmount"},
+        {s2.GetFieldTable(), 35300, nullptr},
+        {s7.GetFieldTable(), 24600, "HBPRepayment"},
+        {s7.GetFieldTable(), 24620, "LLPRepayment"},
+        {s7.GetFieldTable(), 24640, "TransfersIn"},
+    };
+    for (const Case& c : cases) {
+        const int index = c.table.IndexOfLine(c.line);
+        if (!c.name) {
+            EXPECT_LT(index, 0) << c.line;
+            continue;
+        }
+        ASSERT_GE(index, 0) << c.line;
+        EXPECT_STREQ(c.table.At(static_cast<size_t>(index)).name, c.name) << c.line;
+    }
+}
