@@ -44,7 +44,7 @@ struct BusyReturn {
         f.t1->SetAmount(20700, 500);  // RPP deduction without pension adjustment
         f.t1->SetAmount(11500, 1000);
         f.AddSlip(VS_T4AP);
-        f.AddTestForm(VF_T936)->SetAmount(6, 300);
+        SetNamed(f.Field(f.AddForm(VF_T936)), "AccumulatedCapitalLoss", 300);
         f.view.eligibleForCWB = true;
         f.AddForm(VF_Sch7);
         f.t1->SetAmount(67820, 10);

@@ -31,6 +31,27 @@ struct CrossCase {
 
 void SetAmount(CTaxData_Form* form, DWORD id, double value) { dynamic_cast<CFieldForm*>(form)->SetAmount(id, value); }
 
+// A CPT20 election made on the chosen CPP form (1 Schedule 8, 2 RC381).
+void AddCpt20Election(PersonFixture& f, int cppChoice, int formType, int kind, double amount) {
+    f.t1->SetInt(T1F::CPPFormChoice, cppChoice);
+    SetNamed(f.Field(f.AddForm(VF_CPT20)), "ElectedF399", 1);
+    auto* form = f.Field(f.AddForm(formType));
+    SetNamed(form, "ElectionFlag", 1);
+    SetNamed(form, "ElectionKind", kind);
+    SetNamed(form, "ElectionAmount", amount);
+}
+
+// A T2017 whose reserves exceed their limits (66844 over 66843, 66850 over
+// 66883) by a cent.
+CFieldForm* AddT2017Excess(PersonFixture& f) {
+    auto* t2017 = f.Field(f.AddForm(VF_T2017));
+    SetNamed(t2017, "Field66843", 100.00);
+    SetNamed(t2017, "Field66844", 100.01);
+    SetNamed(t2017, "Field66850", 50.01);
+    SetNamed(t2017, "Field66883", 50.00);
+    return t2017;
+}
+
 const std::vector<CrossCase>& Cases() {
     static const std::vector<CrossCase> cases = {
         {"clean return", [](PersonFixture&) {}, 0, {}},
@@ -92,16 +113,16 @@ const std::vector<CrossCase>& Cases() {
          [](PersonFixture& f) { f.Field(f.AddSlip(VS_T5013))->SetText(3, "123456"); }, 0, {}},
         {"two T3 at 0 % give one message, two incomplete T5013 one",
          [](PersonFixture& f) {
-             f.AddTestSlip(VS_T3);
-             f.AddTestSlip(VS_T3);
-             f.AddTestSlip(VS_T5013)->SetText(3, "12345678");
-             f.AddTestSlip(VS_T5013);
+             SetNamed(f.Field(f.AddSlip(VS_T3)), "SharingPercent", 0);
+             SetNamed(f.Field(f.AddSlip(VS_T3)), "SharingPercent", 0);
+             f.Field(f.AddSlip(VS_T5013))->SetText(2, "12345678");
+             f.AddSlip(VS_T5013);
          },
          0, {54118, 54155}},
         {"a complete T5013 and a T5 with its share pass",
          [](PersonFixture& f) {
-             f.AddTestSlip(VS_T5013)->SetText(3, "123456789");
-             f.AddTestSlip(VS_T5)->SetAmount(2, 100);
+             f.Field(f.AddSlip(VS_T5013))->SetText(2, "123456789");
+             SetNamed(f.Field(f.AddSlip(VS_T5)), "SharingPercent", 50);
          },
          0, {}},
         {"T4A(P) months without benefits",
@@ -526,27 +547,23 @@ const std::vector<CrossCase>& Cases() {
          },
          0, {62511, 62567, 54175}},
         {"T2017 reserves beyond Schedule 3",
-         [](PersonFixture& f) {
-             auto* t2017 = f.Field(f.AddForm(VF_T2017));
-             SetNamed(t2017, "Field66843", 100.00);
-             SetNamed(t2017, "Field66844", 100.01);
-             SetNamed(t2017, "Field66850", 50.01);
-             SetNamed(t2017, "Field66883", 50.00);
-         },
-         0, {54040, 54040, 54040}},
+         [](PersonFixture& f) { AddT2017Excess(f); }, 0, {54040, 54040, 54040}},
         {"T2017 reserves carried to Schedule 3 and field 66905",
          [](PersonFixture& f) {
-             auto* t2017 = f.Field(f.AddForm(VF_T2017));
-             SetNamed(t2017, "Field66843", 100.00);
-             SetNamed(t2017, "Field66844", 100.01);
-             SetNamed(t2017, "Field66850", 50.01);
-             SetNamed(t2017, "Field66883", 50.00);
-             SetNamed(t2017, "Field66905", 1);
+             SetNamed(AddT2017Excess(f), "Field66905", 1);
              auto* sch3 = f.Field(f.AddForm(VF_Sch3));
              SetNamed(sch3, "Field10700", 1);
              SetNamed(sch3, "Field11000", 1);
          },
          0, {}},
+        {"CPT20 election on Schedule 8 of kind 1 without an amount",
+         [](PersonFixture& f) { AddCpt20Election(f, 1, VF_Sch8, 1, 0.00); }, 0, {54050}},
+        {"CPT20 election on Schedule 8 of kind 1 with 0.01",
+         [](PersonFixture& f) { AddCpt20Election(f, 1, VF_Sch8, 1, 0.01); }, 0, {}},
+        {"CPT20 election on RC381 of kind 3", [](PersonFixture& f) { AddCpt20Election(f, 2, VF_RC381, 3, 0.00); }, 0,
+         {54050}},
+        {"CPT20 election on RC381 of kind 2", [](PersonFixture& f) { AddCpt20Election(f, 2, VF_RC381, 2, 0.00); }, 0,
+         {}},
     };
     return cases;
 }

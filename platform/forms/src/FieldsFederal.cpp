@@ -372,6 +372,7 @@ const FieldTable& FieldsT691() {
 // T936 Calculation of Cumulative Net Investment Loss (CNIL) (form type 32)
 const FieldTable& FieldsT936() {
     static const FieldTable table{
+        {5     , "AccumulatedCapitalLoss",  Amt, 0    , In          , "Accumulated net capital losses", 1, 1},
         {3     , "Amount3",                 Amt, 0    , In          , "Third amount of Form T936", 1, 1},
         {4     , "Amount4",                 Amt, 0    , In          , "Fourth amount of Form T936", 1, 1},
         {68140 , "Field68140",              Amt, 68140, In          , "Field 68140 of Form T936", 1, 1},
@@ -939,6 +940,7 @@ const FieldTable& FieldsRC383() {
 const FieldTable& FieldsSch8() {
     static const FieldTable table{
         {50374 , "Field374",                Amt, 0    , In          , "Field 50374: CPP contributions on self-employment and other earnings", 1, 1},
+        {32    , "ElectionFlag",            Flg, 0    , In          , "An election on Form CPT20 applies to this schedule", 1, 1},
         {30    , "ElectionKind",            Int, 0    , In          , "Kind of election on Form CPT20", 1, 1},
         {31    , "ElectionAmount",          Amt, 0    , In          , "Employment income elected on Form CPT20", 1, 1},
         {1     , "Months",                  Int, 0    , Calc        , "Number of months for CPP", 1, 1},
