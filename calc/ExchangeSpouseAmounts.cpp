@@ -152,7 +152,7 @@ void ReceiveTransfers(CIndividualTaxData2004& receiver, CIndividualTaxData2004& 
     double ageAmount = s.GetAmount(30100);
     if (!s.shouldProrateAsImmigrant() && r.shouldProrateAsImmigrant())
         ageAmount *= div(r.GetInt(T1F::ResidentDays), r.GetInt(T1F::DaysInYear), 0.0);
-    sch2->SetAmount(35300, ageAmount);
+    sch2->SetAmount(35200, ageAmount);
     sch2->SetAmount(35500, s.GetAmount(31400));
     sch2->SetAmount(35700, s.GetAmount(31600));
 

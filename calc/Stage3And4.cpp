@@ -206,7 +206,7 @@ void CLaterStages::SpouseTransferAndDonations() {
     auto* sch2 = Find<TaxData_Sch2>(Sch2);
     if (sch2) {
         const bool claimsAge = t1.canClaimSch2() && sch2->GetFlag(2);
-        sch2->SetAmount(35300, TaxData_T1New::CalculateAgeAmount(claimsAge, t1.getSpouseNetIncForSpouseCredit(false),
+        sch2->SetAmount(35200, TaxData_T1New::CalculateAgeAmount(claimsAge, t1.getSpouseNetIncForSpouseCredit(false),
                                                                  m_days.daysInYear, m_days.daysInYear, kSpouseAgeMax,
                                                                  kSpouseAgeThreshold, kSpouseAgeRate));
         Run(sch2, "TaxData_Sch2::Calculate01", [](TaxData_Sch2& f) { f.Calculate01(); });

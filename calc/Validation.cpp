@@ -122,6 +122,10 @@ CString FieldText(const CTaxData_Form* form, const char* name) {
     return ff->GetText(def->id);
 }
 
+int ChoiceIndex(const CTaxData_Form* form, const char* name) {
+    return static_cast<int>(FieldNumber(form, name)) - 1;
+}
+
 double LineAmount(const CTaxData_Form* form, int line) {
     const auto* ff = dynamic_cast<const CFieldForm*>(form);
     if (!ff || !ff->HasLine(line))

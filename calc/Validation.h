@@ -123,6 +123,9 @@ double T4TaxDeductedOutsideQuebec(const PersonReturnView& person);
 bool HasNamedField(const CTaxData_Form* form, const char* name);
 double FieldNumber(const CTaxData_Form* form, const char* name);
 CString FieldText(const CTaxData_Form* form, const char* name);
+// An answer field (the number of the box ticked, 0 none) as the index of
+// the box: 0 for the first, -1 when none is ticked or the field is absent.
+int ChoiceIndex(const CTaxData_Form* form, const char* name);
 // A T1 (or any form's) value by CRA line code; 0 when absent.
 double LineAmount(const CTaxData_Form* form, int line);
 

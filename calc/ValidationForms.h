@@ -59,6 +59,11 @@ enum ValidationSlipType : int {
     VS_T1204 = 23,
 };
 
+// Fields marked "answer" hold the number of the box ticked, 1 for the
+// first, and 0 while none is: a new form must not read as if its first box
+// were ticked. The checks read them through ChoiceIndex (first box 0, -1
+// none).
+
 // Field names by role. Where a form's table does not carry the field yet,
 // the check that reads it stays quiet. "A|B" reads the first of the names
 // the table knows (a field renamed in the form library).
@@ -67,7 +72,7 @@ namespace VFN {
 constexpr const char* T4ProvinceOfEmployment = "ProvinceOfEmployment";
 constexpr const char* T4TaxDeducted = "IncomeTaxDeducted";
 // T4A(P) slip
-constexpr const char* T4APCppOrQpp = "CPPOrQPP";  // -1 not chosen, 0 CPP, 1 QPP
+constexpr const char* T4APCppOrQpp = "CPPOrQPP";  // answer: 1 CPP, 2 QPP
 constexpr const char* T4APRetirement = "RetirementBenefit";   // box 14
 constexpr const char* T4APDisability = "DisabilityBenefit";   // box 16
 constexpr const char* T4APDisabilityMonths = "DisabilityMonths|Months";       // box 21
@@ -95,12 +100,12 @@ constexpr const char* T1RestrictedFarmLossClaim = "FarmingLossFlag";
 constexpr const char* T1FarmLossAmount = "FarmingLossAmount";
 constexpr const char* T1LimitedPartnershipLoss = "LimitedPartnershipLossCarryForward";
 // Schedule 5
-constexpr const char* Sch5ClaimCount = "SpouseClaimCount";
+constexpr const char* Sch5ClaimCount = "SpouseClaimCount|SpouseFlag";
 constexpr const char* Sch5DetailsMark = "SpouseDetailsComplete";
 // Schedule 6
 constexpr const char* Sch6FirstFlag = "EligibleSpouse";
 constexpr const char* Sch6SecondFlag = "EligibleDependant";
-constexpr const char* Sch6Choice = "Answer";
+constexpr const char* Sch6Choice = "Answer";  // answer: 1 include tax-exempt income, 2 not
 constexpr const char* Sch6Field38107 = "Field38107";
 constexpr const char* Sch6Field38109 = "Field38109";
 // Schedule 7
@@ -128,7 +133,7 @@ constexpr const char* Sch13Field54493 = "SelfEmploymentNet";
 constexpr const char* Sch13Field54494 = "ExemptSelfEmployment";
 constexpr const char* Sch13Field53550 = "Field53550";
 // Schedule 3
-constexpr const char* Sch3Field179 = "PrincipalResidenceAnswer";  // 0, 1 one designation; 2 several
+constexpr const char* Sch3Field179 = "PrincipalResidenceAnswer";  // answer: 1, 2 one designation; 3 several
 constexpr const char* Sch3Field11000 = "Field11000";
 constexpr const char* Sch3Field10700 = "Field10700";
 // T2204

@@ -85,7 +85,7 @@ private:
         for (const CTaxData_Form* slip : p.slips) {
             switch (slip->GetTypeId()) {
                 case VS_T4AP:
-                    if (HasNamedField(slip, VFN::T4APCppOrQpp) && N(slip, VFN::T4APCppOrQpp) == -1)
+                    if (HasNamedField(slip, VFN::T4APCppOrQpp) && ChoiceIndex(slip, VFN::T4APCppOrQpp) == -1)
                         e.AddMessage(54150);
                     if (!IsPresent(N(slip, VFN::T4APDisability)) && IsPresent(N(slip, VFN::T4APDisabilityMonths)))
                         e.AddMessage(54181);
@@ -350,7 +350,7 @@ private:
                 e.AddMessage(54098);
             return;
         }
-        const int answer = static_cast<int>(N(sch3, VFN::Sch3Field179));
+        const int answer = ChoiceIndex(sch3, VFN::Sch3Field179);
         if (!HasNamedField(sch3, VFN::Sch3Field179))
             return;
         if (answer == 0 || answer == 1) {
@@ -400,7 +400,7 @@ private:
         const CTaxData_Form* sch11 = F(VF_Sch11);
         if (N(sch6, VFN::Sch6FirstFlag) != 0 && sch11 && N(sch11, VFN::Sch11Months1) > 3)
             e.AddMessage(62831);
-        const double choice = N(sch6, VFN::Sch6Choice);
+        const int choice = ChoiceIndex(sch6, VFN::Sch6Choice);
         const bool exemptOrOther = IsPositive(L(t1, 10105)) || N(t1, VFN::T1TaxExemptFlag) != 0 ||
                                    IsPositive(N(sch6, VFN::Sch6Field38107)) ||
                                    IsPositive(N(sch6, VFN::Sch6Field38109));

@@ -156,7 +156,7 @@ TEST_F(ExchangeTest, ScheduleTwoTakesTheSpousesUnusedAmountsAndOwnCredits) {
     s.SetAmount(30800, 300);
     Form<CFieldForm>(spouse, 11)->SetAmount(32300, 1000);  // tuition kept for the spouse's own use
     ExchangeSpouseAmounts(Target(true), 3, nullptr);
-    EXPECT_EQ(sch2->GetAmount(35300), 7494);
+    EXPECT_EQ(sch2->GetAmount(35200), 7494);
     EXPECT_EQ(sch2->GetAmount(35500), 2000);
     EXPECT_EQ(sch2->GetAmount(35700), 8416);
     EXPECT_EQ(sch2->GetAmount(FedInput::Sch2SpouseOwnCredits), 13369);  // 12069 + 300 + 1000
@@ -169,7 +169,7 @@ TEST_F(ExchangeTest, ImmigrantReceiverProratesTheSpousesAgeAmount) {
     T1(taxpayer)->SetInt(T1F::DaysInYear, 365);
     T1(spouse)->SetAmount(30100, 7300);
     ExchangeSpouseAmounts(Target(false), 3, nullptr);
-    EXPECT_DOUBLE_EQ(sch2->GetAmount(35300), 7300.0 * 183 / 365);
+    EXPECT_DOUBLE_EQ(sch2->GetAmount(35200), 7300.0 * 183 / 365);
 }
 
 TEST_F(ExchangeTest, ScheduleSixReceivesTheSpousesWorkingIncome) {

@@ -44,7 +44,7 @@ struct BusyReturn {
         f.t1->SetAmount(20700, 500);  // RPP deduction without pension adjustment
         f.t1->SetAmount(11500, 1000);
         f.AddSlip(VS_T4AP);
-        f.AddTestForm(VF_T936)->SetAmount(6, 300);
+        SetNamed(f.Field(f.AddForm(VF_T936)), "AccumulatedCapitalLoss", 300);
         f.view.eligibleForCWB = true;
         f.AddForm(VF_Sch7);
         f.t1->SetAmount(67820, 10);
@@ -189,6 +189,31 @@ TEST(PreFilingQuestions, CoupleClaimingFieldThirtyFiveHundredTwiceIsAsked) {
     ScopedPromptHandler scope(prompts);
     EXPECT_EQ(ConfirmReturnBeforeFiling(r.view, 1, true), 1);
     EXPECT_EQ(prompts.GetShownIds(), std::vector<UINT>{54134});
+}
+
+TEST(PreFilingQuestions, PartnershipLossAskedOnlyWithoutTheCarryForwardAmount) {
+    struct Case {
+        int line;
+        double loss;
+        double carryForward;
+        std::vector<UINT> shown;
+    };
+    const Case cases[] = {
+        {12200, -0.01, 0.00, {54038}},
+        {12600, -0.01, 0.00, {54038}},
+        {12200, 0.00, 0.00, {}},
+        {12200, -100, 0.01, {}},
+        {12600, -100, 0.01, {}},
+    };
+    for (const Case& c : cases) {
+        QuietReturn r;
+        r.p.t1->SetAmount(c.line, c.loss);
+        SetNamed(r.p.t1, "LimitedPartnershipLossCarryForward", c.carryForward);
+        ScriptedPromptHandler prompts;
+        ScopedPromptHandler scope(prompts);
+        ConfirmPersonBeforeFiling(r.p.view, 0);
+        EXPECT_EQ(prompts.GetShownIds(), c.shown) << c.line << " " << c.loss << " " << c.carryForward;
+    }
 }
 
 TEST(PreFilingQuestions, FarmLossThresholdIsACentBeyondMinusTwentyFiveHundred) {

@@ -1,7 +1,8 @@
 #pragma once
 // A person's return for the validation and question tests: real form and
 // slip objects in list order behind a PersonReturnView, plus stand-in
-// objects whose tables carry fields the form library does not hold yet.
+// objects whose answer to the pre-filing question and own messages a test
+// chooses.
 
 #include <memory>
 #include <vector>

@@ -31,6 +31,27 @@ struct CrossCase {
 
 void SetAmount(CTaxData_Form* form, DWORD id, double value) { dynamic_cast<CFieldForm*>(form)->SetAmount(id, value); }
 
+// A CPT20 election made on the chosen CPP form (1 Schedule 8, 2 RC381).
+void AddCpt20Election(PersonFixture& f, int cppChoice, int formType, int kind, double amount) {
+    f.t1->SetInt(T1F::CPPFormChoice, cppChoice);
+    SetNamed(f.Field(f.AddForm(VF_CPT20)), "ElectedF399", 1);
+    auto* form = f.Field(f.AddForm(formType));
+    SetNamed(form, "ElectionFlag", 1);
+    SetNamed(form, "ElectionKind", kind);
+    SetNamed(form, "ElectionAmount", amount);
+}
+
+// A T2017 whose reserves exceed their limits (66844 over 66843, 66850 over
+// 66883) by a cent.
+CFieldForm* AddT2017Excess(PersonFixture& f) {
+    auto* t2017 = f.Field(f.AddForm(VF_T2017));
+    SetNamed(t2017, "Field66843", 100.00);
+    SetNamed(t2017, "Field66844", 100.01);
+    SetNamed(t2017, "Field66850", 50.01);
+    SetNamed(t2017, "Field66883", 50.00);
+    return t2017;
+}
+
 const std::vector<CrossCase>& Cases() {
     static const std::vector<CrossCase> cases = {
         {"clean return", [](PersonFixture&) {}, 0, {}},
@@ -61,29 +82,53 @@ const std::vector<CrossCase>& Cases() {
          },
          VALIDATION_MODE_FILING, {54178, 54096}},
         {"checking only: settings and T183 not looked at", [](PersonFixture&) {}, 0, {}},
-        {"a faulty T4A(P) does not hide the T3 after it",
+        {"a T4A(P) without its CPP or QPP choice does not hide the T3 at 0 % after it",
          [](PersonFixture& f) {
-             f.Field(f.AddTestSlip(VS_T4AP))->SetInt(1, -1);
-             f.AddTestSlip(VS_T3);
+             f.AddSlip(VS_T4AP);
+             SetNamed(f.Field(f.AddSlip(VS_T3)), "SharingPercent", 0);
          },
          0, {54150, 54118}},
+        {"T4A(P) marked CPP or QPP, new T3 and T5 wholly the taxpayer's",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddSlip(VS_T4AP)), "CPPOrQPP", 1);
+             SetNamed(f.Field(f.AddSlip(VS_T4AP)), "CPPOrQPP", 2);
+             f.AddSlip(VS_T3);
+             f.AddSlip(VS_T5);
+         },
+         0, {}},
+        {"T5 at 0.00 % while a T5 at 0.01 % passes",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddSlip(VS_T5)), "SharingPercent", 0.01);
+             SetNamed(f.Field(f.AddSlip(VS_T5)), "SharingPercent", 0.00);
+         },
+         0, {54119}},
+        {"T5013 with an eight-character partnership id and a five-character shelter id",
+         [](PersonFixture& f) {
+             auto* slip = f.Field(f.AddSlip(VS_T5013));
+             slip->SetText(2, "12345678");
+             slip->SetText(3, "12345");
+         },
+         0, {54155}},
+        {"T5013 with only a six-character tax shelter id",
+         [](PersonFixture& f) { f.Field(f.AddSlip(VS_T5013))->SetText(3, "123456"); }, 0, {}},
         {"two T3 at 0 % give one message, two incomplete T5013 one",
          [](PersonFixture& f) {
-             f.AddTestSlip(VS_T3);
-             f.AddTestSlip(VS_T3);
-             f.AddTestSlip(VS_T5013)->SetText(3, "12345678");
-             f.AddTestSlip(VS_T5013);
+             SetNamed(f.Field(f.AddSlip(VS_T3)), "SharingPercent", 0);
+             SetNamed(f.Field(f.AddSlip(VS_T3)), "SharingPercent", 0);
+             f.Field(f.AddSlip(VS_T5013))->SetText(2, "12345678");
+             f.AddSlip(VS_T5013);
          },
          0, {54118, 54155}},
         {"a complete T5013 and a T5 with its share pass",
          [](PersonFixture& f) {
-             f.AddTestSlip(VS_T5013)->SetText(3, "123456789");
-             f.AddTestSlip(VS_T5)->SetAmount(2, 100);
+             f.Field(f.AddSlip(VS_T5013))->SetText(2, "123456789");
+             SetNamed(f.Field(f.AddSlip(VS_T5)), "SharingPercent", 50);
          },
          0, {}},
         {"T4A(P) months without benefits",
          [](PersonFixture& f) {
              auto* slip = f.Field(f.AddSlip(VS_T4AP));
+             SetNamed(slip, "CPPOrQPP", 1);
              SetNamed(slip, "DisabilityMonths", 12);
              SetNamed(slip, "RetirementMonths", 6);
          },
@@ -140,40 +185,78 @@ const std::vector<CrossCase>& Cases() {
              f.t1->SetDate(T1F::EntryDate, COleDateTime(2019, 3, 1, 0, 0, 0));
              f.AddForm(VF_Sch6);
          },
-         0, {54192, 54051}},
+         0, {54192}},
         {"Schedule 6 for a person who died on 30 June, not on 1 July",
          [](PersonFixture& f) {
              f.t1->SetDate(T1F::DeceasedDate, COleDateTime(2019, 6, 30, 0, 0, 0));
              f.AddForm(VF_Sch6);
          },
-         0, {54051, 62851}},
+         0, {62851}},
         {"Schedule 6 for a person who died on 1 July",
          [](PersonFixture& f) {
              f.t1->SetDate(T1F::DeceasedDate, COleDateTime(2019, 7, 1, 0, 0, 0));
              f.AddForm(VF_Sch6);
          },
-         0, {54051}},
+         0, {}},
+        {"Schedule 6 includes tax-exempt income but names none",
+         [](PersonFixture& f) { SetNamed(f.Field(f.AddForm(VF_Sch6)), "Answer", 1); }, 0, {54051}},
+        {"Schedule 6 includes tax-exempt income of 0.01 at 38107",
+         [](PersonFixture& f) {
+             auto* sch6 = f.Field(f.AddForm(VF_Sch6));
+             SetNamed(sch6, "Answer", 1);
+             SetNamed(sch6, "Field38107", 0.01);
+         },
+         0, {}},
+        {"Schedule 6 includes tax-exempt income of 0.01 at T90 field 10026",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddForm(VF_Sch6)), "Answer", 1);
+             SetNamed(f.Field(f.AddForm(VF_T90)), "Field10026", 0.01);
+         },
+         0, {}},
+        {"Schedule 6 with a spouse's exempt income at 38109 and no answer",
+         [](PersonFixture& f) { SetNamed(f.Field(f.AddForm(VF_Sch6)), "Field38109", 0.01); }, 0, {62834}},
+        {"Schedule 6 excludes tax-exempt income",
+         [](PersonFixture& f) {
+             auto* sch6 = f.Field(f.AddForm(VF_Sch6));
+             SetNamed(sch6, "Answer", 2);
+             SetNamed(sch6, "Field38107", 100);
+         },
+         0, {}},
         {"bankrupt with Schedule 6",
          [](PersonFixture& f) {
              f.t1->SetDate(T1F::BankruptcyDate, COleDateTime(2019, 5, 1, 0, 0, 0));
              f.AddForm(VF_Sch6);
          },
-         0, {54051, 62850}},
+         0, {62850}},
         {"T2091 without Schedule 3", [](PersonFixture& f) { f.AddForm(VF_T2091); }, 0, {54098}},
-        {"Schedule 3 answers 2 with one T2091",
+        {"Schedule 3 designates several properties with one T2091",
          [](PersonFixture& f) {
-             f.AddTestForm(VF_Sch3)->SetInt(5, 2);
+             SetNamed(f.Field(f.AddForm(VF_Sch3)), "PrincipalResidenceAnswer", 3);
              f.AddForm(VF_T2091);
          },
          0, {54122}},
-        {"Schedule 3 answers 0 with no T2091", [](PersonFixture& f) { f.AddTestForm(VF_Sch3)->SetInt(5, 0); }, 0,
-         {54121}},
-        {"Schedule 3 answers 1 with one deemed T2091",
+        {"Schedule 3 designates several properties with two T2091",
          [](PersonFixture& f) {
-             f.AddTestForm(VF_Sch3)->SetInt(5, 1);
+             SetNamed(f.Field(f.AddForm(VF_Sch3)), "PrincipalResidenceAnswer", 3);
+             f.AddForm(VF_T2091);
              f.AddForm(VF_T2091Deemed);
          },
          0, {}},
+        {"Schedule 3 designates one property with no T2091",
+         [](PersonFixture& f) { SetNamed(f.Field(f.AddForm(VF_Sch3)), "PrincipalResidenceAnswer", 1); }, 0, {54121}},
+        {"Schedule 3 designates one property (second box) with one deemed T2091",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddForm(VF_Sch3)), "PrincipalResidenceAnswer", 2);
+             f.AddForm(VF_T2091Deemed);
+         },
+         0, {}},
+        {"Schedule 3 unanswered and no T2091", [](PersonFixture& f) { f.AddForm(VF_Sch3); }, 0, {}},
+        {"Schedule 3 unanswered with a T2091",
+         [](PersonFixture& f) {
+             f.AddForm(VF_Sch3);
+             f.AddForm(VF_T2091);
+         },
+         0, {54098}},
         {"T1032 without a spouse and without the spouse's SIN",
          [](PersonFixture& f) { f.AddForm(VF_T1032); }, 0, {54050, 61500}},
         {"T1032 with a spouse whose SIN is 000000000",
@@ -258,6 +341,229 @@ const std::vector<CrossCase>& Cases() {
              f.t1->SetInt(26600, 1);
          },
          0, {54180, 54048, 0, 54094, 54044, 54033, 54071}},
+        {"one child claimed at 30500 with no dependant children",
+         [](PersonFixture& f) { SetNamed(f.t1, "CaregiverChildCount", 1); }, 0, {54184}},
+        {"no child claimed at 30500", [](PersonFixture& f) { SetNamed(f.t1, "CaregiverChildCount", 0); }, 0, {}},
+        {"spouse amount claimed, the spouse's details marked complete on neither form",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             SetNamed(f.Field(f.AddForm(VF_Sch5)), "SpouseFlag", 1);
+         },
+         0, {62679}},
+        {"spouse amount claimed, the details marked complete on the T1",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             SetNamed(f.Field(f.AddForm(VF_Sch5)), "SpouseFlag", 1);
+             SetNamed(f.t1, "SpouseDetailsComplete", 1);
+         },
+         0, {}},
+        {"spouse amount claimed, the details marked complete on Schedule 5",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             auto* sch5 = f.Field(f.AddForm(VF_Sch5));
+             SetNamed(sch5, "SpouseFlag", 1);
+             SetNamed(sch5, "SpouseDetailsComplete", 1);
+         },
+         0, {}},
+        {"pension amount 1000.00 on a base of 1000.00",
+         [](PersonFixture& f) {
+             f.t1->SetAmount(11500, 1000.00);
+             f.t1->SetAmount(31400, 1000.00);
+         },
+         0, {}},
+        {"pension amount 1000.00 on 1000.00 less an HBP repayment of 0.01",
+         [](PersonFixture& f) {
+             f.t1->SetAmount(11500, 1000.00);
+             f.t1->SetAmount(31400, 1000.00);
+             SetNamed(f.t1, "HBPRepayment", 0.01);
+         },
+         0, {62571}},
+        {"pension amount 1000.00 on 1000.00 less an LLP repayment of 0.01",
+         [](PersonFixture& f) {
+             f.t1->SetAmount(11500, 1000.00);
+             f.t1->SetAmount(31400, 1000.00);
+             SetNamed(f.t1, "LLPRepayment", 0.01);
+         },
+         0, {62571}},
+        {"Quebec transfer 450.01 of 1000 deducted outside Quebec",
+         [](PersonFixture& f) {
+             f.view.province = 11;
+             auto* t4 = f.Field(f.AddSlip(VS_T4));
+             SetNamed(t4, "ProvinceOfEmployment", 9);
+             SetNamed(t4, "IncomeTaxDeducted", 1000);
+             f.t1->SetAmount(43800, 450.01);
+         },
+         0, {61450}},
+        {"Quebec transfer 450.00 of 1000 deducted outside Quebec",
+         [](PersonFixture& f) {
+             f.view.province = 11;
+             auto* t4 = f.Field(f.AddSlip(VS_T4));
+             SetNamed(t4, "ProvinceOfEmployment", 9);
+             SetNamed(t4, "IncomeTaxDeducted", 1000);
+             f.t1->SetAmount(43800, 450.00);
+         },
+         0, {}},
+        {"Schedule 8 field 50374 without CPP benefits at line 11400",
+         [](PersonFixture& f) {
+             f.t1->SetInt(T1F::CPPFormChoice, 1);
+             SetNamed(f.Field(f.AddForm(VF_Sch8)), "Field374", 0.01);
+         },
+         0, {54186}},
+        {"Schedule 8 field 50374 with CPP benefits",
+         [](PersonFixture& f) {
+             f.t1->SetInt(T1F::CPPFormChoice, 1);
+             f.t1->SetAmount(11400, 100);
+             SetNamed(f.Field(f.AddForm(VF_Sch8)), "Field374", 0.01);
+         },
+         0, {}},
+        {"Schedule 13 exempt self-employment 100.01 over T90 income 100.00, field 53550 without T2204",
+         [](PersonFixture& f) {
+             auto* sch13 = f.Field(f.AddForm(VF_Sch13));
+             SetNamed(sch13, "ExemptSelfEmployment", 100.01);
+             SetNamed(sch13, "Field53550", 1);
+             SetNamed(f.Field(f.AddForm(VF_T90)), "Income", 100.00);
+         },
+         0, {54166, 54167}},
+        {"Schedule 13 exempt self-employment 100.00 within T90 income 100.00",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddForm(VF_Sch13)), "ExemptSelfEmployment", 100.00);
+             SetNamed(f.Field(f.AddForm(VF_T90)), "Income", 100.00);
+         },
+         0, {}},
+        {"T778 marked higher income while the spouse's is higher by 0.01",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             f.t1->SetAmount(T1F::SpouseNetIncome, 0.01);
+             SetNamed(f.Field(f.AddForm(VF_T778)), "HigherIncome", 1);
+         },
+         0, {54172}},
+        {"T778 marked higher income, the check overridden",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             f.t1->SetAmount(T1F::SpouseNetIncome, 0.01);
+             auto* t778 = f.Field(f.AddForm(VF_T778));
+             SetNamed(t778, "HigherIncome", 1);
+             SetNamed(t778, "OverrideHigherIncome", 1);
+         },
+         0, {}},
+        {"T778 not marked higher while own income is higher by 0.01",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             f.t1->SetAmount(23600, 0.01);
+             f.AddForm(VF_T778);
+         },
+         0, {54172}},
+        {"T691 lines without their T1 lines, supporting 67820 a cent above line 6782",
+         [](PersonFixture& f) {
+             auto* t691 = f.Field(f.AddForm(VF_T691));
+             SetNamed(t691, "Line6782", 1.00);
+             SetNamed(t691, "Line6783", 1);
+             SetNamed(t691, "Line6784", 1);
+             SetNamed(t691, "Line6786", 1);
+             f.t1->SetAmount(67820, 1.01);
+         },
+         0, {62524, 54110, 54108, 54106, 62651}},
+        {"T691 line 6782 equal to its supporting amount, with carrying charges",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddForm(VF_T691)), "Line6782", 1.00);
+             f.t1->SetAmount(22100, 1);
+             f.t1->SetAmount(67820, 1.00);
+         },
+         0, {}},
+        {"bankrupt on 1 May: T2222 third period of 121 days",
+         [](PersonFixture& f) {
+             f.t1->SetDate(T1F::BankruptcyDate, COleDateTime(2019, 5, 1, 0, 0, 0));
+             SetNamed(f.Field(f.AddForm(VF_T2222)), "Days3", 121);
+         },
+         0, {62844}},
+        {"bankrupt on 1 May: T2222 fourth period of 120 days",
+         [](PersonFixture& f) {
+             f.t1->SetDate(T1F::BankruptcyDate, COleDateTime(2019, 5, 1, 0, 0, 0));
+             SetNamed(f.Field(f.AddForm(VF_T2222)), "Days4", 120);
+         },
+         0, {}},
+        {"T1032 pensioner: 68026 above line 13000 without an election, 68040 less 68050 above line 43700",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             auto* t1032 = f.Field(f.AddForm(VF_T1032));
+             SetNamed(t1032, "Field68026", 0.01);
+             SetNamed(t1032, "Field68040", 100.01);
+             SetNamed(t1032, "Field68050", 100.00);
+         },
+         0, {54200, 54177}},
+        {"T1032 pensioner: 68040 less 68050 equal to line 43700",
+         [](PersonFixture& f) {
+             f.MakeMarried();
+             f.t1->SetAmount(43700, 0.01);
+             auto* t1032 = f.Field(f.AddForm(VF_T1032));
+             SetNamed(t1032, "Field68040", 100.01);
+             SetNamed(t1032, "Field68050", 100.00);
+         },
+         0, {}},
+        {"fishing T4 with tax deducted, T2121 without field 5345",
+         [](PersonFixture& f) {
+             f.view.totals.t4FishingBox14Taxed = 1;
+             f.view.totals.t4FishingCount = 1;
+             f.AddForm(VF_T2121);
+         },
+         0, {54042}},
+        {"fishing T4 with tax deducted, T2121 field 5345 at 0.01",
+         [](PersonFixture& f) {
+             f.view.totals.t4FishingBox14Taxed = 1;
+             f.view.totals.t4FishingCount = 1;
+             SetNamed(f.Field(f.AddForm(VF_T2121)), "Field5345", 0.01);
+         },
+         0, {}},
+        {"T1163 farm in another province than the residence",
+         [](PersonFixture& f) {
+             SetNamed(f.Field(f.AddForm(VF_T1163)), "FarmProvince", 9);
+             SetNamed(f.Field(f.AddForm(VF_T1163)), "FarmProvince", 2);
+         },
+         0, {54153}},
+        {"T2125 of placement-agency income without a T4",
+         [](PersonFixture& f) { SetNamed(f.Field(f.AddForm(VF_T2125)), "PlacementAgencyT4", 1); }, 0, {54191}},
+        {"T1172 amounts 50.00 and 50.01 above line 13000 of 100.00",
+         [](PersonFixture& f) {
+             f.t1->SetAmount(13000, 100.00);
+             auto* t1172 = f.Field(f.AddForm(VF_T1172));
+             SetNamed(t1172, "AIPIncome", 50.00);
+             SetNamed(t1172, "AIPIncomeOther", 50.01);
+         },
+         0, {62537}},
+        {"T1172 amounts 50.00 and 50.00 within line 13000 of 100.00",
+         [](PersonFixture& f) {
+             f.t1->SetAmount(13000, 100.00);
+             auto* t1172 = f.Field(f.AddForm(VF_T1172));
+             SetNamed(t1172, "AIPIncome", 50.00);
+             SetNamed(t1172, "AIPIncomeOther", 50.00);
+         },
+         0, {}},
+        {"T936 third and fourth amounts and field 68140 without their income or Schedule 3",
+         [](PersonFixture& f) {
+             auto* t936 = f.Field(f.AddForm(VF_T936));
+             SetNamed(t936, "Amount3", 1);
+             SetNamed(t936, "Amount4", 1);
+             SetNamed(t936, "Field68140", 1);
+         },
+         0, {62511, 62567, 54175}},
+        {"T2017 reserves beyond Schedule 3",
+         [](PersonFixture& f) { AddT2017Excess(f); }, 0, {54040, 54040, 54040}},
+        {"T2017 reserves carried to Schedule 3 and field 66905",
+         [](PersonFixture& f) {
+             SetNamed(AddT2017Excess(f), "Field66905", 1);
+             auto* sch3 = f.Field(f.AddForm(VF_Sch3));
+             SetNamed(sch3, "Field10700", 1);
+             SetNamed(sch3, "Field11000", 1);
+         },
+         0, {}},
+        {"CPT20 election on Schedule 8 of kind 1 without an amount",
+         [](PersonFixture& f) { AddCpt20Election(f, 1, VF_Sch8, 1, 0.00); }, 0, {54050}},
+        {"CPT20 election on Schedule 8 of kind 1 with 0.01",
+         [](PersonFixture& f) { AddCpt20Election(f, 1, VF_Sch8, 1, 0.01); }, 0, {}},
+        {"CPT20 election on RC381 of kind 3", [](PersonFixture& f) { AddCpt20Election(f, 2, VF_RC381, 3, 0.00); }, 0,
+         {54050}},
+        {"CPT20 election on RC381 of kind 2", [](PersonFixture& f) { AddCpt20Election(f, 2, VF_RC381, 2, 0.00); }, 0,
+         {}},
     };
     return cases;
 }

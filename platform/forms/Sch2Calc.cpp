@@ -13,7 +13,7 @@ int TaxData_Sch2::Calculate01() {
         return 0;
     }
     fedcalc::Schedule2Input in;
-    in.l35200 = GetFlag(2) ? GetAmount(35300) : 0.0;  // the age amount field of this table, spouse 65 or older
+    in.l35200 = GetFlag(2) ? GetAmount(35200) : 0.0;  // the age amount, spouse 65 or older
     in.l35500 = GetAmount(35500);
     in.l35700 = GetAmount(35700);
     in.l36000 = GetAmount(36000);

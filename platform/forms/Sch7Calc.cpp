@@ -3,10 +3,11 @@
 #include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
 
-// This table's contribution lines: 24500 (March to December 2019), 24600
-// (January to March 2020) and 24620 (PRPP) are the contributions; 24630 and
-// 24650 the HBP and LLP repayments; 24640 the transfers. Contributions to a
-// spousal plan are the contributor's to deduct.
+// This table's field ids (kept as stored; not the CRA line codes): 24500
+// (March to December 2019), 24600 (January to March 2020) and 24620 (PRPP)
+// are the contributions, together CRA line 24500; 24630 and 24650 the HBP
+// and LLP repayments, CRA lines 24600 and 24620; 24640 the transfers.
+// Contributions to a spousal plan are the contributor's to deduct.
 int TaxData_Sch7::Calculate01() {
     fedcalc::Schedule7Input in;
     in.unusedFromPriorYears = GetAmount(1);

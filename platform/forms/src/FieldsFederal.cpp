@@ -24,7 +24,7 @@ const FieldTable& FieldsSch2() {
         {2     , "SpouseAge65",             Flg, 0    , Calc        , "Spouse was 65 or older", 1, 1},
         {3     , "SpouseAge18",             Flg, 0    , Calc        , "Spouse was 18 or older", 1, 1},
         {4     , "CanClaim",                Flg, 0    , Calc        , "Transfer can be claimed", 1, 1},
-        {35300 , "SpouseAgeAmount",         Amt, 35300, Calc        , "Age amount", 1, 1},
+        {35200 , "SpouseAgeAmount",         Amt, 35200, Calc        , "Age amount", 1, 1},
         {35500 , "SpousePension",           Amt, 35500, Calc        , "Pension income amount", 1, 1},
         {35700 , "SpouseDisability",        Amt, 35700, Calc        , "Disability amount", 1, 1},
         {36000 , "SpouseTuition",           Amt, 36000, Calc        , "Tuition amount", 1, 1},
@@ -37,6 +37,10 @@ const FieldTable& FieldsSch2() {
 // Schedule 3 - Capital Gains (or Losses) in 2019 (form type 4)
 const FieldTable& FieldsSch3() {
     static const FieldTable table{
+        // Stored 1 or 2 for one designated property, 3 for several; 0 not answered
+        {179   , "PrincipalResidenceAnswer", Int, 0    , In          , "Designation of a principal residence (1 or 2 one property, 3 more than one)", 1, 1},
+        {10700 , "Field10700",              Amt, 10700, In          , "Field 10700 of Schedule 3", 1, 1},
+        {11000 , "Field11000",              Amt, 11000, In          , "Field 11000 of Schedule 3", 1, 1},
         {1     , "EquityCount",             Int, 0    , In          , "Number of shares and units entries", 1, 1},
         {2     , "EquityDescription",       Txt, 0    , In          , "Number of units and description of shares or units", 1, 2, 200},
         {3     , "EquityYearAcquired",      Int, 0    , In          , "Year of acquisition", 1, 2, 200},
@@ -89,6 +93,7 @@ const FieldTable& FieldsSch4() {
 // Schedule 5 - Amounts for Spouse or Common-Law Partner and Dependants (form type 6)
 const FieldTable& FieldsSch5() {
     static const FieldTable table{
+        {20    , "SpouseDetailsComplete",   Flg, 0    , In          , "The details of your spouse or common-law partner are complete", 1, 1},
         {1     , "SpouseFlag",              Flg, 0    , In          , "Claiming the spouse or common-law partner amount", 1, 1},
         {2     , "SpouseNetIncome",         Amt, 0    , Calc        , "Spouse's net income", 1, 1},
         {3     , "MaritalChange",           Flg, 0    , Calc        , "Marital status changed in 2019", 1, 1},
@@ -114,14 +119,17 @@ const FieldTable& FieldsSch7() {
     static const FieldTable table{
         {1     , "UnusedLastYear",          Amt, 0    , Carry       , "Unused RRSP/PRPP contributions from previous years", 1, 1},
         {2     , "DeductionLimit",          Amt, 0    , Carry       , "RRSP/PRPP deduction limit for 2019", 1, 1},
-        {24500 , "ContribMarchDec",         Amt, 24500, In          , "Contributions made from March 2, 2019, to December 31, 2019", 1, 1},
-        {24600 , "ContribJanMar",           Amt, 24600, In          , "Contributions made from January 1, 2020, to March 2, 2020", 1, 1},
+        // Ids 24500-24650 are kept as stored in returns; the CRA line column
+        // follows the 2019 schedule (24600 and 24620 are the HBP and LLP
+        // repayments, 24500 the total of the contributions).
+        {24500 , "ContribMarchDec",         Amt, 0    , In          , "Contributions made from March 2, 2019, to December 31, 2019", 1, 1},
+        {24600 , "ContribJanMar",           Amt, 0    , In          , "Contributions made from January 1, 2020, to March 2, 2020", 1, 1},
         {4     , "SpousalContribMarchDec",  Amt, 0    , In          , "Contributions to a spousal plan from March 2, 2019, to December 31, 2019", 1, 1},
         {5     , "SpousalContribJanMar",    Amt, 0    , In          , "Contributions to a spousal plan from January 1, 2020, to March 2, 2020", 1, 1},
-        {24620 , "PRPPContrib",             Amt, 24620, In          , "PRPP contributions", 1, 1},
+        {24620 , "PRPPContrib",             Amt, 0    , In          , "PRPP contributions", 1, 1},
         {24640 , "TransfersIn",             Amt, 24640, In          , "Transfers", 1, 1},
-        {24630 , "HBPRepayment",            Amt, 24630, In          , "Repayment under the HBP", 1, 1},
-        {24650 , "LLPRepayment",            Amt, 24650, In          , "Repayment under the LLP", 1, 1},
+        {24630 , "HBPRepayment",            Amt, 24600, In          , "Repayments under the Home Buyers' Plan (HBP)", 1, 1},
+        {24650 , "LLPRepayment",            Amt, 24620, In          , "Repayments under the Lifelong Learning Plan (LLP)", 1, 1},
         {24700 , "DeductibleAmount",        Amt, 24700, Calc        , "RRSP/PRPP deduction (line 20800)", 1, 1},
         {3     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income for the RRSP limit", 1, 1},
     };
@@ -205,6 +213,8 @@ const FieldTable& FieldsT776() {
 // T778 Child Care Expenses Deduction for 2019 (form type 13)
 const FieldTable& FieldsT778() {
     static const FieldTable table{
+        {30    , "OverrideHigherIncome",    Flg, 0    , In          , "Do not check which spouse has the higher net income", 1, 1},
+        {31    , "HigherIncome",            Flg, 0    , In          , "You are the spouse or common-law partner with the higher net income", 1, 1},
         {1     , "ChildName",               Txt, 0    , Share       , "Name of child", 1, 1, 10},
         {2     , "ChildBirthDate",          Dat, 0    , Share       , "Child's date of birth", 1, 1, 10},
         {3     , "Expense",                 Amt, 0    , Share       , "Child care expenses paid", 1, 1, 10},
@@ -229,6 +239,7 @@ const FieldTable& FieldsT929() {
 // T1163 Statement A - AgriStability and AgriInvest Programs Information and Statement of Farming Activities for Individuals (form type 15)
 const FieldTable& FieldsT1163() {
     static const FieldTable table{
+        {30    , "FarmProvince",            Int, 0    , Share | Carry, "Province or territory of the farming operation", 1, 1},
         {1     , "FarmName",                Txt, 0    , Req | Share | Carry, "Farm name", 1, 1},
         {2     , "ParticipantPin",          Txt, 0    , Share | Carry, "Participant identification number (PIN)", 1, 1},
         {9659  , "AllowableNet",            Amt, 9659 , Calc | Share, "Allowable net sales", 1, 1},
@@ -244,6 +255,7 @@ const FieldTable& FieldsT1163() {
 // T1172 Additional Tax on Accumulated Income Payments from RESPs (form type 17)
 const FieldTable& FieldsT1172() {
     static const FieldTable table{
+        {3     , "AIPIncomeOther",          Amt, 0    , In          , "Accumulated income payments from other plans", 1, 1},
         {1     , "AIPIncome",               Amt, 0    , In          , "Accumulated income payments", 1, 1},
         {2     , "RRSPDeduction",           Amt, 0    , In          , "RRSP deduction for AIP", 1, 1},
         {41800 , "Tax",                     Amt, 41800, Calc        , "Additional tax on AIPs", 1, 1},
@@ -348,6 +360,10 @@ const FieldTable& FieldsT626() {
 // T691 Alternative Minimum Tax (form type 31)
 const FieldTable& FieldsT691() {
     static const FieldTable table{
+        {6782  , "Line6782",                Amt, 6782 , In          , "Line 6782 of Form T691", 1, 1},
+        {6783  , "Line6783",                Amt, 6783 , In          , "Line 6783 of Form T691", 1, 1},
+        {6784  , "Line6784",                Amt, 6784 , In          , "Line 6784 of Form T691", 1, 1},
+        {6786  , "Line6786",                Amt, 6786 , In          , "Line 6786 of Form T691", 1, 1},
         {1     , "NetIncome",               Amt, 0    , Calc        , "Net income", 1, 1},
         {2     , "Field350",                Amt, 0    , Calc        , "Federal non-refundable credits", 1, 1},
         {3     , "MinimumTax",              Amt, 0    , Calc        , "Minimum tax", 1, 1},
@@ -365,6 +381,10 @@ const FieldTable& FieldsT691() {
 // T936 Calculation of Cumulative Net Investment Loss (CNIL) (form type 32)
 const FieldTable& FieldsT936() {
     static const FieldTable table{
+        {5     , "AccumulatedCapitalLoss",  Amt, 0    , In          , "Accumulated net capital losses", 1, 1},
+        {3     , "Amount3",                 Amt, 0    , In          , "Third amount of Form T936", 1, 1},
+        {4     , "Amount4",                 Amt, 0    , In          , "Fourth amount of Form T936", 1, 1},
+        {68140 , "Field68140",              Amt, 68140, In          , "Field 68140 of Form T936", 1, 1},
         {1     , "PriorCNIL",               Amt, 0    , Carry       , "CNIL at the end of 2018", 1, 1},
         {2     , "CNIL",                    Amt, 0    , Calc        , "CNIL at the end of 2019", 1, 1},
     };
@@ -401,6 +421,11 @@ const FieldTable& FieldsT2209() {
 // T2017 Summary of Reserves on Dispositions of Capital Property (form type 37)
 const FieldTable& FieldsT2017() {
     static const FieldTable table{
+        {66843 , "Field66843",              Amt, 66843, In          , "Field 66843 of Form T2017", 1, 1},
+        {66844 , "Field66844",              Amt, 66844, In          , "Field 66844 of Form T2017", 1, 1},
+        {66850 , "Field66850",              Amt, 66850, In          , "Field 66850 of Form T2017", 1, 1},
+        {66883 , "Field66883",              Amt, 66883, In          , "Field 66883 of Form T2017", 1, 1},
+        {66905 , "Field66905",              Amt, 66905, In          , "Field 66905 of Form T2017", 1, 1},
         {1     , "ReserveLastYear",         Amt, 0    , Carry       , "Reserve from last year", 1, 1},
         {2     , "ReserveThisYear",         Amt, 0    , In          , "Reserve for this year", 1, 1},
         {3     , "Result",                  Amt, 0    , Calc        , "Net amount to Schedule 3", 1, 1},
@@ -443,6 +468,9 @@ const FieldTable& FieldsT657() {
 // T2222 Northern Residents Deductions - 2019 (form type 49)
 const FieldTable& FieldsT2222() {
     static const FieldTable table{
+        {30    , "Days2",                   Int, 0    , In          , "Days of residence in the zone (second period)", 1, 1},
+        {31    , "Days3",                   Int, 0    , In          , "Days of residence in the zone (third period)", 1, 1},
+        {32    , "Days4",                   Int, 0    , In          , "Days of residence in the zone (fourth period)", 1, 1},
         {1     , "Zone",                    Int, 0    , In          , "Prescribed zone (1 northern, 2 intermediate)", 1, 1},
         {2     , "Days",                    Int, 0    , In          , "Days of residence in the zone", 1, 1},
         {3     , "TravelBenefits",          Amt, 0    , Calc        , "Travel benefits", 1, 1},
@@ -455,6 +483,7 @@ const FieldTable& FieldsT2222() {
 // T2121 Statement of Fishing Activities (form type 51)
 const FieldTable& FieldsT2121() {
     static const FieldTable table{
+        {5345  , "Field5345",               Amt, 5345 , In          , "Field 5345 of Form T2121", 1, 1},
         {1     , "BusinessName",            Txt, 0    , Req | Share | Carry, "Name of business", 1, 1},
         {8000  , "GrossIncome",             Amt, 8000 , Share       , "Gross fishing income", 1, 1},
         {9368  , "Expenses",                Amt, 9368 , Share       , "Total fishing expenses", 1, 1},
@@ -736,6 +765,9 @@ const FieldTable& FieldsT1013() {
 // T1032 Joint Election to Split Pension Income (form type 118)
 const FieldTable& FieldsT1032() {
     static const FieldTable table{
+        {68026 , "Field68026",              Amt, 68026, In          , "Field 68026 of Form T1032", 1, 1},
+        {68040 , "Field68040",              Amt, 68040, In          , "Field 68040 of Form T1032", 1, 1},
+        {68050 , "Field68050",              Amt, 68050, In          , "Field 68050 of Form T1032", 1, 1},
         {1     , "Role",                    Int, 0    , In          , "0 pensioner, 1 pension transferee", 1, 1},
         {2     , "EligiblePension",         Amt, 0    , Calc        , "Eligible pension income", 1, 1},
         {3     , "MaxSplit",                Amt, 0    , Calc        , "Maximum split-pension amount", 1, 1},
@@ -772,9 +804,11 @@ const FieldTable& FieldsT1032() {
 // Schedule 6 - Canada Workers Benefit (form type 119)
 const FieldTable& FieldsSch6() {
     static const FieldTable table{
+        {38107 , "Field38107",              Amt, 38107, In          , "Your tax-exempt working income", 1, 1},
+        {38109 , "Field38109",              Amt, 38109, In          , "Your eligible spouse's tax-exempt working income", 1, 1},
         {1     , "EligibleSpouse",          Int, 0    , In          , "Eligible spouse answer", 1, 1},
         {2     , "EligibleDependant",       Int, 0    , In          , "Eligible dependant answer", 1, 1},
-        {3     , "Answer",                  Int, 0    , In          , "Schedule 6 answer", 1, 1},
+        {3     , "Answer",                  Int, 0    , In          , "Do you choose to include tax-exempt working income (box 38105)? (1 yes, 2 no)", 1, 1},
         {45300 , "Benefit",                 Amt, 45300, Calc        , "Canada workers benefit (line 45300)", 1, 1},
         {4     , "NoSpouseFlag",            Int, 0    , Calc        , "No eligible spouse", 1, 1},
         {10    , "WorkingIncome",           Amt, 0    , Calc        , "Working income (Part A)", 1, 1},
@@ -801,6 +835,7 @@ const FieldTable& FieldsT2205() {
 // T2125 Statement of Business or Professional Activities (form type 125)
 const FieldTable& FieldsT2125() {
     static const FieldTable table{
+        {70    , "PlacementAgencyT4",       Flg, 0    , In          , "Income reported on a T4 slip from a placement or employment agency", 1, 1},
         {1     , "BusinessName",            Txt, 0    , Req | Share | Carry, "Business name", 1, 1},
         {2     , "Industry",                Txt, 0    , Share | Carry, "Industry code", 1, 1},
         {3     , "NameText",                Txt, 0    , Calc        , "Your name", 1, 1},
@@ -848,6 +883,8 @@ const FieldTable& FieldsRC269() {
 // Schedule 13 - Employment Insurance Premiums on Self-Employment and Other Eligible Earnings (form type 139)
 const FieldTable& FieldsSch13() {
     static const FieldTable table{
+        {54494 , "ExemptSelfEmployment",    Amt, 54494, In          , "Exempt self-employment income (Form T90)", 1, 1},
+        {53550 , "Field53550",              Amt, 53550, In          , "Field 53550 of Schedule 13", 1, 1},
         {1     , "SelfEmploymentNet",       Amt, 0    , Calc        , "Self-employment net income", 1, 1},
         {2     , "OtherEarnings",           Amt, 0    , Calc        , "Other eligible earnings", 1, 1},
         {31217 , "Premiums",                Amt, 31217, Calc        , "EI premiums (line 31217)", 1, 1},
@@ -882,6 +919,8 @@ const FieldTable& FieldsT2091() {
 // RC381 Inter-Provincial Calculation for CPP and QPP Contributions and Overpayments for 2019 (form type 148)
 const FieldTable& FieldsRC381() {
     static const FieldTable table{
+        {30    , "ElectionKind",            Int, 0    , In          , "Kind of election on Form CPT20", 1, 1},
+        {31    , "ElectionAmount",          Amt, 0    , In          , "Employment income elected on Form CPT20", 1, 1},
         {1     , "Months",                  Int, 0    , Calc        , "Number of months", 1, 1},
         {2     , "MonthsFrom18",            Int, 0    , Calc        , "Months from age 18", 1, 1},
         {3     , "SelfEmployedA",           Amt, 0    , Calc        , "Self-employment earnings A", 1, 1},
@@ -918,6 +957,10 @@ const FieldTable& FieldsRC383() {
 // Schedule 8 - CPP Contributions on Self-Employment and Other Earnings (form type 150)
 const FieldTable& FieldsSch8() {
     static const FieldTable table{
+        {50374 , "Field374",                Amt, 0    , In          , "Field 50374: CPP contributions on self-employment and other earnings", 1, 1},
+        {32    , "ElectionFlag",            Flg, 0    , In          , "An election on Form CPT20 applies to this schedule", 1, 1},
+        {30    , "ElectionKind",            Int, 0    , In          , "Kind of election on Form CPT20", 1, 1},
+        {31    , "ElectionAmount",          Amt, 0    , In          , "Employment income elected on Form CPT20", 1, 1},
         {1     , "Months",                  Int, 0    , Calc        , "Number of months for CPP", 1, 1},
         {2     , "MonthsFrom18",            Int, 0    , Calc        , "Months from age 18", 1, 1},
         {3     , "SelfEmployedA",           Amt, 0    , Calc        , "Self-employment earnings A", 1, 1},
@@ -1019,6 +1062,7 @@ const FieldTable& FieldsSchC() {
 // T90 Income Exempt from Tax under the Indian Act (form type 171)
 const FieldTable& FieldsT90() {
     static const FieldTable table{
+        {10026 , "Field10026",              Amt, 10026, In          , "Field 10026 of Form T90", 1, 1},
         {1     , "Income",                  Amt, 0    , In          , "Exempt income", 1, 1},
         {2     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
     };

@@ -79,6 +79,8 @@ const FieldTable& FieldsSlipT4A() {
 // T4A(P) Statement of Canada Pension Plan Benefits (slip type 3)
 const FieldTable& FieldsSlipT4AP() {
     static const FieldTable table{
+        // Stored 1 CPP, 2 QPP; 0 until the preparer chooses
+        {90  , "CPPOrQPP",                    Int, 0  , In  , "Benefits paid under the CPP or the QPP (1 CPP, 2 QPP)", 1, 1},
         {1   , "PayerName",                   Txt, 0  , Req | Carry, "Employer's or payer's name", 1, 1},
         {13  , "EffectiveDate",               Txt, 13 , In  , "Effective date", 1, 1},
         {14  , "RetirementBenefit",           Amt, 14 , In  , "Retirement benefit", 1, 1},
@@ -173,6 +175,7 @@ const FieldTable& FieldsSlipT4RIF() {
 // T5 Statement of Investment Income (slip type 8)
 const FieldTable& FieldsSlipT5() {
     static const FieldTable table{
+        {90  , "SharingPercent",              Amt, 0  , Share, "Sharing percentage (your share of the slip, %)", 1, 1},
         {1   , "PayerName",                   Txt, 0  , Req | Share | Carry, "Employer's or payer's name", 1, 1},
         {10  , "ActualOtherDividends",        Amt, 10 , Share, "Actual amount of dividends other than eligible dividends", 1, 1},
         {11  , "TaxableOtherDividends",       Amt, 11 , Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
@@ -195,6 +198,7 @@ const FieldTable& FieldsSlipT5() {
 // T3 Statement of Trust Income Allocations and Designations (slip type 9)
 const FieldTable& FieldsSlipT3() {
     static const FieldTable table{
+        {90  , "SharingPercent",              Amt, 0  , Share, "Sharing percentage (your share of the slip, %)", 1, 1},
         {1   , "PayerName",                   Txt, 0  , Req | Share | Carry, "Employer's or payer's name", 1, 1},
         {21  , "CapitalGains",                Amt, 21 , Share, "Capital gains", 1, 1},
         {23  , "ActualOtherDividends",        Amt, 23 , Share, "Actual amount of dividends other than eligible dividends", 1, 1},
@@ -239,6 +243,7 @@ const FieldTable& FieldsSlipT5007() {
 // T5013 Statement of Partnership Income (slip type 13)
 const FieldTable& FieldsSlipT5013() {
     static const FieldTable table{
+        {3   , "TaxShelterId",                Txt, 0  , Share, "Tax shelter identification number", 1, 1},
         {1   , "PayerName",                   Txt, 0  , Req | Share | Carry, "Employer's or payer's name", 1, 1},
         {2   , "PartnershipAccount",          Txt, 1  , Share, "Partnership's account number", 1, 1},
         {107 , "RentalIncome",                Amt, 107, Share, "Gross rental income", 1, 1},

@@ -24,6 +24,7 @@
 #include "platform/forms/FormTables.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/forms/T1CalcFields.h"
+#include "platform/forms/T1CheckFields.h"
 
 using namespace FieldCols;
 using namespace T1F;
@@ -363,6 +364,13 @@ const FieldTable& FieldsT1() {
         {T1C::ExemptIncomeTotal, "ExemptIncomeTotal",      Amt, 0, Calc, "Exempt employment income and exempt CPP benefits of the slips", 0, 0},
         {T1C::T3DeathBenefitsOver10000, "T3DeathBenefitsOver10000", Amt, 0, Calc, "Eligible death benefits above $10,000 (box 35 of all T3 slips)", 0, 0},
         {T1C::T1170Gain,         "T1170Gain",              Amt, 0, Calc, "Capital gain on gifts of certain capital property (Form T1170)", 0, 0},
+        // Entered marks and supporting amounts the return checks read (T1CheckFields.h)
+        {T1K::CaregiverChildCount,   "CaregiverChildCount",   Int, 0,     In, "Number of children for whom you claim the Canada caregiver amount at line 30500", 4, 1},
+        {T1K::SpouseDetailsComplete, "SpouseDetailsComplete", Flg, 0,     In, "The details of your spouse or common-law partner are complete", 1, 5},
+        {T1K::HBPRepayment,          "HBPRepayment",          Amt, 0,     In, "Repayment under the Home Buyers' Plan (line 24600 of Schedule 7)", 3, 2},
+        {T1K::LLPRepayment,          "LLPRepayment",          Amt, 0,     In, "Repayment under the Lifelong Learning Plan (line 24620 of Schedule 7)", 3, 2},
+        {T1K::LimitedPartnershipLoss, "LimitedPartnershipLossCarryForward", Amt, 0, In, "Limited partnership loss available for carryforward (supporting field 5354)", 3, 4},
+        {T1K::QuebecTransfer,        "QuebecTransfer",        Amt, 43800, In, "Tax transfer for residents of Quebec", 5, 1},
     };
     return table;
 }

@@ -2,6 +2,10 @@
 
 #include "platform/forms/FormTables.h"
 
+namespace {
+constexpr DWORD kSlipSharingPercent = 90;  // SharingPercent of the T3 and T5 tables
+}  // namespace
+
 CSlipData_T4::CSlipData_T4() : CFieldForm(TAXOBJ_SLIP, 1, FieldsSlipT4()) { SetDisplayNameField(1); }
 TaxData_Slip_T4A::TaxData_Slip_T4A() : CFieldForm(TAXOBJ_SLIP, 2, FieldsSlipT4A()) { SetDisplayNameField(1); }
 CSlipData_T4AP::CSlipData_T4AP() : CFieldForm(TAXOBJ_SLIP, 3, FieldsSlipT4AP()) { SetDisplayNameField(1); }
@@ -9,8 +13,14 @@ TaxData_Slip_T4RSP::TaxData_Slip_T4RSP() : CFieldForm(TAXOBJ_SLIP, 4, FieldsSlip
 CSlipData_T4E::CSlipData_T4E() : CFieldForm(TAXOBJ_SLIP, 5, FieldsSlipT4E()) { SetDisplayNameField(1); }
 CSlipData_T4AOAS::CSlipData_T4AOAS() : CFieldForm(TAXOBJ_SLIP, 6, FieldsSlipT4AOAS()) { SetDisplayNameField(1); }
 CSlipData_T4RIF::CSlipData_T4RIF() : CFieldForm(TAXOBJ_SLIP, 7, FieldsSlipT4RIF()) { SetDisplayNameField(1); }
-TaxData_Slip_T5::TaxData_Slip_T5() : CFieldForm(TAXOBJ_SLIP, 8, FieldsSlipT5()) { SetDisplayNameField(1); }
-CSlipData_T3::CSlipData_T3() : CFieldForm(TAXOBJ_SLIP, 9, FieldsSlipT3()) { SetDisplayNameField(1); }
+TaxData_Slip_T5::TaxData_Slip_T5() : CFieldForm(TAXOBJ_SLIP, 8, FieldsSlipT5()) {
+    SetDisplayNameField(1);
+    SetAmount(kSlipSharingPercent, 100.0);  // a new slip is wholly the taxpayer's
+}
+CSlipData_T3::CSlipData_T3() : CFieldForm(TAXOBJ_SLIP, 9, FieldsSlipT3()) {
+    SetDisplayNameField(1);
+    SetAmount(kSlipSharingPercent, 100.0);  // a new slip is wholly the taxpayer's
+}
 CSlipData_T5003::CSlipData_T5003() : CFieldForm(TAXOBJ_SLIP, 10, FieldsSlipT5003()) { SetDisplayNameField(1); }
 CSlipData_T5007::CSlipData_T5007() : CFieldForm(TAXOBJ_SLIP, 11, FieldsSlipT5007()) { SetDisplayNameField(1); }
 TaxData_Slip_T5013::TaxData_Slip_T5013() : CFieldForm(TAXOBJ_SLIP, 13, FieldsSlipT5013()) { SetDisplayNameField(1); }

@@ -36,7 +36,7 @@ TEST(FormsCalc, Rc381SharesTheExemptionBetweenPlans) {
 
 TEST(FormsCalc, Schedule2TransfersOnlyWhenItCanBeClaimed) {
     TaxData_Sch2 s2;
-    s2.SetAmount(35300, 7494);
+    s2.SetAmount(35200, 7494);
     s2.SetAmount(35500, 2000);
     s2.SetAmount(1, 5000);  // spouse's taxable income limit
     s2.SetFlag(2, true);
@@ -234,5 +234,32 @@ TEST(FormsCalc, SlipAndStatementInputsReachTheirSchedules) {
         s3.CalculateToEnd();
         EXPECT_NEAR(s3.GetAmount(19200), c.l19200, 0.001) << c.name;
         EXPECT_NEAR(s3.GetAmount(19900), c.l19900, 0.001) << c.name;
+    }
+}
+
+// The CRA line codes of the 2019 schedules name the fields that carry them.
+TEST(FormsCalc, ScheduleLineCodesNameTheirFields) {
+    struct Case {
+        const FieldTable& table;
+        int line;
+        const char* name;  // nullptr: no field carries the line
+    };
+    TaxData_Sch2 s2;
+    TaxData_Sch7 s7;
+    const Case cases[] = {
+        {s2.GetFieldTable(), 35200, "SpouseAgeAmount"},
+        {s2.GetFieldTable(), 35300, nullptr},
+        {s7.GetFieldTable(), 24600, "HBPRepayment"},
+        {s7.GetFieldTable(), 24620, "LLPRepayment"},
+        {s7.GetFieldTable(), 24640, "TransfersIn"},
+    };
+    for (const Case& c : cases) {
+        const int index = c.table.IndexOfLine(c.line);
+        if (!c.name) {
+            EXPECT_LT(index, 0) << c.line;
+            continue;
+        }
+        ASSERT_GE(index, 0) << c.line;
+        EXPECT_STREQ(c.table.At(static_cast<size_t>(index)).name, c.name) << c.line;
     }
 }
