@@ -2,6 +2,8 @@
 // the recalculation hook, status values, lookups, filing outcome,
 // preparer details, amended returns and last year's import.
 
+#include <set>
+
 #include "model/FormFieldAccess.h"
 #include "model/tests/CoupleTestSupport.h"
 
@@ -299,6 +301,23 @@ TEST_F(CoupledPersonRequestsTest, ChecksSeeThePersonsOfTheReturn) {
         EXPECT_EQ(ret.ConfirmBeforeFiling(1, true), 1) << c.name;
         EXPECT_EQ(checks.confirmations, std::vector<bool>{true}) << c.name;
     }
+}
+
+TEST_F(CoupledPersonRequestsTest, ProvincialRequestsLoadTheModuleOfTheCurrentPersonAndKeepTheOthers) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, PROV_ON);
+    ret.SetSpouseCurrent(true);
+    auto loaded = [](CIndividualTaxData2004& p) {
+        std::set<int> provinces;
+        p.GetProvsTaxMgr().GetLoadedProvinces(provinces);
+        return provinces;
+    };
+    ret.ProvincialFormRequest(82, 0);
+    EXPECT_EQ(loaded(ret.Spouse()), std::set<int>{PROV_ON}) << "only form 81 asks its module";
+    ret.ProvincialFormRequest(81, 0);
+    ret.ProvincialT1Request(1, PROV_MB);
+    EXPECT_EQ(loaded(ret.Spouse()), (std::set<int>{PROV_ON, PROV_SK, PROV_MB}));
+    EXPECT_EQ(loaded(ret.Taxpayer()), std::set<int>{PROV_ON});
 }
 
 }  // namespace
