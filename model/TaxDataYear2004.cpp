@@ -17,6 +17,11 @@ ReturnRecalculator& InstalledRecalculator() {
     return recalc;
 }
 
+ReturnChecks& InstalledChecks() {
+    static ReturnChecks checks;
+    return checks;
+}
+
 CString& RememberedPassword() {
     static CString password;
     return password;
@@ -47,6 +52,12 @@ void WidenDependants(_DependantInfoStruct& deps) {
     std::vector<DependantRecord> kept(deps.m_data.begin(), deps.m_data.end());
     deps.AllocData(_DependantInfoStruct::kMaxSlots);
     for (size_t i = 0; i < kept.size() && i < deps.m_data.size(); ++i) deps.m_data[i] = kept[i];
+}
+
+ReturnChecks SetReturnChecks(ReturnChecks checks) {
+    ReturnChecks previous = std::move(InstalledChecks());
+    InstalledChecks() = std::move(checks);
+    return previous;
 }
 
 ReturnRecalculator SetReturnRecalculator(ReturnRecalculator recalc) {
@@ -107,6 +118,28 @@ bool CTaxDataYear2004::HasForm(int type) const {
 
 int CTaxDataYear2004::Recalculate(int hint, CTaxData_Form* changed) {
     return InstalledRecalculator() ? InstalledRecalculator()(*this, hint, changed) : 0;
+}
+
+// ---- checks
+
+int CTaxDataYear2004::GetValidationReport(BYTE mode, CString& report, bool spouse, bool) {
+    if (spouse && !IsCoupled()) return 0;
+    const ReturnChecks& checks = InstalledChecks();
+    return checks.report ? checks.report(*this, mode, report, spouse) : 0;
+}
+
+void CTaxDataYear2004::ValidateCouple(BYTE mode, CStringList& messages, bool spouseFirst) {
+    const ReturnChecks& checks = InstalledChecks();
+    if (!IsCoupled() || !checks.coupleCheck) return;
+    if (spouseFirst)
+        checks.coupleCheck(m_spouse, m_taxpayer, mode, messages);
+    else
+        checks.coupleCheck(m_taxpayer, m_spouse, mode, messages);
+}
+
+int CTaxDataYear2004::ConfirmBeforeFiling(BYTE mode, bool skipDcnQuestion) {
+    const ReturnChecks& checks = InstalledChecks();
+    return checks.confirmBeforeFiling ? checks.confirmBeforeFiling(*this, mode, skipDcnQuestion) : 0;
 }
 
 // ---- password

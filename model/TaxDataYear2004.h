@@ -24,6 +24,22 @@ using ReturnRecalculator = std::function<int(CTaxDataYear2004& ret, int hint, CT
 // Installs the recalculation (empty: none) and answers the previous one.
 ReturnRecalculator SetReturnRecalculator(ReturnRecalculator recalc);
 
+// The validation report, the couple's cross-checks and the pre-filing
+// questions are the calculation layer's too; it installs them with the
+// recalculation. The return decides which persons they see.
+struct ReturnChecks {
+    // The report of the taxpayer, or of the spouse of a coupled return.
+    std::function<int(CTaxDataYear2004& ret, BYTE mode, CString& report, bool spouse)> report;
+    // The cross-checks of a coupled return, first person first.
+    std::function<void(CIndividualTaxData2004& first, CIndividualTaxData2004& second, BYTE mode,
+                       CStringList& messages)>
+        coupleCheck;
+    // The question series: 1 when the user went through every question.
+    std::function<int(CTaxDataYear2004& ret, BYTE mode, bool skipDcnQuestion)> confirmBeforeFiling;
+};
+// Installs the checks (empty members: none) and answers the previous ones.
+ReturnChecks SetReturnChecks(ReturnChecks checks);
+
 // The password the user last entered successfully, kept for the whole run
 // so that reopening the same return does not ask again.
 void SetRememberedReturnPassword(const CString& password);
@@ -192,6 +208,19 @@ public:
     void CreateFromWizard(const CNewTaxDataBasicInfo& holder, const NewReturnIdentityAnswers& identity,
                           const NewReturnCoupleAnswers* coupling, const NewReturnDependantAnswers& dependants,
                           const NewReturnFormOptions& forms);
+
+    // ---- checks (installed by the calculation layer)
+    // The validation report of the taxpayer, or of the spouse; the number
+    // of error entries. The spouse of a single return has none: 0, and the
+    // report stays as it was, as it does without installed checks.
+    int GetValidationReport(BYTE mode, CString& report, bool spouse, bool unused = false);
+    // The couple's cross-checks into messages, the spouse first when asked;
+    // nothing on a single return.
+    void ValidateCouple(BYTE mode, CStringList& messages, bool spouseFirst);
+    // The pre-filing questions: 1 when the user went through them all, 0
+    // when the user stopped. Without installed checks nothing was
+    // confirmed: 0.
+    int ConfirmBeforeFiling(BYTE mode, bool skipDcnQuestion);
 
     // Recalculates the return through the installed recalculation: the
     // number of forms the run created or removed (0 without one).

@@ -58,15 +58,18 @@ protected:
         StartTaxpayer(ret, province, MARITAL_MARRIED);
         ret.Spouse().SetBasicInfo(Identity(province, "Sam", "Payer", MARITAL_MARRIED));
     }
+    // The default-forms flags a started return was made with (its T1 keeps
+    // them, and a load stores the flags it is given).
+    static constexpr BYTE kStartedReturnFlags = 1;
     // Stores the return and loads the bytes into another; the load's result.
-    static int RoundTrip(CTaxDataYear2004& from, CTaxDataYear2004& to) {
+    static int RoundTrip(CTaxDataYear2004& from, CTaxDataYear2004& to, BYTE flags = kStartedReturnFlags) {
         std::vector<BYTE> bytes;
         {
             CArchive ar(bytes, CArchive::store);
-            if (int stored = from.Serialize(0, ar); stored < 0) return stored;
+            if (int stored = from.Serialize(flags, ar); stored < 0) return stored;
         }
         CArchive in(bytes, CArchive::load);
-        return to.Serialize(0, in);
+        return to.Serialize(flags, in);
     }
     static std::string ReadWhole(const std::string& path) {
         std::ifstream f(path, std::ios::binary);

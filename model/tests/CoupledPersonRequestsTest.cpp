@@ -2,6 +2,8 @@
 // the recalculation hook, status values, lookups, filing outcome,
 // preparer details, amended returns and last year's import.
 
+#include <set>
+
 #include "model/FormFieldAccess.h"
 #include "model/tests/CoupleTestSupport.h"
 
@@ -215,6 +217,107 @@ TEST_F(CoupledPersonRequestsTest, ImportingLastYearsCoupleCarriesBothPersonsForw
             EXPECT_FALSE(ret.IsCoupled()) << c.name;
         }
     }
+}
+
+// Records what the return hands to its installed checks.
+struct RecordingChecks {
+    struct Report {
+        BYTE mode;
+        bool spouse;
+    };
+    std::vector<Report> reports;
+    std::vector<std::pair<CIndividualTaxData2004*, CIndividualTaxData2004*>> coupleChecks;
+    std::vector<bool> confirmations;  // the skip flag of each
+    ReturnChecks previous;
+    RecordingChecks() {
+        ReturnChecks checks;
+        checks.report = [this](CTaxDataYear2004&, BYTE mode, CString& report, bool spouse) {
+            reports.push_back({mode, spouse});
+            report = spouse ? "spouse" : "taxpayer";
+            return 4;
+        };
+        checks.coupleCheck = [this](CIndividualTaxData2004& a, CIndividualTaxData2004& b, BYTE, CStringList& m) {
+            coupleChecks.emplace_back(&a, &b);
+            m.push_back("checked");
+        };
+        checks.confirmBeforeFiling = [this](CTaxDataYear2004&, BYTE, bool skip) {
+            confirmations.push_back(skip);
+            return 1;
+        };
+        previous = SetReturnChecks(std::move(checks));
+    }
+    ~RecordingChecks() { SetReturnChecks(std::move(previous)); }
+};
+
+TEST_F(CoupledPersonRequestsTest, WithoutInstalledChecksNothingIsReportedAndNothingConfirmed) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, PROV_ON);
+    CString report = "unchanged";
+    EXPECT_EQ(ret.GetValidationReport(0, report, false), 0);
+    EXPECT_EQ(report, CString("unchanged"));
+    CStringList messages;
+    ret.ValidateCouple(0, messages, false);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ret.ConfirmBeforeFiling(1, false), 0) << "an unasked series must not let the return be filed";
+}
+
+TEST_F(CoupledPersonRequestsTest, ChecksSeeThePersonsOfTheReturn) {
+    struct Case {
+        const char* name;
+        bool coupled, spouseReport;
+        int count;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"single, taxpayer", false, false, 4, "taxpayer"},
+        {"single, spouse: none", false, true, 0, "unchanged"},
+        {"couple, taxpayer", true, false, 4, "taxpayer"},
+        {"couple, spouse", true, true, 4, "spouse"},
+    };
+    for (const Case& c : cases) {
+        RecordingChecks checks;
+        CTaxDataYear2004 ret;
+        if (c.coupled)
+            StartCouple(ret, PROV_ON);
+        else
+            StartTaxpayer(ret, PROV_ON);
+        CString report = "unchanged";
+        EXPECT_EQ(ret.GetValidationReport(2, report, c.spouseReport), c.count) << c.name;
+        EXPECT_EQ(report, CString(c.report)) << c.name;
+        EXPECT_EQ(checks.reports.size(), c.count ? 1u : 0u) << c.name;
+
+        CStringList messages;
+        ret.ValidateCouple(0, messages, true);
+        ret.ValidateCouple(0, messages, false);
+        if (c.coupled) {
+            ASSERT_EQ(checks.coupleChecks.size(), 2u) << c.name;
+            EXPECT_EQ(checks.coupleChecks[0].first, &ret.Spouse()) << c.name;
+            EXPECT_EQ(checks.coupleChecks[0].second, &ret.Taxpayer()) << c.name;
+            EXPECT_EQ(checks.coupleChecks[1].first, &ret.Taxpayer()) << c.name;
+        } else {
+            EXPECT_TRUE(checks.coupleChecks.empty()) << c.name;
+            EXPECT_TRUE(messages.empty()) << c.name;
+        }
+        EXPECT_EQ(ret.ConfirmBeforeFiling(1, true), 1) << c.name;
+        EXPECT_EQ(checks.confirmations, std::vector<bool>{true}) << c.name;
+    }
+}
+
+TEST_F(CoupledPersonRequestsTest, ProvincialRequestsLoadTheModuleOfTheCurrentPersonAndKeepTheOthers) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, PROV_ON);
+    ret.SetSpouseCurrent(true);
+    auto loaded = [](CIndividualTaxData2004& p) {
+        std::set<int> provinces;
+        p.GetProvsTaxMgr().GetLoadedProvinces(provinces);
+        return provinces;
+    };
+    ret.ProvincialFormRequest(82, 0);
+    EXPECT_EQ(loaded(ret.Spouse()), std::set<int>{PROV_ON}) << "only form 81 asks its module";
+    ret.ProvincialFormRequest(81, 0);
+    ret.ProvincialT1Request(1, PROV_MB);
+    EXPECT_EQ(loaded(ret.Spouse()), (std::set<int>{PROV_ON, PROV_SK, PROV_MB}));
+    EXPECT_EQ(loaded(ret.Taxpayer()), std::set<int>{PROV_ON});
 }
 
 }  // namespace
