@@ -8,7 +8,6 @@
 
 #include "model/IndividualTaxData2004.h"
 #include "model/ManageFormsList.h"
-#include "model/PendingPlatform.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
@@ -123,7 +122,7 @@ void CIndividualTaxData2004::EnsureDefaultForms(BYTE flags, int province) {
             for (int i = 0; i < prov->count; ++i)
                 if (IsFormRequiredGiven(prov->items[i].formType, slipForms)) CreateFormIfMissing(prov->items[i].formType);
     }
-    if (CTaxData_Form* t1Now = GetForm(kFormT1, false)) T1_SetFormOptionFlags(*t1Now, flags);
+    if (auto* t1Now = dynamic_cast<TaxData_T1New*>(GetForm(kFormT1, false))) t1Now->SetInt(T1F::FormOptionFlags, flags);
 }
 
 void CIndividualTaxData2004::SetProvince(int oldProvince, int newProvince) {
@@ -158,18 +157,18 @@ CTaxData_Form* CIndividualTaxData2004::GetPairForm(const CTaxData_Form* form) {
 }
 
 bool CIndividualTaxData2004::IsProvinceActiveByBusinessIncome(int province) {
-    CTaxData_Form* t2203 = GetForm(kFormT2203, false);
+    auto* t2203 = dynamic_cast<const TaxData_T2203*>(GetForm(kFormT2203, false));
     if (!t2203) return false;
     if (province == m_province) return true;
-    return T2203_IsProvActiveByBusiInc(*t2203, province);
+    return t2203->isProvActiveByBusiInc(province);
 }
 
 bool CIndividualTaxData2004::UpdateProvincialForms(FormItemList& add, FormItemList& remove) {
-    CTaxData_Form* t2203 = GetForm(kFormT2203, false);
+    auto* t2203 = dynamic_cast<const TaxData_T2203*>(GetForm(kFormT2203, false));
     if (!t2203) return false;
     const bool resident = m_province >= 1 && m_province <= 13;
     for (int p : kMultiJurisdictionOrder) {
-        const bool active = resident ? IsProvinceActiveByBusinessIncome(p) : T2203_IsProvActiveByAnyInc(*t2203, p);
+        const bool active = resident ? IsProvinceActiveByBusinessIncome(p) : t2203->isProvActiveByAnyInc(p);
         if (active) {
             const auto* prov = ProvincialForms(p);
             if (!prov) continue;

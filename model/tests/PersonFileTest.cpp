@@ -9,6 +9,7 @@
 #include "model/tests/ModelTestSupport.h"
 #include "platform/control/MemoryBlock.h"
 #include "platform/forms/FormFactory.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 
 namespace {
@@ -170,6 +171,24 @@ TEST_F(PersonFileTest, ASavedPersonReadsBackEqual) {
     std::set<int> loaded;
     q->GetProvsTaxMgr().GetLoadedProvinces(loaded);
     EXPECT_EQ(loaded, std::set<int>({9}));
+}
+
+// A form the form library offers for a province must come back from the
+// file: a type on the obsolete list would be dropped on reading.
+TEST_F(PersonFileTest, EveryProvincialFormSurvivesASaveAndARead) {
+    for (int province = 1; province <= 13; ++province) {
+        const STRUCT_REGINAL_FORMS_INFO& offered = Province_Forms_Info[province];
+        for (int i = 0; i < offered.count; ++i) {
+            const int type = offered.items[i].formType;
+            SCOPED_TRACE(testing::Message() << "province " << province << ", form " << type);
+            auto p = MakePerson(province);
+            ASSERT_NE(p->InsertForm(type, p->NewId(), true, 0, true), nullptr);
+            auto bytes = Store(*p);
+            auto q = Fresh();
+            ASSERT_EQ(Load(*q, bytes), 66048);
+            EXPECT_TRUE(q->HasForm(type));
+        }
+    }
 }
 
 TEST_F(PersonFileTest, SavingPutsTheSummaryFormFirstAndKeepsItThere) {

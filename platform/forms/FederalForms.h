@@ -638,6 +638,11 @@ public:
     void resetBusiIncFromAllProvs();
     void initAmounts();
     void addBusiInc(int province, double amount);
+    // Whether a jurisdiction has business income allocated to it; the
+    // T2203 keeps no other income by jurisdiction, so "any income" asks
+    // the same rows.
+    bool isProvActiveByBusiInc(int province) const;
+    bool isProvActiveByAnyInc(int province) const { return isProvActiveByBusiInc(province); }
 };
 
 // Schedule 12 - Multigenerational Home Renovation Tax Credit

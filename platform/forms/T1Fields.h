@@ -145,6 +145,7 @@ constexpr DWORD SlipBusinessAmount = 156;       // business income reported on s
 constexpr DWORD BankruptNetIncome = 157;        // net income of the bankruptcy part
 constexpr DWORD BankruptSecondAmount = 158;
 constexpr DWORD ForeignPlanDeduction = 159;     // RC267/RC268/RC269 deduction
+constexpr DWORD FormOptionFlags = 160;          // flags byte the default forms were made with
 // Ids 400 and up are the staged calculation's own (T1CalcFields.h).
 }  // namespace T1F
 

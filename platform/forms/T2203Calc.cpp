@@ -34,3 +34,10 @@ void TaxData_T2203::addBusiInc(int province, double amount) {
     if (province < 0 || province >= rows) return;
     AddAmount(kBusinessIncome, amount, province);
 }
+
+bool TaxData_T2203::isProvActiveByBusiInc(int province) const {
+    const int rows = GetFieldTable().At(static_cast<size_t>(GetFieldTable().IndexOfId(kBusinessIncome))).rows;
+    if (province < 0 || province >= rows) return false;
+    const double v = GetAmount(kBusinessIncome, province);
+    return v >= 0.009 || v <= -0.009;
+}

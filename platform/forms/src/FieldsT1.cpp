@@ -324,6 +324,7 @@ const FieldTable& FieldsT1() {
         {BankruptNetIncome,      "BankruptNetIncome",      Amt, 0, Calc,  "Net income of the period before the bankruptcy",        0, 0},
         {BankruptSecondAmount,   "BankruptSecondAmount",   Amt, 0, Calc,  "Second amount of the bankruptcy period",                0, 0},
         {ForeignPlanDeduction,   "ForeignPlanDeduction",   Amt, 0, Calc,  "Deduction for contributions to a foreign plan",         0, 0},
+        {FormOptionFlags,        "FormOptionFlags",        Int, 0, Calc,  "Flags the default forms were made with",                 0, 0},
         {MortgageForeclosure2,   "MortgageForeclosure2",   Amt, 0, Calc, "Mortgage foreclosures and conditional sales (second pass)",   0, 0},
         {67650, "Line67650", Amt, 67650, Calc, "Return line 67650", 0, 0},
         {67830, "Line67830", Amt, 67830, Calc, "Return line 67830", 0, 0},

@@ -47,7 +47,7 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 33, "", 0,  0},
     { 34, "T2036 Provincial or Territorial Foreign Tax Credit", 0,  0},
     { 35, "T2209 Federal Foreign Tax Credits", 0,  0},
-    { 36, "ON-BEN Application for the Ontario Trillium Benefit and Ontario Senior Homeowners' Property Tax Grant", 0,  9},
+    { 36, "", 0,  0},
     { 37, "T2017 Summary of Reserves on Dispositions of Capital Property", 0,  0},
     { 38, "T5013 Partnership Statement of Income", 0,  0},
     { 39, "T1A Request for Loss Carryback", 0,  0},
@@ -65,7 +65,7 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 51, "T2121 Statement of Fishing Activities", 0,  0},
     { 52, "T1-DD(1) Direct Deposit Request - Individuals", 0,  0},
     { 53, "RC71 Discounter's Statement", 0,  0},
-    { 54, "", 0,  0},
+    { 54, "ON-BEN Application for the Ontario Trillium Benefit and Ontario Senior Homeowners' Property Tax Grant", 0,  9},
     { 55, "T5004 Claim for Tax Shelter Loss or Deduction", 0,  0},
     { 56, "", 0,  0},
     { 57, "CPT20 Election to Pay Canada Pension Plan Contributions", 0,  0},
@@ -82,7 +82,7 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 68, "NT(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  7},
     { 69, "NT(S11) Provincial Tuition and Education Amounts", 0,  7},
     { 70, "NS428 Nova Scotia Tax and Credits", 1,  6},
-    { 71, "NS479 Nova Scotia Credits", 0,  6},
+    { 71, "", 0,  0},
     { 72, "NS(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0,  6},
     { 73, "NS(S11) Provincial Tuition and Education Amounts", 0,  6},
     { 74, "NU428 Nunavut Tax and Credits", 1,  8},
@@ -96,7 +96,7 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     { 82, "SK(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0, 12},
     { 83, "SK(S11) Provincial Tuition and Education Amounts", 0, 12},
     { 84, "SK479 Saskatchewan Credits", 0, 12},
-    { 85, "", 0,  0},
+    { 85, "NS479 Nova Scotia Credits", 0,  6},
     { 86, "MB428 Manitoba Tax and Credits", 1,  3},
     { 87, "MB479 Manitoba Credits", 0,  3},
     { 88, "", 0,  0},
@@ -119,13 +119,13 @@ const STRUCT_FORMS_INFO Global_Forms_Info[Global_Forms_Num] = {
     {105, "T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP, and SPP Contributions", 0,  0},
     {106, "", 0,  0},
     {107, "T1229 Statement of Exploration and Development Expenses and Depletion Allowance", 0,  0},
-    {108, "", 0,  0},
+    {108, "YT479 Yukon Credits", 0, 13},
     {109, "T1273 Statement A - Harmonized AgriInvest and AgriStability Programs Information and Statement of Farming Activities for Individuals", 0,  0},
     {110, "YT(S2) Provincial Amounts Transferred From Your Spouse or Common-Law Partner", 0, 13},
     {111, "YT(S11) Provincial Tuition and Education Amounts", 0, 13},
     {112, "YT428 Yukon Tax and Credits", 1, 13},
     {113, "T1170 Capital Gains on Gifts of Certain Capital Property", 0,  0},
-    {114, "YT479 Yukon Credits", 0, 13},
+    {114, "", 0,  0},
     {115, "", 0,  0},
     {116, "T1-ADJ T1 Adjustment Request", 0,  0},
     {117, "T1013 Authorizing or Cancelling a Representative", 0,  0},
@@ -335,18 +335,20 @@ namespace {
 // Each province's forms, its tax form (428) first: the tax form comes with
 // the province; the credit forms when the user or the module adds them; the
 // pair forms of Schedules 2 and 11 with those schedules.
+// Types 36, 71 and 114 are obsolete in return files (a form of such a type
+// is dropped when a file is read), so no current form may use them.
 const STRUCT_REGINAL_FORMS_ITEM kProv1[] = {{45, 1}, {47, 0}, {48, 0}};  // Alberta
 const STRUCT_REGINAL_FORMS_ITEM kProv2[] = {{41, 1}, {42, 0}, {43, 0}, {44, 0}};  // British Columbia
 const STRUCT_REGINAL_FORMS_ITEM kProv3[] = {{86, 1}, {87, 0}, {90, 0}, {91, 0}};  // Manitoba
 const STRUCT_REGINAL_FORMS_ITEM kProv4[] = {{98, 1}, {99, 0}, {94, 0}, {95, 0}};  // New Brunswick
 const STRUCT_REGINAL_FORMS_ITEM kProv5[] = {{62, 1}, {63, 0}, {64, 0}, {65, 0}};  // Newfoundland and Labrador
-const STRUCT_REGINAL_FORMS_ITEM kProv6[] = {{70, 1}, {71, 0}, {72, 0}, {73, 0}};  // Nova Scotia
+const STRUCT_REGINAL_FORMS_ITEM kProv6[] = {{70, 1}, {85, 0}, {72, 0}, {73, 0}};  // Nova Scotia
 const STRUCT_REGINAL_FORMS_ITEM kProv7[] = {{66, 1}, {67, 0}, {68, 0}, {69, 0}};  // Northwest Territories
 const STRUCT_REGINAL_FORMS_ITEM kProv8[] = {{74, 1}, {75, 0}, {76, 0}, {77, 0}};  // Nunavut
-const STRUCT_REGINAL_FORMS_ITEM kProv9[] = {{24, 1}, {25, 0}, {26, 0}, {27, 0}, {36, 0}};  // Ontario
+const STRUCT_REGINAL_FORMS_ITEM kProv9[] = {{24, 1}, {25, 0}, {26, 0}, {27, 0}, {54, 0}};  // Ontario
 const STRUCT_REGINAL_FORMS_ITEM kProv10[] = {{78, 1}, {79, 0}, {80, 0}};  // Prince Edward Island
 const STRUCT_REGINAL_FORMS_ITEM kProv12[] = {{81, 1}, {84, 0}, {82, 0}, {83, 0}};  // Saskatchewan
-const STRUCT_REGINAL_FORMS_ITEM kProv13[] = {{112, 1}, {114, 0}, {110, 0}, {111, 0}};  // Yukon
+const STRUCT_REGINAL_FORMS_ITEM kProv13[] = {{112, 1}, {108, 0}, {110, 0}, {111, 0}};  // Yukon
 
 template <size_t N>
 constexpr STRUCT_REGINAL_FORMS_INFO Items(const STRUCT_REGINAL_FORMS_ITEM (&items)[N]) {
