@@ -21,7 +21,8 @@ constexpr int kProvinceNonResident = 14, kProvinceSection216 = 15, kProvinceSect
 enum : int {
     kT1 = 1, kSch2 = 3, kSch3 = 4, kSch4 = 5, kSch5 = 6, kSch7 = 7, kSch11 = 11, kT776 = 12, kT1163 = 15,
     kT1212 = 18, kT2042 = 21, kT2204 = 23, kT2017 = 37, kT5013 = 38, kT2121 = 51, kT1DD = 52, kRC71 = 53,
-    kCPT20 = 57, kSch9 = 9, kT2222 = 49, kT1032 = 118, kT183 = 96, kT1170 = 113, kT1013 = 117, kT2205 = 124, kT2125Business = 125,
+    kCPT20 = 57, kSch9 = 9, kT2222 = 49, kT1032 = 118, kT183 = 96, kT1170 = 113, kT1013 = 117, kT2205 = 124,
+    kT2125Business = 125,
     kT2125Commission = 131, kT2091 = 147, kT2091Other = 160, kRC381 = 148, kRC383 = 149, kSch8 = 150,
     kSchAB = 167, kSchC = 168, kT90 = 171, kSch13 = 139,
 };
