@@ -1,4 +1,5 @@
 #include "calc/PersonCalcSupport.h"
+#include "platform/forms/FormTypes.h"
 
 #include <array>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kSlipT4 = 1;
 constexpr int kProvinceQuebec = 11;
 constexpr DWORD kNetIncome = 9946;  // "Your net income (loss)" of the statements
 constexpr DWORD kPostalCode = 60;   // the statements' business address

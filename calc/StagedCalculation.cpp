@@ -1,4 +1,5 @@
 #include "calc/StagedCalculation.h"
+#include "platform/forms/FormTypes.h"
 
 #include <algorithm>
 
@@ -26,7 +27,6 @@ enum : int {
     kT2125Commission = 131, kT2091 = 147, kT2091Other = 160, kRC381 = 148, kRC383 = 149, kSch8 = 150,
     kSchAB = 167, kSchC = 168, kT90 = 171, kSch13 = 139,
 };
-constexpr int kSlipT4 = 1;
 constexpr DWORD kT1212Benefit = 2;  // benefits that can no longer be deferred
 constexpr double kDeathBenefitExemption = 10000;  // eligible death benefits not taxed (T3 box 35)
 
@@ -484,7 +484,6 @@ void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
     };
     constexpr Itemised kInterest = {60, 61, 64, 10}, kDividends = {62, 63, 65, 4};
     constexpr DWORD kT5Interest = 13, kT5TaxableOther = 11, kT5TaxableEligible = 25, kT5Payer = 1;
-    constexpr int kSlipT5 = 8;
     for (const Itemised& part : {kInterest, kDividends}) {
         sch4.ClearField(part.amount);
         sch4.ClearField(part.payer);

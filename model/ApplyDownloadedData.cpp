@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/AutoFillDownload.h"
+#include "platform/forms/FormTypes.h"
 #include "model/IndividualTaxData2004.h"
 #include "model/TaxDataYear2004.h"
 #include "platform/control/TextUtil.h"
@@ -15,13 +16,6 @@
 
 namespace {
 
-constexpr int kSlipT5008 = 19;
-constexpr int kSlipRRSPReceipt = 20;
-constexpr int kSlipT1204 = 23;
-constexpr int kFormSch3 = 4;
-constexpr int kFormSch7 = 7;
-constexpr int kFormSch11 = 11;
-constexpr int kFormT2125 = 125;
 constexpr int kProvincialTuitionCarryForward = 11001;
 constexpr double kPresent = 0.009;  // amounts below it count as absent
 

@@ -4,6 +4,7 @@
 // return (re-couple, de-couple, the sample return).
 
 #include "model/TaxDataYear2004.h"
+#include "platform/forms/FormTypes.h"
 
 #include "platform/control/StringTable.h"
 #include "platform/forms/FederalForms.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int kFormT1 = 1;
-constexpr int kFormT778 = 13;
-constexpr int kFormT1159 = 161;
 constexpr int kSection216Province = 15;
 
 CFieldForm* T1Of(CIndividualTaxData2004& person) { return dynamic_cast<CFieldForm*>(person.GetForm(kFormT1)); }

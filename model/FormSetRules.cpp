@@ -7,6 +7,7 @@
 #include <set>
 
 #include "model/IndividualTaxData2004.h"
+#include "platform/forms/FormTypes.h"
 #include "model/ManageFormsList.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
@@ -15,17 +16,6 @@
 #include "platform/control/Prompt.h"
 
 namespace {
-constexpr int kFormT1 = 1;
-constexpr int kFormSch2 = 3;
-constexpr int kFormSch11 = 11;
-constexpr int kFormT2209 = 35;
-constexpr int kFormT5013 = 38;
-constexpr int kFormSummary = 93;
-constexpr int kFormT183 = 96;
-constexpr int kFormT2203 = 156;
-constexpr int kFormAmendedSummary = 159;
-constexpr int kFormT1159 = 161;
-constexpr int kFormSch14 = 166;
 constexpr int kProvinceSection216 = 15;
 
 // Provincial forms paired with Schedule 11 (tuition) and Schedule 2

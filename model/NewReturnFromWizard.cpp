@@ -1,12 +1,9 @@
 // A new return from the new-return wizard's answers.
 
 #include "model/TaxDataYear2004.h"
+#include "platform/forms/FormTypes.h"
 
 namespace {
-
-constexpr int kFormSch7 = 7;
-constexpr int kFormT776 = 12;
-constexpr int kFormSch6 = 119;
 
 bool IsMarriedOrCommonLaw(int status) { return status == 0 || status == 1; }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/IndividualTaxData2004.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/CFieldForm.h"
@@ -24,9 +25,6 @@ constexpr DWORD kSinceSlipShareIds = 65857;
 constexpr DWORD kSinceNotes = 65716;
 constexpr DWORD kSinceBarcode = 65777;
 
-constexpr int kFormOldSch1 = 2;
-constexpr int kFormSummary = 93;
-constexpr int kFormT1M = 102;
 constexpr BYTE kMarkerByte = 0x62;  // "b"
 constexpr size_t kMarkerLength = 8;
 

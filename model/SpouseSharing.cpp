@@ -3,14 +3,13 @@
 // return; every operation here leaves links that point both ways, or none.
 
 #include "model/TaxDataYear2004.h"
+#include "platform/forms/FormTypes.h"
 
 #include <algorithm>
 
 #include "platform/forms/FormsInfo.h"
 
 namespace {
-
-constexpr int kFormT1032 = 118;
 
 int TypeOf(const STRUCT_FORM_ITEM& e) { return e.formType; }
 int TypeOf(const STRUCT_SLIP_ITEM& e) { return e.slipType; }

@@ -1,4 +1,5 @@
 #include "model/TaxObjVisitors.h"
+#include "platform/forms/FormTypes.h"
 
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/FormsInfo.h"
@@ -23,7 +24,6 @@ namespace {
 // Forms whose lines the return-line writer produces from other forms, or
 // that have no lines of their own.
 bool WritesNoOwnLines(int type) { return type == 19 || type == 22 || type == 33 || type == 109 || IsSFDForm(type); }
-constexpr int kFormT2209 = 35;
 }  // namespace
 
 bool CNetfileGenObj::Visit(STRUCT_FORM_ITEM* entry, void* arg) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/IndividualTaxData2004.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
@@ -13,11 +14,6 @@
 
 namespace {
 
-constexpr int kFormT1 = 1;
-constexpr int kFormSch7 = 7;
-constexpr int kFormSch9 = 9;
-constexpr int kFormSch11 = 11;
-constexpr int kFormT1212 = 18;
 constexpr int kProvincialTuitionCarryForward = 11001;
 constexpr double kPresent = 0.009;
 

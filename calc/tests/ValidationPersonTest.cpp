@@ -49,7 +49,7 @@ TEST_F(ValidationPersonTest, ReportTitlesComeFromTheReferenceTables) {
     for (const auto& e : errors) slipEntry = slipEntry || e->kind == VALIDATION_KIND_SLIP;
     CString report;
     BuildValidationReport(errors, DefaultValidationTitles(), report);
-    if (slipEntry) EXPECT_NE(report.Find("[T4]"), -1);
+    if (slipEntry) { EXPECT_NE(report.Find("[T4]"), -1); }
     EXPECT_EQ(DefaultValidationTitles().slip(1), "T4");
     EXPECT_EQ(DefaultValidationTitles().form(101), "T1135 Foreign Income Verification Statement");
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/TaxDataYear2004.h"
+#include "platform/forms/FormTypes.h"
 #include "model/tests/ModelTestSupport.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
@@ -15,7 +16,6 @@
 constexpr int kT778 = 13;
 constexpr int kT776 = 12;
 constexpr int kT1032 = 118;
-constexpr int kSlipT5 = 8;
 constexpr DWORD kT776GrossRents = 8141;  // a field the spouses share
 
 // Records each recalculation the return asks for.

@@ -24,7 +24,7 @@ std::vector<BYTE> Store(CIndividualTaxData2004& p) {
 int Load(CIndividualTaxData2004& p, std::vector<BYTE>& bytes) {
     CArchive ar(bytes, CArchive::load);
     int r = p.Serialize(1, ar);
-    if (r >= 0) EXPECT_EQ(ar.GetRemaining(), 0u);
+    if (r >= 0) { EXPECT_EQ(ar.GetRemaining(), 0u); }
     return r;
 }
 
@@ -297,7 +297,7 @@ TEST_F(PersonFileTest, IdCounterBelowTheIdsReadIsRaised) {
     ASSERT_EQ(Load(*q, bytes), 66048);
     EXPECT_GT(q->GetIdCounter(), 7);
     for (const auto& e : q->Forms())
-        if (e->formType != 1) EXPECT_GT(e->id, 7);
+        if (e->formType != 1) { EXPECT_GT(e->id, 7); }
 }
 
 TEST_F(PersonFileTest, OldScheduleOneAndMovingFormCarryTheirValues) {

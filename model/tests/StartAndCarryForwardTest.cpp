@@ -176,7 +176,7 @@ TEST_P(CarryForwardOption, KeepsConvertsOrDrops) {
     ASSERT_NE(t776, nullptr);
     EXPECT_EQ(t776->GetText(1), "5 Elm St");
     EXPECT_EQ(t776->GetAmount(8141), c.rents);
-    if (c.slips) EXPECT_EQ(Fields(q->Slips()[0]->slip).GetAmount(14), c.slipIncome);
+    if (c.slips) { EXPECT_EQ(Fields(q->Slips()[0]->slip).GetAmount(14), c.slipIncome); }
 }
 
 LastYearImportOptions Opt(bool notes, bool selfEmployment, bool all, bool values) {

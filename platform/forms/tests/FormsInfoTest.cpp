@@ -163,8 +163,9 @@ TEST(FormsInfo, ProvincesAgreeWithTheModulesTable) {
                 continue;
             EXPECT_EQ(getFormProv(type), row.province) << type;
         }
-        if (row.form428 != 0)
+        if (row.form428 != 0) {
             EXPECT_TRUE(IsFormMandatory(1, row.province, row.form428)) << row.code;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 // the form library's tests check that this table agrees with them.
 
 #include <array>
+#include "platform/forms/FormTypes.h"
 
 struct ProvinceTableRow {
     int province;        // ENUMTYPE_PROVINCE
@@ -15,9 +16,6 @@ struct ProvinceTableRow {
     int tuitionForm;     // pairs with Schedule 11 (form 11); 0 none
     int transferForm;    // pairs with Schedule 2 (form 3); 0 none
 };
-
-constexpr int kFormSch2 = 3;
-constexpr int kFormSch11 = 11;
 
 // Quebec files its own return: no provincial forms here, and its module
 // only exists so that a Quebec resident's requests have an answer.
