@@ -157,7 +157,7 @@ TEST_F(LaterStagesTest, Stage2WithoutFormsZeroesWhatTheyWouldSetAndKeepsTypedLin
 TEST_F(LaterStagesTest, SecondPassAddsNothingTwice) {
     t1->SetAmount(T1F::CarriedMoving, 100);
     person.Add(102)->SetAmount(9, 500);                 // T1-M deduction
-    person.Add(59)->SetAmount(9368, 300);               // T777 expenses
+    person.Add(59)->SetAmount(9200, 300);               // T777 travel expenses
     auto* rc267 = person.Add(136);                      // RC267: contributions 50, deduction 50
     rc267->SetAmount(1, 50);
     rc267->SetAmount(2, 50);
@@ -542,7 +542,8 @@ protected:
     }
     CFieldForm* AddRental(double net, double carryOut) {
         auto* t776 = person.Add(12);
-        t776->SetAmount(9946, net);
+        t776->SetAmount(8141, net > 0 ? net : 0);   // rents
+        t776->SetAmount(8960, net < 0 ? -net : 0);  // repairs
         t776->SetAmount(5, carryOut);
         return t776;
     }

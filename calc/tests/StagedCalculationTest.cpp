@@ -274,12 +274,12 @@ TEST_F(StagedCalculationTest, StageOneTwiceLeavesEveryFieldAsTheFirstRunLeftIt) 
     person.Add(5);
     person.Add(57);
     person.Add(118)->SetInt(1, 0);
-    person.Add(12)->SetAmount(9946, 1200);
-    person.Add(21)->SetAmount(9946, -12500);
+    person.Add(12)->SetAmount(8141, 1200);     // rents: net 1,200
+    person.Add(21)->SetAmount(9898, 12500);    // farm expenses: net -12,500
     t1->SetInt(T1F::FarmingLossFlag, 1);
     auto* business = person.Add(125);
     business->SetAmount(8299, 30000);
-    business->SetAmount(9946, 18000);
+    business->SetAmount(9368, 12000);  // net 18,000
     business->SetFlag(5, true);
     auto* t2205 = person.Add(124);
     t2205->SetAmount(3, 900);
@@ -355,14 +355,14 @@ TEST_F(StagedCalculationTest, CPPChoiceAtTheMargin) {
 
 TEST_F(StagedCalculationTest, SelfEmployedWithoutT4GetsTheCPPForm) {
     auto* business = person.Add(125);
-    business->SetAmount(9946, 25000);
+    business->SetAmount(8299, 25000);  // no expenses: net 25,000
     EXPECT_EQ(Run(1), 1);
     EXPECT_EQ(t1->GetInt(T1F::CPPFormChoice), 1);
     EXPECT_TRUE(person.Has(150)) << "Schedule 8 without the user adding it";
 
     TestPerson quebec(log, 11);
     quebec.Add<TaxData_T1New>(1);
-    quebec.Add(125)->SetAmount(9946, 25000);
+    quebec.Add(125)->SetAmount(8299, 25000);
     CStagedCalculation qc(quebec, calls, env);
     EXPECT_EQ(qc.CalculateStage(false, 0, 1, false), 1);
     EXPECT_TRUE(quebec.Has(148)) << "RC381 for a Quebec resident";
@@ -417,7 +417,8 @@ TEST_F(StagedCalculationTest, RestrictedFarmLossChoiceIsKeptWhileItsConditionDoe
     t1->SetInt(T1F::FarmingLossFlag, 1);
     struct { double net, farming; } cases[] = {{-12500, -7500}, {-40000, -17500}, {-2500, -2500}, {5000, 5000}, {-12500, -7500}};
     for (auto c : cases) {
-        farm->SetAmount(9946, c.net);
+        farm->SetAmount(9659, c.net > 0 ? c.net : 0);   // gross income
+        farm->SetAmount(9898, c.net < 0 ? -c.net : 0);  // expenses
         Run(0);
         Run(1);
         EXPECT_DOUBLE_EQ(t1->GetAmount(14100), c.farming) << c.net;
