@@ -14,6 +14,13 @@ double Sum(const CFieldForm& form, std::initializer_list<DWORD> ids) {
 // Statement codes shared by the business, farming and fishing statements.
 constexpr DWORD kExpenses = 9368, kNetBeforeAdjustments = 9369, kYourNetIncome = 9946;
 
+// Gross income less expenses gives the net before adjustments, which is
+// wholly the person's (these statements carry no ownership share).
+void NetOfStatement(CFieldForm& form, DWORD gross, DWORD expenses, DWORD net) {
+    form.SetAmount(net, form.GetAmount(gross) - form.GetAmount(expenses));
+    form.SetAmount(kYourNetIncome, form.GetAmount(net));
+}
+
 }  // namespace
 
 // T776: gross rents and other income, less the expenses and capital cost
@@ -33,23 +40,19 @@ int CTaxData_T776::Calculate01() {
 // T2125: gross business or professional income (8299) less total
 // expenses (9368).
 int TaxData_T2125_New::Calculate01() {
-    SetAmount(kNetBeforeAdjustments, GetAmount(8299) - GetAmount(kExpenses));
-    SetAmount(kYourNetIncome, GetAmount(kNetBeforeAdjustments));
+    NetOfStatement(*this, 8299, kExpenses, kNetBeforeAdjustments);
     return 0;
 }
 
 // T2042: gross farming income (9659) less total farm expenses (9898).
 int CTaxData_T2042::Calculate01() {
-    constexpr DWORD kFarmNet = 9899;
-    SetAmount(kFarmNet, GetAmount(9659) - GetAmount(9898));
-    SetAmount(kYourNetIncome, GetAmount(kFarmNet));
+    NetOfStatement(*this, 9659, 9898, 9899);
     return 0;
 }
 
 // T2121: gross fishing income (8000) less total fishing expenses (9368).
 int CTaxData_T2121::Calculate01() {
-    SetAmount(kNetBeforeAdjustments, GetAmount(8000) - GetAmount(kExpenses));
-    SetAmount(kYourNetIncome, GetAmount(kNetBeforeAdjustments));
+    NetOfStatement(*this, 8000, kExpenses, kNetBeforeAdjustments);
     return 0;
 }
 
