@@ -33,7 +33,7 @@ public:
     void ProvincesCalculatePart1(CTaxData_Form*, CTaxData_Form* t2203, CTaxData_Form*, CTaxData_Form*,
                                  CTaxData_Form*, CTaxData_Form*, std::vector<CTaxData_Form*>&, CTaxData_Form*,
                                  CTaxData_Form*, CTaxData_Form*) override {
-        m_log.Add(std::string("provinces: part 1") + (t2203 ? " with T2203" : ""));
+        m_log.Add(std::string("provinces: step 1") + (t2203 ? " with T2203" : ""));
     }
     void ProvincesBeforeFormCalculate(int type, CTaxData_Form*) override {
         m_log.Add("provinces: before " + std::to_string(type));
@@ -43,7 +43,7 @@ public:
     }
     void ProvincesCalculatePart2(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
                                  std::vector<CTaxData_Form*>&) override {
-        m_log.Add("provinces: part 2");
+        m_log.Add("provinces: step 2");
     }
     void ProvincesGetIncomeThresholds(std::vector<double>& thresholds) override {
         thresholds.push_back(-1);  // stands for the provincial ones
@@ -399,7 +399,7 @@ TEST_F(LaterStagesTest, Stage4OrderForResidentAndNonResidents) {
         log.Clear();
         Run(4);
         Log got = Only({"TaxData_T1New::", "SchA_B", "SchC", "provinces"});
-        // Schedule C's part 2 comes after federal tax but before the
+        // Schedule C's second calculation comes after federal tax but before the
         // provinces' step; compare the two orders that matter.
         if (c.schC) {
             std::erase(got, "168:TaxData_SchC::CalculatePart2");
@@ -430,7 +430,7 @@ TEST_F(LaterStagesTest, NonResidentScheduleBLimitsTheCredits) {
 
 TEST_F(LaterStagesTest, Stage5CallsTheProvincesOnceEachWithoutTheirForms) {
     Run(5);
-    EXPECT_EQ(Only({"provinces", "wizard"}), (Log{"provinces: part 1", "provinces: part 2", "forms to wizard data"}));
+    EXPECT_EQ(Only({"provinces", "wizard"}), (Log{"provinces: step 1", "provinces: step 2", "forms to wizard data"}));
 }
 
 TEST_F(LaterStagesTest, Stage5Order) {
@@ -438,14 +438,14 @@ TEST_F(LaterStagesTest, Stage5Order) {
         person.Add(type);
     Run(5);
     const Log expected = {
-        "provinces: part 1 with T2203",
+        "provinces: step 1 with T2203",
         "provinces: before 174",
         "174:TaxData_T225::Calculate01",
         "provinces: after 174",
         "provinces: before 173",
         "173:TaxData_T224::Calculate01",
         "provinces: after 173",
-        "provinces: part 2",
+        "provinces: step 2",
         "166:TaxData_Sch14::Calculate01",
         "119:TaxData_Sch6::Calculate01",
         "28:CTaxData_GST370::Calculate01",

@@ -6,8 +6,8 @@
 //
 // Common federal part (T1 and Schedule 1, 2019):
 //   CPP on employment: maximum $2,748.90 = base 4.95% + enhanced 0.15%
-//     of (57,400 - 3,500); enhanced part 53,900 x 0.15% = 80.85 (line 22215),
-//     base part 2,748.90 - 80.85 = 2,668.05 (line 30800)
+//     of (57,400 - 3,500); enhanced contribution 53,900 x 0.15% = 80.85 (line 22215),
+//     base contribution 2,748.90 - 80.85 = 2,668.05 (line 30800)
 //   EI premiums: maximum 53,100 x 1.62% = 860.22 (line 31200)
 //   15000 total income       60,000.05
 //   23600 net income          60,000.05 - 80.85 = 59,919.20 = 26000

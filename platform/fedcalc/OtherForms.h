@@ -6,7 +6,7 @@
 namespace fedcalc {
 
 // T691, Alternative Minimum Tax. The adjusted taxable income (taxable income
-// plus the additions of Part 1: 30% of net capital gains, tax shelter losses,
+// plus the additions on the form's first page: 30% of net capital gains, tax shelter losses,
 // the dividend gross-up taken back and the like) is the caller's; this
 // applies the $40,000 exemption, the 15% rate and the basic minimum tax
 // credit, and compares the result with the regular basic federal tax.

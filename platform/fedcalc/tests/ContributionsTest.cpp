@@ -66,7 +66,7 @@ TEST(Schedule8, SelfEmploymentPaysBothHalvesOnTheEarningsEmploymentLeft) {
     Schedule8 a = CalculateSchedule8(only);
     EXPECT_NEAR(a.l42100, 5497.80, 0.001) << "53900 x 10.2%";
     EXPECT_NEAR(a.l31000, 2668.05, 0.001) << "base part of the 2748.90 half";
-    EXPECT_NEAR(a.l22200, 2829.75, 0.001) << "employer half 2748.90 + enhanced part 80.85";
+    EXPECT_NEAR(a.l22200, 2829.75, 0.001) << "employer share 2748.90 + enhanced contribution 80.85";
 
     Schedule8Input both;
     both.pensionableEarnings = 30000;
