@@ -18,15 +18,6 @@ namespace {
 constexpr int kTaxYear = 2019;
 constexpr int kProvinceNonResident = 14, kProvinceSection216 = 15, kProvinceSection217 = 16, kProvinceQuebec = 11;
 
-// Form types.
-enum : int {
-    kT1 = 1, kSch2 = 3, kSch3 = 4, kSch4 = 5, kSch5 = 6, kSch7 = 7, kSch11 = 11, kT776 = 12, kT1163 = 15,
-    kT1212 = 18, kT2042 = 21, kT2204 = 23, kT2017 = 37, kT5013 = 38, kT2121 = 51, kT1DD = 52, kRC71 = 53,
-    kCPT20 = 57, kSch9 = 9, kT2222 = 49, kT1032 = 118, kT183 = 96, kT1170 = 113, kT1013 = 117, kT2205 = 124,
-    kT2125Business = 125,
-    kT2125Commission = 131, kT2091 = 147, kT2091Other = 160, kRC381 = 148, kRC383 = 149, kSch8 = 150,
-    kSchAB = 167, kSchC = 168, kT90 = 171, kSch13 = 139,
-};
 constexpr DWORD kT1212Benefit = 2;  // benefits that can no longer be deferred
 constexpr double kDeathBenefitExemption = 10000;  // eligible death benefits not taxed (T3 box 35)
 
@@ -99,7 +90,7 @@ int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, 
         m_person.CalculateNonResident(wizardDataChanged, changedType);
         return 0;
     }
-    m_t1 = As<TaxData_T1New>(m_person.GetForm(kT1, false));
+    m_t1 = As<TaxData_T1New>(m_person.GetForm(kFormT1, false));
     if (!m_t1)
         return 0;  // the caller calculates only a person with a T1
     m_daysInYear = GetDaysInYear(kTaxYear);
@@ -126,7 +117,7 @@ int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, 
 
 int CStagedCalculation::AddProvincialTransferForms() {
     int created = 0;
-    for (int schedule : {kSch2, kSch11}) {
+    for (int schedule : {kFormSch2, kFormSch11}) {
         if (!m_person.GetForm(schedule, false))
             continue;
         const int pair = m_person.ProvincesGetPairFormType(schedule);
@@ -137,7 +128,7 @@ int CStagedCalculation::AddProvincialTransferForms() {
 }
 
 bool CStagedCalculation::EnsureCPPForm(int choice) {
-    const int type = choice == 1 ? kSch8 : choice == 2 ? kRC381 : 0;
+    const int type = choice == 1 ? kFormSch8 : choice == 2 ? kFormRC381 : 0;
     if (type == 0 || m_person.GetForm(type, false))
         return false;
     return m_person.GetForm(type, true) != nullptr;
@@ -148,7 +139,7 @@ bool CStagedCalculation::EnsureCPPForm(int choice) {
 int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
     int count = AddProvincialTransferForms();
 
-    m_person.ProvincesSetTaxFormInfo(m_t1, m_person.GetForm(kSch5, false));
+    m_person.ProvincesSetTaxFormInfo(m_t1, m_person.GetForm(kFormSch5, false));
     m_person.ProvincesStartCalculation(wizardDataChanged, changedType, m_t1);
 
     // What T2205 adds into in stage 1, and the restricted-farm-loss choice
@@ -159,7 +150,7 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
     if (m_t1->GetInt(T1F::FarmingLossFlag) != 1)
         m_t1->SetInt(T1F::FarmingLossFlag, 0);
 
-    if (auto* t183 = As<TaxData_T183New>(m_person.GetForm(kT183, false))) {
+    if (auto* t183 = As<TaxData_T183New>(m_person.GetForm(kFormT183, false))) {
         constexpr DWORD kEmailConsent = 1, kPhone = 2, kBusinessName = 3, kFilerId = 4, kFilerPassword = 5,
                         kSoftwareCode = 6;
         t183->SetFlag(kEmailConsent, m_t1->GetFlag(T1F::EmailConsent));
@@ -173,7 +164,7 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
         t183->SetText(kSoftwareCode, m_env.ZedevSoftwareCode());
     }
 
-    if (auto* t1013 = As<TaxData_T1013New>(m_person.GetForm(kT1013, false))) {
+    if (auto* t1013 = As<TaxData_T1013New>(m_person.GetForm(kFormT1013, false))) {
         constexpr DWORD kSoftwareId = 1, kFirstName = 2, kLastName = 3, kSIN = 4, kPostalCode = 5;
         t1013->SetText(kSoftwareId, m_env.ZedevSoftwareCode() + "H");
         t1013->SetText(kFirstName, m_t1->GetText(T1F::FirstName));
@@ -183,7 +174,7 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
         m_calls.Run(t1013, "TaxData_T1013New::Calculate", [&] { t1013->Calculate(); });
     }
 
-    const auto* t1dd = As<CTaxData_T1DD>(m_person.GetForm(kT1DD, false));
+    const auto* t1dd = As<CTaxData_T1DD>(m_person.GetForm(kFormT1DD, false));
     m_t1->SetText(T1F::DDBranch, t1dd ? t1dd->GetText(1) : CString());
     m_t1->SetText(T1F::DDInstitution, t1dd ? t1dd->GetText(2) : CString());
     m_t1->SetText(T1F::DDAccount, t1dd ? t1dd->GetText(3) : CString());
@@ -221,7 +212,7 @@ int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
     }
 
     m_t1->SetText(T1C::DiscounterText, CString());
-    if (auto* rc71 = As<CTaxData_RC71>(m_person.GetForm(kRC71, false))) {
+    if (auto* rc71 = As<CTaxData_RC71>(m_person.GetForm(kFormRC71, false))) {
         const CString code = m_env.BusinessDsntCode();
         m_t1->SetText(T1C::DiscounterText, "Discounter: " + code);
         if (!code.IsEmpty())
@@ -266,13 +257,13 @@ int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
 void CStagedCalculation::NonResidentSchedules() {
     const int province = m_person.GetProvince();
     if (province == kProvinceNonResident || province == kProvinceSection217)
-        m_person.GetForm(kSchAB, true);
+        m_person.GetForm(kFormSchAB, true);
     else
-        m_person.RemoveForm(m_person.GetForm(kSchAB, false), true);
+        m_person.RemoveForm(m_person.GetForm(kFormSchAB, false), true);
     if (province == kProvinceSection217)
-        m_person.GetForm(kSchC, true);
+        m_person.GetForm(kFormSchC, true);
     else
-        m_person.RemoveForm(m_person.GetForm(kSchC, false), true);
+        m_person.RemoveForm(m_person.GetForm(kFormSchC, false), true);
 }
 
 void CStagedCalculation::CorrectFormsSlipsAndNotes() {
@@ -311,8 +302,8 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     t1.SetAmount(T1C::T3DeathBenefitsOver10000, calc::IsPositive(deathBenefitsOver) ? deathBenefitsOver : 0.0);
 
     if (calc::IsPositive(t.t4Box71))
-        m_person.GetForm(kT90, true);
-    if (auto* t90 = As<TaxData_T90>(m_person.GetForm(kT90, false)))
+        m_person.GetForm(kFormT90, true);
+    if (auto* t90 = As<TaxData_T90>(m_person.GetForm(kFormT90, false)))
         t90->SetAmount(1, t.t4Box71 + t.t4apExempt);
 
     PostCPT20Entries();
@@ -323,13 +314,13 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     // (their tables carry them as the calculation comes to need them).
     constexpr DWORD kCppDeducted = 20, kQppDeducted = 21;
     const bool employmentIncome = calc::IsPresent(t1.GetAmount(10100));
-    if (auto* sch8 = As<TaxData_Sch8_14>(m_person.GetForm(kSch8, false))) {
+    if (auto* sch8 = As<TaxData_Sch8_14>(m_person.GetForm(kFormSch8, false))) {
         constexpr DWORD kSlipFlag = 10;
         sch8->SetFlag(kSlipFlag, employmentIncome || employmentCode);
         PostCPPFormSlipData(*sch8, t, employmentIncome, employmentCode);
         SetIfCarried(*sch8, kCppDeducted, t.t4Box16);
     }
-    if (auto* rc381 = As<TaxData_RC381>(m_person.GetForm(kRC381, false))) {
+    if (auto* rc381 = As<TaxData_RC381>(m_person.GetForm(kFormRC381, false))) {
         PostCPPFormSlipData(*rc381, t, employmentIncome, employmentCode);
         rc381->SetFlag(kCppFormExemptQuebec, t.t4CppExemptQuebecNoCpp);
         SetIfCarried(*rc381, kCppDeducted, t.t4Box16);
@@ -338,13 +329,13 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
 
     // Schedule 13 compares the employment's insurable earnings with the
     // self-employment earnings.
-    if (auto* sch13 = As<TaxData_Sch13>(m_person.GetForm(kSch13, false))) {
+    if (auto* sch13 = As<TaxData_Sch13>(m_person.GetForm(kFormSch13, false))) {
         constexpr DWORD kEmploymentInsurable = 10;
         SetIfCarried(*sch13, kEmploymentInsurable, t.t4Box24);
     }
 
     t1.SetFlag(T1C::QuebecEmployment, false);
-    if (auto* t2204 = As<TaxData_T2204_New>(m_person.GetForm(kT2204, false))) {
+    if (auto* t2204 = As<TaxData_T2204_New>(m_person.GetForm(kFormT2204, false))) {
         constexpr DWORD kInsurable = 4, kPremiums = 5;
         constexpr DWORD kAllExempt = 60, kInsurableForRate = 61, kQuebecEmployment = 62;
         t2204->SetFlag(kAllExempt, t.t4SlipCount > 0 && t.t4AllEiExempt);
@@ -359,12 +350,12 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
             t1.SetFlag(T1C::QuebecEmployment, true);
     }
 
-    if (auto* sch9 = As<TaxData_Sch9>(m_person.GetForm(kSch9, false))) {
+    if (auto* sch9 = As<TaxData_Sch9>(m_person.GetForm(kFormSch9, false))) {
         constexpr DWORD kSlipDonations = 60;
         sch9->SetAmount(kSlipDonations, t.donations);
     }
 
-    if (auto* t2222 = As<CTaxData_T2222>(m_person.GetForm(kT2222, false))) {
+    if (auto* t2222 = As<CTaxData_T2222>(m_person.GetForm(kFormT2222, false))) {
         constexpr DWORD kTravelBenefits = 3, kSpecialWorkSite = 4;
         t2222->SetAmount(kTravelBenefits, t.t4Box32);
         t2222->SetAmount(kSpecialWorkSite, t.t4Box31);
@@ -372,11 +363,11 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
 
     // A deferred security options benefit that can no longer be deferred is
     // employment income of the year.
-    if (auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kT1212, false)))
+    if (auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kFormT1212, false)))
         t1.AddAmount(10100, t1212->GetAmount(kT1212Benefit));
 
     // Schedule 4 takes the investment income of the slips.
-    if (auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kSch4, false))) {
+    if (auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kFormSch4, false))) {
         constexpr DWORD kDividends = 1, kInterest = 3;
         for (DWORD field = 1; field <= 6; ++field)
             sch4->SetAmount(field, 0);
@@ -386,15 +377,15 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     }
 
     if (calc::IsPositive(t.rrspContributions[0]) || calc::IsPositive(t.rrspContributions[1]))
-        m_person.GetForm(kSch7, true);
-    if (auto* sch7 = As<TaxData_Sch7>(m_person.GetForm(kSch7, false))) {
+        m_person.GetForm(kFormSch7, true);
+    if (auto* sch7 = As<TaxData_Sch7>(m_person.GetForm(kFormSch7, false))) {
         sch7->SetAmount(24640, t.rrspContributions[0]);
         sch7->SetAmount(24620, t.rrspContributions[1]);
     }
 
     if (calc::IsPositive(t.cooperativeShares[0]) || calc::IsPositive(t.cooperativeShares[1]))
-        m_person.GetForm(kRC383, true);
-    if (auto* rc383 = As<TaxData_RC383>(m_person.GetForm(kRC383, false))) {
+        m_person.GetForm(kFormRC383, true);
+    if (auto* rc383 = As<TaxData_RC383>(m_person.GetForm(kFormRC383, false))) {
         constexpr DWORD kAmount = 1;
         rc383->SetAmount(kAmount, std::max({rc383->GetAmount(kAmount), t.cooperativeShares[0], t.cooperativeShares[1]}));
         m_calls.Run(rc383, "TaxData_RC383::Calculate01", [&] { rc383->Calculate01(); });
@@ -410,14 +401,14 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
         t1.SetAmount(T1C::PensionUnder65, 0);
     }
 
-    if (auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kT2205, false))) {
+    if (auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kFormT2205, false))) {
         constexpr DWORD kWithdrawal = 2;
         t2205->SetAmount(kWithdrawal, t.spousalRrspIncome);
     }
 
     // The pension on the slips, for a pensioner of 65 or over who has not
     // yet made the election.
-    if (auto* t1032 = As<TaxData_T1032_New>(m_person.GetForm(kT1032, false))) {
+    if (auto* t1032 = As<TaxData_T1032_New>(m_person.GetForm(kFormT1032, false))) {
         constexpr DWORD kElection = 10, kSlipPensionT4A = 74, kSlipPensionRCA = 75;
         if (t1.GetAge() >= 65 && t1032->GetInt(kElection) == 0) {
             t1032->SetAmount(kSlipPensionT4A, t.t4aPension);
@@ -425,7 +416,7 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
         }
     }
 
-    if (auto* sch11 = As<TaxData_Sch11>(m_person.GetForm(kSch11, false))) {
+    if (auto* sch11 = As<TaxData_Sch11>(m_person.GetForm(kFormSch11, false))) {
         constexpr DWORD kFullTimeMonths = 2, kPartTimeMonths = 3;
         sch11->SetAmount(32000, std::max(sch11->GetAmount(32000), t.tuitionFees[0] + t.tuitionFees[1]));
         sch11->SetInt(kPartTimeMonths,
@@ -441,7 +432,7 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
 }
 
 void CStagedCalculation::PostCPT20Entries() {
-    auto* cpt20 = As<TaxData_CPT20_New>(m_person.GetForm(kCPT20, false));
+    auto* cpt20 = As<TaxData_CPT20_New>(m_person.GetForm(kFormCPT20, false));
     if (!cpt20)
         return;
     constexpr DWORD kEntryPensionable = 4, kUnenteredSlips = 60;
@@ -515,7 +506,7 @@ void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
 void CStagedCalculation::IncomeStatements() {
     TaxData_T1New& t1 = *m_t1;
     const CString sin = t1.GetText(T1F::SIN);
-    for (CTaxData_Form* f : m_person.FormsOfType(kT5013)) {
+    for (CTaxData_Form* f : m_person.FormsOfType(kFormT5013)) {
         auto* t5013 = As<CTaxData_T5013>(f);
         if (!t5013)
             continue;
@@ -539,7 +530,7 @@ void CStagedCalculation::IncomeStatements() {
             t1.AddAmount(grossByKind[kind] + 1, t5013->GetAmount(kNetIncome, block));
         }
     }
-    auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kT1212, false));
+    auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kFormT1212, false));
     if (t1212)
         m_calls.Run(t1212, "TaxData_T1212New::Calculate01", [&] { t1212->Calculate01(); });
     t1.SetAmount(T1C::T1212Half, t1212 ? t1212->GetAmount(kT1212Benefit) / 2 : 0.0);
@@ -551,7 +542,7 @@ void CStagedCalculation::RentalStatements() {
     // every run, not at the rental net of the last run, so that a repeated
     // calculation gives the same statements.
     double carry = 0;
-    for (CTaxData_Form* f : m_person.FormsOfType(kT776)) {
+    for (CTaxData_Form* f : m_person.FormsOfType(kFormT776)) {
         auto* t776 = As<CTaxData_T776>(f);
         if (!t776)
             continue;
@@ -568,7 +559,7 @@ void CStagedCalculation::RentalStatements() {
 
 double CStagedCalculation::FarmingStatements() {
     TaxData_T1New& t1 = *m_t1;
-    for (CTaxData_Form* f : m_person.FormsOfType(kT1163)) {
+    for (CTaxData_Form* f : m_person.FormsOfType(kFormT1163)) {
         auto* t1163 = As<CTaxData_T1163>(f);
         if (!t1163)
             continue;
@@ -582,7 +573,7 @@ double CStagedCalculation::FarmingStatements() {
         t1.AddAmount(14099, t1163->GetAmount(kAllowableNet));
         t1.AddAmount(14100, t1163->GetAmount(kNet));
     }
-    for (CTaxData_Form* f : m_person.FormsOfType(kT2042)) {
+    for (CTaxData_Form* f : m_person.FormsOfType(kFormT2042)) {
         auto* t2042 = As<CTaxData_T2042>(f);
         if (!t2042)
             continue;
@@ -598,7 +589,7 @@ double CStagedCalculation::FarmingStatements() {
 
 void CStagedCalculation::BusinessStatements() {
     TaxData_T1New& t1 = *m_t1;
-    for (CTaxData_Form* f : m_person.FormsOfType(kT2121)) {
+    for (CTaxData_Form* f : m_person.FormsOfType(kFormT2121)) {
         auto* t2121 = As<CTaxData_T2121>(f);
         if (!t2121)
             continue;
@@ -613,13 +604,13 @@ void CStagedCalculation::BusinessStatements() {
     CString fullName;
     t1.ConstructFullName(fullName);
     constexpr DWORD kNameText = 3, kPartnership = 4, kIncludeInSelfEmployment = 5, kKind = 61;
-    for (int type : {kT2125Commission, kT2125Business}) {
+    for (int type : {kFormT2125Commission, kFormT2125}) {
         for (CTaxData_Form* f : m_person.FormsOfType(type)) {
             auto* t2125 = As<TaxData_T2125_New>(f);
             if (!t2125)
                 continue;
             DWORD counter = T1F::CommissionStatements, gross = 13899;
-            if (type == kT2125Business) {
+            if (type == kFormT2125) {
                 const bool professional = t2125->GetInt(kKind) == 1;
                 counter = professional ? T1F::ProfessionalStatements : T1F::BusinessStatements;
                 gross = professional ? 13699 : 13499;
@@ -641,7 +632,7 @@ void CStagedCalculation::BusinessStatements() {
 void CStagedCalculation::CapitalGains() {
     TaxData_T1New& t1 = *m_t1;
     double principalResidence = 0;
-    for (int type : {kT2091, kT2091Other}) {
+    for (int type : {kFormT2091, kFormT2091Other}) {
         for (CTaxData_Form* f : m_person.FormsOfType(type)) {
             auto* t2091 = As<TaxData_T2091>(f);
             if (!t2091)
@@ -650,21 +641,21 @@ void CStagedCalculation::CapitalGains() {
             constexpr DWORD kCapital = 5;
             principalResidence += t2091->GetAmount(kCapital);
             if (calc::IsPresent(principalResidence))
-                m_person.GetForm(kSch3, true);
+                m_person.GetForm(kFormSch3, true);
         }
     }
-    if (auto* t2017 = As<TaxData_T2017New>(m_person.GetForm(kT2017, false)))
+    if (auto* t2017 = As<TaxData_T2017New>(m_person.GetForm(kFormT2017, false)))
         m_calls.Run(t2017, "TaxData_T2017New::Calculate01", [&] { t2017->Calculate01(); });
-    auto* t1170 = As<CTaxData_T1170>(m_person.GetForm(kT1170, false));
+    auto* t1170 = As<CTaxData_T1170>(m_person.GetForm(kFormT1170, false));
     if (t1170)
         m_calls.Run(t1170, "CTaxData_T1170::Calculate01", [&] { t1170->Calculate01(); });
     constexpr DWORD kT1170Gain = 3;
     t1.SetAmount(T1C::T1170Gain, t1170 ? t1170->GetAmount(kT1170Gain) : 0.0);
 
-    auto* sch3 = As<CTaxData_Schedule_3>(m_person.GetForm(kSch3, false));
+    auto* sch3 = As<CTaxData_Schedule_3>(m_person.GetForm(kFormSch3, false));
     if (sch3) {
         constexpr DWORD kDeceased = 60, kPrincipalResidence = 61, kT2017Reserves = 62, kT2017Result = 3;
-        const auto* t2017 = As<TaxData_T2017New>(m_person.GetForm(kT2017, false));
+        const auto* t2017 = As<TaxData_T2017New>(m_person.GetForm(kFormT2017, false));
         sch3->SetFlag(kDeceased, t1.IsDeceased());
         sch3->SetAmount(kPrincipalResidence, principalResidence);
         sch3->SetAmount(kT2017Reserves, t2017 ? t2017->GetAmount(kT2017Result) : 0.0);
@@ -690,7 +681,7 @@ void CStagedCalculation::InvestmentIncome() {
     TaxData_T1New& t1 = *m_t1;
     // Interest the couple's optimiser moved joins Schedule 4's.
     const double interestAdjustment = t1.GetAmount(T1F::SharedInterestAdjustment);
-    auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kSch4, false));
+    auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kFormSch4, false));
     if (!sch4) {
         t1.SetAmount(12000, 0);
         t1.SetAmount(12100, interestAdjustment);
@@ -704,7 +695,7 @@ void CStagedCalculation::InvestmentIncome() {
 }
 
 void CStagedCalculation::SpousalRRSP() {
-    auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kT2205, false));
+    auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kFormT2205, false));
     if (!t2205)
         return;
     constexpr DWORD kResult = 3, kAnnuitantAmount = 60;
