@@ -19,23 +19,28 @@ struct StatementCase {
 
 class StatementTotals : public ::testing::TestWithParam<StatementCase> {};
 
+// Each statement's own totalling step.
+void Calculate(CFieldForm& f) {
+    if (auto* t776 = dynamic_cast<CTaxData_T776*>(&f)) t776->Calculate01();
+    else if (auto* t2125 = dynamic_cast<TaxData_T2125_New*>(&f)) t2125->Calculate01();
+    else if (auto* t2042 = dynamic_cast<CTaxData_T2042*>(&f)) t2042->Calculate01();
+    else if (auto* t2121 = dynamic_cast<CTaxData_T2121*>(&f)) t2121->Calculate01();
+    else if (auto* t777 = dynamic_cast<TaxData_T777New*>(&f)) t777->Calculate01();
+    else if (auto* tl2 = dynamic_cast<TaxData_TL2_New*>(&f)) tl2->Calculate01();
+    else FAIL() << "no totalling step for form " << f.GetTypeId();
+}
+
 TEST_P(StatementTotals, ReachTheirResultLine) {
     const StatementCase& c = GetParam();
     std::unique_ptr<CTaxData_Form> form(NewFormObject(c.formType));
     auto* f = dynamic_cast<CFieldForm*>(form.get());
     ASSERT_NE(f, nullptr);
     c.fill(*f);
-    if (auto* t776 = dynamic_cast<CTaxData_T776*>(f)) t776->Calculate01();
-    if (auto* t2125 = dynamic_cast<TaxData_T2125_New*>(f)) t2125->Calculate01();
-    if (auto* t2042 = dynamic_cast<CTaxData_T2042*>(f)) t2042->Calculate01();
-    if (auto* t2121 = dynamic_cast<CTaxData_T2121*>(f)) t2121->Calculate01();
-    if (auto* t777 = dynamic_cast<TaxData_T777New*>(f)) t777->Calculate01();
-    if (auto* tl2 = dynamic_cast<TaxData_TL2_New*>(f)) tl2->Calculate01();
+    Calculate(*f);
     EXPECT_NEAR(f->GetAmount(c.resultField), c.expected, 0.001);
-    // Working it out again changes nothing.
-    const double once = f->GetAmount(c.resultField);
-    if (auto* t776 = dynamic_cast<CTaxData_T776*>(f)) t776->Calculate01();
-    EXPECT_DOUBLE_EQ(f->GetAmount(c.resultField), once);
+    // Working it out again changes nothing: totals are set, never added to.
+    Calculate(*f);
+    EXPECT_NEAR(f->GetAmount(c.resultField), c.expected, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(
