@@ -1,6 +1,7 @@
 // What a person's return answers about itself, and the defaults a new form
 // takes from the person and from the preparer's settings.
 
+#include "platform/forms/T1PreparerFields.h"
 #include <gtest/gtest.h>
 
 #include "model/FormFieldAccess.h"
@@ -406,6 +407,23 @@ TEST_F(PersonQueriesTest, RepresentativeDetailsGoOnlyIntoAnExistingT1013) {
     EXPECT_TRUE(t1013.GetText(6).IsEmpty());  // a new T1013 takes no representative
     p->ApplyRepresentativeInfo();
     EXPECT_EQ(t1013.GetText(6), "RP12345");
-    p->ApplyEfilerInfo();  // the T1's preparer rows, where the library has them
+}
+
+TEST_F(PersonQueriesTest, EfilerDetailsReachTheT1PreparerRows) {
+    settings.details.BusinessPhone = "(613)-5551234";
+    settings.details.BusinessName = "Tax Shop";
+    settings.details.BusinessAddr = "12 Main St";
+    settings.details.BusinessCity = "Ottawa";
+    settings.details.BusinessProv = "ON";
+    settings.details.BusinessPostcode = "K1A 0B1";
+    settings.details.BusinessZEdevID = "A1234";
+    auto p = Resident();
+    p->ApplyEfilerInfo();
+    CFieldForm& t1 = Fields(p->GetForm(1, false));
+    EXPECT_EQ(t1.GetText(T1P::Phone), "(613)-5551234");
+    EXPECT_EQ(t1.GetText(T1P::Name), "Tax Shop");
+    EXPECT_EQ(t1.GetText(T1P::Address), "12 Main St");
+    EXPECT_EQ(t1.GetText(T1P::CityLine), "Ottawa, ON K1A 0B1");
+    EXPECT_EQ(t1.GetText(T1P::EfileNumber), "A1234");
 }
 }  // namespace

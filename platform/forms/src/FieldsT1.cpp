@@ -25,6 +25,7 @@
 #include "platform/forms/T1Fields.h"
 #include "platform/forms/T1CalcFields.h"
 #include "platform/forms/T1CheckFields.h"
+#include "platform/forms/T1PreparerFields.h"
 
 using namespace FieldCols;
 using namespace T1F;
@@ -371,6 +372,12 @@ const FieldTable& FieldsT1() {
         {T1K::LLPRepayment,          "LLPRepayment",          Amt, 0,     In, "Repayment under the Lifelong Learning Plan (line 24620 of Schedule 7)", 3, 2},
         {T1K::LimitedPartnershipLoss, "LimitedPartnershipLossCarryForward", Amt, 0, In, "Limited partnership loss available for carryforward (supporting field 5354)", 3, 4},
         {T1K::QuebecTransfer,        "QuebecTransfer",        Amt, 43800, In, "Tax transfer for residents of Quebec", 5, 1},
+        // The e-filer's details, copied from the preferences (T1PreparerFields.h)
+        {T1P::Phone,       "PreparerPhone",       Txt, 0,     In, "E-filer's telephone number",          0, 0},
+        {T1P::Name,        "PreparerName",        Txt, 0,     In, "E-filer's business name",             0, 0},
+        {T1P::Address,     "PreparerAddress",     Txt, 0,     In, "E-filer's address",                   0, 0},
+        {T1P::CityLine,    "PreparerCityLine",    Txt, 0,     In, "E-filer's city, province and postal code", 0, 0},
+        {T1P::EfileNumber, "PreparerEfileNumber", Txt, 48900, In, "EFILE number",                        0, 0},
     };
     return table;
 }
