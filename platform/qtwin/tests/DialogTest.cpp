@@ -322,6 +322,32 @@ private slots:
         for (WizardPage* p : {&a, &b, &c, &d}) p->setParent(nullptr);  // the pages are locals here
     }
 
+    void wizardNextChecksThePageFirst() {
+        ScriptedPromptHandler prompts;
+        ScopedPromptHandler scope(prompts);
+        struct CountPage : WizardPage {
+            int months = 12;
+            using WizardPage::WizardPage;
+            void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, 2000 + 100, months); }
+        };
+        QStringList log;
+        CPropertySheet sheet("New return");
+        auto* first = new CountPage(100, "Identity", &log);
+        sheet.AddPage(first);
+        sheet.AddPage(new WizardPage(200, "Couple", &log));
+        sheet.SetActivePage(0);
+        QCOMPARE(dynamic_cast<QLineEdit*>(first->GetDlgItem(2100))->text(), QStringLiteral("12"));
+        dynamic_cast<QLineEdit*>(first->GetDlgItem(2100))->setText("twelve");
+        sheet.PressNext();
+        QCOMPARE(sheet.GetActiveIndex(), 0);  // a failed check keeps the page
+        QCOMPARE(prompts.GetShownIds(), std::vector<UINT>{62901});
+        QCOMPARE(first->months, 12);
+        dynamic_cast<QLineEdit*>(first->GetDlgItem(2100))->setText("6");
+        sheet.PressNext();
+        QCOMPARE(sheet.GetActiveIndex(), 1);
+        QCOMPARE(first->months, 6);
+    }
+
     void wizardEndsWithFinishOrCancel_data() {
         QTest::addColumn<bool>("finish");
         QTest::addColumn<int>("result");

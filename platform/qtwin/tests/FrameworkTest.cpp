@@ -168,6 +168,24 @@ private slots:
         QVERIFY(!CreateViewByName("NoSuchView", nullptr));
     }
 
+    void blankPictureFails() {
+        QWidget plain;
+        plain.setAutoFillBackground(true);
+        plain.resize(50, 50);
+        QString path;
+        QVERIFY(!GrabPng(&plain, "blank", &path));
+        QVERIFY(path.isEmpty());
+    }
+
+    void formViewTakesRequests() {
+        CTaxFormView view;
+        QList<WPARAM> got;
+        view.GetMessageMap().On(WM_USER + 103, [&got](WPARAM w, LPARAM) { got << w; });
+        PostRequest(&view, WM_USER + 103, 5);
+        QVERIFY(got.isEmpty());
+        QTRY_COMPARE(got, QList<WPARAM>{5});
+    }
+
     void demoLayoutPicture() {
         QWidget host;
         host.setWindowTitle("Pennywhistle");
