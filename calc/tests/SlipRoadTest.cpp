@@ -7,6 +7,7 @@
 #include "calc/tests/RecalculatedReturnTest.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/T1CalcFields.h"
+#include "platform/forms/WizardData.h"
 
 namespace {
 
@@ -214,5 +215,64 @@ TEST_F(SlipRoadTest, Schedule7TransfersAndRC71DiscounterAndSchedule13ChoiceSurvi
     RecalculateReturn(ret, -1, nullptr);
     EXPECT_NEAR(sch13.GetAmount(10), 30000, 0.001);
 }
+
+}  // namespace
+
+namespace {
+
+// Interview answers reach the forms when the preparer changes an interview
+// and the return recalculates for that change.
+struct InterviewCase {
+    const char* name;
+    int wizardType;
+    DWORD wizardField;
+    double amount;
+    std::vector<Arrival> arrivals;
+};
+
+void PrintTo(const InterviewCase& c, std::ostream* os) { *os << c.name; }
+
+class InterviewReachesItsForm : public SlipRoadTest, public ::testing::WithParamInterface<InterviewCase> {};
+
+TEST_P(InterviewReachesItsForm, WhenTheInterviewChanges) {
+    const InterviewCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret);
+    CFieldForm& t4 = AddSlip(p, kSlipT4);
+    t4.SetAmount(14, 40000);
+    // Last year's RRSP deduction limit makes room for the contributions.
+    if (c.wizardType == WIZARD_RRSP) {
+        p.CreateWizardData(WIZARD_LAST_YEAR);
+        auto* last = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_LAST_YEAR));
+        last->SetAmount(WizLastYear::RRSPDeductionLimit, 12000);
+        RecalculateReturn(ret, -1, last);
+    }
+    if (!p.GetWizardData(c.wizardType))
+        p.CreateWizardData(c.wizardType);
+    auto* wizard = dynamic_cast<CFieldForm*>(p.GetWizardData(c.wizardType));
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetAmount(c.wizardField, c.amount);
+    RecalculateReturn(ret, -1, wizard);
+    for (const Arrival& a : c.arrivals) {
+        auto* form = dynamic_cast<CFieldForm*>(p.GetForm(a.form));
+        ASSERT_NE(form, nullptr) << "form " << a.form << " is there";
+        EXPECT_NEAR(form->GetAmount(a.field), a.amount, 0.001) << "form " << a.form << " field " << a.field;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interviews, InterviewReachesItsForm,
+    ::testing::Values(
+        // Medical expenses of $5,000 less 3% of net income 40,000 (1,200): 33099 = 3,800.
+        InterviewCase{"MedicalExpensesToTheT1", WIZARD_MEDICAL, WizMedical::SelfMedical, 5000,
+                      {{kFormT1, T1F::SelfMedical, 5000}, {kFormT1, 33099, 3800}}},
+        InterviewCase{"DonationsToSchedule9", WIZARD_GENERAL, WizGeneral::CharitableDonations, 1000,
+                      {{kFormSch9, 1, 1000}}},
+        InterviewCase{"RRSPContributionsToSchedule7AndLine20800", WIZARD_RRSP, WizRRSP::ContribMarchDec, 2000,
+                      {{kFormSch7, 24500, 2000}, {kFormSch7, 2, 12000}, {kFormT1, 20800, 2000}}},
+        // Last year's non-capital losses applied against this year's income.
+        InterviewCase{"LastYearsNonCapitalLossesTo25200", WIZARD_LAST_YEAR, WizLastYear::NonCapitalLosses, 300,
+                      {{kFormT1, 25200, 300}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
