@@ -396,6 +396,10 @@ void PersonCalcSupport::ApplyPensionSplitAmounts() {
     }
     const calc::PensionSplitApplied applied = calc::ApplySplit(t1032 != nullptr, role, results, ReadSplitT1(*t1));
     WriteSplitT1(*t1, applied.t1);
+    // The tax deducted that the election moves: the pensioner's line 43700
+    // gives it up and the transferee's takes it (line 43700, which stage 1
+    // sets afresh from the slips on every pass).
+    t1->AddAmount(43700, applied.t1.transferredTax);
     if (applied.setsPensionIncomeAmount)
         t1->SetAmount(31400, applied.pensionIncomeAmount);
 }

@@ -8,6 +8,7 @@
 #include "calc/LaterStages.h"
 #include "platform/control/DateUtil.h"
 #include "platform/forms/DependantInfo.h"
+#include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/Slips.h"
@@ -520,6 +521,11 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
             t1032->SetAmount(kSlipPensionT4A, t.t4aBox16);
             t1032->SetAmount(kSlipPensionRCA, t.t4arcaAmount[RCABox14]);
         }
+        // The pensioner's tax deducted on the pension moves with the split
+        // (the transferee's election receives it in the exchange).
+        constexpr DWORD kRole = 1;
+        if (t1032->GetInt(kRole) == 0)
+            SetIfCarried(*t1032, FedInput::T1032TaxDeducted, t.pensionTaxWithheld);
     }
 
     if (auto* sch11 = As<TaxData_Sch11>(m_person.GetForm(kFormSch11, false))) {

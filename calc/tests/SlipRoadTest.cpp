@@ -276,3 +276,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A pension split moves the share of the tax deducted that goes with the
+// split amount: pension 20,000 with 3,000 deducted, half split: each spouse
+// shows 1,500 at line 43700.
+TEST_F(SlipRoadTest, PensionSplitMovesItsShareOfTheTaxDeducted) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 9);
+    CIndividualTaxData2004& pensioner = ret.Taxpayer();
+    CIndividualTaxData2004& transferee = ret.Spouse();
+    T1Of(pensioner).SetDate(T1F::BirthDate, COleDateTime(1949, 6, 1, 0, 0, 0));
+    T1Of(transferee).SetDate(T1F::BirthDate, COleDateTime(1951, 6, 1, 0, 0, 0));
+    CFieldForm& t4a = AddSlip(pensioner, kSlipT4A);
+    t4a.SetAmount(16, 20000);
+    t4a.SetAmount(22, 3000);
+    auto& election = *dynamic_cast<CFieldForm*>(pensioner.GetForm(kFormT1032, true));
+    transferee.GetForm(kFormT1032, true);
+    election.SetInt(1, 0);  // pensioner
+    election.SetAmount(4, 10000);
+    election.SetInt(10, 1);
+    for (int run = 1; run <= 2; ++run) {
+        RecalculateReturn(ret, -1, &election);
+        EXPECT_NEAR(T1Of(pensioner).GetAmount(21000), 10000, 0.001) << "run " << run;
+        EXPECT_NEAR(T1Of(transferee).GetAmount(11600), 10000, 0.001) << "run " << run;
+        EXPECT_NEAR(T1Of(pensioner).GetAmount(43700), 1500, 0.001) << "run " << run;
+        EXPECT_NEAR(T1Of(transferee).GetAmount(43700), 1500, 0.001) << "run " << run;
+    }
+}
+
+}  // namespace

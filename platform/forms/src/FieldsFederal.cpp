@@ -811,6 +811,9 @@ const FieldTable& FieldsT1032() {
         {73    , "PensionerOtherPension",   Amt, 0    , Calc        , "Pensioner: pension income at 65 or over", 1, 1},
         {74    , "SlipPensionT4A",          Amt, 0    , Calc        , "Pension or superannuation (box 16 of all T4A slips)", 1, 1},
         {75    , "SlipPensionRCA",          Amt, 0    , Calc        , "Amounts paid from an RCA (box 14 of all T4A-RCA slips)", 1, 1},
+        // The pensioner's income tax deducted on the eligible pension (T4A box 22
+        // and T4RIF box 28 of the slips with pension)
+        {20    , "TaxDeductedOnPension",    Amt, 0    , Calc        , "Income tax deducted on the eligible pension income", 1, 1},
     };
     return table;
 }
