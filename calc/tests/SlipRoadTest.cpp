@@ -307,3 +307,26 @@ TEST_F(SlipRoadTest, PensionSplitMovesItsShareOfTheTaxDeducted) {
 }
 
 }  // namespace
+
+namespace {
+
+// What each spouse's return needs of the other for adjusted net income
+// and the date of entry comes across in the exchange.
+TEST_F(SlipRoadTest, ExchangeCarriesAdjustedNetIncomePartsAndTheDateOfEntry) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 9);
+    CIndividualTaxData2004& taxpayer = ret.Taxpayer();
+    CIndividualTaxData2004& spouse = ret.Spouse();
+    T1Of(taxpayer).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    T1Of(spouse).SetDate(T1F::BirthDate, COleDateTime(1982, 6, 1, 0, 0, 0));
+    T1Of(spouse).SetDate(T1F::EntryDate, COleDateTime(2019, 3, 15, 0, 0, 0));
+    AddSlip(spouse, kSlipT4A).SetAmount(131, 900);  // RDSP income, line 12500
+    T1Of(spouse).SetAmount(21300, 250);             // UCCB repayment
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(taxpayer);
+    EXPECT_NEAR(t1.GetAmount(T1F::SpouseANIDeducted), 900, 0.001);
+    EXPECT_NEAR(t1.GetAmount(T1F::SpouseANIAddedBack), 250, 0.001);
+    EXPECT_EQ(t1.GetDate(T1F::SpouseEntryDate), COleDateTime(2019, 3, 15, 0, 0, 0));
+}
+
+}  // namespace
