@@ -20,6 +20,12 @@ protected:
         T1Of(p).SetDate(T1F::BirthDate, COleDateTime(birthYear, 6, 1, 0, 0, 0));
         return p;
     }
+    // An Ontario couple born in the years given.
+    void StartCoupleBorn(CTaxDataYear2004& ret, int taxpayerYear, int spouseYear) {
+        StartCouple(ret, 9);
+        T1Of(ret.Taxpayer()).SetDate(T1F::BirthDate, COleDateTime(taxpayerYear, 6, 1, 0, 0, 0));
+        T1Of(ret.Spouse()).SetDate(T1F::BirthDate, COleDateTime(spouseYear, 6, 1, 0, 0, 0));
+    }
     static CFieldForm& AddSlip(CIndividualTaxData2004& p, int type) {
         return *dynamic_cast<CFieldForm*>(p.InsertSlip(type, p.NewId(), 0)->slip);
     }
@@ -284,11 +290,9 @@ namespace {
 // shows 1,500 at line 43700.
 TEST_F(SlipRoadTest, PensionSplitMovesItsShareOfTheTaxDeducted) {
     CTaxDataYear2004 ret;
-    StartCouple(ret, 9);
+    StartCoupleBorn(ret, 1949, 1951);
     CIndividualTaxData2004& pensioner = ret.Taxpayer();
     CIndividualTaxData2004& transferee = ret.Spouse();
-    T1Of(pensioner).SetDate(T1F::BirthDate, COleDateTime(1949, 6, 1, 0, 0, 0));
-    T1Of(transferee).SetDate(T1F::BirthDate, COleDateTime(1951, 6, 1, 0, 0, 0));
     CFieldForm& t4a = AddSlip(pensioner, kSlipT4A);
     t4a.SetAmount(16, 20000);
     t4a.SetAmount(22, 3000);
@@ -314,11 +318,9 @@ namespace {
 // and the date of entry comes across in the exchange.
 TEST_F(SlipRoadTest, ExchangeCarriesAdjustedNetIncomePartsAndTheDateOfEntry) {
     CTaxDataYear2004 ret;
-    StartCouple(ret, 9);
+    StartCoupleBorn(ret, 1980, 1982);
     CIndividualTaxData2004& taxpayer = ret.Taxpayer();
     CIndividualTaxData2004& spouse = ret.Spouse();
-    T1Of(taxpayer).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    T1Of(spouse).SetDate(T1F::BirthDate, COleDateTime(1982, 6, 1, 0, 0, 0));
     T1Of(spouse).SetDate(T1F::EntryDate, COleDateTime(2019, 3, 15, 0, 0, 0));
     AddSlip(spouse, kSlipT4A).SetAmount(131, 900);  // RDSP income, line 12500
     T1Of(spouse).SetAmount(21300, 250);             // UCCB repayment
