@@ -238,6 +238,9 @@ public:
     // Pushes the answers of one wizard-data object (types 1 to 6) into the
     // forms; a missing object skips the step.
     void WizardDataToForms(int wizardType);
+    // Last year's amounts of the interview into a Schedule 7, Schedule 11 or
+    // T1212 (any other form, or no interview: nothing).
+    void LastYearAmountsToForm(CTaxData_Form* form);
     // Refreshes every wizard-data object from the forms.
     void FormsToWizardData(bool isSpouse);
     // ---- end of wizard data

@@ -18,6 +18,7 @@
 
 #include "calc/CalcEnvironment.h"
 #include "calc/Recalculate.h"
+#include "calc/tests/RecalculatedReturnTest.h"
 #include "model/tests/CoupleTestSupport.h"
 #include "platform/forms/FederalForms.h"
 
@@ -36,7 +37,6 @@ void AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, 
         t4->SetLineAmount(box, amount);
 }
 
-TaxData_T1New& T1Of(CIndividualTaxData2004& p) { return *dynamic_cast<TaxData_T1New*>(p.GetForm(1)); }
 
 // Lines of one person's return.
 struct Lines {
@@ -51,20 +51,7 @@ void ExpectLines(TaxData_T1New& t1, const Lines& want) {
         EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
 }
 
-class WholeReturnTest : public CoupleTest {
-protected:
-    void SetUp() override {
-        CoupleTest::SetUp();
-        env.now = COleDateTime(2020, 4, 1, 9, 0, 0);
-        previousEnv = SetCalcEnvironment(&env);
-    }
-    void TearDown() override {
-        SetCalcEnvironment(previousEnv);
-        CoupleTest::TearDown();
-    }
-    FixedCalcEnvironment env;
-    CalcEnvironment* previousEnv = nullptr;
-};
+using WholeReturnTest = RecalculatedReturnTest;
 
 struct ProvinceCase {
     const char* name;

@@ -763,6 +763,15 @@ const FieldTable& FieldsT1013() {
         {9     , "ExpiryDate",              Dat, 0    , Carry       , "Expiry date", 1, 1},
         {15    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
         {16    , "Phone",                   Txt, 0    , Calc        , "Telephone number", 1, 1},
+        // The representative, from the preparer's settings
+        {17    , "RepFirstName",            Txt, 0    , Carry       , "Representative's first name", 1, 1},
+        {18    , "RepLastName",             Txt, 0    , Carry       , "Representative's last name", 1, 1},
+        {19    , "GroupId",                 Txt, 0    , Carry       , "GroupID", 1, 1},
+        {20    , "GroupName",               Txt, 0    , Carry       , "Group name", 1, 1},
+        {21    , "BusinessNumber",          Txt, 0    , Carry       , "Business number (BN)", 1, 1},
+        {22    , "BusinessName",            Txt, 0    , Carry       , "Name of business", 1, 1},
+        {23    , "MailAddress",             Txt, 0    , Carry       , "Representative's mailing address", 1, 1},
+        {24    , "RepPhone",                Txt, 0    , Carry       , "Representative's telephone number", 1, 1},
     };
     return table;
 }
@@ -802,6 +811,9 @@ const FieldTable& FieldsT1032() {
         {73    , "PensionerOtherPension",   Amt, 0    , Calc        , "Pensioner: pension income at 65 or over", 1, 1},
         {74    , "SlipPensionT4A",          Amt, 0    , Calc        , "Pension or superannuation (box 16 of all T4A slips)", 1, 1},
         {75    , "SlipPensionRCA",          Amt, 0    , Calc        , "Amounts paid from an RCA (box 14 of all T4A-RCA slips)", 1, 1},
+        // The pensioner's income tax deducted on the eligible pension (T4A box 22
+        // and T4RIF box 28 of the slips with pension)
+        {20    , "TaxDeductedOnPension",    Amt, 0    , Calc        , "Income tax deducted on the eligible pension income", 1, 1},
     };
     return table;
 }

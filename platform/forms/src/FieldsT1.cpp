@@ -98,6 +98,9 @@ const FieldTable& FieldsT1() {
         {SpouseSelfEmployed,     "SpouseSelfEmployed",     Flg, 0,     Carry,             "Your spouse or common-law partner was self-employed in 2019", 1, 5},
         {SpouseImmigrant,        "SpouseImmigrant",        Flg, 0,     In,                "Your spouse or common-law partner became a resident of Canada in 2019", 1, 5},
         {SpouseTaxableIncome,    "SpouseTaxableIncome",    Amt, 0,     Calc,              "Spouse's or common-law partner's taxable income (line 26000)", 0, 0},
+        {SpouseANIDeducted,      "SpouseANIDeducted",      Amt, 0,     Calc,              "Spouse's UCCB and RDSP income left out of adjusted net income", 0, 0},
+        {SpouseANIAddedBack,     "SpouseANIAddedBack",     Amt, 0,     Calc,              "Spouse's UCCB repayment added back for adjusted net income", 0, 0},
+        {SpouseEntryDate,        "SpouseEntryDate",        Dat, 0,     Calc,              "Date your spouse or common-law partner became a resident of Canada", 0, 0},
 
         {DDBranch,               "DDBranch",               Txt, 0,     Calc,              "Direct deposit: branch number",                              0, 0},
         {DDInstitution,          "DDInstitution",          Txt, 0,     Calc,              "Direct deposit: institution number",                         0, 0},
