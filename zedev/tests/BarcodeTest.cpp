@@ -333,3 +333,23 @@ TEST(BarcodeSection, SaveLoadSaveGivesIdenticalBytesAndLeavesTheReturnAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BarcodeSection, IdentityOnlyBlocksOfEmploymentExpensesAndPrincipalResidence) {
+    TestPerson tp;
+    tp.Add(kFormT2091Other);
+    tp.Add(59)->SetAmount(9060, 400.0);
+    const Section s = WriteSection(tp);
+    ASSERT_EQ(s.count, 2);
+    EXPECT_EQ(s.blocks[0].substr(0, 6), "030107") << "the T777 first, whatever the list order";
+    EXPECT_EQ(s.blocks[1].substr(0, 6), "030212");
+    for (const std::string& b : s.blocks) {
+        EXPECT_EQ(b.substr(8, 1 + 6 + 9), "0000000130692544");
+        EXPECT_EQ(b.substr(8 + 1 + 6 + 9, 30 + 30 + 6), std::string(66, ' '));
+        EXPECT_EQ(b.substr(8 + 1 + 6 + 9 + 66, 8 + 8 + 9 + 4), "00000000000000000000000000000");
+    }
+    EXPECT_EQ(s.blocks[0].substr(564), "906040000-EOD");
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <libxslt/transform.h>
 #include <libxslt/xsltutils.h>
 
+#include "model/TaxDataYear2004.h"
 #include "zedev/SchemaCheck.h"
 #include "zedev/tests/ZedevFixtures.h"
 
@@ -276,6 +277,20 @@ TEST(ReturnXmlSurvey, NonZeroAnswersBecomeSurveyElements) {
     EXPECT_EQ(out.Text(),
               "<surv:SurveyData>\n<surv:SurveyQuestionCode>2</surv:SurveyQuestionCode>\n<surv:SurveyAnswerCode>D</surv:SurveyAnswerCode>\n</surv:SurveyData>\n"
               "<surv:SurveyData>\n<surv:SurveyQuestionCode>5</surv:SurveyQuestionCode>\n<surv:SurveyAnswerCode>A</surv:SurveyAnswerCode>\n</surv:SurveyData>\n");
+}
+
+TEST(ReturnXmlCouple, TheCoupledReturnWritesItsCurrentPerson) {
+    CTaxDataYear2004 couple;
+    couple.Dependants().AllocData(12);
+    for (auto* p : {&couple.Taxpayer(), &couple.Spouse()}) p->SetProvinceValue(9);
+    auto* pat = dynamic_cast<CFieldForm*>(couple.Taxpayer().GetForm(kFormT1, true));
+    auto* sam = dynamic_cast<CFieldForm*>(couple.Spouse().GetForm(kFormT1, true));
+    pat->SetText(T1F::FirstName, "Pat");
+    sam->SetText(T1F::FirstName, "Sam");
+    couple.SetSpouseCurrent(true);
+    MemoryStream out;
+    EXPECT_EQ(WriteZedevReturn(couple, nullptr, out.File(), 1, TestSettings()), 0);
+    EXPECT_EQ(ElementText(out.Text(), "GivenName"), "Sam");
 }
 
 // ---- the schema check
