@@ -25,7 +25,6 @@ constexpr int kMainWidths[45] = {2, 4, 8, 9, 8, 2, 2, 1, 9, 4, 30, 30, 26, 60, 5
 constexpr int kSFDWidths[33] = {2, 2, 2, 2, 1, 6, 9, 30, 30, 6, 8, 8, 9, 4, 8, 1, 15, 4, 96, 96, 3,
                                 30, 30, 8, 6, 30, 30, 8, 6, 30, 30, 8, 6};
 
-constexpr int kT777 = 59, kTL2 = 92;
 
 CString Digits(const CString& text) {
     CString out;
@@ -520,8 +519,8 @@ std::vector<CMemoryBlock> BuildBarcodeSFDBlocks(CIndividualTaxData2004& person) 
     each(kFormT5013, [&](CTaxData_Form& f, int) {
         if (auto* form = dynamic_cast<CTaxData_T5013*>(&f)) WriteT5013BarcodeBlocks(*form, blocks, sequence);
     });
-    simple(kT777, [](CTaxData_Form* f) -> CFieldForm* { return dynamic_cast<TaxData_T777New*>(f); }, &BuildT777BarcodeBlock);
-    simple(kTL2, [](CTaxData_Form* f) -> CFieldForm* { return dynamic_cast<TaxData_TL2_New*>(f); }, &BuildTL2BarcodeBlock);
+    simple(kFormT777, [](CTaxData_Form* f) -> CFieldForm* { return dynamic_cast<TaxData_T777New*>(f); }, &BuildT777BarcodeBlock);
+    simple(kFormTL2, [](CTaxData_Form* f) -> CFieldForm* { return dynamic_cast<TaxData_TL2_New*>(f); }, &BuildTL2BarcodeBlock);
     for (int type : {kFormT2091, kFormT2091Other})
         each(type, [&](CTaxData_Form& f, int t) {
             auto* form = dynamic_cast<TaxData_T2091*>(&f);

@@ -141,9 +141,9 @@ void WriteReturnLines(CIndividualTaxData2004& person, BYTE flags, NetfileGenObjP
             if (AboveOne(earned)) WriteTruncated(p, 55300, earned);
         }
         // 20: tax shelter.
-        if (!person.HasForm(55) && AboveOne(FieldAmount(*t1, 67650))) WriteTruncated(p, 67650, FieldAmount(*t1, 67650));
+        if (!person.HasForm(kFormT5004) && AboveOne(FieldAmount(*t1, 67650))) WriteTruncated(p, 67650, FieldAmount(*t1, 67650));
         // 21-22: minimum tax lines when no T691 is present.
-        if (!person.HasForm(31)) {
+        if (!person.HasForm(kFormT691)) {
             auto optional = [&](int code) {
                 if (AboveOne(FieldAmount(*t1, code))) WriteTruncated(p, code, FieldAmount(*t1, code));
             };
@@ -164,7 +164,7 @@ void WriteReturnLines(CIndividualTaxData2004& person, BYTE flags, NetfileGenObjP
             optional(67890);
         }
         // 23: cumulative net investment loss when no T936 is present.
-        if (!person.HasForm(32)) {
+        if (!person.HasForm(kFormT936)) {
             for (int code : {68080, 68100, 68110})
                 if (AboveOne(FieldAmount(*t1, code))) WriteTruncated(p, code, FieldAmount(*t1, code));
             const double v5365 = FieldAmount(*t1, 5365);

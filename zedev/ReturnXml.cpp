@@ -229,8 +229,8 @@ ZedevSFDRecords BuildZedevSFDRecords(CIndividualTaxData2004& person, BYTE flags,
             }
         }
         if (t1 && FieldAmount(*t1, 22900) >= 0.009) {
-            StatementRecords<TaxData_T777New>(person, 59, flags, param, out);
-            StatementRecords<TaxData_TL2_New>(person, 92, flags, param, out);
+            StatementRecords<TaxData_T777New>(person, kFormT777, flags, param, out);
+            StatementRecords<TaxData_TL2_New>(person, kFormTL2, flags, param, out);
         }
     }
     for (const auto& e : person.Forms()) {

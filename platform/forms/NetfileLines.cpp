@@ -33,7 +33,7 @@ NetfileLineValue Amount(int kind, double amount) {
 }
 
 // The summary forms copy the T1's lines; the T1 writes them.
-bool CopiesT1Lines(int type) { return type == kFormSummary || type == kFormAmendedSummary || type == 165; }
+bool CopiesT1Lines(int type) { return type == kFormSummary || type == kFormAmendedSummary || type == kFormLastYearSummary; }
 
 }  // namespace
 

@@ -246,7 +246,7 @@ TEST(BarcodeSection, BankruptPersonHasNoStatementBlocks) {
 // the blocks, and the skipper stops exactly at what follows.
 TEST(BarcodeSection, PropertyAnySectionIsSkippedToTheSentinel) {
     std::mt19937 rng(20191231);
-    const int types[] = {kFormT776, kFormT2042, kFormT2121, kFormT2125, kFormT2125Commission, kFormT5013, 59, 92,
+    const int types[] = {kFormT776, kFormT2042, kFormT2121, kFormT2125, kFormT2125Commission, kFormT5013, kFormT777, kFormTL2,
                          kFormT2091, kFormT2091Other, kFormRC71, kFormSch13};
     for (int round = 0; round < 150; ++round) {
         TestPerson tp;
@@ -339,7 +339,7 @@ namespace {
 TEST(BarcodeSection, IdentityOnlyBlocksOfEmploymentExpensesAndPrincipalResidence) {
     TestPerson tp;
     tp.Add(kFormT2091Other);
-    tp.Add(59)->SetAmount(9060, 400.0);
+    tp.Add(kFormT777)->SetAmount(9060, 400.0);
     const Section s = WriteSection(tp);
     ASSERT_EQ(s.count, 2);
     EXPECT_EQ(s.blocks[0].substr(0, 6), "030107") << "the T777 first, whatever the list order";

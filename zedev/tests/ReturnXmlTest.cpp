@@ -107,7 +107,7 @@ void MakeRegular(TestPerson& tp) {
     auto* t2125 = tp.Add(kFormT2125);
     t2125->SetAmount(8299, 3000);
     t2125->SetAmount(9369, 1000);
-    tp.Add(59)->SetAmount(9060, 400);  // T777 without line 22900: no record
+    tp.Add(kFormT777)->SetAmount(9060, 400);  // T777 without line 22900: no record
 }
 
 TEST(ReturnXmlGolden, ZedevRegularReturnValidates) {
