@@ -174,9 +174,7 @@ int CFieldForm::Validate(BYTE, CStringList& messages) {
     return messages.size() > before ? 1 : 0;
 }
 
-// The return lines of each form are written by its own class; the data
-// form has none of its own.
-int CFieldForm::WriteNetfile(BYTE, NetfileGenObjParamStru*) { return 0; }
+// WriteNetfile is in NetfileLines.cpp: one routine over the field table.
 
 void CFieldForm::WriteBody(CArchive& ar) const {
     LONG count = 0;
