@@ -6,6 +6,7 @@
 #include "calc/LaterStages.h"
 #include "calc/StageForms.h"
 #include "platform/control/TextUtil.h"
+#include "platform/fedcalc/Fed2019.h"
 #include "platform/forms/T1CalcFields.h"
 
 using namespace stage;
@@ -273,6 +274,8 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
 
     if (rc381) {
         constexpr DWORD kQppEarnings = 9, kQppCap = 10, kPensionable = 11;
+        // Each Quebec slip counts up to the year's maximum pensionable earnings.
+        rc381->SetAmount(kQppCap, fedcalc::fed2019(fedcalc::Fed::QppMaxPensionableEarnings));
         rc381->SetAmount(kQppEarnings, m_support.GetQuebecQPPEarnings(rc381->GetAmount(kQppCap)));
         rc381->SetAmount(kPensionable, m_support.GetCPPPensionableEarnings());
         Run(rc381, "TaxData_RC381::Calculate01", [](TaxData_RC381& f) { f.Calculate01(); });

@@ -340,6 +340,8 @@ const FieldTable& FieldsT1() {
         {5365,  "Line5365",  Amt, 5365,  Calc, "Return line 5365",  0, 0},
         // Kept by the staged calculation (T1CalcFields.h)
         {31205,                  "PPIPEmployment",         Amt, 31205, Calc, "PPIP premiums paid through employment", 4, 2},
+        {31210,                  "PPIPEmploymentPayable",  Amt, 31210, Calc, "PPIP premiums payable on employment income (Schedule 10)", 4, 2},
+        {31215,                  "PPIPSelfEmployed",       Amt, 31215, Calc, "PPIP premiums payable on self-employment income (Schedule 10)", 4, 2},
         {T1C::DiscounterText,    "DiscounterText",         Txt, 0, Calc, "Discounter",                                           0, 0},
         {T1C::T4CPPTotal,        "T4CPPTotal",             Amt, 0, Calc, "CPP contributions (box 16 of all T4 slips)",            0, 0},
         {T1C::T4QPPTotal,        "T4QPPTotal",             Amt, 0, Calc, "QPP contributions (box 17 of all T4 slips)",            0, 0},
