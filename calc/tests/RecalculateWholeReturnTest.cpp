@@ -236,3 +236,35 @@ TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Quebec employee: one Quebec T4, box 14 $60,000.05, QPP and EI at their
+// 2019 maxima, PPIP 0.526% of 60,000.05 = 315.60, $11,000 income tax deducted.
+//   QPP (57,400 - 3,500) x 5.55% = 2,991.45; enhanced 53,900 x 0.15% = 80.85 (22215);
+//     base 2,991.45 - 80.85 = 2,910.60 (30800); nothing overpaid (44800 = 0)
+//   EI 53,100 x 1.25% = 663.75 (31200); PPIP 315.60 (31205)
+//   23600 = 26000 = 60,000.05 - 80.85 = 59,919.20
+//   33500 = 12,069 + 2,910.60 + 663.75 + 315.60 + 1,222 = 17,180.95; 35000 = 2,577.14
+//   tax 7,144.50 + 12,289.20 x 20.5% = 9,663.79; 42000 = 42900 = 9,663.79 - 2,577.14 = 7,086.65
+//   44000 = 16.5% x 7,086.65 = 1,169.30
+TEST_F(WholeReturnTest, QuebecEmployeeWithQppPpipAndTheAbatement) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 11);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
+    t4->SetInt(10, 11);
+    for (auto [box, amount] : {std::pair{14, 60000.05}, {17, 2991.45}, {18, 663.75}, {22, 11000.0}, {24, 60000.05},
+                               {26, 60000.05}, {55, 315.60}, {56, 60000.05}})
+        t4->SetLineAmount(box, amount);
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    const std::pair<int, double> lines[] = {{22215, 80.85},    {30800, 2910.60},  {31200, 663.75},
+                                            {31205, 315.60},   {33500, 17180.95}, {35000, 2577.14},
+                                            {42000, 7086.65},  {44000, 1169.30},  {44800, 0}};
+    for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    EXPECT_NEAR(t1.GetAmount(48400) - t1.GetAmount(48500), 11000 + 1169.30 - 7086.65 - t1.GetAmount(42800), 0.001);
+}
+
+}  // namespace
