@@ -403,6 +403,10 @@ void CLaterStages::TaxableIncomeDeductions() {
     SetFromForm(t1, 25400, t657, t657 ? t657->GetAmount(25400) : 0.0);
 
     auto* t2222 = Find<CTaxData_T2222>(T2222);
+    if (t2222) {
+        constexpr DWORD kNetIncome = 7;
+        t2222->SetAmount(kNetIncome, t1.GetAmount(23600));
+    }
     if (t2222)
         Run(t2222, "CTaxData_T2222::Calculate01", [](CTaxData_T2222& f) { f.Calculate01(); });
     SetFromForm(t1, 25500, t2222, t2222 ? t2222->GetAmount(25500) : 0.0);

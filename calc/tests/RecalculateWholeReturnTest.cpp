@@ -30,10 +30,11 @@ void NoClimateActionIncentive(CIndividualTaxData2004& p) {
         p.RemoveForm(sch14, true);
 }
 
-void AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
+CFieldForm* AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
     auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
     for (auto [box, amount] : {std::pair{14, box14}, {16, box16}, {18, box18}, {22, box22}, {24, box14}, {26, box14}})
         t4->SetLineAmount(box, amount);
+    return t4;
 }
 
 TaxData_T1New& T1Of(CIndividualTaxData2004& p) { return *dynamic_cast<TaxData_T1New*>(p.GetForm(1)); }
@@ -266,5 +267,81 @@ TEST_F(WholeReturnTest, QuebecEmployeeWithQppPpipAndTheAbatement) {
     for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
     EXPECT_NEAR(t1.GetAmount(48400) - t1.GetAmount(48500), 11000 + 1169.30 - 7086.65 - t1.GetAmount(42800), 0.001);
 }
+
+}  // namespace
+
+namespace {
+
+// An Ontario employee (T4 box 14 $60,000.05, net income before these
+// deductions 59,919.20, as above) with one deduction form filled as the
+// preparer fills it; the form's line reaches the T1 and lowers net or
+// taxable income by what the 2019 form gives.
+struct DeductionCase {
+    const char* name;
+    int formType;
+    void (*fill)(CFieldForm&);
+    double box32;  // T4 travel in a prescribed zone
+    int line;
+    double amount, l23600, l26000;
+};
+
+void PrintTo(const DeductionCase& c, std::ostream* os) { *os << c.name; }
+
+class DeductionFormReturn : public WholeReturnTest, public ::testing::WithParamInterface<DeductionCase> {};
+
+TEST_P(DeductionFormReturn, FormLineReachesTheT1) {
+    const DeductionCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 9);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    CFieldForm* t4 = AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    if (c.box32 > 0) t4->SetLineAmount(32, c.box32);
+    c.fill(*dynamic_cast<CFieldForm*>(p.GetForm(c.formType, true)));
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    EXPECT_NEAR(t1.GetAmount(c.line), c.amount, 0.001);
+    EXPECT_NEAR(t1.GetAmount(23600), c.l23600, 0.001);
+    EXPECT_NEAR(t1.GetAmount(26000), c.l26000, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DeductionFormReturn,
+    ::testing::Values(
+        // T1-M: 3,000 of expenses against 2,999.99 earned at the new location
+        DeductionCase{"MovingExpensesLimitedByNewIncome", 102,
+                      [](CFieldForm& f) {
+                          f.SetAmount(7, 3000);
+                          f.SetAmount(11, 2999.99);
+                      },
+                      0, 21900, 2999.99, 56919.21, 56919.21},
+        // T1223: one-third of 30,000.03 = 10,000.01, above $10,000; rent 15,000
+        DeductionCase{"ClergyResidenceAThirdOfRemuneration", 103,
+                      [](CFieldForm& f) {
+                          f.SetAmount(7, 30000.03);
+                          f.SetAmount(6, 15000);
+                          f.SetInt(9, 12);
+                      },
+                      0, 23100, 10000.01, 49919.19, 49919.19},
+        // T2222 zone A, the whole year with the additional amount: 8,030;
+        // 20% of 59,919.20 = 11,983.84 does not limit it
+        DeductionCase{"NorthernResidentZoneA", 49,
+                      [](CFieldForm& f) {
+                          f.SetInt(1, 1);
+                          f.SetInt(2, 365);
+                          f.SetInt(5, 365);
+                      },
+                      0, 25500, 8030, 59919.20, 51889.20},
+        // The same with a T4 travel benefit of 1,200 for trips that cost 900
+        DeductionCase{"NorthernResidentWithTravel", 49,
+                      [](CFieldForm& f) {
+                          f.SetInt(1, 1);
+                          f.SetInt(2, 365);
+                          f.SetInt(5, 365);
+                          f.SetAmount(6, 900);
+                      },
+                      1200, 25500, 8930, 59919.20, 50989.20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

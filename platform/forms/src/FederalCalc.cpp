@@ -15,7 +15,6 @@ int CTaxData_T2042::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { r
 int CTaxData_T5013::Calculate01() { return 0; }
 int CTaxData_T5013::ConvertToNetfile(BYTE flags, int index, NetfileGenObjParamStru* param) { return 0; }
 int CTaxData_T5013::WriteFreeData(BYTE flags, int index, NetfileGenObjParamStru& param) { return 0; }
-int CTaxData_T2222::Calculate01() { return 0; }
 int CTaxData_T2121::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T1DD::Calculate01() { return 0; }
 int CTaxData_RC71::Calculate01() { return 0; }
@@ -28,8 +27,6 @@ int TaxData_T183New::getT183PadXMLContent(const CString& templateFolder, FILE* f
 int CTaxData_T1153::Calculate01() { return 0; }
 int TaxData_T1135New::Calculate01() { return 0; }
 int TaxData_T1135New::getT1135XMLContent(const CString& templateFolder, FILE* file) { return 0; }
-int CTaxData_T1M::Calculate01() { return 0; }
-int CTaxData_T1223::Calculate01() { return 0; }
 int TaxData_T746New::Calculate01() { return 0; }
 int CTaxData_T1273::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T1ADJ::Calculate01() { return 0; }

@@ -476,6 +476,11 @@ const FieldTable& FieldsT2222() {
         {3     , "TravelBenefits",          Amt, 0    , Calc        , "Travel benefits", 1, 1},
         {4     , "HousingBenefits",         Amt, 0    , Calc        , "Housing benefits", 1, 1},
         {25500 , "Deduction",               Amt, 25500, Calc        , "Northern residents deductions (line 25500)", 1, 1},
+        {5     , "AdditionalDays",          Int, 0    , In          , "Days that qualify for the additional residency amount", 1, 1},
+        {6     , "TravelCosts",             Amt, 0    , In          , "Travel costs of the trips the benefits are for", 1, 1},
+        {7     , "NetIncome",               Amt, 0    , Calc        , "Net income (line 23600)", 1, 1},
+        {8     , "ResidencyDeduction",      Amt, 0    , Calc        , "Residency deduction", 1, 1},
+        {9     , "TravelDeduction",         Amt, 0    , Calc        , "Travel deduction", 1, 1},
     };
     return table;
 }
@@ -666,7 +671,12 @@ const FieldTable& FieldsT1M() {
         {6     , "NewAddress",              Txt, 0    , In          , "New address", 1, 1},
         {7     , "Expenses",                Amt, 0    , In          , "Moving expenses", 1, 1},
         {8     , "MovingAmount",            Amt, 0    , Carry       , "Moving expenses carried forward", 1, 1},
-        {9     , "Deduction",               Amt, 0    , Calc        , "Allowable moving expenses", 1, 1},
+        {9     , "Deduction",               Amt, 0    , Calc        , "Allowable moving expenses (line 21900)", 1, 1},
+        {10    , "Reimbursements",          Amt, 0    , In          , "Reimbursements and allowances not included in income", 1, 1},
+        {11    , "NewLocationIncome",       Amt, 0    , In          , "Net eligible income earned at the new location", 1, 1},
+        {12    , "UnusedCarryForward",      Amt, 0    , Calc        , "Moving expenses available to carry forward to 2020", 1, 1},
+        {13    , "DistanceOld",             Amt, 0    , In          , "Distance from the old home to the new work or school location (km)", 1, 1},
+        {14    , "DistanceNew",             Amt, 0    , In          , "Distance from the new home to the new work or school location (km)", 1, 1},
     };
     return table;
 }
@@ -679,8 +689,14 @@ const FieldTable& FieldsT1223() {
         {3     , "Year",                    Txt, 0    , Calc        , "Year", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
         {5     , "Address",                 Txt, 0    , Calc        , "Address", 1, 1},
-        {6     , "Rent",                    Amt, 0    , In          , "Rent and utilities", 1, 1},
+        {6     , "Rent",                    Amt, 0    , In          , "Rent paid, or fair rental value, with utilities", 1, 1},
         {23100 , "Deduction",               Amt, 23100, Calc        , "Clergy residence deduction (line 23100)", 1, 1},
+        {7     , "Remuneration",            Amt, 0    , In          , "Income from qualifying employment", 1, 1},
+        {8     , "EmploymentDeductions",    Amt, 0    , In          , "Deductions claimed against that income", 1, 1},
+        {9     , "Months",                  Int, 0    , In          , "Number of months of qualifying employment in 2019", 1, 1},
+        {10    , "ProvidedResidence",       Amt, 0    , In          , "Value of the residence provided by the employer (T4 box 30)", 1, 1},
+        {11    , "OtherClaims",             Amt, 0    , In          , "Amounts others claim for the same accommodation", 1, 1},
+        {12    , "PartB",                   Amt, 0    , Calc        , "Deduction for a residence owned or rented", 1, 1},
     };
     return table;
 }
