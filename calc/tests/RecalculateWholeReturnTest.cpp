@@ -345,3 +345,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A home sold in 2019 (T2091): 500,000 - 300,000 - 20,000 = 180,000 of gain;
+// designated 5 of the 10 years owned: exempt (1 + 5) / 10 = 108,000; the
+// 72,000 left is a capital gain on Schedule 3, half of it taxable: line
+// 12700 = 36,000, on top of the employee's 60,000.05.
+TEST_F(WholeReturnTest, PrincipalResidenceGainReachesLine12700) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 9);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    auto* t2091 = dynamic_cast<CFieldForm*>(p.GetForm(147, true));
+    t2091->SetText(1, "1 Main Street");
+    t2091->SetAmount(3, 500000);
+    t2091->SetAmount(4, 300000);
+    t2091->SetAmount(6, 20000);
+    t2091->SetInt(7, 5);
+    t2091->SetInt(8, 10);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(p).GetAmount(12700), 36000, 0.001);
+    EXPECT_NEAR(T1Of(p).GetAmount(15000), 96000.05, 0.001);
+}
+
+}  // namespace

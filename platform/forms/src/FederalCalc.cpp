@@ -35,7 +35,6 @@ int TaxData_T1013New::getT1013XMLContent(const CString& templateFolder, FILE* fi
 int TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment() { return 0; }
 int CTaxData_T2205::Calculate01() { return 0; }
 int TaxData_T2125_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
-int TaxData_T2091::Calculate01() { return 0; }
 int TaxData_T2091::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_RC383::Calculate01() { return 0; }
 int TaxData_T2203::Calculate01() { return 0; }

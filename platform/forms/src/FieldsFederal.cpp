@@ -927,7 +927,12 @@ const FieldTable& FieldsT2091() {
         {2     , "YearAcquired",            Int, 0    , Share | Carry, "Year acquired", 1, 1},
         {3     , "Proceeds",                Amt, 0    , Share       , "Proceeds of disposition", 1, 1},
         {4     , "Cost",                    Amt, 0    , Share       , "Adjusted cost base", 1, 1},
-        {5     , "Capital",                 Amt, 0    , Calc        , "Capital gain", 1, 1},
+        {5     , "Capital",                 Amt, 0    , Calc        , "Capital gain after the principal residence exemption", 1, 1},
+        {6     , "Outlays",                 Amt, 0    , Share       , "Outlays and expenses", 1, 1},
+        {7     , "YearsDesignated",         Int, 0    , Share       , "Number of tax years after 1971 designated as the principal residence", 1, 1},
+        {8     , "YearsOwned",              Int, 0    , Share       , "Number of tax years after 1971 the property was owned", 1, 1},
+        {9     , "Gain",                    Amt, 0    , Calc        , "Gain on the property", 1, 1},
+        {10    , "ExemptPortion",           Amt, 0    , Calc        , "Exempt portion of the gain", 1, 1},
     };
     return table;
 }
