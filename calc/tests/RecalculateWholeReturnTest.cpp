@@ -19,6 +19,7 @@
 #include "calc/CalcEnvironment.h"
 #include "calc/Recalculate.h"
 #include "model/tests/CoupleTestSupport.h"
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FederalForms.h"
 
 namespace {
@@ -369,6 +370,41 @@ TEST_F(WholeReturnTest, PrincipalResidenceGainReachesLine12700) {
     RecalculateReturn(ret, -1, nullptr);
     EXPECT_NEAR(T1Of(p).GetAmount(12700), 36000, 0.001);
     EXPECT_NEAR(T1Of(p).GetAmount(15000), 96000.05, 0.001);
+}
+
+}  // namespace
+
+namespace {
+
+// The trail names where each line was written: the Ontario employee's net
+// income is written in stage 2 of the taxpayer's passes with its final
+// value; nothing is recorded once the trail is off.
+TEST_F(WholeReturnTest, TheTrailNamesTheStageThatWroteALine) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 9);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    CalcTraceSink trail;
+    CalcTraceSink* previous = SetCalcTraceSink(&trail);
+    RecalculateReturn(ret, -1, nullptr);
+    SetCalcTraceSink(previous);
+
+    bool netIncomeInStage2 = false;
+    for (const CalcTraceEntry& e : trail) {
+        EXPECT_EQ(e.person, 0) << "a single return has only the taxpayer";
+        EXPECT_GE(e.stage, 0);
+        EXPECT_LE(e.stage, 6);
+        if (e.formType == 1 && e.line == 23600 && e.stage == 2 && std::abs(e.value - 59919.20) < 0.001)
+            netIncomeInStage2 = true;
+    }
+    EXPECT_TRUE(netIncomeInStage2) << DescribeCalcTrace(trail, 1, 23600);
+    EXPECT_NE(DescribeCalcTrace(trail, 1, 23600).find("stage 2 form 1 line 23600 = 59919.20"), std::string::npos);
+
+    const size_t recorded = trail.size();
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_EQ(trail.size(), recorded) << "the trail is off again";
 }
 
 }  // namespace
