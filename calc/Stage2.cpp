@@ -345,10 +345,11 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
         t1.SetAmount(T1C::SplitIncomeSum, 0);
         t1.SetAmount(T1C::SplitIncomeGrossUp, 0);
     }
-    // The dividends subject to split income, grossed up at 0.33 / 0.15.
+    // The dividends subject to split income, grossed up at the top rate over
+    // the credit rate (33% / 15%).
     const double s1 = t1.GetAmount(T1F::SplitIncomeAmount), s2 = t1.GetAmount(T1C::SplitIncomeSum);
     t1.SetAmount(T1C::SplitIncomeSum, s1 + s2);
-    t1.SetAmount(T1C::SplitIncomeGrossUp, div(s2 * 0.33, 0.15, 0));
+    t1.SetAmount(T1C::SplitIncomeGrossUp, div(s2 * fedcalc::fed2019(fedcalc::Fed::TaxRate5), fedcalc::fed2019(fedcalc::Fed::CreditRate), 0));
 
     if (auto* t746 = Find<TaxData_T746New>(T746)) {
         Run(t746, "TaxData_T746New::Calculate01", [](TaxData_T746New& f) { f.Calculate01(); });
