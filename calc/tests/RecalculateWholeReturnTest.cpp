@@ -231,6 +231,8 @@ TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
         EXPECT_NEAR(t1.GetAmount(42000), 4675.17, 0.001);
         EXPECT_NEAR(t1.GetAmount(42800), 2523.91, 0.001);
         EXPECT_NEAR(t1.GetAmount(43500), 7199.08, 0.001);
+        EXPECT_NEAR(dynamic_cast<CFieldForm*>(p->GetForm(kT1032))->GetAmount(11), 7199.08, 0.001)
+            << "the T1032 keeps the tax with the split";
     }
     const double family = T1Of(t).GetAmount(48400) - T1Of(t).GetAmount(48500) + T1Of(s).GetAmount(48400) -
                           T1Of(s).GetAmount(48500);

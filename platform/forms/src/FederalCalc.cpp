@@ -32,7 +32,6 @@ int CTaxData_T1273::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { r
 int CTaxData_T1ADJ::Calculate01() { return 0; }
 int TaxData_T1013New::Calculate() { return 0; }
 int TaxData_T1013New::getT1013XMLContent(const CString& templateFolder, FILE* file) { return 0; }
-int TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment() { return 0; }
 int CTaxData_T2205::Calculate01() { return 0; }
 int TaxData_T2125_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T2091::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }

@@ -794,7 +794,9 @@ const FieldTable& FieldsT1032() {
         {8     , "PensionerAmount",         Amt, 0    , Calc        , "Pensioner's pension amount", 1, 1},
         {9     , "TransfereeAmount",        Amt, 0    , Calc        , "Transferee's pension amount", 1, 1},
         {10    , "Election",                Int, 0    , Share       , "Election setting", 1, 1},
-        {11    , "AdjustAmount",            Amt, 0    , Calc        , "Adjustment amount", 1, 1},
+        {11    , "TaxAfterSplit",           Amt, 0    , Calc        , "Tax of the return with the split (lines 42000, 42100 and 42800)", 1, 1},
+        {12    , "TaxWithoutSplit",         Amt, 0    , Calc        , "Tax of the return without the split (lines 42000, 42100 and 42800)", 1, 1},
+        {13    , "SplitSaving",             Amt, 0    , Calc        , "Tax saved by the split", 1, 1},
         {5344  , "F5344",                   Amt, 0    , Calc        , "Amount 5344", 1, 1},
         // The two blocks of the election, filled by the calculation
         {60    , "PensionerLastName",       Txt, 0    , Calc        , "Pensioner: last name", 1, 1},
