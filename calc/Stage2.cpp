@@ -91,6 +91,25 @@ void CLaterStages::RRSPAndDisabilitySupports() {
     }
     SetFromForm(t1, 20800, sch7, sch7 ? sch7->GetAmount(24700) : 0.0);
 
+    // The HBP and LLP repayments short of the required ones are income on
+    // line 12900. Row 1 keeps line 12900 as this step left it: while the
+    // line still holds that value the earlier amount is taken back first
+    // (a repeated run adds nothing twice); once stage 1 has posted the line
+    // afresh it is added to what stage 1 posted. Total income is worked out
+    // again when the line changes.
+    constexpr DWORD kRepaymentShortfall = 8;
+    const double shortfall = sch7 ? sch7->GetAmount(kRepaymentShortfall) : 0.0;
+    const double line = t1.GetAmount(12900);
+    const bool stillPosted = line == t1.GetAmount(T1C::HBPShortfallIncome, 1);
+    const double base = stillPosted ? line - t1.GetAmount(T1C::HBPShortfallIncome) : line;
+    const double updated = base + shortfall;
+    t1.SetAmount(T1C::HBPShortfallIncome, shortfall);
+    t1.SetAmount(T1C::HBPShortfallIncome, updated, 1);
+    if (updated != line) {
+        t1.SetAmount(12900, updated);
+        Run(&t1, "TaxData_T1New::CalculateTotalIncome", [](TaxData_T1New& f) { f.CalculateTotalIncome(true); });
+    }
+
     auto* t929 = Find<TaxData_T929New>(T929);
     if (t929) {
         constexpr DWORD kEarnedIncome = 2;

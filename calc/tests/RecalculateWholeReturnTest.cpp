@@ -410,3 +410,32 @@ TEST_F(WholeReturnTest, TheTrailNamesTheStageThatWroteALine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Schedule 7: a required HBP repayment of 1,000 less what was repaid and
+// designated is income on line 12900 (and so in total income), a cent
+// either side of the full repayment; a second recalculation adds nothing
+// twice.
+TEST_F(WholeReturnTest, HomeBuyersPlanShortfallIsIncome) {
+    const struct {
+        double repaid, l12900;
+    } cases[] = {{400, 600}, {999.99, 0.01}, {1000, 0}, {1000.01, 0}};
+    for (const auto& c : cases) {
+        CTaxDataYear2004 ret;
+        StartTaxpayer(ret, 9);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        NoClimateActionIncentive(p);
+        AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+        auto* sch7 = dynamic_cast<CFieldForm*>(p.GetForm(7, true));
+        sch7->SetAmount(6, 1000);
+        sch7->SetAmount(24630, c.repaid);
+        RecalculateReturn(ret, -1, nullptr);
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_NEAR(T1Of(p).GetAmount(12900), c.l12900, 0.001) << "repaid " << c.repaid;
+        EXPECT_NEAR(T1Of(p).GetAmount(15000), 60000.05 + c.l12900, 0.001) << "repaid " << c.repaid;
+    }
+}
+
+}  // namespace

@@ -53,4 +53,5 @@ constexpr DWORD ExemptIncomeTotal = 435;   // exempt employment income and exemp
 // return line of its own.
 constexpr DWORD T3DeathBenefitsOver10000 = 440;  // T3 box 35 total above the $10,000 exemption
 constexpr DWORD T1170Gain = 441;                 // capital gain on gifts of certain capital property (T1170)
+constexpr DWORD HBPShortfallIncome = 459;        // HBP and LLP repayments short of the required ones, in line 12900 (Schedule 7)
 }  // namespace T1C

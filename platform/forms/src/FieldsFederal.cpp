@@ -132,6 +132,9 @@ const FieldTable& FieldsSch7() {
         {24650 , "LLPRepayment",            Amt, 24620, In          , "Repayments under the Lifelong Learning Plan (LLP)", 1, 1},
         {24700 , "DeductibleAmount",        Amt, 24700, Calc        , "RRSP/PRPP deduction (line 20800)", 1, 1},
         {3     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income for the RRSP limit", 1, 1},
+        {6     , "HBPRequiredRepayment",    Amt, 0    , In          , "Required HBP repayment for 2019 (notice of assessment)", 1, 1},
+        {7     , "LLPRequiredRepayment",    Amt, 0    , In          , "Required LLP repayment for 2019 (notice of assessment)", 1, 1},
+        {8     , "RepaymentShortfall",      Amt, 0    , Calc        , "Required repayments not made, included in income (line 12900)", 1, 1},
     };
     return table;
 }
