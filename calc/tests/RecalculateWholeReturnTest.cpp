@@ -139,6 +139,21 @@ TEST_F(WholeReturnTest, LowIncomeWorkerWithTheCanadaWorkersBenefit) {
     ExpectLines(T1Of(p), {15000, 14982.75, 14982.75, 2115.49, 131.92, 0, 131.92, 1463.55, 0});
 }
 
+// The same worker, a full-time student for more than 13 weeks of 2019 with
+// no eligible dependant: no basic amount, so no benefit and a refund of
+// 500 - 131.92 = 368.08.
+TEST_F(WholeReturnTest, FullTimeStudentWithoutDependantGetsNoWorkersBenefit) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 2);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1990, 6, 1, 0, 0, 0));
+    AddT4(p, 15000, 586.50, 243.00, 500);
+    dynamic_cast<CFieldForm*>(p.GetForm(119, true))->SetInt(5, 1);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_EQ(T1Of(p).GetAmount(45300), 0);
+    EXPECT_NEAR(T1Of(p).GetAmount(48400), 368.08, 0.001);
+}
+
 // An Alberta couple: the taxpayer employed (T4 box 14 $60,000.05, CPP and
 // EI at their maxima, $11,000 deducted), the spouse 66 years old without
 // income. The taxpayer claims the spouse amount and, on Schedule 2, the

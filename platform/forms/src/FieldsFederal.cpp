@@ -830,6 +830,7 @@ const FieldTable& FieldsSch6() {
         {1     , "EligibleSpouse",          Int, 0    , In          , "Eligible spouse answer", 1, 1},
         {2     , "EligibleDependant",       Int, 0    , In          , "Eligible dependant answer", 1, 1},
         {3     , "Answer",                  Int, 0    , In          , "Do you choose to include tax-exempt working income (box 38105)? (1 yes, 2 no)", 1, 1},
+        {5     , "FullTimeStudent",         Int, 0    , In          , "Were you enrolled as a full-time student at a designated educational institution for more than 13 weeks in 2019? (1 yes, 2 no)", 1, 1},
         {45300 , "Benefit",                 Amt, 45300, Calc        , "Canada workers benefit (line 45300)", 1, 1},
         {4     , "NoSpouseFlag",            Int, 0    , Calc        , "No eligible spouse", 1, 1},
         {10    , "WorkingIncome",           Amt, 0    , Calc        , "Working income (Part A)", 1, 1},
