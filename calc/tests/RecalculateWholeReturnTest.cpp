@@ -444,7 +444,7 @@ TEST_F(WholeReturnTest, HomeBuyersPlanShortfallIsIncome) {
         NoClimateActionIncentive(p);
         AddT4(p, 60000.05, 2748.90, 860.22, 11000);
         auto* sch7 = dynamic_cast<CFieldForm*>(p.GetForm(7, true));
-        sch7->SetAmount(6, 1000);
+        sch7->SetAmount(60, 1000);
         sch7->SetAmount(24630, c.repaid);
         RecalculateReturn(ret, -1, nullptr);
         RecalculateReturn(ret, -1, nullptr);
