@@ -163,7 +163,10 @@ TEST_F(LaterStagesTest, SecondPassAddsNothingTwice) {
     auto* rc267 = person.Add(136);                      // RC267: contributions 50, deduction 50
     rc267->SetAmount(1, 50);
     rc267->SetAmount(2, 50);
-    person.Add(105)->SetAmount(2, 20);                  // T746 deduction
+    auto* t746 = person.Add(105);                       // T746: refund 20 of 50 unused contributions
+    t746->SetAmount(1, 20);
+    t746->SetAmount(3, 50);
+    t1->SetAmount(23200, 5);                            // typed other deductions
     person.Add(18)->SetAmount(2, 1000);                 // T1212 benefit
     auto* t1172 = person.Add(17);                       // T1172: 20% of 150 of payments = 30
     t1172->SetAmount(1, 150);
@@ -175,6 +178,7 @@ TEST_F(LaterStagesTest, SecondPassAddsNothingTwice) {
     EXPECT_EQ(t1->GetAmount(22900), 300);
     EXPECT_EQ(t1->GetAmount(T1F::ForeignPlanDeduction), 50);
     EXPECT_EQ(t1->GetAmount(T1C::FormDeductions), 20);
+    EXPECT_EQ(t1->GetAmount(23200), 5 + 20) << "the typed amount and the T746 deduction, once";
     EXPECT_EQ(t1->GetAmount(T1C::T1212Half), 500);
     EXPECT_EQ(t1->GetAmount(41800), 30);
 }

@@ -351,6 +351,15 @@ INSTANTIATE_TEST_SUITE_P(
                           f.SetInt(5, 365);
                       },
                       0, 25500, 8030, 59919.20, 51889.20},
+        // T746: a refund of 3,000 of unused contributions, 3,000.01 unused
+        // with a cent deducted before: 3,000 deducted on line 23200
+        DeductionCase{"RefundOfUnusedContributions", 105,
+                      [](CFieldForm& f) {
+                          f.SetAmount(1, 3000);
+                          f.SetAmount(3, 3000.01);
+                          f.SetAmount(4, 0.01);
+                      },
+                      0, 23200, 3000, 56919.20, 56919.20},
         // The same with a T4 travel benefit of 1,200 for trips that cost 900
         DeductionCase{"NorthernResidentWithTravel", 49,
                       [](CFieldForm& f) {

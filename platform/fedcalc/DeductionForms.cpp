@@ -45,4 +45,8 @@ T2222 CalculateT2222(const T2222Input& in) {
     return out;
 }
 
+double T746Deduction23200(double refundReceived, double unusedContributions, double deductedOrDesignated) {
+    return lesserOf(positiveOrZero(cents(refundReceived)), positiveOrZero(cents(unusedContributions - deductedOrDesignated)));
+}
+
 }  // namespace fedcalc

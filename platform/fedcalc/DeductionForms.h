@@ -69,4 +69,9 @@ struct T2222 {
 };
 T2222 CalculateT2222(const T2222Input& in);
 
+// T746: the refund of unused contributions included in income is deducted
+// up to the contributions not deducted or designated for any year (line
+// 23200).
+double T746Deduction23200(double refundReceived, double unusedContributions, double deductedOrDesignated);
+
 }  // namespace fedcalc

@@ -21,6 +21,12 @@ int CTaxData_T1M::Calculate01() {
     return 0;
 }
 
+// T746: the deduction of line 23200 (field 2).
+int TaxData_T746New::Calculate01() {
+    SetAmount(2, fedcalc::T746Deduction23200(GetAmount(1), GetAmount(3), GetAmount(4)));
+    return 0;
+}
+
 // T1223, Part C: line 23100 with the owned or rented part (field 12).
 int CTaxData_T1223::Calculate01() {
     fedcalc::T1223Input in;

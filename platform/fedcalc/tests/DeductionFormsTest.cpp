@@ -97,3 +97,10 @@ TEST(DeductionForms, NorthernResidentsByZone) {
         EXPECT_NEAR(out.l25500, c.deduction, 0.001) << c.name;
     }
 }
+
+TEST(DeductionForms, RefundOfUnusedContributionsUpToWhatWasNotDeducted) {
+    EXPECT_NEAR(T746Deduction23200(5000, 5000, 0), 5000, 0.001);
+    EXPECT_NEAR(T746Deduction23200(5000, 5000.01, 0.02), 4999.99, 0.001) << "a cent deducted before";
+    EXPECT_NEAR(T746Deduction23200(4999.99, 5000, 0), 4999.99, 0.001) << "the refund is the limit";
+    EXPECT_EQ(T746Deduction23200(5000, 3000, 4000), 0) << "more deducted than contributed";
+}

@@ -27,7 +27,6 @@ int TaxData_T183New::getT183PadXMLContent(const CString& templateFolder, FILE* f
 int CTaxData_T1153::Calculate01() { return 0; }
 int TaxData_T1135New::Calculate01() { return 0; }
 int TaxData_T1135New::getT1135XMLContent(const CString& templateFolder, FILE* file) { return 0; }
-int TaxData_T746New::Calculate01() { return 0; }
 int CTaxData_T1273::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T1ADJ::Calculate01() { return 0; }
 int TaxData_T1013New::Calculate() { return 0; }

@@ -712,8 +712,10 @@ const FieldTable& FieldsT1223() {
 // T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP, and SPP Contributions (form type 105)
 const FieldTable& FieldsT746() {
     static const FieldTable table{
-        {1     , "Refund",                  Amt, 0    , In          , "Refund of unused contributions", 1, 1},
-        {2     , "Deduction",               Amt, 0    , Calc        , "Deduction", 1, 1},
+        {1     , "Refund",                  Amt, 0    , In          , "Refund of unused contributions received in 2019 (T4RSP, T4RIF or T4A slips)", 1, 1},
+        {2     , "Deduction",               Amt, 0    , Calc        , "Deduction (line 23200)", 1, 1},
+        {3     , "UnusedContributions",     Amt, 0    , In          , "Unused RRSP, PRPP and SPP contributions the refund is for", 1, 1},
+        {4     , "DeductedOrDesignated",    Amt, 0    , In          , "Part of those contributions deducted or designated as a repayment", 1, 1},
     };
     return table;
 }
