@@ -1,4 +1,6 @@
 #include "calc/StagedCalculation.h"
+
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FormTypes.h"
 
 #include <algorithm>
@@ -87,6 +89,7 @@ CStagedCalculation::CStagedCalculation(CalcPerson& person, FormMethodCalls& call
     : m_person(person), m_calls(calls), m_env(env), m_support(person, calls) {}
 
 int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, int stage, bool isSpouse) {
+    const CalcTraceScope trace(isSpouse ? 1 : 0, stage);
     if (m_person.GetProvince() == kProvinceSection216) {
         m_person.CalculateNonResident(wizardDataChanged, changedType);
         return 0;

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "platform/control/TextUtil.h"
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FormRecord.h"
 
 namespace {
@@ -43,8 +44,15 @@ size_t CFieldForm::SlotIndex(DWORD id, int row, FieldKind kind) const {
 }
 
 double CFieldForm::GetAmount(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Amount)].amount; }
-void CFieldForm::SetAmount(DWORD id, double value, int row) { m_slots[SlotIndex(id, row, FieldKind::Amount)].amount = value; }
-void CFieldForm::AddAmount(DWORD id, double delta, int row) { m_slots[SlotIndex(id, row, FieldKind::Amount)].amount += delta; }
+void CFieldForm::SetAmount(DWORD id, double value, int row) {
+    m_slots[SlotIndex(id, row, FieldKind::Amount)].amount = value;
+    if (calctrace_detail::g_sink) calctrace_detail::Record(*this, id, row, value);
+}
+void CFieldForm::AddAmount(DWORD id, double delta, int row) {
+    double& amount = m_slots[SlotIndex(id, row, FieldKind::Amount)].amount;
+    amount += delta;
+    if (calctrace_detail::g_sink) calctrace_detail::Record(*this, id, row, amount);
+}
 LONG CFieldForm::GetInt(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Integer)].number; }
 void CFieldForm::SetInt(DWORD id, LONG value, int row) { m_slots[SlotIndex(id, row, FieldKind::Integer)].number = value; }
 CString CFieldForm::GetText(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Text)].text; }
