@@ -269,9 +269,10 @@ TEST_P(InterviewReachesItsForm, WhenTheInterviewChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Interviews, InterviewReachesItsForm,
     ::testing::Values(
-        // Medical expenses of $5,000 less 3% of net income 40,000 (1,200): 33099 = 3,800.
+        // Medical expenses of $5,000 (line 33099, the total) less 3% of net income
+        // 40,000 (1,200): 33200 = 3,800.
         InterviewCase{"MedicalExpensesToTheT1", WIZARD_MEDICAL, WizMedical::SelfMedical, 5000,
-                      {{kFormT1, T1F::SelfMedical, 5000}, {kFormT1, 33099, 3800}}},
+                      {{kFormT1, T1F::SelfMedical, 5000}, {kFormT1, 33099, 5000}, {kFormT1, 33200, 3800}}},
         InterviewCase{"DonationsToSchedule9", WIZARD_GENERAL, WizGeneral::CharitableDonations, 1000,
                       {{kFormSch9, 1, 1000}}},
         InterviewCase{"RRSPContributionsToSchedule7AndLine20800", WIZARD_RRSP, WizRRSP::ContribMarchDec, 2000,
