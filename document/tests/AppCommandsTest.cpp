@@ -118,6 +118,35 @@ TEST_F(AppCommandsTest, FilingStatusLooksUpValidNumbersOnly) {
     EXPECT_EQ(view.status, CString("Cannot find any matching filing record."));
 }
 
+TEST_F(AppCommandsTest, FilingStatusDialogRunsOnTheOpenDatabase) {
+    ASSERT_EQ(app.OpenDatabase(root.Path("db.sqlite")), 0);
+    app.OnFilingStatus();
+    ASSERT_EQ(dialogs.filingStatusShown, 1);
+    FilingStatusView view{"046454286", "", ""};
+    dialogs.lookup(view);
+    EXPECT_EQ(view.status, CString("Cannot find any matching filing record."));
+}
+
+TEST_F(AppCommandsTest, TheApplicationInstallsTheReturnServicesAndRemovesThemAtTheEnd) {
+    app.m_settings.BusinessName = "Tax Shop";
+    EXPECT_EQ(GetPreparerDetails().BusinessName, CString("Tax Shop")) << "read at each use";
+    // The recalculation runs when the return is saved: a T4's employment
+    // income (box 14) reaches T1 line 10100 and total income, line 15000.
+    NewReturn();
+    auto* t4 = dynamic_cast<CFieldForm*>(Ret().InsertSlip(1, Ret().NewId())->slip);
+    ASSERT_NE(t4, nullptr);
+    t4->SetLineAmount(14, 41000.0);
+    SaveNew();
+    EXPECT_DOUBLE_EQ(T1().GetAmount(10100), 41000.0);
+    EXPECT_DOUBLE_EQ(T1().GetAmount(15000), 41000.0);
+    {
+        CTabWndApp second;
+        second.InstallReturnServices();
+    }
+    EXPECT_EQ(GetPreparerDetails().BusinessName, CString("")) << "an ended application leaves nothing installed";
+    app.InstallReturnServices();
+}
+
 TEST_F(AppCommandsTest, LogsHaveTheirPathsAndTheZedevEntryIsExact) {
     CString p;
     const CString run = root.Path("run");

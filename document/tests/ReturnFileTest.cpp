@@ -157,11 +157,17 @@ TEST_F(ReturnFileTest, OtherYearsAndVersionsOutOfRangeAreRefusedAndLeaveNoReturn
 
 TEST_F(ReturnFileTest, AMissingFileIsNamedAndLeavesTheRecentLists) {
     const CString path = root.Path("data/gone.r19");
+    ASSERT_EQ(app.OpenDatabase(root.Path("db.sqlite")), 0);
+    app.UpdateRecentReturn("Pat Payer", "", path);
+    app.UpdateRecentReturn("Other One", "", root.Path("data/kept.r19"));
     app.DocManager().AddToRecentFileList(path);
     ASSERT_FALSE(doc.OnOpenDocument(path));
     ASSERT_EQ(prompt.GetShownIds(), std::vector<UINT>{IDS_RETURN_NOT_FOUND});
     EXPECT_NE(prompt.GetShown()[0].text.Find("gone.r19"), -1);
     EXPECT_TRUE(app.DocManager().GetRecentFiles().empty());
+    RecentReturnList rows;
+    app.ListRecentReturns(rows, "");
+    ASSERT_EQ(rows.size(), 1u) << "only the missing file's row is gone";
 }
 
 TEST_F(ReturnFileTest, APasswordIsAskedUnlessRememberedInAnyLetterCase) {
