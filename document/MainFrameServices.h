@@ -4,6 +4,9 @@
 // recording doubles. Nothing here knows Qt.
 
 #include "document/PersonalSettings.h"
+#include "model/TaxDataItems.h"
+
+class CTaxData_Form;
 
 // The page shown in the page area: page id (-1 none), kind, two ids, tab.
 // Kinds: 1 start page, 2 slips page, 3 slip, 5 note, 6 wizard help page,
@@ -58,8 +61,23 @@ public:
     virtual ~IFolderView() = default;
     // Selects the item the record names, which opens its page.
     virtual void RestorePage(const CCurrentStatusView& page) = 0;
+    // Retitles the notes and re-runs the slip enumeration.
     virtual void RefreshSlipAndNoteTitles() = 0;
+    // Rebuilds the children of "Tax Forms" from the current person's forms.
     virtual void RefreshFormItems() = 0;
+    // Adds the form under "Tax Forms" unless it is there; select opens its page.
+    virtual void AddFormItem(const STRUCT_FORM_ITEM& form, bool select) = 0;
     virtual void RemoveFormItem(int formType, int id) = 0;
+    // The selected form when a child of "Tax Forms" is selected.
+    virtual bool GetSelectedForm(CTaxData_Form*& form) = 0;
+    virtual bool RemoveSelectedFormItem() = 0;
+    virtual bool GetSelectedSlip(STRUCT_SLIP_ITEM*& slip) = 0;
+    virtual bool RemoveSelectedSlip(STRUCT_SLIP_ITEM*& slip) = 0;
+    // "<slip name> - New" under the slips, selected.
+    virtual void AddNewSlipItem(const STRUCT_SLIP_ITEM& slip) = 0;
+    // "New" under "Notes", selected.
+    virtual void AddNewNoteItem(const STRUCT_NOTE_ITEM& note) = 0;
+    virtual bool RemoveSelectedNote(STRUCT_NOTE_ITEM*& note) = 0;
+    // Selects the "Whistle Wizard" child of that type, which opens its page.
     virtual void SelectWizardItem(int wizardType) = 0;
 };

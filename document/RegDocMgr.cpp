@@ -1,5 +1,7 @@
 #include "document/RegDocMgr.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -95,7 +97,9 @@ bool CRegDocMgr::Save() {
             text += "File" + std::to_string(i + 1) + "=" + m_recent[i].ToUtf8() + "\n";
     }
     const CString folder = FolderWithSlash(m_settingsPath);
-    if (!MakeDirectoryPath(folder.Left(folder.GetLength() - 1).c_str())) return false;
+    const CString folderPath = folder.Left(folder.GetLength() - 1);
+    if (!MakeDirectoryPath(folderPath.c_str())) return false;
+    ::chmod(NativePath(folderPath.c_str()).c_str(), 0700);  // the program's own folder, made earlier with wider rights
     if (!AtomicSaveFile(m_settingsPath.c_str(), text)) return false;
     m_folderRead = m_folder;
     m_recentRead = m_recent;

@@ -20,10 +20,13 @@ constexpr const char* kUntitled = "Untitled";
 
 bool FileExists(const CString& path) { return ::access(NativePath(path.c_str()).c_str(), F_OK) == 0; }
 
-// The whole file; false when it cannot be opened or is larger than a return can be.
-bool ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {
+enum class ReadResult { Read, Missing, Unreadable };
+
+// The whole file, unless it cannot be opened (Missing) or cannot be read
+// or is larger than any return (Unreadable).
+ReadResult ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {
     FILE* f = std::fopen(NativePath(path.c_str()).c_str(), "rb");
-    if (!f) return false;
+    if (!f) return ReadResult::Missing;
     bytes.clear();
     BYTE block[65536];
     bool ok = true;
@@ -40,7 +43,7 @@ bool ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {
         bytes.insert(bytes.end(), block, block + n);
     }
     std::fclose(f);
-    return ok;
+    return ok ? ReadResult::Read : ReadResult::Unreadable;
 }
 }  // namespace
 
@@ -159,10 +162,15 @@ bool CTabWndDoc::SaveInternal(CArchive& ar, CTaxDataYear2004& ret, CPersonalSett
 
 BOOL CTabWndDoc::OnOpenDocument(const CString& path) {
     std::vector<BYTE> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    const ReadResult read = ReadWholeFile(path, bytes);
+    if (read == ReadResult::Missing) {
         AfxMessageBoxF(IDS_RETURN_NOT_FOUND, MB_OK | MB_ICONEXCLAMATION, path.c_str());
         m_app.RemoveRecentReturn(path);
         m_app.DocManager().RemoveFromRecentFileList(path);
+        return FALSE;
+    }
+    if (read == ReadResult::Unreadable) {
+        AfxMessageBox(IDS_OPEN_RETURN_FAILED, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     // Cancel at "save changes?" keeps the open return and stops the open.

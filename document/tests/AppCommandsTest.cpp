@@ -303,6 +303,16 @@ TEST_F(DocManagerTest, TheSettingsFileFollowsXdgConfigHomeAndKeepsTenRecentFiles
     EXPECT_EQ(recent[0], root.Path("r5.r19"));
     EXPECT_EQ(recent[1], root.Path("r12.r19"));
     EXPECT_EQ(recent[9], root.Path("r3.r19"));
+
+    // A settings folder made earlier with wider rights is narrowed.
+    std::filesystem::create_directories(root.path() / "wide/pennywhistle_vedudod_zedev");
+    const CString wide = root.Path("wide/pennywhistle_vedudod_zedev/2019.ini");
+    {
+        CRegDocMgr mgr([] { return CString(); }, {}, wide);
+        mgr.AddToRecentFileList(root.Path("a.r19"));
+    }
+    EXPECT_EQ(Mode(wide), 0600u);
+    EXPECT_EQ(Mode(root.Path("wide/pennywhistle_vedudod_zedev")), 0700u);
 }
 
 }  // namespace

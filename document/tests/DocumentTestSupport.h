@@ -67,7 +67,15 @@ public:
     void RestorePage(const CCurrentStatusView& page) override { restored.push_back(page); }
     void RefreshSlipAndNoteTitles() override {}
     void RefreshFormItems() override {}
+    void AddFormItem(const STRUCT_FORM_ITEM&, bool) override {}
     void RemoveFormItem(int, int) override {}
+    bool GetSelectedForm(CTaxData_Form*&) override { return false; }
+    bool RemoveSelectedFormItem() override { return false; }
+    bool GetSelectedSlip(STRUCT_SLIP_ITEM*&) override { return false; }
+    bool RemoveSelectedSlip(STRUCT_SLIP_ITEM*&) override { return false; }
+    void AddNewSlipItem(const STRUCT_SLIP_ITEM&) override {}
+    void AddNewNoteItem(const STRUCT_NOTE_ITEM&) override {}
+    bool RemoveSelectedNote(STRUCT_NOTE_ITEM*&) override { return false; }
     void SelectWizardItem(int) override {}
 };
 

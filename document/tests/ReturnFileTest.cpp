@@ -155,6 +155,33 @@ TEST_F(ReturnFileTest, OtherYearsAndVersionsOutOfRangeAreRefusedAndLeaveNoReturn
     EXPECT_EQ(Ret().GetTaxYear(), 2018);
 }
 
+TEST_F(ReturnFileTest, DamagedFilesAreRefusedWithAMessage) {
+    NewReturn();
+    const CString good = SaveNew();
+    const std::string bytes = ReadWhole(good);
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut in half", bytes.substr(0, bytes.size() / 2)},
+        {"cut before the view state", bytes.substr(0, bytes.size() - 8)},
+        {"not a return", std::string(300, '\x7f')},
+        {"empty", std::string()},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        const CString path = root.Path("damaged.r19");
+        WriteWhole(path, content);
+        EXPECT_FALSE(OpenFresh(path));
+        EXPECT_EQ(prompt.GetShown().back().id, IDS_OPEN_RETURN_FAILED);
+        EXPECT_FALSE(Ret().HasForm(1));
+        EXPECT_FALSE(app.IsReturnOpen());
+    }
+    // A folder where a file was expected: the open return stays open.
+    ASSERT_TRUE(OpenFresh(good));
+    EXPECT_FALSE(doc.OnOpenDocument(root.Path("data")));
+    EXPECT_EQ(prompt.GetShown().back().id, IDS_OPEN_RETURN_FAILED);
+    EXPECT_TRUE(app.IsReturnOpen());
+    EXPECT_EQ(doc.GetPathName(), good);
+}
+
 TEST_F(ReturnFileTest, AMissingFileIsNamedAndLeavesTheRecentLists) {
     const CString path = root.Path("data/gone.r19");
     ASSERT_EQ(app.OpenDatabase(root.Path("db.sqlite")), 0);

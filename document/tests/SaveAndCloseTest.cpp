@@ -137,6 +137,12 @@ TEST_F(SaveAndCloseTest, ANewReturnsDefaultNameCountsUpToAFreeName) {
         NewReturn();
         EXPECT_EQ(doc.GetPathName(), app.m_settings.ReturnDir + "/" + c.expected);
     }
+    // A coupled return is named after both persons.
+    prompt.AnswerButton(IDNO);
+    app.CloseReturn();
+    UseWizard("Pat", "Payer", MARITAL_MARRIED, true);
+    NewReturn();
+    EXPECT_EQ(doc.GetPathName(), app.m_settings.ReturnDir + "/Pat_Payer_Sam_Payer.r19");
     // Names typed by the user stay inside the return folder.
     const char* hostile[][2] = {{"../../etc", "passwd"}, {".hidden", "a/b"}, {"x\ty", "C:\\win"}};
     for (auto& names : hostile) {
