@@ -239,15 +239,17 @@ TEST_F(SaveAndCloseTest, ReFileCopySavesBesideTheFileAndAsksBeforeReplacing) {
     EXPECT_EQ(ReadWhole(copy), "older copy");
     EXPECT_EQ(doc.GetPathName(), path);
 
+    const std::string original = ReadWhole(path);
     prompt.AnswerButton(IDYES);
-    const int result = doc.CopyForReFile();
-    if (result == 0) {
-        EXPECT_EQ(doc.GetPathName(), copy);
-        EXPECT_NE(ReadWhole(copy), "older copy");
-        EXPECT_EQ(prompt.GetShownIds().back(), IDS_REFILE_COPIED);
-    } else {
-        EXPECT_EQ(ReadWhole(copy), "older copy") << "nothing saved when the return cannot be amended";
-    }
+    ASSERT_EQ(doc.CopyForReFile(), 0);
+    EXPECT_EQ(doc.GetPathName(), copy);
+    EXPECT_EQ(prompt.GetShownIds().back(), IDS_REFILE_COPIED);
+    EXPECT_EQ(ReadWhole(path), original) << "the original file is untouched";
+    EXPECT_TRUE(doc.HasAmendedSummary());
+    EXPECT_FALSE(doc.IsModified());
+    app.CloseReturn();
+    ASSERT_TRUE(doc.OnOpenDocument(copy));
+    EXPECT_TRUE(doc.HasAmendedSummary()) << "the copy holds the amended return";
 }
 
 }  // namespace
