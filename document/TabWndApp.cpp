@@ -141,11 +141,13 @@ void CTabWndApp::RestoreViewState() {
     int spouse = 0, kind = 0, id1 = 0, id2 = 0, spare = 0;
     m_pDoc->GetViewState().GetValues(spouse, kind, id1, id2, spare);
     CTaxDataYear2004& ret = m_pDoc->GetReturn();
-    ret.SetSpouseCurrent(spouse != 0);
+    // A single return has no spouse to show, whatever the file says.
+    const bool spouseCurrent = spouse != 0 && ret.IsCoupled();
+    ret.SetSpouseCurrent(spouseCurrent);
     if (m_pMainFrame) {
         m_pMainFrame->CreateLayout(ret.IsCoupled());
         m_pMainFrame->FillPersonCombo();
-        m_pMainFrame->SelectPersonInCombo(spouse != 0);
+        m_pMainFrame->SelectPersonInCombo(spouseCurrent);
     }
     CCurrentStatusView page;
     page.Set(0, kind, id1, id2);

@@ -117,6 +117,16 @@ TEST_F(ReturnFileTest, FilesOfEarlierVersionsOpenWithTheLayersTheyHave) {
     EXPECT_EQ(prompt.GetShownIds(), std::vector<UINT>{IDS_SAVE_CHANGES}) << "only the new return's save question";
 }
 
+TEST_F(ReturnFileTest, ASingleReturnSavedWithTheSpouseCurrentOpensOnTheTaxpayer) {
+    NewReturn();
+    const CString path = root.Path("single.r19");
+    WriteWhole(path, ReturnFileAs(PW_RETURN_FILE_VERSION, 2019, StateOf(1, 9, 1, 0)));
+    ASSERT_TRUE(OpenFresh(path));
+    EXPECT_FALSE(Ret().IsSpouseCurrent());
+    EXPECT_TRUE(Ret().HasForm(1));
+    EXPECT_EQ(frame.calls.back(), "Select(taxpayer)");
+}
+
 TEST_F(ReturnFileTest, OtherYearsAndVersionsOutOfRangeAreRefusedAndLeaveNoReturn) {
     NewReturn();
     const CString y2018 = root.Path("y2018.r19");
