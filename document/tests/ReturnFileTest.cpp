@@ -160,8 +160,9 @@ TEST_F(ReturnFileTest, OtherYearsAndVersionsOutOfRangeAreRefusedAndLeaveNoReturn
     EXPECT_EQ(prompt.GetShown().back().id, IDS_RETURN_VERSION_REFUSED);
     EXPECT_FALSE(app.IsReturnOpen());
 
-    app.m_config.MODEDEBUG = true;
-    ASSERT_TRUE(OpenFresh(y2018)) << "the test mode opens any year";
+    root.WriteFile("program/pw_path.ini", "MODEDEBUG = true\n");
+    app.m_config.readConfigFile(root.Path("program/pw_path.ini"));
+    ASSERT_TRUE(OpenFresh(y2018)) << "the test mode of the configuration file opens any year";
     EXPECT_EQ(Ret().GetTaxYear(), 2018);
 }
 
