@@ -220,7 +220,9 @@ bool CTabWndDoc::StoreInto(std::vector<BYTE>& bytes, CString& reason) {
     }
 }
 
-BOOL CTabWndDoc::OnSaveDocument(const CString& path) {
+BOOL CTabWndDoc::OnSaveDocument(const CString& path) { return SaveTo(path, true); }
+
+BOOL CTabWndDoc::SaveTo(const CString& path, bool documentFile) {
     if (IMainFrame* frame = m_app.GetMainFrame()) {
         // Edits still in the page belong to the saved return.
         frame->UpdateCurrentFormData();
@@ -240,8 +242,12 @@ BOOL CTabWndDoc::OnSaveDocument(const CString& path) {
         AfxMessageBoxF(IDS_SAVE_RETURN_FAILED, MB_OK | MB_ICONERROR, path.c_str(), reason.c_str());
         return FALSE;
     }
-    m_lastSaved = m_return;
-    m_modifiedFlag = false;
+    // A copy saved elsewhere leaves the document's own file unsaved: the
+    // return stays modified against it.
+    if (documentFile) {
+        m_lastSaved = m_return;
+        m_modifiedFlag = false;
+    }
     m_app.UpdateRecentReturn(m_return.GetTaxpayerName(), m_return.GetSpouseName(), path);
     return TRUE;
 }
@@ -257,7 +263,7 @@ BOOL CTabWndDoc::DoSave(const CString& path, bool replace) {
         target = m_pathName.IsEmpty() ? CString(kUntitled) + ".r19" : m_pathName;
         if (!m_app.DocManager().DoPromptFileName(target, "Save As", false)) return FALSE;
     }
-    if (!OnSaveDocument(target)) return FALSE;
+    if (!SaveTo(target, replace || target == m_pathName)) return FALSE;
     if (replace) {
         SetPathName(target);
         m_stored = true;

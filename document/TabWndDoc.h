@@ -92,7 +92,8 @@ public:
     // first save of a new return asks before replacing a file at its path.
     BOOL DoFileSave();
     // Saves to path, or asks for one when path is empty; with replace the
-    // document takes the new path.
+    // document takes the new path. Without it a copy is written and the
+    // return stays modified against its own file.
     BOOL DoSave(const CString& path, bool replace = true);
     // The "save changes?" question of a modified return: true when the
     // return may close (saved or not wanted), false on Cancel or a failed save.
@@ -102,6 +103,8 @@ public:
     bool HasAmendedSummary() const { return m_return.HasForm(159); }
 
 private:
+    // documentFile: the file is the document's own, so the last-saved copy follows.
+    BOOL SaveTo(const CString& path, bool documentFile);
     bool StoreInto(std::vector<BYTE>& bytes, CString& reason);
     bool SerializeStore(CArchive& ar, CTaxDataYear2004& ret, CPersonalSettings& state);
     bool AskReplace(const CString& path);

@@ -185,6 +185,19 @@ TEST_F(SaveAndCloseTest, TheFirstSaveOfANewReturnAsksBeforeReplacingAFile) {
     EXPECT_EQ(prompt.GetShown().size(), shown);
 }
 
+TEST_F(SaveAndCloseTest, ACopySavedElsewhereLeavesTheReturnModified) {
+    const CString path = SavedThenChanged();
+    const CString copy = app.m_settings.ReturnDir + "/copy.r19";
+    ASSERT_TRUE(doc.DoSave(copy, false));
+    EXPECT_TRUE(Exists(copy));
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_TRUE(doc.IsModified()) << "the return's own file does not hold the change yet";
+    prompt.AnswerButton(IDCANCEL);
+    EXPECT_FALSE(app.CloseReturn()) << "closing still asks";
+    ASSERT_TRUE(doc.DoSave(path, false));
+    EXPECT_FALSE(doc.IsModified()) << "its own path, even without replace";
+}
+
 TEST_F(SaveAndCloseTest, SaveCommitsThePendingEditOfThePage) {
     NewReturn();
     frame.pendingEdit = true;
