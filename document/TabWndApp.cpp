@@ -53,7 +53,8 @@ void CTabWndApp::CreateDocManager(const CString& settingsPath) {
 }
 
 CRegDocMgr& CTabWndApp::DocManager() {
-    if (!m_docMgr) CreateDocManager();
+    // Until start-up makes the real one: remembered for this run only.
+    if (!m_docMgr) CreateDocManager(CString());
     return *m_docMgr;
 }
 

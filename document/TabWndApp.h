@@ -48,7 +48,8 @@ public:
     // details new forms take. Removed again when the application ends.
     void InstallReturnServices();
     // The document manager over the settings file (default: the user's
-    // configuration folder).
+    // configuration folder). Start-up makes it; until then DocManager()
+    // gives one that keeps its memory for the run only (no file).
     CRegDocMgr& DocManager();
     void CreateDocManager(const CString& settingsPath = CRegDocMgr::DefaultSettingsPath());
 
