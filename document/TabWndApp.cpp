@@ -159,7 +159,7 @@ void CTabWndApp::RestoreViewState() {
 void CTabWndApp::OnPreferences() {
     PreferenceAnswers answers;
     answers.settings = m_settings;
-    answers.showFolders = true;
+    answers.showFolders = m_config.isPlatformWindows();  // the platform the program is built for
     if (!GetDocumentDialogs().RunPreferences(answers)) return;
     const CAppSettings& a = answers.settings;
     CAppSettings& s = m_settings;
