@@ -317,6 +317,11 @@ const StringTableEntry kMessages[] = {
     {62852, "The months of bankruptcy in the tax year are fewer than the months entered on Schedule 11."},
     {62853, "This tax return is not eligible for ZEDEV, because the bankruptcy must be filed on paper."},
     {62854, "Form T691 is needed because supporting amounts for minimum tax are entered on form T1. Please add form T691 or confirm the amounts."},
+    {62900, "The field \"%s\" needs a number, such as 1234.56. Nothing was changed."},
+    {62901, "The field \"%s\" needs a whole number. Nothing was changed."},
+    {62902, "The field \"%s\" holds a character (%s) that a tax return cannot keep. Please type it another way; nothing was changed."},
+    {62903, "The field \"%s\" needs a date (YYYY-MM-DD). Nothing was changed."},
+    {62904, "The field \"%s\" is not complete."},
 };
 
 }  // namespace

@@ -90,6 +90,8 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+void AppendUtf8CodePoint(std::string& out, char32_t cp) { appendUtf8(out, cp); }
+
 CString CString::FromUtf8(std::string_view utf8) { return CString(Utf8ToCp1252(utf8)); }
 std::string CString::ToUtf8() const { return Cp1252ToUtf8(m_s); }
 

@@ -109,3 +109,5 @@ struct std::hash<CString> {
 // Windows-1252 <-> UTF-8 for text that does not live in a CString.
 std::string Cp1252ToUtf8(std::string_view cp1252);
 std::string Utf8ToCp1252(std::string_view utf8);
+// Appends one Unicode code point in UTF-8.
+void AppendUtf8CodePoint(std::string& out, char32_t cp);
