@@ -35,3 +35,26 @@ bool CommandRegistry::Dispatch(UINT id) const {
     run();
     return true;
 }
+
+bool CommandRegistry::OnCmdMsg(UINT id) {
+    const Entry* e = Find(id);
+    if (!e || !e->handler) return false;
+    Handler run = e->handler;
+    run();
+    return true;
+}
+
+bool CommandRegistry::OnUpdateCmdUI(CCmdUI& cmdUI) {
+    const Entry* e = Find(cmdUI.m_nID);
+    if (!e || !e->update) return false;
+    const CommandState state = Update(cmdUI.m_nID);
+    cmdUI.Enable(state.enabled);
+    cmdUI.SetCheck(state.checked ? 1 : 0);
+    cmdUI.SetText(state.text.c_str());
+    return true;
+}
+
+bool CommandRegistry::HasCommandHandler(UINT id) const {
+    const Entry* e = Find(id);
+    return e && e->handler;
+}

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/control/CommandTarget.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -19,7 +20,7 @@ struct CommandState {
 
 enum class CommandLevel { Frame = 0, Document = 1, Application = 2 };
 
-class CommandRegistry {
+class CommandRegistry : public ICommandTarget {
 public:
     using Handler = std::function<void()>;
     // Starts from the registered text, enabled; the handler may change it.
@@ -39,6 +40,14 @@ public:
     // True when a handler ran.
     bool Dispatch(UINT id) const;
     bool IsKnown(UINT id) const;
+
+    // The window layer's command binding (CommandBinder) reaches the
+    // registry through these: OnCmdMsg runs the first handler of the id
+    // (the binder has asked the update handler already); OnUpdateCmdUI
+    // applies Update's state when the id has an update handler.
+    bool OnCmdMsg(UINT id) override;
+    bool OnUpdateCmdUI(CCmdUI& cmdUI) override;
+    bool HasCommandHandler(UINT id) const override;
 
 private:
     struct Entry {

@@ -63,6 +63,16 @@ TEST_F(AppCommandsTest, ADisabledCommandIsDroppedAndTheFrameComesFirst) {
     EXPECT_EQ(dialogs.about.title, CString("Pennywhistle for Year 2019"));
     EXPECT_EQ(dialogs.about.versionLine, CString("Release : Apr 15 2020 - 13:11:32"));
 
+    // The window layer's binding sees the same table.
+    ICommandTarget& target = app.Commands();
+    CCmdUI close(ID_CLOSE_RETURN);
+    EXPECT_TRUE(target.OnUpdateCmdUI(close));
+    EXPECT_FALSE(close.IsEnabled());
+    CCmdUI about(ID_APP_ABOUT);
+    EXPECT_FALSE(target.OnUpdateCmdUI(about)) << "no update handler: enabled by its handler";
+    EXPECT_TRUE(target.HasCommandHandler(ID_APP_ABOUT));
+    EXPECT_FALSE(target.HasCommandHandler(1));
+
     EXPECT_TRUE(app.Commands().Dispatch(ID_CHECK_SOFTWARE_UPDATE));
     EXPECT_EQ(prompt.GetShownIds(), std::vector<UINT>{IDS_UPDATE_ONLY_ON_WINDOWS});
 }
