@@ -17,12 +17,14 @@
 
 namespace {
 
+// One application object for the process, never destroyed: tearing it down
+// among the other static objects at exit crashes.
 QApplication& App() {
     static int argc = 1;
     static char name[] = "pw_ui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Where the dialog's picture goes: $PW_GRAB_DIR, else the test temp folder.
