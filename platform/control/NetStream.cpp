@@ -168,10 +168,16 @@ int ConnectTcp(const std::string& host, int port, int timeoutMs, CString& error)
         return -1;
     }
     int code = 0;
-    int fd = -1;
-    for (const addrinfo* ai = list; ai && fd < 0; ai = ai->ai_next) fd = ConnectOne(ai, timeoutMs, code);
+    const int fd = ConnectFirstAnswering(list, timeoutMs, code);
     freeaddrinfo(list);
     if (fd < 0) error = Text("cannot connect to " + host + ":" + service + " (" + Errno(code) + ")");
+    return fd;
+}
+
+int ConnectFirstAnswering(const addrinfo* list, int timeoutMs, int& code) {
+    code = EHOSTUNREACH;
+    int fd = -1;
+    for (const addrinfo* ai = list; ai && fd < 0; ai = ai->ai_next) fd = ConnectOne(ai, timeoutMs, code);
     return fd;
 }
 

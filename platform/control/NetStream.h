@@ -36,6 +36,10 @@ bool SplitHostPort(const char* text, int defaultPort, std::string& host, int& po
 // Connects to the first address of `host` that answers; -1 with `error`
 // set when none does. The socket is blocking, with close-on-exec.
 int ConnectTcp(const std::string& host, int port, int timeoutMs, CString& error);
+// The same over a resolved list: the first address that accepts, else -1
+// (`code` holds the last address's errno value).
+struct addrinfo;
+int ConnectFirstAnswering(const addrinfo* list, int timeoutMs, int& code);
 
 // The shared trust credentials (system store + trust file), loaded once
 // per trust file. Null with `error` set when they cannot be loaded.

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -195,6 +202,43 @@ TEST(TLSW3Client, RefusedConnectionAndBadNames) {
     }
     CMemoryBlock reply;
     EXPECT_FALSE(client.CallSoap("/x", "text/xml", "a", reply));
+}
+
+// Every address is tried in turn: a refused one and one that does not
+// answer before the one that listens.
+TEST(NetStream, ConnectTriesEachAddress) {
+    TestTlsServer server;
+    ASSERT_TRUE(server.Start());
+    int freePort;
+    {
+        TestTlsServer probe;
+        ASSERT_TRUE(probe.Start());
+        freePort = probe.Port();
+    }
+    auto v4 = [](int port) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return a;
+    };
+    sockaddr_in refused = v4(freePort), listening = v4(server.Port());
+    addrinfo second{}, first{};
+    second.ai_family = first.ai_family = AF_INET;
+    second.ai_socktype = first.ai_socktype = SOCK_STREAM;
+    first.ai_addr = reinterpret_cast<sockaddr*>(&refused);
+    first.ai_addrlen = sizeof refused;
+    first.ai_next = &second;
+    second.ai_addr = reinterpret_cast<sockaddr*>(&listening);
+    second.ai_addrlen = sizeof listening;
+    int code = 0;
+    const int fd = ConnectFirstAnswering(&first, 2000, code);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_TRUE(server.WaitForConnections(1));
+    second.ai_addr = reinterpret_cast<sockaddr*>(&refused);
+    EXPECT_EQ(ConnectFirstAnswering(&first, 2000, code), -1);
+    EXPECT_EQ(code, ECONNREFUSED);
 }
 
 TEST(NetStream, SplitHostPort) {
