@@ -28,6 +28,16 @@ const std::string kEnvelope =
     "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
     "<ret>046454286</ret></soapenv:Body></soapenv:Envelope>";
 
+bool LocalhostHasFamily(int family) {
+    addrinfo hints{};
+    hints.ai_family = family;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* list = nullptr;
+    const bool found = getaddrinfo("localhost", "443", &hints, &list) == 0 && list;
+    if (list) freeaddrinfo(list);
+    return found;
+}
+
 struct TransportCase {
     const char* name;
     Reply reply;
@@ -119,6 +129,15 @@ TEST(TLSW3Client, ReachesLocalhostOverIPv4AndIPv6) {
         ASSERT_TRUE(client.CallSoap("/x", "text/xml", "<a/>", reply)) << client.GetLastError().c_str();
         EXPECT_STREQ(reply.GetContent(), "<ok/>");
         EXPECT_EQ(server.Requests().at(0).Header("Host"), server.HostPort());
+        // By name too, where this machine's "localhost" has an address of
+        // that family (the client then tries each address in turn).
+        if (LocalhostHasFamily(ipv6 ? AF_INET6 : AF_INET)) {
+            server.Script(Reply::WithLength(200, "<byname/>"));
+            TLSW3Client byName;
+            ASSERT_TRUE(byName.Connect(server.LocalhostPort().c_str())) << byName.GetLastError().c_str();
+            ASSERT_TRUE(byName.CallSoap("/x", "text/xml", "<a/>", reply)) << byName.GetLastError().c_str();
+            EXPECT_STREQ(reply.GetContent(), "<byname/>");
+        }
     }
 }
 
@@ -169,7 +188,7 @@ TEST(TLSW3Client, TrustTable) {
         EXPECT_FALSE(form.Connect(server.HostPort().c_str()));
         form.AddPostArgument("msg", "secret");
         EXPECT_FALSE(form.Request("/fileupload.php", W3Client::reqPostMultipartsFormdata));
-        ASSERT_TRUE(server.WaitForConnections(3));
+        ASSERT_TRUE(server.WaitForConnections(4));
         EXPECT_EQ(server.HandshakeCount(), 0);
         EXPECT_EQ(server.ApplicationBytes(), 0u);
         EXPECT_TRUE(server.Requests().empty());
