@@ -88,6 +88,7 @@ TEST(TLSW3Client, TransportTable) {
         EXPECT_EQ(r.target, "/ebci/pfeo/ws/services/EolService");
         EXPECT_EQ(r.version, "HTTP/1.1");
         EXPECT_EQ(r.Header("Host"), server.LocalhostPort());
+        EXPECT_EQ(r.serverName, "localhost");
         EXPECT_EQ(r.Header("Content-Type"), "text/xml");
         EXPECT_EQ(r.Header("SOAPAction"), "\"urn:fileReturn\"");
         EXPECT_EQ(r.Header("Connection"), "close");
@@ -129,6 +130,7 @@ TEST(TLSW3Client, ReachesLocalhostOverIPv4AndIPv6) {
         ASSERT_TRUE(client.CallSoap("/x", "text/xml", "<a/>", reply)) << client.GetLastError().c_str();
         EXPECT_STREQ(reply.GetContent(), "<ok/>");
         EXPECT_EQ(server.Requests().at(0).Header("Host"), server.HostPort());
+        EXPECT_EQ(server.Requests().at(0).serverName, "");  // no server name for an address
         // By name too, where this machine's "localhost" has an address of
         // that family (the client then tries each address in turn).
         if (LocalhostHasFamily(ipv6 ? AF_INET6 : AF_INET)) {

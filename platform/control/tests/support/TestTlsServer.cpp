@@ -354,6 +354,13 @@ void TestTlsServer::Serve(int fd) {
 
     if (reply.readRequest) {
         RecordedRequest request;
+        if (session) {
+            char name[256];
+            size_t nameSize = sizeof name;
+            unsigned type = 0;
+            if (gnutls_server_name_get(session, name, &nameSize, &type, 0) == 0 && type == GNUTLS_NAME_DNS)
+                request.serverName.assign(name, strnlen(name, sizeof name));
+        }
         size_t headEnd = std::string::npos;
         size_t bodyLength = 0;
         char buffer[16384];

@@ -63,6 +63,7 @@ struct RecordedRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::string raw;  // every byte received on the connection
+    std::string serverName;  // the name the client asked for in the handshake (SNI), "" for none
     // The last value of a header (case-insensitive name); "" when absent.
     std::string Header(const std::string& name) const;
     bool HasHeader(const std::string& name) const;
