@@ -183,7 +183,9 @@ int ConnectFirstAnswering(const addrinfo* list, int timeoutMs, int& code) {
 
 gnutls_certificate_credentials_t GetTlsTrustCredentials(CString& error) {
     static std::mutex mutex;
-    static std::map<std::string, TrustEntry> cache;  // kept for the life of the process
+    // Kept for the life of the process (never destroyed, so sessions that
+    // run while the process ends still find their credentials).
+    static auto& cache = *new std::map<std::string, TrustEntry>;
     const std::string file = GetTlsTrustFile().ToUtf8();
     std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(file);

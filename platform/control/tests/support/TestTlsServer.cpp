@@ -106,6 +106,7 @@ struct TestPki {
             gnutls_x509_crt_t chain[1] = {leaves[i].crt};
             Check(gnutls_certificate_set_x509_key(credentials[i], chain, 1, leaves[i].key), "server key");
         }
+        for (const KeyAndCert& leaf : leaves) Free(leaf);  // the credentials hold copies
         gnutls_datum_t pem{};
         Check(gnutls_x509_crt_export2(authority.crt, GNUTLS_X509_FMT_PEM, &pem), "export");
         char path[] = "/tmp/pw-test-authority-XXXXXX";
@@ -117,7 +118,16 @@ struct TestPki {
         if (written != static_cast<ssize_t>(pem.size)) throw std::runtime_error("cannot write the test authority file");
         authorityFile = path;
     }
-    ~TestPki() { std::remove(authorityFile.c_str()); }
+    ~TestPki() {
+        std::remove(authorityFile.c_str());
+        for (gnutls_certificate_credentials_t c : credentials) gnutls_certificate_free_credentials(c);
+        Free(authority);
+        Free(otherAuthority);
+    }
+    static void Free(const KeyAndCert& kc) {
+        gnutls_x509_crt_deinit(kc.crt);
+        gnutls_x509_privkey_deinit(kc.key);
+    }
 };
 
 TestPki& Pki() {
