@@ -76,8 +76,11 @@ CArchive& CArchive::operator>>(CString& s) {
 }
 
 CArchive& CArchive::operator<<(const COleDateTime& d) {
-    const DATE value = d.m_status == COleDateTime::valid ? d.m_dt : 0.0;
-    return *this << static_cast<LONG>(d.m_status) << value;
+    // What the reader would take for invalid is written as invalid.
+    LONG status = d.m_status;
+    if (status == COleDateTime::valid && !IsInDateRange(d.m_dt)) status = COleDateTime::invalid;
+    const DATE value = status == COleDateTime::valid ? d.m_dt : 0.0;
+    return *this << status << value;
 }
 
 CArchive& CArchive::operator>>(COleDateTime& d) {
