@@ -236,6 +236,9 @@ private:
     BYTE m_currentPerson = 0;
 
     void SetCoupledFlags();
+    // After a load that gave entries new ids: links between the two
+    // persons that named an old id name the new one.
+    void RelinkRenumberedEntries();
 };
 
 // Gives the record 12 slots, keeping the dependants it already holds.
