@@ -68,17 +68,16 @@ public:
 
 private:
     CFieldForm* FindOwnForm(int formType) const;
+    bool IsResidentT1(CTaxData_Form* t1) const;
     void ReadT1(const CFieldForm& t1, CTaxData_Form* sch9);
     void FillTaxForm() const;
     bool SetInputAmount(int fieldCode, double value);
     bool GetInputAmount(int fieldCode, double* value) const;
-    bool SetContribution(int index, double value);
 
     const ProvinceTableRow& m_province;
     ProvincialFigures m_figures;
     ProvincialTaxInput m_input;
     ProvincialTaxResult m_result;
-    double m_contributions[4] = {};  // lines 30800, 31000, 31200, 31217
     double m_tuitionCarryForward = 0;
     CFieldForm* m_wizardData = nullptr;     // owned
     std::set<CTaxData_Form*> m_forms;       // made here, owned by the person
