@@ -176,19 +176,35 @@ void ProvincialTaxModule::StartCalculation(bool wizardDataChanged, int changedTy
     if (CFieldForm* form = FindOwnForm(m_province.form428))
         form->SetLineAmount(42800, 0.0);
 }
-void ProvincialTaxModule::CalculateAfterFederalTax(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                                   CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                                   ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*)
+// After federal tax the provincial tuition form's claim is brought up to
+// date (carried forward plus this year), so that the federal Schedule 11
+// and the checks see the amount the provincial step will credit.
+void ProvincialTaxModule::CalculateAfterFederalTax(const ProvincialCalcRequest&)
 {
+    UpdateTuitionClaim();
+}
+
+// The provincial tuition claimed: carried forward plus this year's (0
+// without a tuition form).
+double ProvincialTaxModule::UpdateTuitionClaim() const
+{
+    CFieldForm* tuition = FindOwnForm(m_province.tuitionForm);
+    if (!tuition)
+        return 0.0;
+    tuition->SetAmount(ProvTuitionF::Claimed, tuition->GetAmount(ProvTuitionF::CarriedForward) +
+                                                  tuition->GetAmount(ProvTuitionF::ThisYear));
+    return tuition->GetAmount(ProvTuitionF::Claimed);
 }
 // The province's tax goes into line 42800 (which the host cleared): all of
 // it for a resident with income here only, the allocated share when the
 // T2203 allocates business income to several jurisdictions.
-void ProvincialTaxModule::CalculateProvincialPart1(CTaxData_Form* t1Form, CTaxData_Form* t2203, CTaxData_Form*,
-                                                   CTaxData_Form*, CTaxData_Form* sch9, CTaxData_Form*,
-                                                   ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*,
-                                                   CTaxData_Form*)
+void ProvincialTaxModule::CalculateProvincialPart1(const ProvincialCalcRequest& request)
 {
+    CTaxData_Form* t1Form = request.t1;
+    CTaxData_Form* t2203 = request.t2203;
+    CTaxData_Form* sch9 = request.sch9;
+    if (request.sch5)
+        m_sch5 = request.sch5;
     auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
     if (!t1 || !t1->HasField(T1F::Province))
         return;
@@ -256,12 +272,7 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     in.familyIncomeAdditions = Line(t1, 21300) + (in.hasSpouse ? Amount(t1, T1F::SpouseUCCBRepayment) : 0.0);
     in.familyIncomeDeductions =
         Line(t1, 11700) + Line(t1, 12500) + (in.hasSpouse ? Amount(t1, T1F::SpouseUCCB) : 0.0);
-    in.tuitionAmount = 0;
-    if (CFieldForm* tuition = FindOwnForm(m_province.tuitionForm)) {
-        tuition->SetAmount(ProvTuitionF::Claimed, tuition->GetAmount(ProvTuitionF::CarriedForward) +
-                                                      tuition->GetAmount(ProvTuitionF::ThisYear));
-        in.tuitionAmount = tuition->GetAmount(ProvTuitionF::Claimed);
-    }
+    in.tuitionAmount = UpdateTuitionClaim();
     CFieldForm* transfer = FindOwnForm(m_province.transferForm);
     in.transferFromSpouse = transfer ? transfer->GetAmount(kProvTransferFromSpouse) : 0.0;
     in.dependentChildren = m_depInfo ? m_depInfo->GetDepChildrenNumberBetweenAges(0, 18) : 0;

@@ -103,10 +103,7 @@ TEST_F(ProvincialDuties, SummaryBlockCarriesTheProvincialSteps)
     ASSERT_TRUE(LoadResidentModule(host, 9));
     TaxData_T1New t1;
     MakeResident(t1, 9, 60000);
-    ProvincialForeignTaxForms t2209s;
-    host.SetTaxFormInfo(&t1, nullptr);
-    host.CalculateProvincialPart1(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, t2209s, nullptr, nullptr,
-                                  nullptr);
+    RunProvincialSteps(host, t1);
     TaxData_T1KSNew summary;
     host.FillSummaryFormAmounts(&summary, nullptr, nullptr, nullptr);
     EXPECT_EQ(summary.GetInt(T1KSF::ProvincialSelector), 9);

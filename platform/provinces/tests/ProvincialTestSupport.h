@@ -34,6 +34,11 @@ inline void RunProvincialSteps(CMultiProvsTaxMgr& host, TaxData_T1New& t1, CTaxD
 {
     ProvincialForeignTaxForms t2209s;
     host.SetTaxFormInfo(&t1, sch5);
-    host.CalculateProvincialPart1(&t1, nullptr, nullptr, nullptr, sch9, nullptr, t2209s, nullptr, nullptr, nullptr);
+    ProvincialCalcRequest request;
+    request.t1 = &t1;
+    request.sch5 = sch5;
+    request.sch9 = sch9;
+    request.t2209s = &t2209s;
+    host.CalculateProvincialPart1(request);
     host.CalculateProvincialPart2(&t1, nullptr, sch5, t2209s);
 }
