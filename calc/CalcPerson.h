@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "calc/StageSlipTotals.h"
+#include "model/SlipsTotal.h"
 #include "platform/forms/CTaxData_Form.h"
 
 struct _DependantInfoStruct;
@@ -31,8 +31,9 @@ public:
     virtual std::vector<CTaxData_Form*> WizardData() = 0;
     virtual _DependantInfoStruct* GetDepInfo() = 0;
 
-    // Builds the slip totals afresh (the totalling may create forms).
-    virtual void CalculateSlipTotals(StageSlipTotals& totals) = 0;
+    // Builds the slip totals on a fresh record (the totalling may create
+    // forms; their types are appended to createdForms).
+    virtual void CalculateSlipTotals(STRUCT_SLIPS_TOTAL& totals, std::vector<int>& createdForms) = 0;
     // Pushes changed wizard data into the forms.
     virtual void WizardDataToForms(int changedType) = 0;
     // The section 216 return's own calculation.

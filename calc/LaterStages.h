@@ -49,7 +49,7 @@ private:
     void MovingAndExplorationExpenses();
     void EmploymentExpenses();
     void EmploymentInsuranceOnSelfEmployment();
-    void CPPContributions(const StageSlipTotals& totals);
+    void CPPContributions(const STRUCT_SLIPS_TOTAL& totals);
     void SplitIncomeAndForeignPlans();
     void ChildCareAndNetIncome();
     void TaxableIncomeDeductions();

@@ -73,13 +73,9 @@ std::vector<CTaxData_Form*> PersonCalcAdapter::WizardData() {
 
 _DependantInfoStruct* PersonCalcAdapter::GetDepInfo() { return m_person.GetDepInfo(); }
 
-void PersonCalcAdapter::CalculateSlipTotals(StageSlipTotals& totals) {
-    STRUCT_SLIPS_TOTAL slipTotals;
-    std::vector<int> created;
-    m_person.CalculateSlipsTotal(slipTotals, created);
-    totals = StageSlipTotals{};
-    StageTotalsFromSlipTotals(slipTotals, totals);
-    totals.createdForms = created;
+void PersonCalcAdapter::CalculateSlipTotals(STRUCT_SLIPS_TOTAL& totals, std::vector<int>& createdForms) {
+    totals = STRUCT_SLIPS_TOTAL{};
+    m_person.CalculateSlipsTotal(totals, createdForms);
 }
 
 void PersonCalcAdapter::WizardDataToForms(int) { m_person.GetProvsTaxMgr().WizardDataToForms(); }
@@ -103,65 +99,4 @@ int CalculatePersonStage(CIndividualTaxData2004& person, bool wizardDataChanged,
     PersonCalcAdapter adapter(person);
     CStagedCalculation calculation(adapter, PlainFormMethodCalls(), GetCalcEnvironment());
     return calculation.CalculateStage(wizardDataChanged, changedType, stage, isSpouse);
-}
-
-void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& out) {
-    out.t4Box14 = in.t4Box14;
-    out.t4Box14Quebec = in.t4Box14Quebec;
-    out.t4Box16 = in.t4Box16;
-    out.t4Box17 = in.t4Box17;
-    out.t4Box18 = in.t4Box18;
-    out.t4Box20 = in.t4Box20;
-    out.t4Box22 = in.t4Box22;
-    out.t4Box24 = in.t4Box24;
-    out.t4Box26QuebecNoCpp = in.t4Box26QuebecNoCpp;
-    out.t4Box26Others = in.t4Box26Others;
-    out.t4Box42 = in.t4Box42;
-    out.t4Box44 = in.t4Box44;
-    out.t4Box52 = in.t4Box52;
-    out.t4Box55 = in.t4Box55;
-    out.t4Box71 = in.t4Box71;
-    out.t4Box31 = in.t4Amount2;
-    out.t4Box32 = in.t4Amount3;
-    for (int i = 0; i < 3; ++i)
-        out.t4EmploymentCodeSeen[i] = in.t4IncomeKindSeen[i] != 0;
-    out.t4SlipCount = in.GetT4SlipCount();
-    out.t4SlipCountWithCPP = in.GetT4SlipCountWithCPP();
-    out.t4CppExemptOthers = in.t4CppExemptAmongOthers != 0;
-    out.t4CppExemptQuebecNoCpp = in.t4CppExemptAmongQuebecNoCpp != 0;
-    out.t4AllEiExempt = in.t4AllEiExempt != 0;
-
-    out.t4aBox34 = in.t4aBox34;
-    out.t4apBox20 = in.t4apBox20LessBox18;
-    out.t4apExempt = in.t4apBox20Exempt;
-    out.t4apMonthsGreatest = in.t4apMaxBox23;
-    out.t4apMonthsExcluded = in.t4apMaxBox21;
-    out.t4aoasBox18 = in.t4aoasBox[0];
-    out.t4eBox14 = in.t4eBox14LessBox18;
-    out.t4rspIncome = in.t4rspBox16Flag1 + in.t4rspBox16Others + in.t4rspBox18 + in.t4rspBox20 + in.t4rspBox22 +
-                      in.t4rspBox26 + in.t4rspBox34;
-    out.t5Interest = in.t5Rep[1];
-    out.t5TaxableDividends = in.t5After11 + in.t5After25;
-    // Box 22 of the T4A, T4E, T4A(OAS) and T4A(P), box 30 of the T4RSP,
-    // box 28 of the T4RIF.
-    out.taxWithheldOthers =
-        in.t4aBox22 + in.t4eBox22 + in.t4aoasBox[4] + in.t4apBox22 + in.t4rspBox30 + in.t4rifBox28;
-    out.partnershipTotals[0] = in.t5013A;
-    out.partnershipTotals[1] = in.t5013B;
-    out.partnershipTotals[2] = in.t5013C;
-    out.partnershipTotals[3] = in.t5013D;
-    out.pensionSenior = in.t4aBox16 + in.t4aBox24Senior + in.t4rifBox16Senior + in.t4rifBox20Senior;
-    out.pensionOther = in.t4aBox24Other + in.t4rifBox16Other + in.t4rifBox20Other;
-    out.rrspContributions[1] = in.prppAmount[0];
-    out.spousalRrspIncome = in.t4rspBox24Set;
-    out.tuitionFees[0] = in.t2202FeesPartTime;
-    out.tuitionFees[1] = in.t2202FeesOther;
-    for (int i = 0; i < 4; ++i) {
-        out.tuitionMonths[0] += in.t2202PartTimeMonths[i];
-        out.tuitionMonths[1] += in.t2202FullTimeMonths[i];
-    }
-    out.t3DeathBenefits = in.t3Rep[5];
-    out.donations = in.t4Box46 + in.t4aBox46;
-    out.t4aPension = in.t4aBox16;
-    out.t4arcaPayments = in.t4arcaAmount[0];
 }

@@ -20,7 +20,7 @@ public:
     std::vector<CTaxData_Form*> Notes() override;
     std::vector<CTaxData_Form*> WizardData() override;
     _DependantInfoStruct* GetDepInfo() override;
-    void CalculateSlipTotals(StageSlipTotals& totals) override;
+    void CalculateSlipTotals(STRUCT_SLIPS_TOTAL& totals, std::vector<int>& createdForms) override;
     void WizardDataToForms(int changedType) override;
     void CalculateNonResident(bool wizardDataChanged, int changedType) override;
     void ProvincesSetTaxFormInfo(CTaxData_Form* t1, CTaxData_Form* sch5) override;
@@ -53,5 +53,3 @@ private:
 int CalculatePersonStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
                          bool isSpouse);
 
-// What stage 1 posts, taken from the person's slip totals.
-void StageTotalsFromSlipTotals(const STRUCT_SLIPS_TOTAL& in, StageSlipTotals& out);

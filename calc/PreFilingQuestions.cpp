@@ -96,13 +96,13 @@ int ConfirmPersonBeforeFiling(const PersonReturnView& person, BYTE flags) {
         if (IsPresent(LineAmount(t1, 20700)) && Absent(LineAmount(t1, 20600)) && !Ask(54090))
             return 0;
         if (IsPresent(LineAmount(t1, 11500)) &&
-            person.GetSlipCount(VS_T4AP) + person.GetSlipCount(VS_T4AOAS) > 0 && !Ask(54168))
+            person.GetSlipCount(kSlipT4AP) + person.GetSlipCount(kSlipT4AOAS) > 0 && !Ask(54168))
             return 0;
-        const CTaxData_Form* t936 = person.GetForm(VF_T936);
+        const CTaxData_Form* t936 = person.GetForm(kFormT936);
         if (t936 && IsPresent(FieldNumber(t936, VFN::T936CapitalLoss)) && Absent(LineAmount(t1, 25300)) &&
             !Ask(54091))
             return 0;
-        if (t1->HasSpouse() && !person.HasForm(VF_Sch2) && !Ask(54111))
+        if (t1->HasSpouse() && !person.HasForm(kFormSch2) && !Ask(54111))
             return 0;
     }
 
@@ -110,16 +110,16 @@ int ConfirmPersonBeforeFiling(const PersonReturnView& person, BYTE flags) {
         if (form->Warning() == 0)
             return 0;
 
-    if (!person.HasForm(VF_Sch6) && person.eligibleForCWB && !Ask(60052))
+    if (!person.HasForm(kFormSch6) && person.eligibleForCWB && !Ask(60052))
         return 0;
     if (t1) {
-        if (const CTaxData_Form* sch7 = person.GetForm(VF_Sch7)) {
+        if (const CTaxData_Form* sch7 = person.GetForm(kFormSch7)) {
             if (Absent(FieldNumber(sch7, VFN::Sch7HBPRepayment)) && Absent(FieldNumber(sch7, VFN::Sch7LLPRepayment)) &&
                 Absent(FieldNumber(t1, VFN::T1HBPRepayment)) && Absent(FieldNumber(t1, VFN::T1LLPRepayment)) &&
                 !Ask(62063))
                 return 0;
         }
-        if (!person.HasForm(VF_T691)) {
+        if (!person.HasForm(kFormT691)) {
             bool minimumTaxSupport = false;
             for (int line : {VFL::Supporting67820, VFL::Supporting6783, VFL::Supporting6784, VFL::Supporting6786})
                 minimumTaxSupport = minimumTaxSupport || IsPresent(LineAmount(t1, line));
@@ -129,11 +129,11 @@ int ConfirmPersonBeforeFiling(const PersonReturnView& person, BYTE flags) {
     }
     if (person.provincialConfirm && !person.provincialConfirm())
         return 0;
-    if (t1 && !person.HasForm(VF_Sch14) && t1->isEligibleForSch14()) {
+    if (t1 && !person.HasForm(kFormSch14) && t1->isEligibleForSch14()) {
         if (!Ask(t1->HasSpouse() ? 54133 : 54124))
             return 0;
     }
-    if (auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(person.GetForm(VF_CPT20));
+    if (auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(person.GetForm(kFormCPT20));
         cpt20 && !cpt20->hadElectedIncomeToPayCPP() && !Ask(54132))
         return 0;
     if (person.totals.t1204Count >= 1 && !Ask(54072))

@@ -19,7 +19,7 @@ constexpr DWORD kT776CarryIn = 4, kT776CarryOut = 5, kT776Net = 9946, kT776Owner
 }  // namespace
 
 void CalculateSection216Return(CalcPerson& person, FormMethodCalls& calls) {
-    auto* t1159 = dynamic_cast<TaxData_T1159*>(person.GetForm(T1159, false));
+    auto* t1159 = dynamic_cast<TaxData_T1159*>(person.GetForm(kFormT1159, false));
     double carry = t1159 ? t1159->GetAmount(kT1159CarryTotal) : 0.0;
     // The totals are rebuilt from the statements there are now: a return
     // whose last statement was removed keeps no rental income.
@@ -33,7 +33,7 @@ void CalculateSection216Return(CalcPerson& person, FormMethodCalls& calls) {
         owner += " ";
         owner += t1159->GetText(kT1159LastName);
     }
-    for (CTaxData_Form* form : person.FormsOfType(T776)) {
+    for (CTaxData_Form* form : person.FormsOfType(kFormT776)) {
         auto* t776 = dynamic_cast<CTaxData_T776*>(form);
         if (!t776)
             continue;
@@ -53,7 +53,7 @@ void CalculateSection216Return(CalcPerson& person, FormMethodCalls& calls) {
 }
 
 void GetIncomeThresholds(CalcPerson& person, std::vector<double>& thresholds) {
-    if (auto* t1 = dynamic_cast<TaxData_T1New*>(person.GetForm(T1, false)))
+    if (auto* t1 = dynamic_cast<TaxData_T1New*>(person.GetForm(kFormT1, false)))
         t1->GetIncomeThresholds(thresholds);
     person.ProvincesGetIncomeThresholds(thresholds);
 }

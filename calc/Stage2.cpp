@@ -61,15 +61,16 @@ void CLaterStages::Stage2() {
                      T1F::ForeignPlanDeduction})
         t1.SetAmount(id, 0);
 
-    StageSlipTotals totals;
-    m_person.CalculateSlipTotals(totals);
+    STRUCT_SLIPS_TOTAL totals;
+    std::vector<int> createdForms;
+    m_person.CalculateSlipTotals(totals, createdForms);
     Run(&t1, "TaxData_T1New::CalculateTotalIncome", [](TaxData_T1New& f) { f.CalculateTotalIncome(true); });
 
     RRSPAndDisabilitySupports();
     MovingAndExplorationExpenses();
     // Exempt income of the slips (employment and CPP benefits); the
     // employment expenses start again from 0.
-    t1.SetAmount(T1C::ExemptIncomeTotal, totals.t4Box71 + totals.t4apExempt);
+    t1.SetAmount(T1C::ExemptIncomeTotal, totals.t4Box71 + totals.t4apBox20Exempt);
     t1.SetAmount(22900, 0);
     EmploymentExpenses();
     EmploymentInsuranceOnSelfEmployment();
@@ -82,7 +83,7 @@ void CLaterStages::Stage2() {
 
 void CLaterStages::RRSPAndDisabilitySupports() {
     TaxData_T1New& t1 = m_t1;
-    auto* sch7 = Find<TaxData_Sch7>(Sch7);
+    auto* sch7 = Find<TaxData_Sch7>(kFormSch7);
     if (sch7) {
         constexpr DWORD kEarnedIncome = 3;
         sch7->SetAmount(kEarnedIncome, t1.GetAmount(10100));
@@ -90,7 +91,7 @@ void CLaterStages::RRSPAndDisabilitySupports() {
     }
     SetFromForm(t1, 20800, sch7, sch7 ? sch7->GetAmount(24700) : 0.0);
 
-    auto* t929 = Find<TaxData_T929New>(T929);
+    auto* t929 = Find<TaxData_T929New>(kFormT929);
     if (t929) {
         constexpr DWORD kEarnedIncome = 2;
         t929->SetAmount(kEarnedIncome, t1.GetAmount(10100) + t1.GetAmount(10400) +
@@ -105,7 +106,7 @@ void CLaterStages::MovingAndExplorationExpenses() {
     TaxData_T1New& t1 = m_t1;
     // Moving expenses start from what an older return carried forward.
     t1.SetAmount(21900, t1.GetAmount(T1F::CarriedMoving));
-    for (CTaxData_Form* f : m_person.FormsOfType(T1M)) {
+    for (CTaxData_Form* f : m_person.FormsOfType(kFormT1M)) {
         auto* t1m = dynamic_cast<CTaxData_T1M*>(f);
         if (!t1m)
             continue;
@@ -120,10 +121,10 @@ void CLaterStages::MovingAndExplorationExpenses() {
 
     // The credit T1229 hands to T2038 starts again from 0.
     constexpr DWORD kT2038FromT1229 = 10;
-    auto* t2038 = Find<TaxData_T2038New>(T2038);
+    auto* t2038 = Find<TaxData_T2038New>(kFormT2038);
     if (t2038)
         SetIfCarried(*t2038, kT2038FromT1229, 0);
-    auto* t1229 = Find<CTaxData_T1229>(T1229);
+    auto* t1229 = Find<CTaxData_T1229>(kFormT1229);
     if (t1229) {
         constexpr DWORD kDeduction = 2, kCredit = 3, kOther = 4;
         Run(t1229, "CTaxData_T1229::Calculate01", [](CTaxData_T1229& f) { f.Calculate01(); });
@@ -138,14 +139,14 @@ void CLaterStages::MovingAndExplorationExpenses() {
 
 void CLaterStages::EmploymentExpenses() {
     TaxData_T1New& t1 = m_t1;
-    for (CTaxData_Form* f : m_person.FormsOfType(T777)) {
+    for (CTaxData_Form* f : m_person.FormsOfType(kFormT777)) {
         auto* t777 = dynamic_cast<TaxData_T777New*>(f);
         if (!t777)
             continue;
         Run(t777, "TaxData_T777New::Calculate01", [](TaxData_T777New& m) { m.Calculate01(); });
         t1.AddAmount(22900, t777->GetAmount(9368));
     }
-    for (CTaxData_Form* f : m_person.FormsOfType(TL2)) {
+    for (CTaxData_Form* f : m_person.FormsOfType(kFormTL2)) {
         auto* tl2 = dynamic_cast<TaxData_TL2_New*>(f);
         if (!tl2)
             continue;
@@ -156,14 +157,14 @@ void CLaterStages::EmploymentExpenses() {
         constexpr DWORD kTotal = 7;
         t1.AddAmount(22900, tl2->GetAmount(kTotal));
     }
-    if (auto* rc359 = Find<TaxData_RC359>(RC359)) {
+    if (auto* rc359 = Find<TaxData_RC359>(kFormRC359)) {
         constexpr DWORD kProvince = 1, kResult1 = 2, kResult2 = 3;
         rc359->SetInt(kProvince, m_person.GetProvince());
         Run(rc359, "TaxData_RC359::Calculate01", [](TaxData_RC359& f) { f.Calculate01(); });
         t1.AddAmount(22900, rc359->GetAmount(kResult1));
         t1.AddAmount(T1C::ResourceDeductions, rc359->GetAmount(kResult2));
     }
-    auto* t1223 = Find<CTaxData_T1223>(T1223);
+    auto* t1223 = Find<CTaxData_T1223>(kFormT1223);
     if (t1223) {
         CString address;
         t1.GetFullAddressWithoutPostcode(0, address);
@@ -179,8 +180,8 @@ void CLaterStages::EmploymentExpenses() {
 
 void CLaterStages::EmploymentInsuranceOnSelfEmployment() {
     TaxData_T1New& t1 = m_t1;
-    auto* sch13 = Find<TaxData_Sch13>(Sch13);
-    auto* t2204 = Find<TaxData_T2204_New>(T2204);
+    auto* sch13 = Find<TaxData_Sch13>(kFormSch13);
+    auto* t2204 = Find<TaxData_T2204_New>(kFormT2204);
     constexpr DWORD kT2204OwnSetting = 1, kT2204SelfEmployment = 2, kT2204Sch13 = 3;
     if (sch13) {
         constexpr DWORD kSelfEmployment = 1, kOther = 2;
@@ -206,15 +207,15 @@ void CLaterStages::EmploymentInsuranceOnSelfEmployment() {
     }
 }
 
-void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
+void CLaterStages::CPPContributions(const STRUCT_SLIPS_TOTAL& totals) {
     TaxData_T1New& t1 = m_t1;
     const int province = m_person.GetProvince();
     double a = 0, b = 0;
     t1.getSelfEmploymentIncomeForCPP(a, b);
 
-    auto* sch8 = Find<TaxData_Sch8_14>(Sch8);
-    auto* rc381 = Find<TaxData_RC381>(RC381);
-    auto* cpt20 = Find<TaxData_CPT20_New>(CPT20);
+    auto* sch8 = Find<TaxData_Sch8_14>(kFormSch8);
+    auto* rc381 = Find<TaxData_RC381>(kFormRC381);
+    auto* cpt20 = Find<TaxData_CPT20_New>(kFormCPT20);
     constexpr DWORD kCpt20CPPForm = 3;
     if (cpt20) {
         constexpr DWORD kSetting = 8;  // the CPP form's own setting (field 372)
@@ -223,8 +224,8 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
         Run(cpt20, "TaxData_CPT20_New::Calculate", [](TaxData_CPT20_New& f) { f.Calculate(); });
     }
 
-    const int excluded = static_cast<int>(totals.t4apMonthsExcluded);
-    const int greatest = static_cast<int>(totals.t4apMonthsGreatest);
+    const int excluded = static_cast<int>(totals.t4apMaxBox21);
+    const int greatest = static_cast<int>(totals.t4apMaxBox23);
     int months = GetCPPMonths(t1, greatest, excluded);
     const int months18 = GetCPPMonthsFromAge18(t1, greatest, excluded);
     t1.SetInt(T1F::CPPMonths, months);
@@ -282,7 +283,7 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
         Run(sch8, "TaxData_Sch8_14::Calculate01", [](TaxData_Sch8_14& f) { f.Calculate01(); });
     }
 
-    auto* t2204 = Find<TaxData_T2204_New>(T2204);
+    auto* t2204 = Find<TaxData_T2204_New>(kFormT2204);
     if (t2204) {
         Run(t2204, "TaxData_T2204_New::Calculate", [](TaxData_T2204_New& f) { f.Calculate(); });
         constexpr DWORD kPremiumsPayable = 6;
@@ -318,7 +319,7 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
 
     t1.SetFlag(T1F::CPPNotQPP, !(calc::IsPositive(t1.GetAmount(T1C::T4QPPTotal)) || province == kQuebec));
 
-    if (auto* t1229 = Find<CTaxData_T1229>(T1229)) {
+    if (auto* t1229 = Find<CTaxData_T1229>(kFormT1229)) {
         t1.AddAmount(T1C::ResourceDeductions, t1229->GetAmount(2));
         t1.AddAmount(T1C::ResourceCredits, t1229->GetAmount(3));
     }
@@ -327,7 +328,7 @@ void CLaterStages::CPPContributions(const StageSlipTotals& totals) {
 
 void CLaterStages::SplitIncomeAndForeignPlans() {
     TaxData_T1New& t1 = m_t1;
-    auto* t1206 = Find<TaxData_T1206New>(T1206);
+    auto* t1206 = Find<TaxData_T1206New>(kFormT1206);
     if (t1206) {
         constexpr DWORD kAmount1 = 2, kAmount2 = 3, kAmount3 = 4;
         t1206->SetAmount(kAmount1, t1.GetAmount(12000));
@@ -347,22 +348,22 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
     t1.SetAmount(T1C::SplitIncomeSum, s1 + s2);
     t1.SetAmount(T1C::SplitIncomeGrossUp, div(s2 * 0.33, 0.15, 0));
 
-    if (auto* t746 = Find<TaxData_T746New>(T746)) {
+    if (auto* t746 = Find<TaxData_T746New>(kFormT746)) {
         Run(t746, "TaxData_T746New::Calculate01", [](TaxData_T746New& f) { f.Calculate01(); });
         t1.AddAmount(T1C::FormDeductions, t746->GetAmount(2));
     }
     constexpr DWORD kDeduction = 2;
-    if (auto* rc267 = Find<TaxData_RC267New>(RC267)) {
+    if (auto* rc267 = Find<TaxData_RC267New>(kFormRC267)) {
         Run(rc267, "TaxData_RC267New::Calculate", [](TaxData_RC267New& f) { f.Calculate(); });
         t1.AddAmount(T1F::ForeignPlanDeduction, rc267->GetAmount(kDeduction));
     }
-    if (auto* rc268 = Find<TaxData_RC268New>(RC268)) {
-        auto* sch7 = Find<TaxData_Sch7>(Sch7);
+    if (auto* rc268 = Find<TaxData_RC268New>(kFormRC268)) {
+        auto* sch7 = Find<TaxData_Sch7>(kFormSch7);
         SetIfCarried(*rc268, 3, sch7 ? sch7->GetAmount(24700) : 0.0);
         Run(rc268, "TaxData_RC268New::Calculate", [](TaxData_RC268New& f) { f.Calculate(); });
         t1.AddAmount(T1F::ForeignPlanDeduction, rc268->GetAmount(kDeduction));
     }
-    if (auto* rc269 = Find<TaxData_RC269>(RC269)) {
+    if (auto* rc269 = Find<TaxData_RC269>(kFormRC269)) {
         Run(rc269, "TaxData_RC269::Calculate01", [](TaxData_RC269& f) { f.Calculate01(); });
         t1.AddAmount(T1F::ForeignPlanDeduction, rc269->GetAmount(kDeduction));
     }
@@ -371,7 +372,7 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
 
 void CLaterStages::ChildCareAndNetIncome() {
     TaxData_T1New& t1 = m_t1;
-    auto* t778 = Find<TaxData_T778New>(T778);
+    auto* t778 = Find<TaxData_T778New>(kFormT778);
     if (t778) {
         constexpr DWORD kEarnedIncome = 5, kIncome = 6;
         t778->SetAmount(kIncome, t1.GetAmount(23400) + t1.GetAmount(21400));
@@ -389,17 +390,17 @@ void CLaterStages::ChildCareAndNetIncome() {
 
 void CLaterStages::TaxableIncomeDeductions() {
     TaxData_T1New& t1 = m_t1;
-    if (auto* t936 = Find<TaxData_T936New>(T936)) {
+    if (auto* t936 = Find<TaxData_T936New>(kFormT936)) {
         // The form's table carries only its balances; the investment
         // income and loss amounts join as it comes to carry them.
         Run(t936, "TaxData_T936New::Calculate01", [](TaxData_T936New& f) { f.Calculate01(); });
     }
-    auto* t657 = Find<TaxData_T657New>(T657);
+    auto* t657 = Find<TaxData_T657New>(kFormT657);
     if (t657)
         Run(t657, "TaxData_T657New::Calculate01", [](TaxData_T657New& f) { f.Calculate01(); });
     SetFromForm(t1, 25400, t657, t657 ? t657->GetAmount(25400) : 0.0);
 
-    auto* t2222 = Find<CTaxData_T2222>(T2222);
+    auto* t2222 = Find<CTaxData_T2222>(kFormT2222);
     if (t2222)
         Run(t2222, "CTaxData_T2222::Calculate01", [](CTaxData_T2222& f) { f.Calculate01(); });
     SetFromForm(t1, 25500, t2222, t2222 ? t2222->GetAmount(25500) : 0.0);

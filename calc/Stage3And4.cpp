@@ -49,7 +49,7 @@ void CLaterStages::Stage3() {
     t1.SetInt(T1F::BankruptDays, m_days.bankruptDays);
     t1.SetInt(T1F::ResidentDays, m_days.residentDays);
 
-    auto* sch5 = Find<TaxData_Sch5>(Sch5);
+    auto* sch5 = Find<TaxData_Sch5>(kFormSch5);
     if (sch5) {
         SetIfCarriedInt(*sch5, Input::Sch5ProrationDays, prorationDays);
         SetIfCarriedInt(*sch5, Input::Sch5DaysInYear, m_days.daysInYear);
@@ -62,10 +62,10 @@ void CLaterStages::Stage3() {
     for (DWORD line : {30300u, 30400u, 30425u})
         SetFromForm(t1, line, sch5, sch5 ? sch5->GetAmount(line) : 0.0);
 
-    auto* sch11 = Find<TaxData_Sch11>(Sch11);
+    auto* sch11 = Find<TaxData_Sch11>(kFormSch11);
     if (sch11) {
         double limit = Schedule11IncomeLimit(t1.GetAmount(26000), t1.GetAmount(40400));
-        if (Find<TaxData_T1206New>(T1206))
+        if (Find<TaxData_T1206New>(kFormT1206))
             limit += t1.GetAmount(T1F::SplitIncomeAmount);
         double base = 0;
         for (DWORD id : kCreditsBeforeTuition)
@@ -76,12 +76,12 @@ void CLaterStages::Stage3() {
     }
     SetFromForm(t1, 32300, sch11, sch11 ? sch11->GetAmount(32300) : 0.0);
 
-    auto* sch12 = Find<TaxData_Sch12_2016>(Sch12);
+    auto* sch12 = Find<TaxData_Sch12_2016>(kFormSch12);
     if (sch12)
         Run(sch12, "TaxData_Sch12_2016::Calculate01", [](TaxData_Sch12_2016& f) { f.Calculate01(); });
     SetFromForm(t1, 31285, sch12, sch12 ? sch12->GetAmount(2) : 0.0);
 
-    if (auto* sch2 = Find<TaxData_Sch2>(Sch2)) {
+    if (auto* sch2 = Find<TaxData_Sch2>(kFormSch2)) {
         sch2->SetAmount(1, t1.GetAmount(T1F::SpouseTaxableIncome));
         sch2->SetFlag(2, t1.IsSpouseAgeNotUnder65());
         sch2->SetFlag(3, t1.IsSpouseAgeNotUnder18());
@@ -98,7 +98,7 @@ void CLaterStages::Stage4() {
 
     SpouseTransferAndDonations();
 
-    auto* sch5 = Find<TaxData_Sch5>(Sch5);
+    auto* sch5 = Find<TaxData_Sch5>(kFormSch5);
     SetFromForm(t1, 30300, sch5, sch5 ? sch5->GetAmount(30300) : 0.0);
     Run(&t1, "TaxData_T1New::CalculateLine314ByWorkSheet", [](TaxData_T1New& f) { f.CalculateLine314ByWorkSheet(); });
     m_support.ApplyPensionSplitAmounts();
@@ -106,7 +106,7 @@ void CLaterStages::Stage4() {
     Run(&t1, "TaxData_T1New::CalculateField350AndField410_414",
         [](TaxData_T1New& f) { f.CalculateField350AndField410_414(); });
 
-    auto* schAB = Find<TaxData_SchA_B>(SchAB);
+    auto* schAB = Find<TaxData_SchA_B>(kFormSchAB);
     if (schAB) {
         schAB->SetAmount(1, t1.GetAmount(23600));
         Run(schAB, "TaxData_SchA_B::CalculateSchA", [](TaxData_SchA_B& f) { f.CalculateSchA(); });
@@ -114,15 +114,15 @@ void CLaterStages::Stage4() {
     // Schedule A's result (the income test) is kept on the form; the T1
     // has no line of its own for it.
     Run(&t1, "TaxData_T1New::CalculateFedTax1stStep", [](TaxData_T1New& f) { f.CalculateFedTax1stStep(); });
-    auto* t1206 = Find<TaxData_T1206New>(T1206);
+    auto* t1206 = Find<TaxData_T1206New>(kFormT1206);
     SetFromForm(t1, 40424, t1206, t1206 ? t1206->GetAmount(40424) : 0.0);
     Run(&t1, "TaxData_T1New::CalculateField404", [](TaxData_T1New& f) { f.CalculateField404(); });
-    if (auto* t1212 = Find<TaxData_T1212New>(T1212))
+    if (auto* t1212 = Find<TaxData_T1212New>(kFormT1212))
         t1.AddAmount(T1C::T1212Half, t1212->GetAmount(2) * kT1212Share);
 
     MinimumTaxFirstPart();
 
-    auto* schC = Find<TaxData_SchC>(SchC);
+    auto* schC = Find<TaxData_SchC>(kFormSchC);
     if (schC)
         Run(schC, "TaxData_SchC::CalculatePart1", [](TaxData_SchC& f) { f.CalculatePart1(); });
     NonResidentScheduleB(schC ? schC->GetAmount(2) : 0.0);
@@ -131,7 +131,7 @@ void CLaterStages::Stage4() {
         [](TaxData_T1New& f) { f.CalculateField429AndNonResiSurTax(); });
     t1.SetAmount(T1C::ProvinceTaxBase, t1.GetAmount(42900));
 
-    auto* t2203 = Find<TaxData_T2203>(T2203);
+    auto* t2203 = Find<TaxData_T2203>(kFormT2203);
     if (t2203) {
         constexpr DWORD kFederalTax = 3, kSplitTax = 4, kResult = 5;
         t2203->SetAmount(kFederalTax, t1.GetAmount(42900));
@@ -139,7 +139,7 @@ void CLaterStages::Stage4() {
         Run(t2203, "TaxData_T2203::CalculatePage2", [](TaxData_T2203& f) { f.CalculatePage2(); });
         t1.SetAmount(T1C::ProvinceTaxBase, t2203->GetAmount(kResult));
     }
-    auto* t691 = Find<TaxData_T691New>(T691);
+    auto* t691 = Find<TaxData_T691New>(kFormT691);
     constexpr DWORD kMinimumTax = 3;
     // A Quebec resident's minimum tax replaces the regular tax for Quebec.
     const bool minimumTax = t691 && calc::IsPositive(t691->GetAmount(kMinimumTax));
@@ -176,7 +176,7 @@ void CLaterStages::Stage4() {
             t1.SetAmount(40427, t691->GetAmount(40427));
     }
 
-    if (auto* t1172 = Find<TaxData_T1172New>(T1172)) {
+    if (auto* t1172 = Find<TaxData_T1172New>(kFormT1172)) {
         Run(t1172, "TaxData_T1172New::Calculate01", [](TaxData_T1172New& f) { f.Calculate01(); });
         t1.AddAmount(41800, t1172->GetAmount(41800));
     }
@@ -184,15 +184,15 @@ void CLaterStages::Stage4() {
 
     std::vector<CTaxData_Form*> t2209s;
     m_support.GetForeignTaxForms(t2209s);
-    m_person.ProvincesCalculateAfterFederalTax(&t1, m_person.GetForm(Sch2, false), m_person.GetForm(Sch3, false),
-                                               m_person.GetForm(Sch4, false), sch5, m_person.GetForm(Sch9, false),
-                                               m_person.GetForm(Sch11, false), t1206, t2209s, t691,
-                                               m_person.GetForm(T1219, false));
+    m_person.ProvincesCalculateAfterFederalTax(&t1, m_person.GetForm(kFormSch2, false), m_person.GetForm(kFormSch3, false),
+                                               m_person.GetForm(kFormSch4, false), sch5, m_person.GetForm(kFormSch9, false),
+                                               m_person.GetForm(kFormSch11, false), t1206, t2209s, t691,
+                                               m_person.GetForm(kFormT1219, false));
     CanadaWorkersBenefitInputs();
 
-    if (auto* t90 = Find<TaxData_T90>(T90)) {
+    if (auto* t90 = Find<TaxData_T90>(kFormT90)) {
         Run(t90, "TaxData_T90::Calculate01", [](TaxData_T90& f) { f.Calculate01(); });
-        if (auto* sch6 = Find<TaxData_Sch6>(Sch6)) {
+        if (auto* sch6 = Find<TaxData_Sch6>(kFormSch6)) {
             SetIfCarried(*sch6, Input::Sch6WorkingIncome,
                          AmountIfCarried(*sch6, Input::Sch6WorkingIncome) + t90->GetAmount(2));
             SetIfCarried(*sch6, Input::Sch6AdjustedNetIncome,
@@ -203,7 +203,7 @@ void CLaterStages::Stage4() {
 
 void CLaterStages::SpouseTransferAndDonations() {
     TaxData_T1New& t1 = m_t1;
-    auto* sch2 = Find<TaxData_Sch2>(Sch2);
+    auto* sch2 = Find<TaxData_Sch2>(kFormSch2);
     if (sch2) {
         const bool claimsAge = t1.canClaimSch2() && sch2->GetFlag(2);
         sch2->SetAmount(35200, TaxData_T1New::CalculateAgeAmount(claimsAge, t1.getSpouseNetIncForSpouseCredit(false),
@@ -216,7 +216,7 @@ void CLaterStages::SpouseTransferAndDonations() {
         t1.SetAmount(32600, 0);
     }
 
-    auto* sch9 = Find<TaxData_Sch9>(Sch9);
+    auto* sch9 = Find<TaxData_Sch9>(kFormSch9);
     if (sch9) {
         SetIfCarried(*sch9, Input::Sch9NetIncome, t1.GetAmount(23600));
         SetIfCarried(*sch9, Input::Sch9TaxableIncome, t1.GetAmount(26000));
@@ -227,7 +227,7 @@ void CLaterStages::SpouseTransferAndDonations() {
 
 void CLaterStages::MinimumTaxFirstPart() {
     TaxData_T1New& t1 = m_t1;
-    auto* t691 = Find<TaxData_T691New>(T691);
+    auto* t691 = Find<TaxData_T691New>(kFormT691);
     if (!t691)
         return;
     t691->SetAmount(1, t1.GetAmount(23600) + t1.GetAmount(T1C::T1212Half));
@@ -239,7 +239,7 @@ void CLaterStages::MinimumTaxFirstPart() {
 
 void CLaterStages::NonResidentScheduleB(double schCAmount) {
     TaxData_T1New& t1 = m_t1;
-    auto* schAB = Find<TaxData_SchA_B>(SchAB);
+    auto* schAB = Find<TaxData_SchA_B>(kFormSchAB);
     if (!schAB)
         return;
     // Under the 90% rule a non-resident keeps only the credits for CPP and
@@ -259,8 +259,8 @@ void CLaterStages::NonResidentScheduleB(double schCAmount) {
 
 void CLaterStages::InvestmentTaxCreditAndMinimumTax() {
     TaxData_T1New& t1 = m_t1;
-    auto* t2038 = Find<TaxData_T2038New>(T2038);
-    auto* t691 = Find<TaxData_T691New>(T691);
+    auto* t2038 = Find<TaxData_T2038New>(kFormT2038);
+    auto* t691 = Find<TaxData_T691New>(kFormT691);
     constexpr DWORD kTaxOtherwisePayable = 2, kMinimumTax = 3;
     if (t2038) {
         Run(t2038, "TaxData_T2038New::CalculateToLineC", [](TaxData_T2038New& f) { f.CalculateToLineC(); });
@@ -285,7 +285,7 @@ void CLaterStages::InvestmentTaxCreditAndMinimumTax() {
 void CLaterStages::CanadaWorkersBenefitInputs() {
     TaxData_T1New& t1 = m_t1;
     const double selfEmployment = m_support.GetSelfEmploymentNetIncome();
-    auto* sch6 = Find<TaxData_Sch6>(Sch6);
+    auto* sch6 = Find<TaxData_Sch6>(kFormSch6);
     if (!sch6)
         return;
     SetIfCarried(*sch6, Input::Sch6WorkingIncome,

@@ -24,36 +24,36 @@ CString Text(const char* format, int value) {
 
 void CLaterStages::Stage5(bool isSpouse) {
     TaxData_T1New& t1 = m_t1;
-    auto* sch2 = m_person.GetForm(Sch2, false);
-    auto* sch3 = m_person.GetForm(Sch3, false);
-    auto* sch5 = m_person.GetForm(Sch5, false);
-    auto* sch9 = m_person.GetForm(Sch9, false);
-    auto* t691 = m_person.GetForm(T691, false);
-    auto* t1206 = m_person.GetForm(T1206, false);
-    auto* t1219 = m_person.GetForm(T1219, false);
-    auto* t2017 = m_person.GetForm(T2017, false);
-    auto* t2203 = m_person.GetForm(T2203, false);
+    auto* sch2 = m_person.GetForm(kFormSch2, false);
+    auto* sch3 = m_person.GetForm(kFormSch3, false);
+    auto* sch5 = m_person.GetForm(kFormSch5, false);
+    auto* sch9 = m_person.GetForm(kFormSch9, false);
+    auto* t691 = m_person.GetForm(kFormT691, false);
+    auto* t1206 = m_person.GetForm(kFormT1206, false);
+    auto* t1219 = m_person.GetForm(kFormT1219, false);
+    auto* t2017 = m_person.GetForm(kFormT2017, false);
+    auto* t2203 = m_person.GetForm(kFormT2203, false);
 
     m_support.PrepareProvincialForeignTaxCredits();
     std::vector<CTaxData_Form*> t2209s;
     m_support.GetForeignTaxForms(t2209s);
     m_person.ProvincesCalculatePart1(&t1, t2203, sch2, sch3, sch9, t1206, t2209s, t691, t1219, t2017);
 
-    if (auto* t225 = Find<TaxData_T225>(T225)) {
+    if (auto* t225 = Find<TaxData_T225>(kFormT225)) {
         SetIfCarriedInt(*t225, 3, t1.GetAge());
-        m_person.ProvincesBeforeFormCalculate(T225, t225);
+        m_person.ProvincesBeforeFormCalculate(kFormT225, t225);
         Run(t225, "TaxData_T225::Calculate01", [](TaxData_T225& f) { f.Calculate01(); });
-        m_person.ProvincesAfterFormCalculate(T225, t225);
+        m_person.ProvincesAfterFormCalculate(kFormT225, t225);
     }
-    if (auto* t224 = Find<TaxData_T224>(T224)) {
+    if (auto* t224 = Find<TaxData_T224>(kFormT224)) {
         SetIfCarriedInt(*t224, 3, t1.GetAge());
-        m_person.ProvincesBeforeFormCalculate(T224, t224);
+        m_person.ProvincesBeforeFormCalculate(kFormT224, t224);
         Run(t224, "TaxData_T224::Calculate01", [](TaxData_T224& f) { f.Calculate01(); });
-        m_person.ProvincesAfterFormCalculate(T224, t224);
+        m_person.ProvincesAfterFormCalculate(kFormT224, t224);
     }
     m_person.ProvincesCalculatePart2(&t1, t2203, sch5, t2209s);
 
-    auto* sch14 = Find<TaxData_Sch14>(Sch14);
+    auto* sch14 = Find<TaxData_Sch14>(kFormSch14);
     if (sch14) {
         constexpr DWORD kHasSpouse = 10;
         if (sch14->HasField(kHasSpouse))
@@ -62,21 +62,21 @@ void CLaterStages::Stage5(bool isSpouse) {
     }
     t1.SetAmount(44900, sch14 && t1.isEligibleForSch14() ? sch14->GetAmount(44900) : 0.0);
 
-    auto* sch6 = Find<TaxData_Sch6>(Sch6);
+    auto* sch6 = Find<TaxData_Sch6>(kFormSch6);
     if (sch6) {
         sch6->setMainTaxProvince(t1.getMainTaxProvince());
         Run(sch6, "TaxData_Sch6::Calculate01", [](TaxData_Sch6& f) { f.Calculate01(); });
     }
     t1.SetAmount(45300, sch6 ? sch6->GetAmount(45300) : 0.0);
 
-    auto* gst370 = Find<CTaxData_GST370>(GST370);
+    auto* gst370 = Find<CTaxData_GST370>(kFormGST370);
     if (gst370)
         Run(gst370, "CTaxData_GST370::Calculate01", [](CTaxData_GST370& f) { f.Calculate01(); });
     SetFromForm(t1, 45700, gst370, gst370 ? gst370->GetAmount(45700) : 0.0);
 
     Run(&t1, "TaxData_T1New::CalculateBeforeLine437", [](TaxData_T1New& f) { f.CalculateBeforeLine437(true); });
 
-    if (auto* t1032 = Find<TaxData_T1032_New>(T1032)) {
+    if (auto* t1032 = Find<TaxData_T1032_New>(kFormT1032)) {
         constexpr DWORD kElection = 10, kAdjust = 11, kTaxDeducted = 20;
         const double tax = t1.GetAmount(42000) + t1.GetAmount(42800) + t1.GetAmount(42100);
         if (t1032->GetInt(kElection) == 0)
@@ -98,7 +98,7 @@ void CLaterStages::Stage5(bool isSpouse) {
 }
 
 void CLaterStages::LossCarryback() {
-    auto* t1a = Find<TaxData_T1ANew>(T1A);
+    auto* t1a = Find<TaxData_T1ANew>(kFormT1A);
     if (!t1a)
         return;
     // The form's table carries the two losses to carry back; the income
@@ -113,18 +113,18 @@ void CLaterStages::IdentificationForms() {
     CString address;
     t1.GetFullAddressWithoutPostcode(0, address);
 
-    if (auto* t5004 = Find<CTaxData_T5004>(T5004)) {
+    if (auto* t5004 = Find<CTaxData_T5004>(kFormT5004)) {
         SetTextIfCarried(*t5004, 3, t1.GetText(T1F::SIN));
         SetTextIfCarried(*t5004, 4, fullName);
         Run(t5004, "CTaxData_T5004::Calculate01", [](CTaxData_T5004& f) { f.Calculate01(); });
     }
-    if (auto* t1dd = Find<CTaxData_T1DD>(T1DD)) {
+    if (auto* t1dd = Find<CTaxData_T1DD>(kFormT1DD)) {
         t1dd->SetText(4, t1.GetText(T1F::FirstName));
         t1dd->SetText(5, t1.GetText(T1F::LastName));
         t1dd->SetText(6, t1.GetText(T1F::SIN));
         Run(t1dd, "CTaxData_T1DD::Calculate01", [](CTaxData_T1DD& f) { f.Calculate01(); });
     }
-    if (auto* rc71 = Find<CTaxData_RC71>(RC71)) {
+    if (auto* rc71 = Find<CTaxData_RC71>(kFormRC71)) {
         SetTextIfCarried(*rc71, 6, t1.GetText(T1F::FirstName));
         SetTextIfCarried(*rc71, 7, t1.GetText(T1F::LastName));
         SetTextIfCarried(*rc71, 8, t1.GetText(T1F::SIN));
@@ -132,20 +132,20 @@ void CLaterStages::IdentificationForms() {
         SetIfCarried(*rc71, 10, t1.GetAmount(48400));
         Run(rc71, "CTaxData_RC71::Calculate01", [](CTaxData_RC71& f) { f.Calculate01(); });
     }
-    if (auto* t1adj = Find<CTaxData_T1ADJ>(T1ADJ)) {
+    if (auto* t1adj = Find<CTaxData_T1ADJ>(kFormT1ADJ)) {
         constexpr DWORD kYearField = 1, kName = 6, kSIN = 7;
         t1adj->SetInt(kYearField, 2019);
         SetTextIfCarried(*t1adj, kName, T1ADJName(t1));
         SetTextIfCarried(*t1adj, kSIN, t1.GetText(T1F::SIN));
         Run(t1adj, "CTaxData_T1ADJ::Calculate01", [](CTaxData_T1ADJ& f) { f.Calculate01(); });
     }
-    if (auto* t1135 = Find<TaxData_T1135New>(T1135)) {
+    if (auto* t1135 = Find<TaxData_T1135New>(kFormT1135)) {
         t1135->SetText(2, t1.GetText(T1F::FirstName));
         t1135->SetText(3, t1.GetText(T1F::LastName));
         t1135->SetText(4, t1.GetText(T1F::SIN));
         Run(t1135, "TaxData_T1135New::Calculate01", [](TaxData_T1135New& f) { f.Calculate01(); });
     }
-    if (auto* t1153 = Find<CTaxData_T1153>(T1153)) {
+    if (auto* t1153 = Find<CTaxData_T1153>(kFormT1153)) {
         // Filled for filing; the form has no calculation of its own here.
         t1153->SetText(1, fullName);
         t1153->SetText(2, t1.GetText(T1F::SIN));
@@ -154,7 +154,7 @@ void CLaterStages::IdentificationForms() {
 
 void CLaterStages::ElectronicFilingInformation() {
     TaxData_T1New& t1 = m_t1;
-    auto* t183 = Find<TaxData_T183New>(T183);
+    auto* t183 = Find<TaxData_T183New>(kFormT183);
     if (!t183)
         return;
     constexpr DWORD kPreparerCorporation = 17, kRequestCount = 19;
@@ -190,13 +190,13 @@ int CLaterStages::Stage6() {
 
 int RemoveUnneededForms(CalcPerson& person) {
     int removed = 0;
-    auto* t1 = dynamic_cast<TaxData_T1New*>(person.GetForm(T1, false));
-    if (CTaxData_Form* sch14 = person.GetForm(Sch14, false); sch14 && person.GetProvince() == kSchedule14Removed) {
+    auto* t1 = dynamic_cast<TaxData_T1New*>(person.GetForm(kFormT1, false));
+    if (CTaxData_Form* sch14 = person.GetForm(kFormSch14, false); sch14 && person.GetProvince() == kSchedule14Removed) {
         person.RemoveForm(sch14, true);
         ++removed;
     }
     const int choice = t1 ? t1->GetInt(T1F::CPPFormChoice) : 0;
-    const int unused = choice == 2 ? Sch8 : choice == 1 ? RC381 : 0;
+    const int unused = choice == 2 ? kFormSch8 : choice == 1 ? kFormRC381 : 0;
     if (CTaxData_Form* form = unused ? person.GetForm(unused, false) : nullptr) {
         person.RemoveForm(form, true);
         ++removed;

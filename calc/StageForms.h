@@ -1,20 +1,12 @@
 #pragma once
-// Form types and small field helpers shared by the files of stages 2 to 6.
+// Small field helpers shared by the files of stages 2 to 6 (form types:
+// platform/forms/FormTypes.h).
 
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormTypes.h"
 
 namespace stage {
-
-enum FormType : int {
-    T1 = 1, Sch2 = 3, Sch3 = 4, Sch4 = 5, Sch5 = 6, Sch7 = 7, Sch9 = 9, Sch11 = 11, T776 = 12, T778 = 13,
-    T929 = 14, T1172 = 17, T1212 = 18, T2038 = 20, T2204 = 23, T1206 = 29, T691 = 31, T936 = 32, T2209 = 35,
-    T2017 = 37, T1A = 39, T657 = 40, T2222 = 49, T1DD = 52, RC71 = 53, T5004 = 55, CPT20 = 57, T777 = 59,
-    T1219 = 89, TL2 = 92, T183 = 96, T1153 = 97, T1135 = 101, T1M = 102, T1223 = 103, T746 = 105, T1229 = 107,
-    T1170 = 113, T1ADJ = 116, T1032 = 118, Sch6 = 119, RC267 = 136, RC268 = 137, RC269 = 138, Sch13 = 139,
-    RC359 = 145, RC381 = 148, Sch8 = 150, T2203 = 156, Sch12 = 157, T1159 = 161, Sch14 = 166, SchAB = 167,
-    SchC = 168, T90 = 171, T224 = 173, T225 = 174, GST370 = 28,
-};
 
 constexpr int kQuebec = 11, kSchedule14Removed = 4;
 

@@ -50,11 +50,11 @@ void SetOwner(CFieldForm& statement, const TaxData_T1New& t1) {
     statement.SetText(kOwnerSIN, t1.GetText(T1F::SIN));
 }
 
-void PostCPPFormSlipData(CFieldForm& form, const StageSlipTotals& t, bool employmentIncome, bool employmentCode) {
+void PostCPPFormSlipData(CFieldForm& form, const STRUCT_SLIPS_TOTAL& t, bool employmentIncome, bool employmentCode) {
     form.SetFlag(kCppFormEmploymentIncome, employmentIncome);
-    form.SetFlag(kCppFormExemptOthers, t.t4CppExemptOthers);
-    form.SetInt(kCppFormSlipsWithCPP, t.t4SlipCountWithCPP);
-    form.SetInt(kCppFormSlipsOther, t.t4SlipCount - t.t4SlipCountWithCPP);
+    form.SetFlag(kCppFormExemptOthers, t.t4CppExemptAmongOthers != 0);
+    form.SetInt(kCppFormSlipsWithCPP, t.GetT4SlipCountWithCPP());
+    form.SetInt(kCppFormSlipsOther, t.GetT4SlipCount() - t.GetT4SlipCountWithCPP());
     form.SetFlag(kCppFormEmploymentCode, employmentCode);
 }
 
@@ -189,8 +189,9 @@ int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
     CorrectFormsSlipsAndNotes();
     m_t1->SetText(T1F::ProvinceName, ProvinceName(m_person.GetProvince()));
 
-    StageSlipTotals totals;
-    m_person.CalculateSlipTotals(totals);
+    STRUCT_SLIPS_TOTAL totals;
+    std::vector<int> createdForms;  // not used by this stage
+    m_person.CalculateSlipTotals(totals, createdForms);
 
     // The T1's spouse data stay as typed even when the marital status says
     // there is no spouse: every step that uses them asks the status first,
@@ -215,8 +216,9 @@ int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
     if (auto* rc71 = As<CTaxData_RC71>(m_person.GetForm(kFormRC71, false))) {
         const CString code = m_env.BusinessDsntCode();
         m_t1->SetText(T1C::DiscounterText, "Discounter: " + code);
+        constexpr DWORD kDesignationCode = 3;  // field 1 is the discounter's name
         if (!code.IsEmpty())
-            rc71->SetText(1, code);
+            rc71->SetText(kDesignationCode, code);
     }
 
     // The income statements start again from the slips.
@@ -226,6 +228,10 @@ int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
     m_t1->SetAmount(T1F::OtherNetIncome, 0);
     m_t1->SetAmount(13499, m_t1->GetAmount(T1F::SlipBusinessAmount));
     m_t1->SetAmount(13500, m_t1->GetAmount(T1F::SlipBusinessAmount));
+    // Self-employed commissions of the T4A slips (box 20) are commission
+    // income before any statement adds to it.
+    m_t1->SetAmount(13899, totals.t4aBox20);
+    m_t1->SetAmount(13900, totals.t4aBox20);
     m_calls.Run(m_t1, "TaxData_T1New::CalculateLine213ByWorkSheet", [&] { m_t1->CalculateLine213ByWorkSheet(); });
 
     for (DWORD counter : {T1F::RentalStatements, T1F::BusinessStatements, T1F::ProfessionalStatements,
@@ -278,38 +284,90 @@ void CStagedCalculation::CorrectFormsSlipsAndNotes() {
         m_calls.Run(note, "CTaxData_Form::Calculate02", [&] { note->Calculate02(); });
 }
 
-int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
+namespace {
+
+// A T1 line the preparer can type that slips also feed: the slip part of
+// the last run is taken out and this run's put in, so that what the
+// preparer typed stays through every recalculation.
+void PostSlipPart(TaxData_T1New& t1, DWORD line, T1C::SlipPart part, double amount) {
+    const double before = t1.GetAmount(T1C::SlipPostedPart, part);
+    t1.SetAmount(line, t1.GetAmount(line) - before + amount);
+    t1.SetAmount(T1C::SlipPostedPart, amount, part);
+}
+
+}  // namespace
+
+int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
+    using namespace SlipSlot;
     TaxData_T1New& t1 = *m_t1;
-    // Lines the slips fill: assigned afresh, so a second run gives the same.
+    // Lines the slips alone fill: assigned afresh, so a second run gives the same.
     t1.SetAmount(10100, t.t4Box14);
     t1.SetAmount(10120, t.t4Box42);
-    t1.SetAmount(11300, t.t4aoasBox18);
-    t1.SetAmount(11400, t.t4apBox20);
-    t1.SetAmount(11900, t.t4eBox14);
-    t1.SetAmount(12900, t.t4rspIncome);
+    t1.SetAmount(11300, t.t4aoasBox[OasBox18]);
+    t1.SetAmount(11400, t.t4apBox20LessBox18);
+    t1.SetAmount(11900, t.t4eBox14LessBox18);
+    // RRSP income: boxes 16, 18, 20, 22, 26 and 34 and the positive box 28.
+    t1.SetAmount(12900, t.t4rspBox16Flag1 + t.t4rspBox16Others + t.t4rspBox18 + t.t4rspBox20 + t.t4rspBox22 +
+                            t.t4rspBox26 + t.t4rspBox34 + t.t4rspBox28Positive);
     t1.SetAmount(20600, t.t4Box52 + t.t4aBox34);
     t1.SetAmount(20700, t.t4Box20);
     t1.SetAmount(21200, t.t4Box44);
     t1.SetAmount(31205, t.t4Box55);
-    t1.SetAmount(43700, t.t4Box22 + t.taxWithheldOthers);
+    t1.SetAmount(41500, t.rc210Box10);
+    // Income tax deducted: box 22 of the T4, T4A, T4E, T4A(OAS), T4A(P) and
+    // T4A-RCA, box 30 of the T4RSP, box 28 of the T4RIF, box 17 of the NR4.
+    t1.SetAmount(43700, t.t4Box22 + t.t4aBox22 + t.t4eBox22 + t.t4aoasBox[OasBox22] + t.t4apBox22 +
+                            t.t4arcaAmount[RCABox22] + t.t4rspBox30 + t.t4rifBox28 + t.nr4Amount[NR4Box17]);
     t1.SetAmount(T1F::TaxExemptIncome, t.t4Box71);
-    t1.SetAmount(T1F::SlipBusinessAmount, t.t3BusinessIncome);
+    // Business income of the T3 slips (their other income marked business).
+    t1.SetAmount(T1F::SlipBusinessAmount, t.t3FFlag3);
     t1.SetAmount(T1C::T4CPPTotal, t.t4Box16);
     t1.SetAmount(T1C::T4QPPTotal, t.t4Box17);
     t1.SetFlag(T1C::NoCPPOnSlips, !calc::IsPresent(t.t4Box16) && !calc::IsPresent(t.t4Box26Others));
     // The first $10,000 of eligible death benefits is not taxed.
-    const double deathBenefitsOver = t.t3DeathBenefits - kDeathBenefitExemption;
-    t1.SetAmount(T1C::T3DeathBenefitsOver10000, calc::IsPositive(deathBenefitsOver) ? deathBenefitsOver : 0.0);
+    const double deathBenefitsOver = t.t3Rep[T3Box35] - kDeathBenefitExemption;
+    const double t3DeathBenefits = calc::IsPositive(deathBenefitsOver) ? deathBenefitsOver : 0.0;
+    t1.SetAmount(T1C::T3DeathBenefitsOver10000, t3DeathBenefits);
+
+    // Lines the preparer can also type.
+    // 10400: research grants net of expenses, wage-loss replacement, medical
+    // premium and group term life benefits (T4A), other employment income
+    // (T4PS box 34), royalties from the person's own work (T5 box 17 marked).
+    PostSlipPart(t1, 10400, T1C::SlipPart10400,
+                 t.t4aBox104Less + t.t4aFrom106[T4ABox107] + t.t4aFrom106[T4ABox118] + t.t4aFrom106[T4ABox119] +
+                     t.t4psAmount[T4PSBox34] + t.t5HFlagSet);
+    // 13000: T4A lump sums (18), other income (28, with the death benefits
+    // above $10,000), patronage (30), RESP payments (40, 42), periodic
+    // payments of an unregistered plan (109); T3 other income (26) less
+    // qualifying pension (31) and business income, and the death benefits
+    // above $10,000 (35); T4A-RCA payments (14) and refunds (16).
+    PostSlipPart(t1, 13000, T1C::SlipPart13000,
+                 t.t4aBox18 + t.t4aBox28 + t.t4aBox30 + t.t4aBox40 + t.t4aBox42 + t.t4aFrom106[T4ABox109] +
+                     t.t3FLessRep2 - t.t3FFlag3 + t3DeathBenefits + t.t4arcaAmount[RCABox14] +
+                     t.t4arcaAmount[RCABox16]);
+    // 13010: T4A box 105 scholarships above the $500 exemption.
+    PostSlipPart(t1, 13010, T1C::SlipPart13010, t.t4aBox105Over500);
+    // 14400 and 14500: T5007 boxes 10 and 11, the Manitoba shelter benefit;
+    // 14600: T4A(OAS) box 21.
+    PostSlipPart(t1, 14400, T1C::SlipPart14400, t.t5007Box10);
+    PostSlipPart(t1, 14500, T1C::SlipPart14500, t.t5007Box11 + t.mbShelterAmount);
+    PostSlipPart(t1, 14600, T1C::SlipPart14600, t.t4aoasBox[OasBox21]);
+    PostSlipPart(t1, 12500, T1C::SlipPart12500, t.t4aFrom106[T4ABox131]);
+    PostSlipPart(t1, 20810, T1C::SlipPart20810, t.prppAmount[PRPPEmployer]);
+    PostSlipPart(t1, 45600, T1C::SlipPart45600, t.t3Rep[T3Box38]);
+    PostSlipPart(t1, 41300, T1C::SlipPart41300, t.t5006Amount);
 
     if (calc::IsPositive(t.t4Box71))
         m_person.GetForm(kFormT90, true);
     if (auto* t90 = As<TaxData_T90>(m_person.GetForm(kFormT90, false)))
-        t90->SetAmount(1, t.t4Box71 + t.t4apExempt);
+        t90->SetAmount(1, t.t4Box71 + t.t4apBox20Exempt);
 
     PostCPT20Entries();
     int count = ChooseCPPForm(t);
 
-    const bool employmentCode = t.t4EmploymentCodeSeen[0] || t.t4EmploymentCodeSeen[1] || t.t4EmploymentCodeSeen[2];
+    bool employmentCode = false;
+    for (BYTE seen : t.t4IncomeKindSeen)
+        employmentCode = employmentCode || seen != 0;
     // The contributions deducted that the CPP forms' calculations read
     // (their tables carry them as the calculation comes to need them).
     constexpr DWORD kCppDeducted = 20, kQppDeducted = 21;
@@ -322,23 +380,25 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     }
     if (auto* rc381 = As<TaxData_RC381>(m_person.GetForm(kFormRC381, false))) {
         PostCPPFormSlipData(*rc381, t, employmentIncome, employmentCode);
-        rc381->SetFlag(kCppFormExemptQuebec, t.t4CppExemptQuebecNoCpp);
+        rc381->SetFlag(kCppFormExemptQuebec, t.t4CppExemptAmongQuebecNoCpp != 0);
         SetIfCarried(*rc381, kCppDeducted, t.t4Box16);
         SetIfCarried(*rc381, kQppDeducted, t.t4Box17);
     }
 
     // Schedule 13 compares the employment's insurable earnings with the
-    // self-employment earnings.
+    // self-employment earnings; the T4 total unless the preparer chose to
+    // enter them on the schedule.
     if (auto* sch13 = As<TaxData_Sch13>(m_person.GetForm(kFormSch13, false))) {
-        constexpr DWORD kEmploymentInsurable = 10;
-        SetIfCarried(*sch13, kEmploymentInsurable, t.t4Box24);
+        constexpr DWORD kEmploymentInsurable = 10, kOwnInsurable = 11;
+        if (!sch13->HasField(kOwnInsurable) || sch13->GetInt(kOwnInsurable) == 0)
+            SetIfCarried(*sch13, kEmploymentInsurable, t.t4Box24);
     }
 
     t1.SetFlag(T1C::QuebecEmployment, false);
     if (auto* t2204 = As<TaxData_T2204_New>(m_person.GetForm(kFormT2204, false))) {
         constexpr DWORD kInsurable = 4, kPremiums = 5;
         constexpr DWORD kAllExempt = 60, kInsurableForRate = 61, kQuebecEmployment = 62;
-        t2204->SetFlag(kAllExempt, t.t4SlipCount > 0 && t.t4AllEiExempt);
+        t2204->SetFlag(kAllExempt, t.GetT4SlipCount() > 0 && t.t4AllEiExempt != 0);
         t2204->SetAmount(kInsurable, t.t4Box24);
         t2204->SetAmount(kInsurableForRate, t.t4Box24);
         t2204->SetAmount(kPremiums, t.t4Box18 + t.t4Box55);
@@ -352,13 +412,13 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
 
     if (auto* sch9 = As<TaxData_Sch9>(m_person.GetForm(kFormSch9, false))) {
         constexpr DWORD kSlipDonations = 60;
-        sch9->SetAmount(kSlipDonations, t.donations);
+        sch9->SetAmount(kSlipDonations, t.t4Box46 + t.t4aBox46);
     }
 
     if (auto* t2222 = As<CTaxData_T2222>(m_person.GetForm(kFormT2222, false))) {
         constexpr DWORD kTravelBenefits = 3, kSpecialWorkSite = 4;
-        t2222->SetAmount(kTravelBenefits, t.t4Box32);
-        t2222->SetAmount(kSpecialWorkSite, t.t4Box31);
+        t2222->SetAmount(kTravelBenefits, t.t4Amount3);
+        t2222->SetAmount(kSpecialWorkSite, t.t4Amount2);
     }
 
     // A deferred security options benefit that can no longer be deferred is
@@ -366,44 +426,80 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     if (auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kFormT1212, false)))
         t1.AddAmount(10100, t1212->GetAmount(kT1212Benefit));
 
-    // Schedule 4 takes the investment income of the slips.
+    // Schedule 4 takes the investment income of the slips: the taxable
+    // amounts of the dividends (eligible: T5 box 25, T3 box 50, T4PS box 26;
+    // other: T5 box 11, T3 box 32, T4PS box 32), interest (T5 box 13, T5013
+    // box 128), foreign income (T5 box 15, T3 box 25, T4PS box 37) and other
+    // investment income (T5 box 14, royalties, accrued annuity income of a
+    // person under 65).
     if (auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kFormSch4, false))) {
-        constexpr DWORD kDividends = 1, kInterest = 3;
+        constexpr DWORD kEligible = 1, kOther = 2, kInterest = 3, kForeign = 4, kCarrying = 5, kOtherIncome = 6;
         for (DWORD field = 1; field <= 6; ++field)
             sch4->SetAmount(field, 0);
-        sch4->SetAmount(kDividends, t.t5TaxableDividends);
-        sch4->SetAmount(kInterest, t.t5Interest);
+        sch4->SetAmount(kEligible, t.t5After25 + t.t3C + t.t4psAmount[T4PSBox26]);
+        sch4->SetAmount(kOther, t.t5After11 + t.t3E + t.t4psAmount[T4PSBox32]);
+        sch4->SetAmount(kInterest, t.t5Rep[T5Box13] + t.t5013A);
+        sch4->SetAmount(kForeign, t.t5Rep[T5Box15] + t.t3Rep[T3Box25] + t.t4psAmount[T4PSBox37]);
+        sch4->SetAmount(kCarrying, 0);
+        sch4->SetAmount(kOtherIncome, t.t5Rep[T5Box14] + t.t5HFlagClear + t.t5JOther);
         ItemiseSchedule4(*sch4);
     }
 
-    if (calc::IsPositive(t.rrspContributions[0]) || calc::IsPositive(t.rrspContributions[1]))
-        m_person.GetForm(kFormSch7, true);
-    if (auto* sch7 = As<TaxData_Sch7>(m_person.GetForm(kFormSch7, false))) {
-        sch7->SetAmount(24640, t.rrspContributions[0]);
-        sch7->SetAmount(24620, t.rrspContributions[1]);
+    // Capital gains of the slips: T5 box 18, T4PS box 30 and T5013 box 151
+    // on line 17400 of Schedule 3, T3 box 21 on line 17600.
+    if (auto* sch3 = As<CTaxData_Schedule_3>(m_person.GetForm(kFormSch3, false))) {
+        sch3->SetAmount(17400, t.t5I + t.t4psAmount[T4PSBox30] + t.t5013M);
+        sch3->SetAmount(17600, t.t3A);
     }
 
-    if (calc::IsPositive(t.cooperativeShares[0]) || calc::IsPositive(t.cooperativeShares[1]))
+    // Foreign non-business income and the tax paid on it.
+    if (auto* t2209 = As<TaxData_T2209_2036>(m_person.GetForm(kFormT2209, false))) {
+        constexpr DWORD kSlipIncome = 61, kSlipTax = 62;
+        t2209->SetAmount(kSlipIncome, t.t5Rep[T5Box15] + t.t3Rep[T3Box25] + t.t4psAmount[T4PSBox37]);
+        t2209->SetAmount(kSlipTax, t.t5Rep[T5Box16] + t.t3Rep[T3Box34] + t.t4psAmount[T4PSBox40]);
+    }
+
+    // Withdrawals under the Home Buyers' and Lifelong Learning Plans (T4RSP
+    // boxes 27 and 25) and the PRPP contributions go to Schedule 7; the
+    // transfers the preparer types there (line 24640) are never touched.
+    if (calc::IsPositive(t.t4rspBox25) || calc::IsPositive(t.t4rspBox27) ||
+        calc::IsPositive(t.prppAmount[PRPPCurrent]))
+        m_person.GetForm(kFormSch7, true);
+    if (auto* sch7 = As<TaxData_Sch7>(m_person.GetForm(kFormSch7, false))) {
+        constexpr DWORD kLLPWithdrawal = 6, kHBPWithdrawal = 7;
+        SetIfCarried(*sch7, kLLPWithdrawal, t.t4rspBox25);
+        SetIfCarried(*sch7, kHBPWithdrawal, t.t4rspBox27);
+        sch7->SetAmount(24620, t.prppAmount[PRPPCurrent]);
+    }
+
+    // Contributions from tax-exempt income to a PRPP.
+    const double exemptContributions[2] = {t.prppAmount[PRPPCurrentExempt], t.prppAmount[PRPPPriorExempt]};
+    if (calc::IsPositive(exemptContributions[0]) || calc::IsPositive(exemptContributions[1]))
         m_person.GetForm(kFormRC383, true);
     if (auto* rc383 = As<TaxData_RC383>(m_person.GetForm(kFormRC383, false))) {
         constexpr DWORD kAmount = 1;
-        rc383->SetAmount(kAmount, std::max({rc383->GetAmount(kAmount), t.cooperativeShares[0], t.cooperativeShares[1]}));
+        rc383->SetAmount(kAmount, std::max({rc383->GetAmount(kAmount), exemptContributions[0], exemptContributions[1]}));
         m_calls.Run(rc383, "TaxData_RC383::Calculate01", [&] { rc383->Calculate01(); });
     }
 
-    // Pension income: what qualifies at any age, and what qualifies only
-    // from 65 (kept apart for a younger person).
-    t1.SetAmount(11500, t.pensionSenior);
+    // Pension income: what qualifies at any age (T4A box 16, T4RIF and
+    // annuities of a person 65 or over or marked, T3 box 31, T4A boxes 125
+    // and 127, accrued annuity income of a person 65 or over), and what
+    // qualifies only from 65 (kept apart for a younger person).
+    t1.SetAmount(11500, t.t4aBox16 + t.t4aBox24Senior + t.t4rifBox16Senior + t.t4rifBox20Senior +
+                            t.t3Rep[T3Box31] + t.t4aFrom106[T4ABox125] + t.t4aFrom106[T4ABox127] +
+                            t.t5JSeniorOrFlag2);
+    const double pensionOther = t.t4aBox24Other + t.t4rifBox16Other + t.t4rifBox20Other;
     if (t1.GetAge() < 65) {
-        t1.SetAmount(T1C::PensionUnder65, t.pensionOther);
+        t1.SetAmount(T1C::PensionUnder65, pensionOther);
     } else {
-        t1.AddAmount(11500, t.pensionOther);
+        t1.AddAmount(11500, pensionOther);
         t1.SetAmount(T1C::PensionUnder65, 0);
     }
 
     if (auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kFormT2205, false))) {
         constexpr DWORD kWithdrawal = 2;
-        t2205->SetAmount(kWithdrawal, t.spousalRrspIncome);
+        t2205->SetAmount(kWithdrawal, t.t4rspBox24Set);
     }
 
     // The pension on the slips, for a pensioner of 65 or over who has not
@@ -411,23 +507,25 @@ int CStagedCalculation::PostSlipTotals(const StageSlipTotals& t) {
     if (auto* t1032 = As<TaxData_T1032_New>(m_person.GetForm(kFormT1032, false))) {
         constexpr DWORD kElection = 10, kSlipPensionT4A = 74, kSlipPensionRCA = 75;
         if (t1.GetAge() >= 65 && t1032->GetInt(kElection) == 0) {
-            t1032->SetAmount(kSlipPensionT4A, t.t4aPension);
-            t1032->SetAmount(kSlipPensionRCA, t.t4arcaPayments);
+            t1032->SetAmount(kSlipPensionT4A, t.t4aBox16);
+            t1032->SetAmount(kSlipPensionRCA, t.t4arcaAmount[RCABox14]);
         }
     }
 
     if (auto* sch11 = As<TaxData_Sch11>(m_person.GetForm(kFormSch11, false))) {
         constexpr DWORD kFullTimeMonths = 2, kPartTimeMonths = 3;
-        sch11->SetAmount(32000, std::max(sch11->GetAmount(32000), t.tuitionFees[0] + t.tuitionFees[1]));
-        sch11->SetInt(kPartTimeMonths,
-                      std::max<LONG>(sch11->GetInt(kPartTimeMonths), static_cast<LONG>(t.tuitionMonths[0])));
-        sch11->SetInt(kFullTimeMonths,
-                      std::max<LONG>(sch11->GetInt(kFullTimeMonths), static_cast<LONG>(t.tuitionMonths[1])));
+        double partTime = 0, fullTime = 0;
+        for (int i = 0; i < 4; ++i) {
+            partTime += t.t2202PartTimeMonths[i];
+            fullTime += t.t2202FullTimeMonths[i];
+        }
+        sch11->SetAmount(32000, std::max(sch11->GetAmount(32000), t.t2202FeesPartTime + t.t2202FeesOther));
+        sch11->SetInt(kPartTimeMonths, std::max<LONG>(sch11->GetInt(kPartTimeMonths), static_cast<LONG>(partTime)));
+        sch11->SetInt(kFullTimeMonths, std::max<LONG>(sch11->GetInt(kFullTimeMonths), static_cast<LONG>(fullTime)));
     }
 
     t1.SetText(T1C::PartnershipText, "Partnership Income/Loss from T5013 slip");
-    t1.SetAmount(12200, t.partnershipTotals[0] + t.partnershipTotals[1] + t.partnershipTotals[2] +
-                            t.partnershipTotals[3]);
+    t1.SetAmount(12200, t.t5013B + t.t5013C + t.t5013D + t.t5013E);
     return count;
 }
 
@@ -458,7 +556,7 @@ void CStagedCalculation::PostCPT20Entries() {
     cpt20->SetInt(kUnenteredSlips, unentered);
 }
 
-int CStagedCalculation::ChooseCPPForm(const StageSlipTotals& t) {
+int CStagedCalculation::ChooseCPPForm(const STRUCT_SLIPS_TOTAL& t) {
     int choice = 0;
     if (calc::IsPositive(t.t4Box17) || calc::IsPositive(t.t4Box26QuebecNoCpp))
         choice = 2;

@@ -43,9 +43,9 @@ private:
     // Stage 1 in its parts, in the order they run.
     void NonResidentSchedules();
     void CorrectFormsSlipsAndNotes();
-    int PostSlipTotals(const StageSlipTotals& totals);
+    int PostSlipTotals(const STRUCT_SLIPS_TOTAL& totals);
     void PostCPT20Entries();
-    int ChooseCPPForm(const StageSlipTotals& totals);
+    int ChooseCPPForm(const STRUCT_SLIPS_TOTAL& totals);
     void ItemiseSchedule4(TaxData_Sch4& sch4);
     void IncomeStatements();
     void RentalStatements();

@@ -70,7 +70,7 @@ int PersonReturnView::GetSlipCount(int type) const {
         std::count_if(slips.begin(), slips.end(), [type](const CTaxData_Form* s) { return s->GetTypeId() == type; }));
 }
 
-TaxData_T1New* PersonReturnView::GetT1() const { return dynamic_cast<TaxData_T1New*>(GetForm(VF_T1)); }
+TaxData_T1New* PersonReturnView::GetT1() const { return dynamic_cast<TaxData_T1New*>(GetForm(kFormT1)); }
 
 // ---- field readers
 
@@ -159,7 +159,7 @@ int ValidatePersonReturn(const PersonReturnView& person, BYTE mode, ValidationEr
         const int type = form->GetTypeId();
         // A bankrupt's statements of financial data go on paper; the two
         // principal-residence designations are still checked.
-        if (bankrupt && person.isSFDForm && person.isSFDForm(type) && type != VF_T2091 && type != VF_T2091Deemed)
+        if (bankrupt && person.isSFDForm && person.isSFDForm(type) && type != kFormT2091 && type != kFormT2091Other)
             continue;
         auto entry = std::make_unique<STRUCT_VALIDATION_ERROR>();
         if (form->Validate(mode, entry->messages) != 0) {

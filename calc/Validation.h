@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/SlipsTotal.h"
 #include "platform/forms/CTaxData_Form.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -56,22 +57,13 @@ private:
 
 using ValidationErrorList = std::vector<std::unique_ptr<STRUCT_VALIDATION_ERROR>>;
 
-// The slip totals the checks read (built by the caller from the slips).
-struct ValidationSlipTotals {
-    double t4Box55EiExempt = 0;      // box 55 of T4s exempt from EI
-    double t4FishingBox14Taxed = 0;  // box 14 of fishing T4s with tax deducted
-    int t4FishingCount = 0;          // fishing T4s
-    bool t4PlacementAgency = false;  // a T4 reports placement-agency income (employment code 0)
-    int t1204Count = 0;
-};
-
 // What validation and the pre-filing questions read of one person.
 struct PersonReturnView {
     int province = 0;
     std::vector<CTaxData_Form*> forms;  // the person's forms, list order
     std::vector<CTaxData_Form*> slips;  // the person's slips, list order
     const _DependantInfoStruct* dependants = nullptr;
-    ValidationSlipTotals totals;
+    STRUCT_SLIPS_TOTAL totals;  // built by the caller from the slips
 
     double scheduleFiveStatus = 0;   // status value 303: Schedule 5 spouse amount claimed
     bool hasRentalIncome = false;

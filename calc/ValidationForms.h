@@ -1,63 +1,11 @@
 #pragma once
-// Form and slip type ids the return checks and the pre-filing questions
-// look up, and the field names they read for the amounts the checks speak
-// of by role ("the T936 first amount"). Reading goes through FieldNumber /
+#include "platform/forms/FormTypes.h"
+
+// The field names the return checks and the pre-filing questions read for
+// the amounts they speak of by role ("the T936 first amount"). Reading goes through FieldNumber /
 // FieldText (Validation.h): a form whose table lacks a field reads 0 there,
 // so a check waits until its form carries the field. Fields read by line
 // code (T1 lines) use LineAmount.
-
-// Form types (ENUMTYPE_FORM).
-enum ValidationFormType : int {
-    VF_T1 = 1,
-    VF_Sch2 = 3,
-    VF_Sch3 = 4,
-    VF_Sch5 = 6,
-    VF_Sch7 = 7,
-    VF_Sch9 = 9,
-    VF_Sch11 = 11,
-    VF_T778 = 13,
-    VF_T929 = 14,
-    VF_T1163 = 15,
-    VF_T1172 = 17,
-    VF_T1212 = 18,
-    VF_T2204 = 23,
-    VF_T1206 = 29,
-    VF_T691 = 31,
-    VF_T936 = 32,
-    VF_T2017 = 37,
-    VF_T2222 = 49,
-    VF_T2121 = 51,
-    VF_T5004 = 55,
-    VF_CPT20 = 57,
-    VF_T777 = 59,
-    VF_TL2 = 92,
-    VF_T183 = 96,
-    VF_T1135 = 101,
-    VF_T1170 = 113,
-    VF_T1032 = 118,
-    VF_Sch6 = 119,
-    VF_T2125 = 125,
-    VF_T2125Partnership = 131,
-    VF_Sch13 = 139,
-    VF_T2091 = 147,
-    VF_RC381 = 148,
-    VF_RC383 = 149,
-    VF_Sch8 = 150,
-    VF_T2091Deemed = 160,
-    VF_Sch14 = 166,
-    VF_T90 = 171,
-};
-
-// Slip types (ENUMTYPE_SLIP).
-enum ValidationSlipType : int {
-    VS_T4 = 1,
-    VS_T4AP = 3,
-    VS_T4AOAS = 6,
-    VS_T5 = 8,
-    VS_T3 = 9,
-    VS_T5013 = 13,
-    VS_T1204 = 23,
-};
 
 // Fields marked "answer" hold the number of the box ticked, 1 for the
 // first, and 0 while none is: a new form must not read as if its first box

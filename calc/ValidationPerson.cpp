@@ -12,22 +12,15 @@
 
 void BuildPersonReturnView(CIndividualTaxData2004& person, const ValidationSettings& settings,
                            CIndividualTaxData2004* spouse, PersonReturnView& view) {
-    STRUCT_SLIPS_TOTAL totals;
-    std::vector<int> requiredForms;
-    person.CalculateSlipsTotal(totals, requiredForms);
-
     view = PersonReturnView();
+    std::vector<int> requiredForms;
+    person.CalculateSlipsTotal(view.totals, requiredForms);
     view.province = person.GetProvince();
     for (const auto& item : person.Forms())
         view.forms.push_back(item->form);
     for (const auto& item : person.Slips())
         view.slips.push_back(item->slip);
     view.dependants = person.GetDepInfo();
-    view.totals.t4Box55EiExempt = totals.t4Box55EiExempt;
-    view.totals.t4FishingBox14Taxed = totals.t4FishingBox14Taxed;
-    view.totals.t4FishingCount = totals.t4FishingSeen;
-    view.totals.t4PlacementAgency = totals.t4IncomeKindSeen[0] != 0;
-    view.totals.t1204Count = totals.t1204Count;
 
     // Schedule 5's spouse amount (the person's status value 303).
     int scheduleFive = 0;

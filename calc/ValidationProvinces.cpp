@@ -9,15 +9,15 @@ void ConnectProvincialModules(PersonReturnView& view, CMultiProvsTaxMgr& provinc
     // between the connection and the check.
     const PersonReturnView* person = &view;
     view.provincialValidate = [person, &provinces](BYTE, CStringList& messages) {
-        provinces.Validate(messages, person->GetForm(VF_T1), person->GetForm(VF_Sch2), person->GetForm(VF_Sch5),
-                           person->GetForm(VF_Sch9), person->GetForm(VF_Sch11), person->GetForm(VF_T691),
-                           person->GetForm(VF_T1206));
+        provinces.Validate(messages, person->GetForm(kFormT1), person->GetForm(kFormSch2), person->GetForm(kFormSch5),
+                           person->GetForm(kFormSch9), person->GetForm(kFormSch11), person->GetForm(kFormT691),
+                           person->GetForm(kFormT1206));
     };
     view.provincialValidateCouple = [&provinces, spouseProvinces](BYTE, CStringList& messages) {
         if (spouseProvinces)
             provinces.ValidateCouple(messages, spouseProvinces);
     };
     view.provincialConfirm = [person, &provinces] {
-        return provinces.ConfirmBeforeFiling(person->GetForm(VF_T1), person->GetForm(VF_Sch11));
+        return provinces.ConfirmBeforeFiling(person->GetForm(kFormT1), person->GetForm(kFormSch11));
     };
 }

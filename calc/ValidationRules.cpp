@@ -84,7 +84,7 @@ private:
     void ScanSlips() {
         for (const CTaxData_Form* slip : p.slips) {
             switch (slip->GetTypeId()) {
-                case VS_T4AP:
+                case kSlipT4AP:
                     if (HasNamedField(slip, VFN::T4APCppOrQpp) && ChoiceIndex(slip, VFN::T4APCppOrQpp) == -1)
                         e.AddMessage(54150);
                     if (!IsPresent(N(slip, VFN::T4APDisability)) && IsPresent(N(slip, VFN::T4APDisabilityMonths)))
@@ -92,15 +92,15 @@ private:
                     if (!IsPresent(N(slip, VFN::T4APRetirement)) && IsPresent(N(slip, VFN::T4APRetirementMonths)))
                         e.AddMessage(54182);
                     break;
-                case VS_T3:
+                case kSlipT3:
                     if (HasNamedField(slip, VFN::SharingPercent) && !IsPresent(N(slip, VFN::SharingPercent)))
                         e.AddMessage(54118);
                     break;
-                case VS_T5:
+                case kSlipT5:
                     if (HasNamedField(slip, VFN::SharingPercent) && !IsPresent(N(slip, VFN::SharingPercent)))
                         e.AddMessage(54119);
                     break;
-                case VS_T5013:
+                case kSlipT5013:
                     if (FieldText(slip, VFN::T5013PartnershipId).GetLength() < 9 &&
                         FieldText(slip, VFN::T5013TaxShelterId).GetLength() < 6)
                         e.AddMessage(54155);
@@ -114,16 +114,16 @@ private:
         if (!t1)
             return;
         const double answer = N(t1, VFN::T1ForeignProperty);
-        if (Has(VF_T1135) && answer == 2)
+        if (Has(kFormT1135) && answer == 2)
             e.AddMessage(54179);
-        if (!Has(VF_T1135) && answer == 1)
+        if (!Has(kFormT1135) && answer == 1)
             e.AddMessage(54180);
     }
 
     void Settings() {
         if (!(mode & VALIDATION_MODE_FILING))
             return;
-        if (!Has(VF_T183))
+        if (!Has(kFormT183))
             e.AddMessage(62696);
         CString number = p.efilerNumber;
         number.Trim();
@@ -140,19 +140,19 @@ private:
     void CppForms() {
         const int choice = CppChoice();
         if (choice == 0) {
-            if (Has(VF_Sch8))
+            if (Has(kFormSch8))
                 e.AddMessage(54048);
-            if (Has(VF_RC381))
+            if (Has(kFormRC381))
                 e.AddMessage(54196);
         } else if (choice == 2) {
-            if (Has(VF_Sch8))
+            if (Has(kFormSch8))
                 e.AddMessage(54048);
-            if (!Has(VF_RC381))
+            if (!Has(kFormRC381))
                 e.AddMessage(54195);
         } else if (choice == 1) {
-            if (!Has(VF_Sch8))
+            if (!Has(kFormSch8))
                 e.AddMessage(54049);
-            if (Has(VF_RC381))
+            if (Has(kFormRC381))
                 e.AddMessage(54196);
         }
     }
@@ -160,7 +160,7 @@ private:
     void SpouseAndChildren() {
         if (p.scheduleFiveStatus != 0 && !t1->CanClaimSpouse())
             e.AddMessage(62670);
-        const CTaxData_Form* sch5 = F(VF_Sch5);
+        const CTaxData_Form* sch5 = F(kFormSch5);
         if (sch5 && N(sch5, VFN::Sch5ClaimCount) >= 1 && FlagClear(sch5, VFN::Sch5DetailsMark) && t1->HasSpouse() &&
             FlagClear(t1, VFN::T1SpouseDetailsMark))
             e.AddMessage(62679);
@@ -169,7 +169,7 @@ private:
             e.AddMessage(54184);
         // Pension income claimed beyond the pension income it rests on.
         double base = L(t1, 11500) + L(t1, 12900) + L(t1, 13000);
-        const CTaxData_Form* t1032 = F(VF_T1032);
+        const CTaxData_Form* t1032 = F(kFormT1032);
         if (t1032 && N(t1032, VFN::T1032Role) == 0)
             base -= N(t1032, VFN::T1032SplitAmount);
         base -= N(t1, VFN::T1HBPRepayment) + N(t1, VFN::T1LLPRepayment) + L(t1, 21000);
@@ -180,7 +180,7 @@ private:
     }
 
     void Schedule2() {
-        const CTaxData_Form* sch2 = F(VF_Sch2);
+        const CTaxData_Form* sch2 = F(kFormSch2);
         if (!sch2)
             return;
         if (!t1->canClaimSch2())
@@ -190,12 +190,12 @@ private:
     }
 
     void Schedule8AndThirteen() {
-        const CTaxData_Form* sch8 = F(VF_Sch8);
+        const CTaxData_Form* sch8 = F(kFormSch8);
         if (sch8 && (IsPositive(N(sch8, VFN::CPPField50372)) || IsPositive(N(sch8, VFN::CPPField50374))) &&
             !IsPresent(L(t1, 11400)))
             e.AddMessage(54186);
 
-        const CTaxData_Form* sch13 = F(VF_Sch13);
+        const CTaxData_Form* sch13 = F(kFormSch13);
         const double f54493 = N(sch13, VFN::Sch13Field54493);
         const double f54494 = N(sch13, VFN::Sch13Field54494);
         if (IsPositive(L(t1, 31217)) &&
@@ -204,10 +204,10 @@ private:
         if (sch13) {
             if (Exceeds(f54493, L(t1, 10100)))
                 e.AddMessage(54165);
-            const CTaxData_Form* t90 = F(VF_T90);
+            const CTaxData_Form* t90 = F(kFormT90);
             if (IsPresent(f54494) && (!t90 || Exceeds(f54494, N(t90, VFN::T90Field10000))))
                 e.AddMessage(54166);
-            const CTaxData_Form* t2204 = F(VF_T2204);
+            const CTaxData_Form* t2204 = F(kFormT2204);
             if (IsPresent(N(sch13, VFN::Sch13Field53550)) &&
                 (!t2204 || N(t2204, VFN::T2204Insurable) <= 1 - 0.009 || !t1->HasSelfEmploymentIncome()))
                 e.AddMessage(54167);
@@ -224,7 +224,7 @@ private:
     }
 
     void Schedule14() {
-        if (!Has(VF_Sch14))
+        if (!Has(kFormSch14))
             return;
         if (!t1->isEligibleForSch14())
             e.AddMessage(54205);
@@ -235,7 +235,7 @@ private:
     }
 
     void ChildCare() {
-        const CTaxData_Form* t778 = F(VF_T778);
+        const CTaxData_Form* t778 = F(kFormT778);
         if (!t778 || !t1->HasSpouse() || !FlagClear(t778, VFN::T778Override) ||
             !HasNamedField(t778, VFN::T778HigherIncome))
             return;
@@ -256,7 +256,7 @@ private:
     }
 
     bool Sch3CapitalGainPresent() const {
-        const CTaxData_Form* sch3 = F(VF_Sch3);
+        const CTaxData_Form* sch3 = F(kFormSch3);
         if (!sch3)
             return false;
         for (int line : {13200, 13800, 15300, 17400, 17600, 19200, 19700, 19900})
@@ -266,9 +266,9 @@ private:
     }
 
     void CapitalGainsAndInvestmentLoss() {
-        if (Has(VF_T1170) && !Has(VF_Sch3))
+        if (Has(kFormT1170) && !Has(kFormSch3))
             e.AddMessage(54094);
-        const CTaxData_Form* sch9 = F(VF_Sch9);
+        const CTaxData_Form* sch9 = F(kFormSch9);
         if (IsPresent(N(sch9, VFN::Sch9FirstGift)) && !Sch3CapitalGainPresent())
             e.AddMessage(62791);
         if (IsPresent(N(sch9, VFN::Sch9SecondGift)) && !Sch3CapitalGainPresent())
@@ -282,20 +282,20 @@ private:
     void SelfEmployedCpp() {
         if (t1->IsBankrupt() || !IsPresent(SelfEmploymentLines()) || N(t1, VFN::T1SelfEmployedCPP) < 1)
             return;
-        if (CppChoice() == 1 && !Has(VF_Sch8))
+        if (CppChoice() == 1 && !Has(kFormSch8))
             e.AddMessage(62581);
-        if (CppChoice() == 2 && !Has(VF_RC381))
+        if (CppChoice() == 2 && !Has(kFormRC381))
             e.AddMessage(54064);
     }
 
     void SecurityOptions() {
-        const CTaxData_Form* t1212 = F(VF_T1212);
+        const CTaxData_Form* t1212 = F(kFormT1212);
         if (!t1212)
             return;
         const double amount = N(t1212, VFN::T1212Amount);
         if (Exceeds(amount / 2, L(t1, 24900)))
             e.AddMessage(62476);
-        const CTaxData_Form* sch3 = F(VF_Sch3);
+        const CTaxData_Form* sch3 = F(kFormSch3);
         if (IsPresent(amount) && (!sch3 || (!IsPresent(L(sch3, 13200)) && !IsPresent(L(sch3, 17400)))))
             e.AddMessage(62543);
     }
@@ -312,8 +312,8 @@ private:
     }
 
     void CumulativeNetInvestmentLoss() {
-        const CTaxData_Form* t936 = F(VF_T936);
-        const CTaxData_Form* sch3 = F(VF_Sch3);
+        const CTaxData_Form* t936 = F(kFormT936);
+        const CTaxData_Form* sch3 = F(kFormSch3);
         if (t936) {
             if (IsPresent(N(t936, VFN::T936First)) && FarmFishOtherDeductionsAbsent())
                 e.AddMessage(62576);
@@ -343,8 +343,8 @@ private:
     }
 
     void PrincipalResidence() {
-        const int designations = p.GetFormCount(VF_T2091) + p.GetFormCount(VF_T2091Deemed);
-        const CTaxData_Form* sch3 = F(VF_Sch3);
+        const int designations = p.GetFormCount(kFormT2091) + p.GetFormCount(kFormT2091Other);
+        const CTaxData_Form* sch3 = F(kFormSch3);
         if (!sch3) {
             if (designations >= 1)
                 e.AddMessage(54098);
@@ -366,7 +366,7 @@ private:
 
     // The T936 amounts, or the T1's supporting amounts when the T936 has none.
     void CumulativeNetInvestmentLossFallback() {
-        const CTaxData_Form* t936 = F(VF_T936);
+        const CTaxData_Form* t936 = F(kFormT936);
         auto amountOr = [&](const char* field, int supportingLine) {
             const double a = N(t936, field);
             return a < 0.009 ? L(t1, supportingLine) : a;
@@ -378,18 +378,18 @@ private:
             e.AddMessage(62488);
         if (IsPositive(amountOr(VFN::T936Third, VFL::Supporting68110)) && L(t1, 13000) < 0.009)
             e.AddMessage(62511);
-        const CTaxData_Form* sch3 = F(VF_Sch3);
+        const CTaxData_Form* sch3 = F(kFormSch3);
         if (IsPositive(L(t1, VFL::SupportingT936Fourth)) && (!sch3 || L(sch3, 17600) < 0.009))
             e.AddMessage(62567);
     }
 
     void TaxExemptIncome() {
-        if ((N(t1, VFN::T1TaxExemptFlag) != 0 || IsPresent(N(t1, VFN::T1TaxExemptIncome))) && !Has(VF_T90))
+        if ((N(t1, VFN::T1TaxExemptFlag) != 0 || IsPresent(N(t1, VFN::T1TaxExemptIncome))) && !Has(kFormT90))
             e.AddMessage(54044, "T90", "report tax-exempted income");
     }
 
     void Schedule6() {
-        const CTaxData_Form* sch6 = F(VF_Sch6);
+        const CTaxData_Form* sch6 = F(kFormSch6);
         if (!sch6)
             return;
         const int age = t1->GetAge();
@@ -397,7 +397,7 @@ private:
             e.AddMessage(54123);
         if (ImmigrantAfterNewYear(*t1))
             e.AddMessage(54192);
-        const CTaxData_Form* sch11 = F(VF_Sch11);
+        const CTaxData_Form* sch11 = F(kFormSch11);
         if (N(sch6, VFN::Sch6FirstFlag) != 0 && sch11 && N(sch11, VFN::Sch11Months1) > 3)
             e.AddMessage(62831);
         const int choice = ChoiceIndex(sch6, VFN::Sch6Choice);
@@ -406,7 +406,7 @@ private:
                                    IsPositive(N(sch6, VFN::Sch6Field38109));
         if (exemptOrOther && (choice < 0 || choice > 1))
             e.AddMessage(62834);
-        const CTaxData_Form* t90 = F(VF_T90);
+        const CTaxData_Form* t90 = F(kFormT90);
         if (HasNamedField(sch6, VFN::Sch6Choice) && choice == 0 && L(t1, 10105) < 0.009 &&
             (!t90 || (N(t90, VFN::T90Field10000) < 0.009 && N(t90, VFN::T90Field10026) < 0.009)) &&
             N(sch6, VFN::Sch6Field38107) < 0.009 && N(sch6, VFN::Sch6Field38109) < 0.009)
@@ -417,7 +417,7 @@ private:
     }
 
     void Schedule7() {
-        const CTaxData_Form* sch7 = F(VF_Sch7);
+        const CTaxData_Form* sch7 = F(kFormSch7);
         if (sch7) {
             const double deduction = N(sch7, VFN::Sch7Deduction);
             const double base = L(t1, 11500) + L(t1, 12900) + std::max(0.0, L(t1, 13000));
@@ -454,32 +454,32 @@ private:
     }
 
     void CppElection() {
-        auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(F(VF_CPT20));
+        auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(F(kFormCPT20));
         if (!cpt20 || !cpt20->hadElectedF399IncomeToPayCPP())
             return;
         if (CppChoice() == 2) {
-            if (auto* rc381 = dynamic_cast<TaxData_RC381*>(F(VF_RC381));
+            if (auto* rc381 = dynamic_cast<TaxData_RC381*>(F(kFormRC381));
                 rc381 && ElectionNotNeeded(rc381, rc381->getUnderDeduction()))
                 e.AddMessage(54050, "form CPT20");
         } else if (CppChoice() == 1) {
-            if (auto* sch8 = dynamic_cast<TaxData_Sch8_14*>(F(VF_Sch8));
+            if (auto* sch8 = dynamic_cast<TaxData_Sch8_14*>(F(kFormSch8));
                 sch8 && ElectionNotNeeded(sch8, sch8->getEmpUnderDeduction()))
                 e.AddMessage(54050, "form CPT20");
         }
     }
 
     void CooperativeShares() {
-        const CTaxData_Form* t90 = F(VF_T90);
-        const double total = N(F(VF_RC383), VFN::RC383Total);
+        const CTaxData_Form* t90 = F(kFormT90);
+        const double total = N(F(kFormRC383), VFN::RC383Total);
         if (IsPositive(total) && (!t90 || Exceeds(total, N(t90, VFN::T90Field10000))))
             e.AddMessage(54194);
     }
 
     void Reserves() {
-        const CTaxData_Form* t2017 = F(VF_T2017);
+        const CTaxData_Form* t2017 = F(kFormT2017);
         if (!t2017)
             return;
-        const CTaxData_Form* sch3 = F(VF_Sch3);
+        const CTaxData_Form* sch3 = F(kFormSch3);
         if (Exceeds(N(t2017, VFN::T2017Field66844), N(t2017, VFN::T2017Field66843)) &&
             (!sch3 || !IsPresent(N(sch3, VFN::Sch3Field11000))))
             e.AddMessage(54040, "field 11000 of schedule 3 since field 66844 is greater than field 66843");
@@ -494,12 +494,12 @@ private:
     void Bankruptcy() {
         const bool bankrupt = t1->IsBankrupt();
         if (bankrupt || t1->IsPostBankrupt()) {
-            if (const CTaxData_Form* sch11 = F(VF_Sch11)) {
+            if (const CTaxData_Form* sch11 = F(kFormSch11)) {
                 const int months = t1->GetBankruptMonthsInTaxYear();
                 if (months < N(sch11, VFN::Sch11Months1) || months < N(sch11, VFN::Sch11Months2))
                     e.AddMessage(62852);
             }
-            if (const CTaxData_Form* t2222 = F(VF_T2222)) {
+            if (const CTaxData_Form* t2222 = F(kFormT2222)) {
                 const int days = t1->GetBankruptDaysInTaxYear();
                 for (const char* field : VFN::T2222Days)
                     if (days < static_cast<int>(N(t2222, field))) {
@@ -512,15 +512,15 @@ private:
             return;
         if (IsPositive(N(t1, VFN::T1HBPRepayment)) || IsPositive(N(t1, VFN::T1LLPRepayment)))
             e.AddMessage(62845);
-        if (Has(VF_Sch6))
+        if (Has(kFormSch6))
             e.AddMessage(62850);
-        const CTaxData_Form* sch7 = F(VF_Sch7);
+        const CTaxData_Form* sch7 = F(kFormSch7);
         if (IsPositive(N(sch7, VFN::Sch7HBPRepayment)) || IsPositive(N(sch7, VFN::Sch7LLPRepayment)))
             e.AddMessage(62846);
     }
 
     void PensionSplit() {
-        const CTaxData_Form* t1032 = F(VF_T1032);
+        const CTaxData_Form* t1032 = F(kFormT1032);
         if (!t1032)
             return;
         if (!t1->canClaimT1032())
@@ -539,7 +539,7 @@ private:
     }
 
     void SplitIncome() {
-        const CTaxData_Form* t1206 = F(VF_T1206);
+        const CTaxData_Form* t1206 = F(kFormT1206);
         if (!t1206)
             return;
         const double first = N(t1206, VFN::T1206First);
@@ -560,7 +560,7 @@ private:
     }
 
     void MinimumTax() {
-        if (const CTaxData_Form* t691 = F(VF_T691)) {
+        if (const CTaxData_Form* t691 = F(kFormT691)) {
             if (IsPresent(N(t691, VFN::T691Line6782)) && Absent({22100, 23200}))
                 e.AddMessage(62524);
             if (IsPresent(N(t691, VFN::T691Line6783)) && !p.hasRentalIncome)
@@ -590,47 +590,47 @@ private:
     }
 
     void OtherForms() {
-        if (const CTaxData_Form* t1172 = F(VF_T1172);
+        if (const CTaxData_Form* t1172 = F(kFormT1172);
             t1172 && Exceeds(N(t1172, VFN::T1172First) + N(t1172, VFN::T1172Second), L(t1, 13000)))
             e.AddMessage(62537);
-        if (const CTaxData_Form* t5004 = F(VF_T5004);
+        if (const CTaxData_Form* t5004 = F(kFormT5004);
             t5004 && Exceeds(L(t1, VFL::SupportingT5004), N(t5004, VFN::T5004Amount)))
             e.AddMessage(62659);
-        const auto fishingForms = p.GetFormsOfType(VF_T2121);
+        const auto fishingForms = p.GetFormsOfType(kFormT2121);
         double withheld = 0;
         for (const CTaxData_Form* f : fishingForms)
             withheld += N(f, VFN::T2121Field5345);
         if (p.totals.t4FishingBox14Taxed > 0 && !fishingForms.empty() && !IsPresent(withheld))
             e.AddMessage(54042);
-        if (p.totals.t4FishingCount > 0 && fishingForms.empty())
+        if (p.totals.t4FishingSeen > 0 && fishingForms.empty())
             e.AddMessage(54115);
         // The disability mark of the T1; without it, the amount it brings.
         const bool disabilityClaimed = HasNamedField(t1, VFN::T1DisabilityMark)
                                            ? N(t1, VFN::T1DisabilityMark) != 0
                                            : IsPresent(L(t1, 31600));
-        if (Has(VF_T929) && !disabilityClaimed)
+        if (Has(kFormT929) && !disabilityClaimed)
             e.AddMessage(62675);
-        if ((Has(VF_T777) || Has(VF_TL2)) && !IsPresent(L(t1, 22900)))
+        if ((Has(kFormT777) || Has(kFormTL2)) && !IsPresent(L(t1, 22900)))
             e.AddMessage(54033);
         const int residence = t1->getMainTaxProvince() ? t1->getMainTaxProvince() : p.province;
-        for (const CTaxData_Form* farm : p.GetFormsOfType(VF_T1163))
+        for (const CTaxData_Form* farm : p.GetFormsOfType(kFormT1163))
             if (HasNamedField(farm, VFN::T1163FarmProvince) && N(farm, VFN::T1163FarmProvince) != residence)
                 e.AddMessage(54153);
     }
 
     void SelfEmploymentForms() {
         bool placementForm = false;
-        for (int type : {VF_T2125, VF_T2125Partnership})
+        for (int type : {kFormT2125, kFormT2125Commission})
             for (const CTaxData_Form* f : p.GetFormsOfType(type))
                 if (N(f, VFN::T2125PlacementAgency) != 0)
                     placementForm = true;
         if (placementForm) {
-            if (p.GetSlipCount(VS_T4) == 0)
+            if (p.GetSlipCount(kSlipT4) == 0)
                 e.AddMessage(54191, "T4");
-        } else if (p.totals.t4PlacementAgency) {
+        } else if (p.totals.t4IncomeKindSeen[0]) {
             e.AddMessage(54126);
         }
-        if (p.GetFormCount(VF_T2125) == 0 && p.totals.t1204Count > 0)
+        if (p.GetFormCount(kFormT2125) == 0 && p.totals.t1204Count > 0)
             e.AddMessage(54071, "T2125", "tax slip T1204 is entered into tax return");
     }
 
@@ -649,7 +649,7 @@ bool QuebecTransferExceedsLimit(double transfer, double taxDeductedOutsideQuebec
 double T4TaxDeductedOutsideQuebec(const PersonReturnView& person) {
     double total = 0;
     for (const CTaxData_Form* slip : person.slips) {
-        if (slip->GetTypeId() != VS_T4)
+        if (slip->GetTypeId() != kSlipT4)
             continue;
         // The province is a code ("QC") or a province number (11).
         CString code = FieldText(slip, VFN::T4ProvinceOfEmployment);
@@ -710,23 +710,23 @@ int ValidatePersonWithSpouse(const PersonReturnView& first, const PersonReturnVi
             out.AddMessage(54149);
     }
 
-    if (first.HasForm(VF_Sch14) && other.HasForm(VF_Sch14))
+    if (first.HasForm(kFormSch14) && other.HasForm(kFormSch14))
         out.AddMessage(54204, "Climate Action Incentive credit", "schedule 14");
-    if (const CTaxData_Form* sch2 = first.GetForm(VF_Sch2); sch2 && IsPresent(LineAmount(sch2, 36000))) {
-        const CTaxData_Form* otherSch11 = other.GetForm(VF_Sch11);
+    if (const CTaxData_Form* sch2 = first.GetForm(kFormSch2); sch2 && IsPresent(LineAmount(sch2, 36000))) {
+        const CTaxData_Form* otherSch11 = other.GetForm(kFormSch11);
         if (!otherSch11 || LineAmount(otherSch11, 32700) < LineAmount(sch2, 36000))
             out.AddMessage(54117);
     }
-    const CTaxData_Form* sch6A = first.GetForm(VF_Sch6);
-    const CTaxData_Form* sch6B = other.GetForm(VF_Sch6);
+    const CTaxData_Form* sch6A = first.GetForm(kFormSch6);
+    const CTaxData_Form* sch6B = other.GetForm(kFormSch6);
     if (sch6A && sch6B && FieldNumber(sch6A, VFN::Sch6FirstFlag) == 0 && FieldNumber(sch6B, VFN::Sch6FirstFlag) == 0)
         out.AddMessage(54147);
-    const CTaxData_Form* t778A = first.GetForm(VF_T778);
-    const CTaxData_Form* t778B = other.GetForm(VF_T778);
+    const CTaxData_Form* t778A = first.GetForm(kFormT778);
+    const CTaxData_Form* t778B = other.GetForm(kFormT778);
     if (t778A && t778B && HasNamedField(t778A, VFN::T778HigherIncome) &&
         (FieldNumber(t778A, VFN::T778HigherIncome) != 0) == (FieldNumber(t778B, VFN::T778HigherIncome) != 0))
         out.AddMessage(54171);
-    if (first.HasForm(VF_T1032) != other.HasForm(VF_T1032))
+    if (first.HasForm(kFormT1032) != other.HasForm(kFormT1032))
         out.AddMessage(54156);
     if (first.provincialValidateCouple) {
         CStringList texts;

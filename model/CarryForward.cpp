@@ -6,12 +6,12 @@
 
 #include "model/FormFieldAccess.h"
 #include "model/IndividualTaxData2004.h"
-#include "model/PersonFormTypes.h"
+#include "model/Section216Fields.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 
 using namespace FormFieldAccess;
-namespace PF = PersonForm;
 
 namespace {
 // Forms of last year's return that have no place in this year's.
@@ -27,12 +27,12 @@ constexpr int kCarriedOldSch1Rows = 3;
 }  // namespace
 
 void CIndividualTaxData2004::ImportLastYearForms(const LastYearImportOptions* options) {
-    if (!HasForm(PF::T1) && !HasForm(PF::T1159)) return;
+    if (!HasForm(kFormT1) && !HasForm(kFormT1159)) return;
     const LastYearImportOptions opt = options ? *options : LastYearImportOptions{};
 
     // Last year's summary is kept as form 165.
-    CTaxData_Form* summary = GetForm(PF::Summary, true);
-    CTaxData_Form* lastYear = GetForm(PF::LastYearSummary, true);
+    CTaxData_Form* summary = GetForm(kFormSummary, true);
+    CTaxData_Form* lastYear = GetForm(kFormLastYearSummary, true);
     if (summary && lastYear) *lastYear = *summary;
 
     std::vector<CTaxData_Form*> dropped;
@@ -42,11 +42,11 @@ void CIndividualTaxData2004::ImportLastYearForms(const LastYearImportOptions* op
         if (!form) continue;
         // Last year's summary was just made for this purpose: whatever the
         // summary class answers, it stays as it is.
-        if (e->formType == PF::LastYearSummary) continue;
+        if (e->formType == kFormLastYearSummary) continue;
         const int ownType = form->GetTypeId();
         // The RC381 gives way to this year's Schedule 8 whether or not its
         // class would carry it.
-        if (ownType == PF::RC381) {
+        if (ownType == kFormRC381) {
             dropped.push_back(form);
             rc381Replaced = true;
         } else if (!opt.keepAllFormsAndSlips && !form->ShouldBeImported(1, m_province)) {
@@ -63,9 +63,9 @@ void CIndividualTaxData2004::ImportLastYearForms(const LastYearImportOptions* op
     // gone with its partner.
     for (CTaxData_Form* form : dropped) RemoveForm(form, true);
     // This year's CPP schedule takes the RC381's place, once.
-    if (rc381Replaced && !HasForm(PF::Sch8)) InsertForm(PF::Sch8, NewId(), true, 0, false);
+    if (rc381Replaced && !HasForm(kFormSch8)) InsertForm(kFormSch8, NewId(), true, 0, false);
 
-    if (CTaxData_Form* t1 = FindSingleForm(PF::T1)) {
+    if (CTaxData_Form* t1 = FindSingleForm(kFormT1)) {
         if (m_carriedMovingAmount >= 0.009) PutAmount(t1, T1F::CarriedMoving, m_carriedMovingAmount);
         if (m_carriedOldSch1Flag) PutNumber(t1, T1F::DisabilityClaim, 1);
         for (int row = 0; row < kCarriedOldSch1Rows; ++row)

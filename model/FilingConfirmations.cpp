@@ -5,11 +5,11 @@
 
 #include "model/FormFieldAccess.h"
 #include "model/IndividualTaxData2004.h"
-#include "model/PersonFormTypes.h"
+#include "model/Section216Fields.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/T1Fields.h"
 
 using namespace FormFieldAccess;
-namespace PF = PersonForm;
 
 namespace {
 constexpr int kAccepted = 1;
@@ -31,8 +31,8 @@ bool KeepsAcceptance(LONG held, int status) {
 
 void CIndividualTaxData2004::StoreFilingConfirmation(int kind, int status, const CString& text) {
     switch (kind) {
-    case PF::T1: {
-        CTaxData_Form* t1 = FindSingleForm(PF::T1);
+    case kFormT1: {
+        CTaxData_Form* t1 = FindSingleForm(kFormT1);
         if (!t1 || KeepsAcceptance(Number(t1, T1F::FilingStatus), status)) return;
         if (status == kAccepted) {
             PutNumber(t1, T1F::FilingStatus, Number(t1, T1F::Amended) ? kAcceptedAmended : kAccepted);
@@ -47,8 +47,8 @@ void CIndividualTaxData2004::StoreFilingConfirmation(int kind, int status, const
         }
         break;
     }
-    case PF::T183: {
-        CTaxData_Form* t183 = FindSingleForm(PF::T183);
+    case kFormT183: {
+        CTaxData_Form* t183 = FindSingleForm(kFormT183);
         if (!t183 || status != kAccepted) return;
         const COleDateTime now = COleDateTime::GetCurrentTime();
         CString confirmation;
@@ -58,8 +58,8 @@ void CIndividualTaxData2004::StoreFilingConfirmation(int kind, int status, const
         PutText(t183, T183F::Confirmation, confirmation);
         break;
     }
-    case PF::T1013: {
-        CTaxData_Form* t1013 = FindSingleForm(PF::T1013);
+    case kFormT1013: {
+        CTaxData_Form* t1013 = FindSingleForm(kFormT1013);
         if (!t1013 || KeepsAcceptance(Number(t1013, T1013F::Status), status)) return;
         PutNumber(t1013, T1013F::Status, status);
         if (status == kAccepted) {
@@ -71,8 +71,8 @@ void CIndividualTaxData2004::StoreFilingConfirmation(int kind, int status, const
         }
         break;
     }
-    case PF::T1135: {
-        CTaxData_Form* t1135 = FindSingleForm(PF::T1135);
+    case kFormT1135: {
+        CTaxData_Form* t1135 = FindSingleForm(kFormT1135);
         if (!t1135 || KeepsAcceptance(Number(t1135, T1135F::Status), status)) return;
         PutNumber(t1135, T1135F::Status, status);
         if (status == kAccepted) {

@@ -3,12 +3,12 @@
 
 #include "model/FormFieldAccess.h"
 #include "model/IndividualTaxData2004.h"
-#include "model/PersonFormTypes.h"
+#include "model/Section216Fields.h"
+#include "platform/forms/FormTypes.h"
 #include "model/PreparerSettings.h"
 #include "platform/forms/FederalForms.h"
 
 using namespace FormFieldAccess;
-namespace PF = PersonForm;
 
 namespace {
 // Fields of the forms that take defaults (ids of their tables).
@@ -61,48 +61,48 @@ void PutRepresentativeFields(CTaxData_Form* t1013, const PreparerDetails& d) {
 }  // namespace
 
 void CIndividualTaxData2004::ApplyEfilerInfo() {
-    if (CTaxData_Form* t1 = FindSingleForm(PF::T1)) PutEfilerFields(t1, GetPreparerDetails());
+    if (CTaxData_Form* t1 = FindSingleForm(kFormT1)) PutEfilerFields(t1, GetPreparerDetails());
 }
 
 void CIndividualTaxData2004::ApplyRepresentativeInfo() {
-    if (CTaxData_Form* t1013 = FindSingleForm(PF::T1013)) PutRepresentativeFields(t1013, GetPreparerDetails());
+    if (CTaxData_Form* t1013 = FindSingleForm(kFormT1013)) PutRepresentativeFields(t1013, GetPreparerDetails());
 }
 
 void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
     // The defaults of a new form come from the person's T1; a person
     // without one has nothing to give yet.
-    auto* t1 = dynamic_cast<TaxData_T1New*>(FindSingleForm(PF::T1));
+    auto* t1 = dynamic_cast<TaxData_T1New*>(FindSingleForm(kFormT1));
     if (!form || !t1) return;
     const CString first = t1->GetText(T1F::FirstName);
     const CString last = t1->GetText(T1F::LastName);
     const CString sin = t1->GetText(T1F::SIN);
 
     switch (form->GetTypeId()) {
-    case PF::T1:
+    case kFormT1:
         PutEfilerFields(form, GetPreparerDetails());
         break;
-    case PF::Sch5:
+    case kFormSch5:
         if (t1->CanClaimSpouse()) PutNumber(form, Sch5F::SpouseFlag, 1);
         break;
-    case PF::T776:
-    case PF::T2042:
-    case PF::T2121:
+    case kFormT776:
+    case kFormT2042:
+    case kFormT2121:
         PutText(form, StatementF::OwnerName, first + " " + last);
         PutText(form, StatementF::OwnerSIN, sin);
         break;
-    case PF::T2125:
-    case PF::T2125Commission:
+    case kFormT2125:
+    case kFormT2125Commission:
         PutText(form, T2125F::NameText, first + " " + last);
         PutText(form, T2125F::OwnerSIN, sin);
         // A commission statement is a business statement of its own type.
-        if (form->GetTypeId() == PF::T2125Commission) PutNumberNamed(form, "Kind", 0);
+        if (form->GetTypeId() == kFormT2125Commission) PutNumberNamed(form, "Kind", 0);
         break;
-    case PF::T1163:
+    case kFormT1163:
         PutText(form, T1163F::FirstName, first);
         PutText(form, T1163F::LastName, last);
         PutText(form, T1163F::SIN, sin);
         break;
-    case PF::RC71: {
+    case kFormRC71: {
         const PreparerDetails d = GetPreparerDetails();
         PutText(form, RC71F::Name, d.BusinessName);
         PutText(form, RC71F::DesignationCode, d.BusinessDsntCode);
@@ -110,10 +110,10 @@ void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
         PutText(form, RC71F::Phone, d.BusinessPhone);
         break;
     }
-    case PF::TL2:
+    case kFormTL2:
         PutText(form, TL2F::SIN, sin);
         break;
-    case PF::T183: {
+    case kFormT183: {
         const PreparerDetails d = GetPreparerDetails();
         CString contact;
         contact.Format("%d", d.DefContact);
@@ -125,7 +125,7 @@ void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
         PutDate(form, T183Defaults::FilerExpiry, d.BusinessTimeExpiry);
         break;
     }
-    case PF::T1153: {
+    case kFormT1153: {
         const PreparerDetails d = GetPreparerDetails();
         PutText(form, T1153F::BusinessName, d.BusinessName);
         PutText(form, T1153F::DesignationCode, d.BusinessDsntCode);
@@ -136,7 +136,7 @@ void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
         PutText(form, T1153F::PostalCode, d.BusinessPostcode);
         break;
     }
-    case PF::T1135: {
+    case kFormT1135: {
         CString given, rest;
         SplitName(given, rest);
         PutText(form, T1135F::FirstName, given);
@@ -151,14 +151,14 @@ void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
         PutDate(form, T1135F::Date, COleDateTime(2019, 1, 1, 0, 0, 0));
         break;
     }
-    case PF::T1ADJ:
+    case kFormT1ADJ:
         PutDate(form, T1ADJF::Date, Today());
         break;
-    case PF::T1013:
+    case kFormT1013:
         PutDate(form, T1013F::Date, COleDateTime::GetCurrentTime());
         PutText(form, T1013F::Phone, t1->GetText(T1F::Phone));
         break;
-    case PF::Sch6:
+    case kFormSch6:
         PutNumber(form, Sch6F::NoSpouse, t1->CanClaimSpouse() ? 0 : 1);
         break;
     default:

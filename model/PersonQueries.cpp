@@ -6,13 +6,13 @@
 
 #include "model/FormFieldAccess.h"
 #include "model/IndividualTaxData2004.h"
-#include "model/PersonFormTypes.h"
+#include "model/Section216Fields.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/control/StringTable.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
 
 using namespace FormFieldAccess;
-namespace PF = PersonForm;
 
 namespace {
 constexpr UINT IDS_NO_RETURN_OPENED = 54027;
@@ -59,49 +59,49 @@ CTaxData_Form* CIndividualTaxData2004::FindSingleForm(int type) const {
 // ---- identity
 
 void CIndividualTaxData2004::GetFirstName(CString& out) const {
-    out = m_province == PF::SectionTwo16Province ? Text(FindSingleForm(PF::T1159), T1159Field::FirstName)
-                                                 : Text(FindSingleForm(PF::T1), T1F::FirstName);
+    out = m_province == kProvinceSection216Return ? Text(FindSingleForm(kFormT1159), T1159Field::FirstName)
+                                                 : Text(FindSingleForm(kFormT1), T1F::FirstName);
 }
 
 void CIndividualTaxData2004::GetLastName(CString& out) const {
-    out = m_province == PF::SectionTwo16Province ? Text(FindSingleForm(PF::T1159), T1159Field::LastName)
-                                                 : Text(FindSingleForm(PF::T1), T1F::LastName);
+    out = m_province == kProvinceSection216Return ? Text(FindSingleForm(kFormT1159), T1159Field::LastName)
+                                                 : Text(FindSingleForm(kFormT1), T1F::LastName);
 }
 
 void CIndividualTaxData2004::GetSIN(CString& out) const {
-    out = m_province == PF::SectionTwo16Province ? CString() : Text(FindSingleForm(PF::T1), T1F::SIN);
+    out = m_province == kProvinceSection216Return ? CString() : Text(FindSingleForm(kFormT1), T1F::SIN);
 }
 
-void CIndividualTaxData2004::GetBirthDate(COleDateTime& out) const { out = Date(FindSingleForm(PF::T1), T1F::BirthDate); }
+void CIndividualTaxData2004::GetBirthDate(COleDateTime& out) const { out = Date(FindSingleForm(kFormT1), T1F::BirthDate); }
 
 bool CIndividualTaxData2004::GetSpouseSIN(CString& out) const {
-    out = Text(FindSingleForm(PF::T1), T1F::SpouseSIN);
+    out = Text(FindSingleForm(kFormT1), T1F::SpouseSIN);
     return true;
 }
 
 bool CIndividualTaxData2004::GetSpouseFirstName(CString& out) const {
-    out = Text(FindSingleForm(PF::T1), T1F::SpouseFirstName);
+    out = Text(FindSingleForm(kFormT1), T1F::SpouseFirstName);
     return true;
 }
 
 bool CIndividualTaxData2004::GetSpouseLastName(CString& out) const {
-    out = Text(FindSingleForm(PF::T1), T1F::SpouseLastName);
+    out = Text(FindSingleForm(kFormT1), T1F::SpouseLastName);
     return true;
 }
 
 void CIndividualTaxData2004::GetSpouseBirthDate(COleDateTime& out) const {
-    out = Date(FindSingleForm(PF::T1), T1F::SpouseBirthDate);
+    out = Date(FindSingleForm(kFormT1), T1F::SpouseBirthDate);
 }
 
 void CIndividualTaxData2004::SplitName(CString& first, CString& rest) const {
-    CString name = Text(FindSingleForm(PF::T1), T1F::FirstName);
+    CString name = Text(FindSingleForm(kFormT1), T1F::FirstName);
     name.Trim();
     SplitAtLastBlank(name, first, rest);
 }
 
 void CIndividualTaxData2004::GetFilingIdentity(CString& sin, CString& first, CString& rest, CString& lastName,
                                                CString& email, COleDateTime& birthDate, double& line483) const {
-    const CTaxData_Form* t1 = FindSingleForm(PF::T1);
+    const CTaxData_Form* t1 = FindSingleForm(kFormT1);
     sin = Text(t1, T1F::SIN);
     SplitAtLastBlank(Text(t1, T1F::FirstName), first, rest);
     lastName = Text(t1, T1F::LastName);
@@ -111,11 +111,11 @@ void CIndividualTaxData2004::GetFilingIdentity(CString& sin, CString& first, CSt
 }
 
 CTaxData_Form* CIndividualTaxData2004::GetMainForm() const {
-    return FindSingleForm(m_province == PF::SectionTwo16Province ? PF::T1159 : PF::T1);
+    return FindSingleForm(m_province == kProvinceSection216Return ? kFormT1159 : kFormT1);
 }
 
-CTaxData_Form* CIndividualTaxData2004::GetT1013Form() const { return FindSingleForm(PF::T1013); }
-CTaxData_Form* CIndividualTaxData2004::GetT2203Form() const { return FindSingleForm(PF::T2203); }
+CTaxData_Form* CIndividualTaxData2004::GetT1013Form() const { return FindSingleForm(kFormT1013); }
+CTaxData_Form* CIndividualTaxData2004::GetT2203Form() const { return FindSingleForm(kFormT2203); }
 
 // ---- status and amounts
 
@@ -126,19 +126,19 @@ void CIndividualTaxData2004::GetT1Amount(int lineCode, double& out) const {
     }
     // The T1 keeps its lines under their five-digit codes; a line this
     // year's T1 does not carry leaves the answer as it was.
-    auto* t1 = dynamic_cast<const CFieldForm*>(FindSingleForm(PF::T1));
+    auto* t1 = dynamic_cast<const CFieldForm*>(FindSingleForm(kFormT1));
     const int line = lineCode * 100;
     if (t1 && t1->HasLine(line)) out = t1->GetLineAmount(line);
 }
 
 void CIndividualTaxData2004::GetStatusValue(int code, int& out) const {
-    const CTaxData_Form* t1 = FindSingleForm(PF::T1);
+    const CTaxData_Form* t1 = FindSingleForm(kFormT1);
     switch (code) {
     case kStatusAmended: out = Number(t1, T1F::Amended) != 0 ? 1 : 0; break;
     case kStatusPostBankrupt: out = Number(t1, T1F::PostBankrupt) != 0 ? 1 : 0; break;
     case kStatusNoEmail: out = Text(t1, T1F::Email).IsEmpty() ? 1 : 0; break;
     case kStatusSch5Line303:
-        if (const CTaxData_Form* sch5 = FindSingleForm(PF::Sch5)) out = static_cast<int>(Amount(sch5, kSch5Line303));
+        if (const CTaxData_Form* sch5 = FindSingleForm(kFormSch5)) out = static_cast<int>(Amount(sch5, kSch5Line303));
         break;
     default: break;
     }
@@ -146,23 +146,23 @@ void CIndividualTaxData2004::GetStatusValue(int code, int& out) const {
 
 void CIndividualTaxData2004::SetStatusValue(int code, int flag, double value) {
     switch (code) {
-    case kSetMultiYearFiling: PutNumber(FindSingleForm(PF::T1), T1F::MultiYearFiling, flag != 0 ? 1 : 0); break;
-    case kSetT1032Election: PutNumber(FindSingleForm(PF::T1032), kT1032Election, flag != 0 ? 1 : 0); break;
-    case kSetT1032Split: PutAmount(FindSingleForm(PF::T1032), kT1032ElectedSplit, value); break;
+    case kSetMultiYearFiling: PutNumber(FindSingleForm(kFormT1), T1F::MultiYearFiling, flag != 0 ? 1 : 0); break;
+    case kSetT1032Election: PutNumber(FindSingleForm(kFormT1032), kT1032Election, flag != 0 ? 1 : 0); break;
+    case kSetT1032Split: PutAmount(FindSingleForm(kFormT1032), kT1032ElectedSplit, value); break;
     default: break;
     }
 }
 
 bool CIndividualTaxData2004::GetDisabilityMark() const {
-    return Number(FindSingleForm(PF::T1), T1F::DisabilityClaim) != 0;
+    return Number(FindSingleForm(kFormT1), T1F::DisabilityClaim) != 0;
 }
 
 void CIndividualTaxData2004::GetSummaryText(CString& out) const {
-    if (m_province == PF::SectionTwo16Province) {
+    if (m_province == kProvinceSection216Return) {
         out.Empty();
         return;
     }
-    if (!FindSingleForm(PF::T1)) {
+    if (!FindSingleForm(kFormT1)) {
         out = LoadString(IDS_NO_RETURN_OPENED);
         return;
     }
@@ -189,7 +189,7 @@ namespace {
 template <class List>
 bool AnyT5013(const List& forms, int (CTaxData_T5013::*reports)()) {
     return std::any_of(forms.begin(), forms.end(), [&](const auto& e) {
-        auto* t5013 = e->formType == PF::T5013 ? dynamic_cast<CTaxData_T5013*>(e->form) : nullptr;
+        auto* t5013 = e->formType == kFormT5013 ? dynamic_cast<CTaxData_T5013*>(e->form) : nullptr;
         return t5013 && (t5013->*reports)() > 0;
     });
 }
@@ -197,12 +197,12 @@ bool AnyT5013(const List& forms, int (CTaxData_T5013::*reports)()) {
 template <class List>
 bool AnyT2125OfKind(const List& forms, LONG kind) {
     return std::any_of(forms.begin(), forms.end(), [&](const auto& e) {
-        return e->formType == PF::T2125 && e->form && NumberNamed(e->form, "Kind") == kind;
+        return e->formType == kFormT2125 && e->form && NumberNamed(e->form, "Kind") == kind;
     });
 }
 }  // namespace
 
-bool CIndividualTaxData2004::HasRentalIncome() const { return HasForm(PF::T776) || AnyT5013(m_forms, &CTaxData_T5013::HaveRentalIncome); }
+bool CIndividualTaxData2004::HasRentalIncome() const { return HasForm(kFormT776) || AnyT5013(m_forms, &CTaxData_T5013::HaveRentalIncome); }
 
 bool CIndividualTaxData2004::HasBusinessIncome() const {
     return AnyT2125OfKind(m_forms, kT2125Business) || AnyT5013(m_forms, &CTaxData_T5013::HaveBusinessIncome);
@@ -213,18 +213,18 @@ bool CIndividualTaxData2004::HasProfessionalIncome() const {
 }
 
 bool CIndividualTaxData2004::HasCommissionIncome() const {
-    return HasForm(PF::T2125Commission) || AnyT5013(m_forms, &CTaxData_T5013::HaveCommissionIncome);
+    return HasForm(kFormT2125Commission) || AnyT5013(m_forms, &CTaxData_T5013::HaveCommissionIncome);
 }
 
 bool CIndividualTaxData2004::HasFarmingIncome() const {
-    return HasForm(PF::T2042) || HasForm(PF::T1163) || HasForm(PF::T1273) || AnyT5013(m_forms, &CTaxData_T5013::HaveFarmIncome);
+    return HasForm(kFormT2042) || HasForm(kFormT1163) || HasForm(kFormT1273) || AnyT5013(m_forms, &CTaxData_T5013::HaveFarmIncome);
 }
 
-bool CIndividualTaxData2004::HasFishingIncome() const { return HasForm(PF::T2121) || AnyT5013(m_forms, &CTaxData_T5013::HaveFishIncome); }
+bool CIndividualTaxData2004::HasFishingIncome() const { return HasForm(kFormT2121) || AnyT5013(m_forms, &CTaxData_T5013::HaveFishIncome); }
 
 namespace {
 int T5013Records(const STRUCT_FORM_ITEM& e) {
-    auto* t5013 = e.formType == PF::T5013 ? dynamic_cast<CTaxData_T5013*>(e.form) : nullptr;
+    auto* t5013 = e.formType == kFormT5013 ? dynamic_cast<CTaxData_T5013*>(e.form) : nullptr;
     return t5013 ? t5013->GetCountOfSFDForms() : 0;
 }
 }  // namespace
@@ -243,9 +243,9 @@ int CIndividualTaxData2004::GetBusinessFormCount() const {
 int CIndividualTaxData2004::GetSFDRecordCount() const {
     int count = 0;
     for (const auto& e : m_forms) {
-        if (e->formType == PF::T5013)
+        if (e->formType == kFormT5013)
             count += T5013Records(*e);
-        else if (e->formType == PF::T1273)
+        else if (e->formType == kFormT1273)
             count += 2;  // its AgriStability and farming statements
         else if (IsSFDForm(e->formType))
             ++count;
@@ -265,7 +265,7 @@ int MonthsBeforeAgeRules(const TaxData_T1New& t1, int excludedMonths) {
 }  // namespace
 
 int CIndividualTaxData2004::GetCPPMonths(int, int excludedMonths) const {
-    auto* t1 = dynamic_cast<const TaxData_T1New*>(FindSingleForm(PF::T1));
+    auto* t1 = dynamic_cast<const TaxData_T1New*>(FindSingleForm(kFormT1));
     if (!t1) return 0;
     const int age = t1->GetAge();
     if (age < 18 || age > 70) return 0;
@@ -278,7 +278,7 @@ int CIndividualTaxData2004::GetCPPMonths(int, int excludedMonths) const {
 }
 
 int CIndividualTaxData2004::GetCPPMonthsFromAge18(int, int excludedMonths) const {
-    auto* t1 = dynamic_cast<const TaxData_T1New*>(FindSingleForm(PF::T1));
+    auto* t1 = dynamic_cast<const TaxData_T1New*>(FindSingleForm(kFormT1));
     if (!t1) return 0;
     const int age = t1->GetAge();
     if (age < 18) return 0;

@@ -3,7 +3,8 @@
 // they made are their objects.
 
 #include "model/IndividualTaxData2004.h"
-#include "model/PersonFormTypes.h"
+#include "model/Section216Fields.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/FormsInfo.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kFormWithModuleRequest = 81;
 
 void CIndividualTaxData2004::ProvincialT1Request(int code, int province) {
     if (CProvincialTaxManager* module = m_provs.LoadProvince(province, false))
-        module->T1Request(code, FindSingleForm(PersonForm::T1));
+        module->T1Request(code, FindSingleForm(kFormT1));
 }
 
 void CIndividualTaxData2004::ProvincialFormRequest(int formType) {

@@ -2,9 +2,9 @@
 // filing XML are named from the person's names.
 
 #include "model/IndividualTaxData2004.h"
-#include "model/PersonFormTypes.h"
+#include "model/Section216Fields.h"
+#include "platform/forms/FormTypes.h"
 
-namespace PF = PersonForm;
 
 namespace {
 // Names typed by the user become part of a path: nothing in them may
@@ -28,7 +28,7 @@ bool CIndividualTaxData2004::GetReturnFileBaseName(CString& out) const {
     CString first, last;
     GetFirstName(first);
     GetLastName(last);
-    if (last.IsEmpty() && m_province != PF::SectionTwo16Province) last = "unknown";
+    if (last.IsEmpty() && m_province != kProvinceSection216Return) last = "unknown";
     out = first + "_" + last;
     MakeSafeFileName(out);
     return true;

@@ -11,6 +11,7 @@
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/Slips.h"
 
@@ -21,13 +22,6 @@ bool Positive(double v) { return v >= kCent; }
 double PositivePart(double v) { return v > 0 ? v : 0; }
 
 constexpr int kProvinceQuebec = 11;
-
-enum SlipType {
-    SLIP_T4 = 1, SLIP_T4A = 2, SLIP_T4AP = 3, SLIP_T4RSP = 4, SLIP_T4E = 5, SLIP_T4AOAS = 6, SLIP_T4RIF = 7,
-    SLIP_T5 = 8, SLIP_T3 = 9, SLIP_T5003 = 10, SLIP_T5007 = 11, SLIP_T5013 = 13, SLIP_T4PS = 14,
-    SLIP_T4ARCA = 15, SLIP_T5006 = 16, SLIP_RC62 = 17, SLIP_RC210 = 18, SLIP_MBSHELTER = 21, SLIP_PRPP = 22,
-    SLIP_T1204 = 23, SLIP_NR4 = 24, SLIP_T2202 = 25,
-};
 
 // Where a slip class keeps the values the totals name by role rather than
 // by box: computed amounts ("a"), runs of repeated amounts ("rep3"), marks
@@ -40,26 +34,36 @@ struct SlipFieldRef {
 };
 using SlipKeyMap = std::map<std::string, SlipFieldRef, std::less<>>;
 
+// The key of a slot of a repeated run ("rep1" is slot 0) or of a numbered
+// amount ("amt1" is slot 0).
+std::string RepKey(int slot) { return "rep" + std::to_string(slot + 1); }
+std::string AmtKey(int slot) { return "amt" + std::to_string(slot + 1); }
+
 const SlipKeyMap& KeysOf(int slipType) {
+    using namespace SlipSlot;
     static const std::map<int, SlipKeyMap> maps = {
-        {SLIP_T4, {{"province", {10, 0}}, {"cppExempt", {4, 0}}, {"eiExempt", {5, 0}}, {"amt2", {31, 0}},
+        {kSlipT4, {{"province", {10, 0}}, {"cppExempt", {4, 0}}, {"eiExempt", {5, 0}}, {"amt2", {31, 0}},
                    {"amt3", {32, 0}}}},
-        {SLIP_T5, {{"c10", {10, 0}}, {"c11", {11, 0}}, {"c12", {12, 0}}, {"c18", {18, 0}}, {"c24", {24, 0}},
-                   {"c25", {25, 0}}, {"c26", {26, 0}}, {"rep1", {13, 0}}, {"rep6", {14, 0}}, {"rep7", {15, 0}},
-                   {"rep8", {16, 0}}, {"h", {17, 0}}, {"j", {19, 0}}}},
-        {SLIP_T3, {{"a", {21, 0}}, {"b", {49, 0}}, {"c", {50, 0}}, {"d", {51, 0}}, {"e", {32, 0}}, {"f", {26, 0}},
-                   {"rep1", {30, 0}}, {"rep2", {31, 0}}, {"rep3", {23, 0}}, {"rep4", {25, 0}}, {"rep5", {34, 0}},
-                   {"rep6", {35, 0}}, {"rep7", {37, 0}}, {"rep8", {38, 0}}, {"rep9", {39, 0}}, {"rep10", {42, 0}}}},
-        {SLIP_T5003, {{"amt1", {3, 0}}}},
-        {SLIP_T5013, {{"a", {128, 0}}, {"m", {151, 0}}}},
-        {SLIP_T4PS, {{"amt1", {25, 0}}, {"amt2", {26, 0}}, {"amt3", {27, 0}}, {"amt4", {31, 0}}, {"amt5", {32, 0}},
-                     {"amt6", {33, 0}}, {"amt7", {30, 0}}, {"amt8", {34, 0}}, {"amt9", {35, 0}}, {"amt11", {37, 0}},
-                     {"amt12", {40, 0}}, {"amt13", {41, 0}}}},
-        {SLIP_T4ARCA, {{"amt1", {14, 0}}, {"amt2", {16, 0}}, {"amt3", {22, 0}}}},
-        {SLIP_MBSHELTER, {{"amt1", {10, 0}}}},
-        {SLIP_PRPP, {{"amt1", {4, 0}}, {"amt2", {5, 0}}, {"amt3", {6, 0}}, {"amt4", {7, 0}}, {"amt5", {8, 0}}}},
-        {SLIP_NR4, {{"amt1", {16, 0}}, {"amt2", {17, 0}}}},
-        {SLIP_T2202, {{"partTimeMonths1", {21, 0}}, {"partTimeMonths2", {21, 1}}, {"partTimeMonths3", {21, 2}},
+        {kSlipT5, {{"c10", {10, 0}}, {"c11", {11, 0}}, {"c12", {12, 0}}, {"c18", {18, 0}}, {"c24", {24, 0}},
+                   {"c25", {25, 0}}, {"c26", {26, 0}}, {RepKey(T5Box13), {13, 0}}, {RepKey(T5Box14), {14, 0}},
+                   {RepKey(T5Box15), {15, 0}}, {RepKey(T5Box16), {16, 0}}, {"h", {17, 0}}, {"j", {19, 0}}}},
+        {kSlipT3, {{"a", {21, 0}}, {"b", {49, 0}}, {"c", {50, 0}}, {"d", {51, 0}}, {"e", {32, 0}}, {"f", {26, 0}},
+                   {RepKey(T3Box30), {30, 0}}, {RepKey(T3Box31), {31, 0}}, {RepKey(T3Box23), {23, 0}},
+                   {RepKey(T3Box25), {25, 0}}, {RepKey(T3Box34), {34, 0}}, {RepKey(T3Box35), {35, 0}},
+                   {RepKey(T3Box37), {37, 0}}, {RepKey(T3Box38), {38, 0}}, {RepKey(T3Box39), {39, 0}},
+                   {RepKey(T3Box42), {42, 0}}}},
+        {kSlipT5003, {{"amt1", {3, 0}}}},
+        {kSlipT5013, {{"a", {128, 0}}, {"m", {151, 0}}}},
+        {kSlipT4PS, {{AmtKey(T4PSBox25), {25, 0}}, {AmtKey(T4PSBox26), {26, 0}}, {AmtKey(T4PSBox27), {27, 0}},
+                     {AmtKey(T4PSBox31), {31, 0}}, {AmtKey(T4PSBox32), {32, 0}}, {AmtKey(T4PSBox33), {33, 0}},
+                     {AmtKey(T4PSBox30), {30, 0}}, {AmtKey(T4PSBox34), {34, 0}}, {AmtKey(T4PSBox35), {35, 0}},
+                     {AmtKey(T4PSBox37), {37, 0}}, {AmtKey(T4PSBox40), {40, 0}}, {AmtKey(T4PSBox41), {41, 0}}}},
+        {kSlipT4ARCA, {{AmtKey(RCABox14), {14, 0}}, {AmtKey(RCABox16), {16, 0}}, {AmtKey(RCABox22), {22, 0}}}},
+        {kSlipMBShelter, {{"amt1", {10, 0}}}},
+        {kSlipPRPP, {{AmtKey(PRPPCurrent), {4, 0}}, {AmtKey(PRPPCurrentExempt), {5, 0}}, {AmtKey(PRPPPrior), {6, 0}},
+                     {AmtKey(PRPPPriorExempt), {7, 0}}, {AmtKey(PRPPEmployer), {8, 0}}}},
+        {kSlipNR4, {{AmtKey(NR4Box16), {16, 0}}, {AmtKey(NR4Box17), {17, 0}}}},
+        {kSlipT2202, {{"partTimeMonths1", {21, 0}}, {"partTimeMonths2", {21, 1}}, {"partTimeMonths3", {21, 2}},
                       {"partTimeMonths4", {21, 3}}, {"fullTimeMonths1", {22, 0}}, {"fullTimeMonths2", {22, 1}},
                       {"fullTimeMonths3", {22, 2}}, {"fullTimeMonths4", {22, 3}}, {"fees1", {23, 0}},
                       {"fees2", {23, 1}}, {"fees3", {23, 2}}, {"fees4", {23, 3}}}},
@@ -321,6 +325,7 @@ void AddT4A(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, bool senior) {
     if (int sel = s.Selector("box124Kind"); sel == 0 || sel == 1) t.t4aBox124[sel] += s("124");
     t.t4aBox48 += s("48");
     (s.Flag(6) ? t.t4aBox105Flag6 : t.t4aBox105Others) += b105;
+    // In the order of SlipSlot::T4ABox106 ... T4ABox131.
     static const char* const from106[14] = {"106", "107", "109", "amt5", "118", "119", "amt6",
                                             "125", "127", "128", "amt7", "amt8", "131", "amt9"};
     for (int i = 0; i < 14; ++i) t.t4aFrom106[i] += s(from106[i]);
@@ -401,52 +406,52 @@ void AddT4RIF(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, bool senior) {
 void AddSlip(STRUCT_SLIPS_TOTAL& t, int type, const CTaxData_Form& slip, bool senior) {
     const SlipReader s(type, slip);
     switch (type) {
-    case SLIP_T4: AddT4(t, s, slip); break;
-    case SLIP_T4A:
+    case kSlipT4: AddT4(t, s, slip); break;
+    case kSlipT4A:
         AddT4A(t, s, senior);
         if (Present(s("16"))) t.pensionTaxWithheld += s("22");
         break;
-    case SLIP_T4AP: AddT4AP(t, s); break;
-    case SLIP_T4RSP: AddT4RSP(t, s); break;
-    case SLIP_T4E: AddT4E(t, s); break;
-    case SLIP_T4AOAS:
-        for (int i = 0; i < 6; ++i) t.t4aoasBox[i] += s(std::to_string(18 + i));
+    case kSlipT4AP: AddT4AP(t, s); break;
+    case kSlipT4RSP: AddT4RSP(t, s); break;
+    case kSlipT4E: AddT4E(t, s); break;
+    case kSlipT4AOAS:
+        for (int i = 0; i < 6; ++i) t.t4aoasBox[SlipSlot::OasBox18 + i] += s(std::to_string(18 + i));
         break;
-    case SLIP_T4RIF: AddT4RIF(t, s, senior); break;
-    case SLIP_T5: AddT5(t, s, senior); break;
-    case SLIP_T3: AddT3(t, s); break;
-    case SLIP_T5003: t.t5003Amount += s.Amount(1); break;
-    case SLIP_T5007: AddT5007(t, s); break;
-    case SLIP_T5013: AddT5013(t, s); break;
-    case SLIP_T4PS:
+    case kSlipT4RIF: AddT4RIF(t, s, senior); break;
+    case kSlipT5: AddT5(t, s, senior); break;
+    case kSlipT3: AddT3(t, s); break;
+    case kSlipT5003: t.t5003Amount += s.Amount(1); break;
+    case kSlipT5007: AddT5007(t, s); break;
+    case kSlipT5013: AddT5013(t, s); break;
+    case kSlipT4PS:
         for (int i = 0; i < 13; ++i) t.t4psAmount[i] += s.Amount(i + 1);
         break;
-    case SLIP_T4ARCA:
+    case kSlipT4ARCA:
         for (int i = 0; i < 7; ++i) t.t4arcaAmount[i] += s.Amount(i + 1);
         break;
-    case SLIP_T5006:
+    case kSlipT5006:
         t.t5006Difference[0] += PositivePart(s.Amount(1) - s.Amount(2));
         t.t5006Difference[1] += PositivePart(s.Amount(3) - s.Amount(4));
         t.t5006Amount += s.Amount(5);
         break;
-    case SLIP_RC62:
+    case kSlipRC62:
         t.rc62Box10 += s("10");
         t.rc62Box12 += s("12");
         break;
-    case SLIP_RC210: t.rc210Box10 += s("10"); break;
-    case SLIP_MBSHELTER: t.mbShelterAmount += s.Amount(1); break;
-    case SLIP_PRPP:
+    case kSlipRC210: t.rc210Box10 += s("10"); break;
+    case kSlipMBShelter: t.mbShelterAmount += s.Amount(1); break;
+    case kSlipPRPP:
         for (int i = 0; i < 5; ++i) t.prppAmount[i] += s.Amount(i + 1);
         break;
-    case SLIP_T1204:
+    case kSlipT1204:
         t.t1204Box82 += s("82");
         t.t1204Box84 += s("84");
         ++t.t1204Count;
         break;
-    case SLIP_NR4:
+    case kSlipNR4:
         for (int i = 0; i < 4; ++i) t.nr4Amount[i] += s.Amount(i + 1) * (s.Has("rate") ? s("rate") : 1.0);
         break;
-    case SLIP_T2202:
+    case kSlipT2202:
         if (dynamic_cast<const TaxData_Slip_T2202*>(&slip)) AddT2202(t, s);
         break;
     default: break;  // 12, 19, 20 and unknown types add nothing
@@ -458,8 +463,6 @@ bool AnyPresent(D... values) {
     return (Present(values) || ...);
 }
 
-constexpr int kFormSch3 = 4, kFormSch4 = 5, kFormSch7 = 7, kFormSch9 = 9, kFormSch11 = 11, kFormT1172 = 17,
-              kFormT2204 = 23, kFormT2209 = 35, kFormT936 = 32, kFormRC381 = 148, kFormSch8 = 150, kFormT90 = 171;
 }  // namespace
 
 void CIndividualTaxData2004::CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& t, std::vector<int>& requiredForms) {
@@ -482,27 +485,27 @@ void CIndividualTaxData2004::CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& t, std::vec
         GetForm(type, true);
         requiredForms.push_back(type);
     };
-    const bool hasT4 = GetSlipCount(SLIP_T4) > 0;
+    const bool hasT4 = GetSlipCount(kSlipT4) > 0;
 
-    if (AnyPresent(t.t3A, t.t3Rep[0], t.t3Rep[6])) {
+    if (AnyPresent(t.t3A, t.t3Rep[SlipSlot::T3Box30], t.t3Rep[SlipSlot::T3Box37])) {
         require(kFormSch3);
         GetForm(kFormT936, true);  // comes with Schedule 3, not listed
     }
-    if (AnyPresent(t.t3E, t.t3Rep[2], t.t3Rep[10])) require(kFormSch4);
-    if (AnyPresent(t.t3Rep[3], t.t3Rep[4])) require(kFormT2209);
+    if (AnyPresent(t.t3E, t.t3Rep[SlipSlot::T3Box23], t.t3Rep[10])) require(kFormSch4);
+    if (AnyPresent(t.t3Rep[SlipSlot::T3Box25], t.t3Rep[SlipSlot::T3Box34])) require(kFormT2209);
     if (hasT4 && (Positive(t.t4Box17) || Positive(t.t4Box26QuebecNoCpp)))
         require(kFormRC381);
     else if (hasT4 && (Positive(t.t4Box16) || Positive(t.t4Box26Others)))
         require(kFormSch8);
     if (hasT4 && (Positive(t.t4Box18) || Positive(t.t4Box24) || Positive(t.t4Box55))) require(kFormT2204);
     if (Present(t.t4Box46)) require(kFormSch9);
-    if (AnyPresent(t.t5After11, t.t5After25, t.t5Rep[0], t.t5Rep[5], t.t5Rep[6], t.t5HFlagClear, t.t5JOther))
+    if (AnyPresent(t.t5After11, t.t5After25, t.t5Rep[SlipSlot::T5Box13], t.t5Rep[SlipSlot::T5Box14], t.t5Rep[SlipSlot::T5Box15], t.t5HFlagClear, t.t5JOther))
         require(kFormSch4);
     if (Present(t.t5I)) require(kFormSch3);
     bool t2202Any = Present(t.t2202FeesPartTime) || Present(t.t2202FeesOther);
     for (int i = 0; i < 4; ++i) t2202Any = t2202Any || Present(t.t2202PartTimeMonths[i]) || Present(t.t2202FullTimeMonths[i]);
     if (t2202Any) require(kFormSch11);
-    if (Present(t.t5Rep[7])) require(kFormT2209);
+    if (Present(t.t5Rep[SlipSlot::T5Box16])) require(kFormT2209);
     if (AnyPresent(t.t4rspBox25, t.t4rspBox27)) require(kFormSch7);
     if (Present(t.t4aBox40)) require(kFormT1172);
     if (Present(t.t4aBox46)) require(kFormSch9);
@@ -511,7 +514,7 @@ void CIndividualTaxData2004::CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& t, std::vec
                    t.t5013KFlagClear, t.t5013KFlagSet, t.t5013L))
         require(kFormSch4);
     if (std::any_of(t.t4psAmount, t.t4psAmount + 6, Present)) require(kFormSch4);
-    if (Present(t.t4psAmount[6])) require(kFormSch3);
-    if (Present(t.t4psAmount[11])) require(kFormT2209);
+    if (Present(t.t4psAmount[SlipSlot::T4PSBox30])) require(kFormSch3);
+    if (Present(t.t4psAmount[SlipSlot::T4PSBox40])) require(kFormT2209);
     if (t.exemptIncome) require(kFormT90);
 }

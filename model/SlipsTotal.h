@@ -7,6 +7,32 @@
 
 #include "platform/mfc/Types.h"
 
+// Where a run of repeated amounts or numbered amounts keeps each box: the
+// slip key maps (SlipsTotal.cpp) fill these slots and the calculation reads
+// them by the same names, so a box cannot move between writer and reader.
+namespace SlipSlot {
+// T5 repeated amounts (t5Rep)
+constexpr int T5Box13 = 0, T5Box14 = 5, T5Box15 = 6, T5Box16 = 7;
+// T3 repeated amounts (t3Rep)
+constexpr int T3Box30 = 0, T3Box31 = 1, T3Box23 = 2, T3Box25 = 3, T3Box34 = 4, T3Box35 = 5, T3Box37 = 6,
+              T3Box38 = 7, T3Box39 = 8, T3Box42 = 9;
+// T4A(OAS) boxes 18 to 23 (t4aoasBox)
+constexpr int OasBox18 = 0, OasBox19 = 1, OasBox20 = 2, OasBox21 = 3, OasBox22 = 4, OasBox23 = 5;
+// T4A amounts from box 106 on (t4aFrom106)
+constexpr int T4ABox106 = 0, T4ABox107 = 1, T4ABox109 = 2, T4ABox118 = 4, T4ABox119 = 5, T4ABox125 = 7,
+              T4ABox127 = 8, T4ABox128 = 9, T4ABox131 = 12;
+// T4PS amounts (t4psAmount)
+constexpr int T4PSBox25 = 0, T4PSBox26 = 1, T4PSBox27 = 2, T4PSBox31 = 3, T4PSBox32 = 4, T4PSBox33 = 5,
+              T4PSBox30 = 6, T4PSBox34 = 7, T4PSBox35 = 8, T4PSBox37 = 10, T4PSBox40 = 11, T4PSBox41 = 12;
+// T4A-RCA amounts (t4arcaAmount)
+constexpr int RCABox14 = 0, RCABox16 = 1, RCABox22 = 2;
+// NR4 amounts (nr4Amount)
+constexpr int NR4Box16 = 0, NR4Box17 = 1;
+// PRPP amounts (prppAmount): member contributions March to December and
+// January to March, each also from exempt income, then the employer's
+constexpr int PRPPCurrent = 0, PRPPCurrentExempt = 1, PRPPPrior = 2, PRPPPriorExempt = 3, PRPPEmployer = 4;
+}  // namespace SlipSlot
+
 struct STRUCT_SLIPS_TOTAL {
     // RC62 (17), RC210 (18)
     double rc62Box10 = 0, rc62Box12 = 0;

@@ -3,12 +3,12 @@
 
 #include "model/FormFieldAccess.h"
 #include "model/IndividualTaxData2004.h"
-#include "model/PersonFormTypes.h"
+#include "model/Section216Fields.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
 
 using namespace FormFieldAccess;
-namespace PF = PersonForm;
 
 namespace {
 constexpr DWORD kSch5SpouseFlag = 1;
@@ -24,9 +24,9 @@ void CIndividualTaxData2004::SetBasicInfo(STRUCT_TAXPAYER_BASICINFO info) {
     m_provs.SetMainProvince(m_province);
     m_provs.LoadProvince(m_province, true);
 
-    if (m_province == PF::SectionTwo16Province) {
+    if (m_province == kProvinceSection216Return) {
         // The T1159 has no birth-date field; it takes the names and number.
-        CTaxData_Form* t1159 = GetForm(PF::T1159, true);
+        CTaxData_Form* t1159 = GetForm(kFormT1159, true);
         PutText(t1159, T1159Field::LastName, info.lastName);
         PutText(t1159, T1159Field::FirstName, info.firstName);
         PutText(t1159, T1159Field::SIN, info.sin);
@@ -34,7 +34,7 @@ void CIndividualTaxData2004::SetBasicInfo(STRUCT_TAXPAYER_BASICINFO info) {
     }
 
     EnsureDefaultForms(1, m_province);
-    if (CTaxData_Form* t1 = FindSingleForm(PF::T1)) {
+    if (CTaxData_Form* t1 = FindSingleForm(kFormT1)) {
         const STRUCT_PROVINCE_INFO* prov = GetProvinceInfo(m_province);
         PutDate(t1, T1F::BirthDate, info.birthDate);
         PutText(t1, T1F::LastName, info.lastName);
@@ -57,25 +57,25 @@ void CIndividualTaxData2004::SetBasicInfo(STRUCT_TAXPAYER_BASICINFO info) {
         if (row) GetWizardData(row->type, row->createWithEveryReturn != 0);
     }
     UpdateSpouseClaim();
-    m_provs.InitFromT1(FindSingleForm(PF::T1), FindSingleForm(PF::Sch5));
+    m_provs.InitFromT1(FindSingleForm(kFormT1), FindSingleForm(kFormSch5));
 }
 
 void CIndividualTaxData2004::UpdateSpouseClaim() {
-    auto* t1 = dynamic_cast<TaxData_T1New*>(FindSingleForm(PF::T1));
+    auto* t1 = dynamic_cast<TaxData_T1New*>(FindSingleForm(kFormT1));
     if (!t1) return;
     if (t1->CanClaimSpouse()) {
-        PutNumber(GetForm(PF::Sch5, true), kSch5SpouseFlag, 1);
+        PutNumber(GetForm(kFormSch5, true), kSch5SpouseFlag, 1);
     } else {
         PutAmount(t1, kT1SpouseAmount, 0.0);
     }
 }
 
 int CIndividualTaxData2004::PrepareReFile() {
-    CTaxData_Form* amended = GetForm(PF::AmendedSummary, true);
-    CTaxData_Form* summary = FindSingleForm(PF::Summary);
+    CTaxData_Form* amended = GetForm(kFormAmendedSummary, true);
+    CTaxData_Form* summary = FindSingleForm(kFormSummary);
     if (!amended || !summary) return -1;
     *amended = *summary;
-    CTaxData_Form* t1 = FindSingleForm(PF::T1);
+    CTaxData_Form* t1 = FindSingleForm(kFormT1);
     PutNumber(t1, T1F::Amended, 1);
     PutNumber(t1, T1F::FilingStatus, kPreparedForReFiling);
     return 0;

@@ -20,7 +20,7 @@ void AddDependant(_DependantInfoStruct& deps, int slot, int birthYear, bool infi
 struct QuietReturn {
     QuietReturn() {
         p.t1->SetAmount(15000, 40000);
-        p.AddForm(VF_Sch14);
+        p.AddForm(kFormSch14);
         view.taxpayer = &p.view;
         view.current = &p.view;
         view.dependants = &p.deps;
@@ -43,12 +43,12 @@ struct BusyReturn {
         f.t1->SetAmount(T1F::FarmingLossAmount, -2500.01);
         f.t1->SetAmount(20700, 500);  // RPP deduction without pension adjustment
         f.t1->SetAmount(11500, 1000);
-        f.AddSlip(VS_T4AP);
-        SetNamed(f.Field(f.AddForm(VF_T936)), "AccumulatedCapitalLoss", 300);
+        f.AddSlip(kSlipT4AP);
+        SetNamed(f.Field(f.AddForm(kFormT936)), "AccumulatedCapitalLoss", 300);
         f.view.eligibleForCWB = true;
-        f.AddForm(VF_Sch7);
+        f.AddForm(kFormSch7);
         f.t1->SetAmount(67820, 10);
-        f.AddForm(VF_CPT20);
+        f.AddForm(kFormCPT20);
         f.view.totals.t1204Count = 1;
         view.taxpayer = &f.view;
         view.current = &f.view;
@@ -97,7 +97,7 @@ TEST(PreFilingQuestions, QuietReturnAsksOnlyForTheDcnUnlessSkipped) {
 TEST(PreFilingQuestions, SlipFormAndModuleRefusalsStop) {
     {
         QuietReturn r;
-        TestTaxObject* slip = r.p.AddTestSlip(VS_T4);
+        TestTaxObject* slip = r.p.AddTestSlip(kSlipT4);
         slip->warningAnswer = 0;
         r.p.t1->SetAmount(15000, 0);  // would ask 54089 after the slips
         ScriptedPromptHandler prompts;
@@ -108,7 +108,7 @@ TEST(PreFilingQuestions, SlipFormAndModuleRefusalsStop) {
     }
     {
         QuietReturn r;
-        r.p.AddTestForm(VF_T936)->warningAnswer = 0;
+        r.p.AddTestForm(kFormT936)->warningAnswer = 0;
         r.p.view.eligibleForCWB = true;  // 60052 comes after the forms
         ScriptedPromptHandler prompts;
         ScopedPromptHandler scope(prompts);
@@ -158,7 +158,7 @@ TEST(PreFilingQuestions, CaregiverQuestionsFollowMaritalStatusAndClaims) {
     for (const Case& c : cases) {
         QuietReturn r;
         r.p.t1->SetInt(T1F::MaritalStatus, c.status);
-        r.p.AddForm(VF_Sch2);  // keeps the married case from asking for it
+        r.p.AddForm(kFormSch2);  // keeps the married case from asking for it
         r.p.t1->SetAmount(T1F::SpouseNetIncome, 1);
         r.p.t1->SetAmount(T1F::SpouseTaxableIncome, 1);
         AddDependant(r.p.deps, 0, 2008, true);
@@ -180,7 +180,7 @@ TEST(PreFilingQuestions, CoupleClaimingFieldThirtyFiveHundredTwiceIsAsked) {
         p->t1->SetAmount(15000, 100);
         p->t1->SetAmount(T1F::SpouseNetIncome, 1);
         p->t1->SetAmount(T1F::SpouseTaxableIncome, 1);
-        p->AddForm(VF_Sch2);
+        p->AddForm(kFormSch2);
     }
     r.view.coupled = true;
     r.view.spouse = &spouse.view;

@@ -26,8 +26,8 @@ TEST_F(ReturnChecksInstallTest, TheReportIsThePersonsAskedFor) {
     CTaxDataYear2004 ret;
     StartCouple(ret, PROV_ON);
     // A T1170 without Schedule 3: an error of the taxpayer's alone.
-    ret.Taxpayer().GetForm(VF_T1170, true);
-    if (CTaxData_Form* sch3 = ret.Taxpayer().GetForm(VF_Sch3)) ret.Taxpayer().RemoveForm(sch3, false);
+    ret.Taxpayer().GetForm(kFormT1170, true);
+    if (CTaxData_Form* sch3 = ret.Taxpayer().GetForm(kFormSch3)) ret.Taxpayer().RemoveForm(sch3, false);
     CString taxpayerReport, spouseReport;
     EXPECT_GE(ret.GetValidationReport(0, taxpayerReport, false), 1);
     ret.GetValidationReport(0, spouseReport, true);

@@ -295,16 +295,15 @@ TEST_F(StagedCalculationTest, StageOneTwiceLeavesEveryFieldAsTheFirstRunLeftIt) 
     person.totals.t4Box14 = 60000;
     person.totals.t4Box16 = 2000;
     person.totals.t4Box22 = 9000;
-    person.totals.taxWithheldOthers = 150;
-    person.totals.t3BusinessIncome = 400;
-    person.totals.pensionSenior = 1000;
-    person.totals.pensionOther = 500;
+    person.totals.t4aBox22 = 150;
+    person.totals.t3FFlag3 = 400;
+    person.totals.t4aBox16 = 1000;
+    person.totals.t4aBox24Other = 500;
     person.totals.t4Box71 = 100;
-    person.totals.rrspContributions[0] = 300;
-    person.totals.t3DeathBenefits = 10500;
-    person.totals.donations = 75;
-    person.totals.t4SlipCount = 3;
-    person.totals.t4SlipCountWithCPP = 3;
+    person.totals.t4rspBox27 = 300;
+    person.totals.t3Rep[SlipSlot::T3Box35] = 10500;
+    person.totals.t4Box46 = 75;
+    person.totals.t4CountOthers = 3;
 
     Run(1);
     const auto first = Snapshot();
@@ -544,7 +543,7 @@ TEST_F(StagedCalculationTest, SlipTotalsAndFormAmountsArePostedIntoTheirFields) 
     t2205->SetAmount(60, 300.30);
     t1->SetDate(T1F::DeceasedDate, Date(2019, 6, 1));
 
-    StageSlipTotals& t = person.totals;
+    STRUCT_SLIPS_TOTAL& t = person.totals;
     t.t4Box14 = 40000.11;
     t.t4Box14Quebec = 1000;
     t.t4Box16 = 1500.25;
@@ -552,18 +551,19 @@ TEST_F(StagedCalculationTest, SlipTotalsAndFormAmountsArePostedIntoTheirFields) 
     t.t4Box18 = 600.40;
     t.t4Box24 = 38000.38;
     t.t4Box55 = 20.02;
-    t.t4SlipCount = 3;
-    t.t4SlipCountWithCPP = 2;
-    t.t4CppExemptOthers = true;
-    t.t4CppExemptQuebecNoCpp = true;
-    t.t4AllEiExempt = true;
-    t.t4EmploymentCodeSeen[1] = true;
-    t.t3DeathBenefits = 12345.67;
-    t.donations = 200.05;
-    t.t4aPension = 15000.25;
-    t.t4arcaPayments = 3000.10;
-    t.t4Box31 = 640.64;
-    t.t4Box32 = 1250.12;
+    t.t4CountQuebecNoCpp = 1;
+    t.t4CountOthers = 2;
+    t.t4CppExemptAmongOthers = 1;
+    t.t4CppExemptAmongQuebecNoCpp = 1;
+    t.t4AllEiExempt = 1;
+    t.t4IncomeKindSeen[1] = 1;
+    t.t3Rep[SlipSlot::T3Box35] = 12345.67;
+    t.t4Box46 = 150.05;
+    t.t4aBox46 = 50;
+    t.t4aBox16 = 15000.25;
+    t.t4arcaAmount[SlipSlot::RCABox14] = 3000.10;
+    t.t4Amount2 = 640.64;
+    t.t4Amount3 = 1250.12;
     Run(1);
 
     const PostedField posted[] = {
@@ -626,10 +626,10 @@ TEST_F(StagedCalculationTest, PostingsAtTheirMargins) {
         {"a non-exempt T4", 0, 0, 2, false, false},
     };
     for (auto c : cases) {
-        person.totals.t3DeathBenefits = c.deathBenefits;
-        person.totals.t4SlipCount = c.t4Slips;
-        person.totals.t4AllEiExempt = c.allExempt;
-        person.totals.t4aPension = 5000;
+        person.totals.t3Rep[SlipSlot::T3Box35] = c.deathBenefits;
+        person.totals.t4CountOthers = c.t4Slips;
+        person.totals.t4AllEiExempt = c.allExempt ? 1 : 0;
+        person.totals.t4aBox16 = 5000;
         Run(1);
         EXPECT_NEAR(t1->GetAmount(T1C::T3DeathBenefitsOver10000), c.over, 1e-9) << c.name;
         EXPECT_EQ(t2204->GetFlag(60), c.exemptFlag) << c.name;

@@ -69,7 +69,7 @@ public:
         return false;
     }
 
-    StageSlipTotals totals;
+    STRUCT_SLIPS_TOTAL totals;
     std::map<int, int> pairs;  // what the provincial modules answer for Schedules 2 and 11
     int nonResidentRuns = 0;
     _DependantInfoStruct m_deps;
@@ -110,7 +110,7 @@ public:
     std::vector<CTaxData_Form*> Notes() override { return Raw(m_notes, 0); }
     std::vector<CTaxData_Form*> WizardData() override { return Raw(m_wizard, 0); }
     _DependantInfoStruct* GetDepInfo() override { return &m_deps; }
-    void CalculateSlipTotals(StageSlipTotals& t) override {
+    void CalculateSlipTotals(STRUCT_SLIPS_TOTAL& t, std::vector<int>&) override {
         m_log.Add("slip totals");
         t = totals;
     }

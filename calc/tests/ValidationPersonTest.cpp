@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         deps.AllocData(12);
         person.SetProvinceValue(9);
-        t1 = dynamic_cast<TaxData_T1New*>(person.GetForm(VF_T1, true));
+        t1 = dynamic_cast<TaxData_T1New*>(person.GetForm(kFormT1, true));
         t1->SetText(T1F::FirstName, "Ann");
         t1->SetText(T1F::LastName, "Lee");
         t1->SetDate(T1F::BirthDate, COleDateTime(1980, 1, 1, 0, 0, 0));
@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(ValidationPersonTest, ChecksReadTheReturnsListsTotalsAndSettings) {
-    person.InsertSlip(VS_T1204, person.NewId(), 0);
-    person.GetForm(VF_T1170, true);
+    person.InsertSlip(kSlipT1204, person.NewId(), 0);
+    person.GetForm(kFormT1170, true);
     EXPECT_EQ(CrossIds(0), (std::vector<UINT>{54094, 54071}));
     EXPECT_EQ(CrossIds(VALIDATION_MODE_FILING, {"12345", "1234567"}), (std::vector<UINT>{62696, 54094, 54071}));
 }
@@ -65,7 +65,7 @@ TEST_F(ValidationPersonTest, QuestionsRunOverThePerson) {
 }
 
 TEST_F(ValidationPersonTest, ReturnLevelCallsPickThePerson) {
-    person.GetForm(VF_T1170, true);
+    person.GetForm(kFormT1170, true);
     CString report = "unchanged";
     EXPECT_EQ(GetValidationReportOfReturn(person, nullptr, 0, {}, report, true), 0);
     EXPECT_EQ(report, "unchanged");
@@ -81,7 +81,7 @@ TEST_F(ValidationPersonTest, ReturnLevelCallsPickThePerson) {
     // A coupled return: both persons claim field 30500.
     CIndividualTaxData2004 spouse{FALSE, &deps};
     spouse.SetProvinceValue(9);
-    auto* spouseT1 = dynamic_cast<TaxData_T1New*>(spouse.GetForm(VF_T1, true));
+    auto* spouseT1 = dynamic_cast<TaxData_T1New*>(spouse.GetForm(kFormT1, true));
     for (TaxData_T1New* t : {t1, spouseT1}) {
         t->SetInt(T1F::MaritalStatus, MARITAL_MARRIED);
         t->SetAmount(30500, 100);

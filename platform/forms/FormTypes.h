@@ -1,6 +1,7 @@
 #pragma once
-// Type ids of the forms and slips that code names directly (the reference
-// tables in FormsInfo.h give every type its title and properties).
+// Type ids of the forms and slips that code names directly: the one set of
+// names for them (the reference tables in FormsInfo.h give every type its
+// title and properties).
 
 // Forms (ENUMTYPE_FORM)
 inline constexpr int kFormT1 = 1;
@@ -14,45 +15,92 @@ inline constexpr int kFormSch9 = 9;
 inline constexpr int kFormSch11 = 11;
 inline constexpr int kFormT776 = 12;
 inline constexpr int kFormT778 = 13;
+inline constexpr int kFormT929 = 14;
 inline constexpr int kFormT1163 = 15;
+inline constexpr int kFormT1172 = 17;
 inline constexpr int kFormT1212 = 18;
+inline constexpr int kFormT2038 = 20;
 inline constexpr int kFormT2042 = 21;
 inline constexpr int kFormT2204 = 23;
+inline constexpr int kFormGST370 = 28;
+inline constexpr int kFormT1206 = 29;
+inline constexpr int kFormT691 = 31;
+inline constexpr int kFormT936 = 32;
 inline constexpr int kFormT2209 = 35;
 inline constexpr int kFormT2017 = 37;
 inline constexpr int kFormT5013 = 38;
+inline constexpr int kFormT1A = 39;
+inline constexpr int kFormT657 = 40;
 inline constexpr int kFormT2222 = 49;
 inline constexpr int kFormT2121 = 51;
 inline constexpr int kFormT1DD = 52;
 inline constexpr int kFormRC71 = 53;
+inline constexpr int kFormT5004 = 55;
 inline constexpr int kFormCPT20 = 57;
+inline constexpr int kFormT777 = 59;
+inline constexpr int kFormT1219 = 89;
+inline constexpr int kFormTL2 = 92;
 inline constexpr int kFormSummary = 93;
 inline constexpr int kFormT183 = 96;
+inline constexpr int kFormT1153 = 97;
+inline constexpr int kFormT1135 = 101;
 inline constexpr int kFormT1M = 102;
+inline constexpr int kFormT1223 = 103;
+inline constexpr int kFormT746 = 105;
+inline constexpr int kFormT1229 = 107;
+inline constexpr int kFormT1273 = 109;
 inline constexpr int kFormT1170 = 113;
+inline constexpr int kFormT1ADJ = 116;
 inline constexpr int kFormT1013 = 117;
 inline constexpr int kFormT1032 = 118;
 inline constexpr int kFormSch6 = 119;
 inline constexpr int kFormT2205 = 124;
 inline constexpr int kFormT2125 = 125;
 inline constexpr int kFormT2125Commission = 131;
+inline constexpr int kFormRC267 = 136;
+inline constexpr int kFormRC268 = 137;
+inline constexpr int kFormRC269 = 138;
 inline constexpr int kFormSch13 = 139;
+inline constexpr int kFormRC359 = 145;
 inline constexpr int kFormT2091 = 147;
 inline constexpr int kFormRC381 = 148;
 inline constexpr int kFormRC383 = 149;
 inline constexpr int kFormSch8 = 150;
 inline constexpr int kFormT2203 = 156;
+inline constexpr int kFormSch12 = 157;
 inline constexpr int kFormAmendedSummary = 159;
 inline constexpr int kFormT2091Other = 160;
 inline constexpr int kFormT1159 = 161;
+inline constexpr int kFormLastYearSummary = 165;
 inline constexpr int kFormSch14 = 166;
 inline constexpr int kFormSchAB = 167;
 inline constexpr int kFormSchC = 168;
 inline constexpr int kFormT90 = 171;
+inline constexpr int kFormT224 = 173;
+inline constexpr int kFormT225 = 174;
 
 // Slips (ENUMTYPE_SLIP)
 inline constexpr int kSlipT4 = 1;
+inline constexpr int kSlipT4A = 2;
+inline constexpr int kSlipT4AP = 3;
+inline constexpr int kSlipT4RSP = 4;
+inline constexpr int kSlipT4E = 5;
+inline constexpr int kSlipT4AOAS = 6;
+inline constexpr int kSlipT4RIF = 7;
 inline constexpr int kSlipT5 = 8;
+inline constexpr int kSlipT3 = 9;
+inline constexpr int kSlipT5003 = 10;
+inline constexpr int kSlipT5007 = 11;
+inline constexpr int kSlipT5013 = 13;
+inline constexpr int kSlipT4PS = 14;
+inline constexpr int kSlipT4ARCA = 15;
+inline constexpr int kSlipT5006 = 16;
+inline constexpr int kSlipRC62 = 17;
+inline constexpr int kSlipRC210 = 18;
 inline constexpr int kSlipT5008 = 19;
 inline constexpr int kSlipRRSPReceipt = 20;
+inline constexpr int kSlipMBShelter = 21;
+inline constexpr int kSlipPRPP = 22;
 inline constexpr int kSlipT1204 = 23;
+inline constexpr int kSlipNR4 = 24;
+inline constexpr int kSlipT2202 = 25;

@@ -11,6 +11,7 @@ int TaxData_Sch4::Calculate01() {
     in.interestAmounts = {GetAmount(3), GetAmount(4), GetAmount(6)};
     const fedcalc::Schedule4 out = fedcalc::CalculateSchedule4(in);
     SetAmount(12000, out.l12000);
+    SetAmount(12010, out.l12010);
     SetAmount(12100, out.l12100);
     return 0;
 }

@@ -53,4 +53,12 @@ constexpr DWORD ExemptIncomeTotal = 435;   // exempt employment income and exemp
 // return line of its own.
 constexpr DWORD T3DeathBenefitsOver10000 = 440;  // T3 box 35 total above the $10,000 exemption
 constexpr DWORD T1170Gain = 441;                 // capital gain on gifts of certain capital property (T1170)
+// The slip part last posted into each line the preparer can also type
+// (rows by SlipPart): a new posting takes the old part out and puts the new
+// one in, so typed amounts survive every recalculation.
+constexpr DWORD SlipPostedPart = 442;
+enum SlipPart : int {
+    SlipPart10400, SlipPart13000, SlipPart13010, SlipPart14400, SlipPart14500, SlipPart14600, SlipPart20810,
+    SlipPart12500, SlipPart45600, SlipPart41300, SlipPart23200, SlipPartCount
+};
 }  // namespace T1C

@@ -76,6 +76,7 @@ const FieldTable& FieldsSch4() {
         {4     , "SlipForeignIncome",       Amt, 0    , Calc        , "Foreign investment income from slips", 1, 1},
         {5     , "SlipCarrying",            Amt, 0    , Calc        , "Carrying charges from slips", 1, 1},
         {6     , "SlipOther",               Amt, 0    , Calc        , "Other investment income from slips", 1, 1},
+        {12010 , "OtherDividendsTaxable",   Amt, 12010, Calc        , "Taxable amount of dividends other than eligible dividends", 1, 1},
         {12000 , "TaxableDividends",        Amt, 12000, Calc        , "Taxable amount of dividends", 1, 1},
         {12100 , "Interest",                Amt, 12100, Calc        , "Interest and other investment income", 1, 1},
         {22100 , "CarryingCharges",         Amt, 22100, In          , "Total carrying charges and interest expenses", 1, 1},
@@ -119,6 +120,8 @@ const FieldTable& FieldsSch7() {
     static const FieldTable table{
         {1     , "UnusedLastYear",          Amt, 0    , Carry       , "Unused RRSP/PRPP contributions from previous years", 1, 1},
         {2     , "DeductionLimit",          Amt, 0    , Carry       , "RRSP/PRPP deduction limit for 2019", 1, 1},
+        {6     , "LLPWithdrawal",           Amt, 0    , Calc        , "Lifelong Learning Plan withdrawals (box 25 of the T4RSP slips)", 1, 1},
+        {7     , "HBPWithdrawal",           Amt, 0    , Calc        , "Home Buyers' Plan withdrawals (box 27 of the T4RSP slips)", 1, 1},
         // Ids 24500-24650 are kept as stored in returns; the CRA line column
         // follows the 2019 schedule (24600 and 24620 are the HBP and LLP
         // repayments, 24500 the total of the contributions).
@@ -406,6 +409,8 @@ const FieldTable& FieldsT2209() {
         {1     , "Country",                 Txt, 0    , Req | Carry , "Country", 1, 1},
         {2     , "NonBusinessIncome",       Amt, 0    , In          , "Net foreign non-business income", 1, 1},
         {3     , "NonBusinessTax",          Amt, 0    , In          , "Non-business income tax paid to a foreign country", 1, 1},
+        {61    , "SlipNonBusinessIncome",   Amt, 0    , Calc        , "Foreign non-business income from slips (T5 box 15, T3 box 25, T4PS box 37)", 1, 1},
+        {62    , "SlipNonBusinessTax",      Amt, 0    , Calc        , "Foreign tax paid from slips (T5 box 16, T3 box 34, T4PS box 40)", 1, 1},
         {4     , "Adjusted",                Amt, 0    , Calc        , "Amount adjusted for the 15% limit", 1, 1},
         {5     , "Credit",                  Amt, 0    , Calc        , "Federal foreign tax credit", 1, 1},
         {6     , "ProvAmount1",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 1", 1, 1},
@@ -889,7 +894,8 @@ const FieldTable& FieldsSch13() {
         {2     , "OtherEarnings",           Amt, 0    , Calc        , "Other eligible earnings", 1, 1},
         {31217 , "Premiums",                Amt, 31217, Calc        , "EI premiums (line 31217)", 1, 1},
         {42120 , "Payable",                 Amt, 42120, Calc        , "EI premiums payable (line 42120)", 1, 1},
-        {10    , "EmploymentInsurable",     Amt, 0    , Calc        , "Insurable earnings from employment", 1, 1},
+        {10    , "EmploymentInsurable",     Amt, 0    , In          , "Insurable earnings from employment", 1, 1},
+        {11    , "OwnInsurable",            Int, 0    , In          , "Insurable earnings from employment entered here rather than taken from the T4 slips (1 yes, 0 no)", 1, 1},
     };
     return table;
 }
