@@ -261,7 +261,9 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
         for (int slot = 0; slot < rows && slot < _DependantInfoStruct::kMaxSlots; ++slot) {
             double expenses = t1.GetAmount(T1F::DependantMedical, slot);
             const DependantRecord* dependant = m_depInfo->GetAt(slot);
-            if (expenses >= 0.009 && dependant && dependant->IsUsed())
+            // Children under 18 are in line 33099's family pool; the others
+            // are each tested against their own net income.
+            if (expenses >= 0.009 && dependant && dependant->IsUsed() && dependant->AgeAtYearEnd() >= 18)
                 in.otherDependantsMedical.push_back({expenses, dependant->netIncome});
         }
     }

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/provinces/tests/ProvincialTestSupport.h"
+#include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
+#include "platform/provinces/tests/ProvincialTestSupport.h"
 
 namespace {
 
@@ -238,4 +239,35 @@ TEST_F(ProvincialReturns, NovaScotiaLowIncomeReductionAndAgeCredit)
         EXPECT_NEAR(Amount(host, kProvAmtAgeTaxCredit), c.ageCredit, 0.005);
         EXPECT_NEAR(Amount(host, kProvAmtProvincialTax), c.tax, 0.005);
     }
+}
+
+// Medical expenses of other dependants (ON428 2019 line 58729): a 20-year-old
+// with 5,000 of net income and 1,000 of expenses gives 1,000 less the lesser
+// of 2,395 and 3% of 5,000 (150): 850. A child of 10 is in line 33099's
+// family pool instead and adds nothing here.
+TEST_F(ProvincialReturns, OtherDependantsMedicalUsesTheirOwnNetIncome)
+{
+    _DependantInfoStruct deps;
+    deps.AllocData(12);
+    DependantRecord* adult = deps.GetAt(0);
+    DependantRecord::SetName(adult->firstName, "Sam");
+    adult->birthDate = COleDateTime(1999, 3, 1, 0, 0, 0);
+    adult->relationship = DEPREL_SON;
+    adult->netIncome = 5000;
+    DependantRecord* child = deps.GetAt(1);
+    DependantRecord::SetName(child->firstName, "Kim");
+    child->birthDate = COleDateTime(2009, 3, 1, 0, 0, 0);
+    child->relationship = DEPREL_DAUGHTER;
+
+    CMultiProvsTaxMgr host(TRUE, &deps);
+    ASSERT_TRUE(LoadResidentModule(host, 9));
+    std::unique_ptr<CFieldForm> on428(dynamic_cast<CFieldForm*>(host.CreateForm(24, true)));
+    TaxData_T1New t1;
+    MakeResident(t1, 9, 60000);
+    t1.SetAmount(T1F::DependantMedical, 1000, 0);
+    t1.SetAmount(T1F::DependantMedical, 400, 1);
+    RunProvincialSteps(host, t1);
+    EXPECT_NEAR(on428->GetLineAmount(58729), 850.00, 0.005);
+    EXPECT_NEAR(on428->GetLineAmount(58769), 850.00, 0.005);
+    host.DeleteForm(on428.get(), true);
 }
