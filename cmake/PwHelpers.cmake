@@ -43,3 +43,20 @@ function(pw_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# pw_qtest(<name> SOURCES <files...> DEPS <libs...> [LABELS <labels...>])
+# A Qt Test executable (one ctest test, label "gui"). It runs offscreen in
+# the C locale with the DejaVu font; a modal dialog reached without a modal
+# hook stops it with a failure; GrabPng writes into build/snapshots.
+function(pw_qtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets)
+  target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    LABELS "gui;${ARG_LABELS}"
+    TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu;PW_QTEST_NO_MODAL=1;PW_SNAPSHOT_DIR=${CMAKE_BINARY_DIR}/snapshots")
+endfunction()

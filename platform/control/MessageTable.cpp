@@ -168,6 +168,12 @@ const StringTableEntry kMessages[] = {
     {54205, "Schedule 14 cannot be claimed for the tax province, or if the tax payer deceased."},
     {54206, "Schedule 14 cannot be claimed if the tax payer is an immigrant or emmigrant in tax year."},
     {54207, "Schedule 14 cannot be claimed if the tax payer died in the tax year."},
+    {54300, "Open tax return file failed!"},
+    {54301, "The tax return could not be saved to \"%s\": %s\n\nThe file on disk was not changed."},
+    {54302, "A file named \"%s\" already exists.\n\nDo you want to replace it?"},
+    {54303, "Save changes to %s?"},
+    {54304, "S.I.N. (%s) is not valid"},
+    {54305, "Cannot find any matching filing record."},
     {59002, "File Path"},
     {59004, "Whose Return"},
     {59137, "CAP"},
@@ -311,6 +317,11 @@ const StringTableEntry kMessages[] = {
     {62852, "The months of bankruptcy in the tax year are fewer than the months entered on Schedule 11."},
     {62853, "This tax return is not eligible for ZEDEV, because the bankruptcy must be filed on paper."},
     {62854, "Form T691 is needed because supporting amounts for minimum tax are entered on form T1. Please add form T691 or confirm the amounts."},
+    {62900, "The field \"%s\" needs a number, such as 1234.56. Nothing was changed."},
+    {62901, "The field \"%s\" needs a whole number. Nothing was changed."},
+    {62902, "The field \"%s\" holds a character (%s) that a tax return cannot keep. Please type it another way; nothing was changed."},
+    {62903, "The field \"%s\" needs a date (YYYY-MM-DD). Nothing was changed."},
+    {62904, "The field \"%s\" is not complete."},
 };
 
 }  // namespace

@@ -1,0 +1,205 @@
+#pragma once
+// The edit controls of form pages and dialogs. Numbers are read and
+// written in the C locale ("1,234.56") whatever the user's locale is; text
+// controls hand CString (Windows-1252) through the data exchange, which
+// refuses a character a CString cannot hold.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/control/Prompt.h"
+#include "platform/mfc/COleDateTime.h"
+#include "platform/mfc/CString.h"
+
+// An amount edit. SetValue shows the value with its decimals (and
+// thousands separators); leaving the edit reformats a valid number and
+// leaves any other text as typed.
+class CFloatEdit : public QLineEdit {
+public:
+    explicit CFloatEdit(QWidget* parent = nullptr);
+    void SetDecimals(int decimals) { m_decimals = decimals; }
+    int GetDecimals() const { return m_decimals; }
+    void SetThousands(bool on) { m_thousands = on; }
+    void SetValue(double value);
+    // The typed number; false (value unchanged) when the text is not one.
+    bool GetValue(double& value) const;
+    // The typed number, or the last value set when the text is not one.
+    double GetValue() const;
+    // False, after a message naming the field, when the text is not a number.
+    bool Validate();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int m_decimals = 2;
+    bool m_thousands = true;
+    double m_value = 0.0;
+};
+
+// A plain number edit: no thousands separators.
+class CNormalFloatEdit : public CFloatEdit {
+public:
+    explicit CNormalFloatEdit(QWidget* parent = nullptr) : CFloatEdit(parent) { SetThousands(false); }
+};
+
+// A calculated amount shown read-only, right aligned.
+class CFloatField : public CFloatEdit {
+public:
+    explicit CFloatField(QWidget* parent = nullptr);
+};
+
+// An edit with a mask: "#" a digit, "A" a letter, "?" any letter or
+// digit; other characters are shown as they are ("###-###-###" for a SIN).
+class CMaskEdit : public QLineEdit {
+public:
+    explicit CMaskEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    void SetMask(const char* mask);
+    // The characters typed at the mask's places, without the separators
+    // (the nine digits of a SIN).
+    CString GetData() const;
+    void SetData(const CString& data);
+
+private:
+    std::string m_mask;
+};
+
+// A date edit: "YYYY-MM-DD" (or "YYYYMMDD"), empty for no date.
+class CDateEdit : public QLineEdit {
+public:
+    explicit CDateEdit(QWidget* parent = nullptr);
+    void SetDate(const COleDateTime& date);
+    // False when the text is not a date (an empty text gives a null date).
+    bool GetDate(COleDateTime& date) const;
+};
+
+// A combo box with item data, as the dialogs use it.
+class MyComboBox : public QComboBox {
+public:
+    explicit MyComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    int AddString(const CString& text, int data = 0);
+    int GetItemData(int index) const;
+    int GetCurSel() const { return currentIndex(); }
+    void SetCurSel(int index) { setCurrentIndex(index); }
+    // The index of the item with that data, -1 for none.
+    int FindItemData(int data) const;
+    // Entry 0 no choice, 1 to 13 the provinces and territories, then the
+    // non-resident kinds; each item's data is its ENUMTYPE_PROVINCE.
+    void LoadProvForNonResi();
+    // The forms a preparer may add: the federal forms offered in the list,
+    // then the provincial forms of the given provinces that do not come
+    // with the province. Item data: the form type.
+    void LoadAllOptionalTaxForms(const std::set<int>& provinces = {});
+};
+
+// Dependant relationship (index = DependantRelationship).
+class CRelationshipCombBox : public MyComboBox {
+public:
+    explicit CRelationshipCombBox(QWidget* parent = nullptr);
+};
+
+// Dependant infirmity (index = DependantInfirm).
+class CInfirmCombBox : public MyComboBox {
+public:
+    explicit CInfirmCombBox(QWidget* parent = nullptr);
+};
+
+// A path edit with a browse button; browsing goes through the prompt
+// handler's file chooser.
+class CFileEditCtrl : public QWidget {
+public:
+    explicit CFileEditCtrl(QWidget* parent = nullptr);
+    void SetRequest(const FileDialogRequest& request) { m_request = request; }
+    CString GetPath() const;
+    void SetPath(const CString& path);
+    QLineEdit* Edit() const { return m_edit; }
+    QToolButton* BrowseButton() const { return m_browse; }
+    // Asks for a file; true when one was chosen (the edit then holds it).
+    bool Browse();
+
+private:
+    QLineEdit* m_edit;
+    QToolButton* m_browse;
+    FileDialogRequest m_request;
+};
+
+// A label with its own colours and weight.
+class CMyStatic : public QLabel {
+public:
+    explicit CMyStatic(QWidget* parent = nullptr) : QLabel(parent) {}
+    void SetTextColor(const QColor& color);
+    void SetBkColor(const QColor& color);
+    void SetBold(bool bold);
+    void SetText(const CString& text) { setText(QString::fromStdString(text.ToUtf8())); }
+};
+
+// An underlined link text; a click opens its address (http, https or
+// mailto only) through the link opener.
+class CHyperLink : public QLabel {
+public:
+    explicit CHyperLink(QWidget* parent = nullptr);
+    void SetURL(const QString& url) { m_url = url; }
+    QString GetURL() const { return m_url; }
+    // False for an address of another kind (nothing is opened).
+    bool Open();
+    // Replaces the browser (tests); empty restores the system's.
+    static void SetLinkOpener(std::function<bool(const QString&)> opener);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_url;
+};
+
+// Shows the program's report markup (see SmlMarkup.h) as formatted text:
+// no link is followed and no resource (image, style sheet) is loaded.
+class CSMLStatic : public QTextBrowser {
+public:
+    explicit CSMLStatic(QWidget* parent = nullptr);
+    // UTF-8 markup.
+    void SetMarkup(const std::string& markup);
+    // Markup held in a CString (Windows-1252).
+    void SetMarkup(const CString& markup) { SetMarkup(markup.ToUtf8()); }
+    int GetResourceRequestCount() const { return m_resourceRequests; }
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    int m_resourceRequests = 0;
+};
+
+// Two list boxes, the available items and the chosen ones, with buttons
+// moving the selected items between them and up or down in the chosen
+// list. A mover check may refuse a move (it shows its own message).
+class CDualListBoxPlayer : public QObject {
+public:
+    explicit CDualListBoxPlayer(QObject* parent = nullptr) : QObject(parent) {}
+    // Any button may be null.
+    void Init(QListWidget* available, QListWidget* chosen, QAbstractButton* add, QAbstractButton* remove,
+              QAbstractButton* up, QAbstractButton* down);
+    void SetMoveCheck(std::function<bool(int data, bool toChosen)> check) { m_check = std::move(check); }
+    void AddItem(bool chosen, const CString& text, int data);
+    // Moves the selected items; answers how many moved.
+    int MoveSelected(bool toChosen);
+    bool MoveUp();
+    bool MoveDown();
+    // The item data in list order.
+    std::vector<int> GetItems(bool chosen) const;
+
+private:
+    QListWidget* m_available = nullptr;
+    QListWidget* m_chosen = nullptr;
+    std::function<bool(int, bool)> m_check;
+};
