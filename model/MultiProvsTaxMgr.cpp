@@ -292,21 +292,14 @@ void CMultiProvsTaxMgr::StartCalculation(bool wizardDataChanged, int changedType
 {
     PW_FOR_EACH_MANAGER(StartCalculation(wizardDataChanged, changedType, t1))
 }
-void CMultiProvsTaxMgr::CalculateAfterFederalTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3,
-                                                 CTaxData_Form* sch4, CTaxData_Form* sch5, CTaxData_Form* sch9,
-                                                 CTaxData_Form* sch11, CTaxData_Form* t1206,
-                                                 ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
-                                                 CTaxData_Form* t1219)
+void CMultiProvsTaxMgr::CalculateAfterFederalTax(const ProvincialCalcRequest& request)
 {
-    PW_FOR_EACH_MANAGER(CalculateAfterFederalTax(t1, sch2, sch3, sch4, sch5, sch9, sch11, t1206, t2209s, t691, t1219))
+    PW_FOR_EACH_MANAGER(CalculateAfterFederalTax(request))
 }
-void CMultiProvsTaxMgr::CalculateProvincialPart1(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch2,
-                                                 CTaxData_Form* sch3, CTaxData_Form* sch9, CTaxData_Form* t1206,
-                                                 ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
-                                                 CTaxData_Form* t1219, CTaxData_Form* t2017)
+void CMultiProvsTaxMgr::CalculateProvincialPart1(const ProvincialCalcRequest& request)
 {
-    ClearT1Line(t1, kT1ProvincialTax);
-    PW_FOR_EACH_MANAGER(CalculateProvincialPart1(t1, t2203, sch2, sch3, sch9, t1206, t2209s, t691, t1219, t2017))
+    ClearT1Line(request.t1, kT1ProvincialTax);
+    PW_FOR_EACH_MANAGER(CalculateProvincialPart1(request))
 }
 void CMultiProvsTaxMgr::BeforeFormCalculate(int formType, CTaxData_Form* form)
 {

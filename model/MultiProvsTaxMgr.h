@@ -109,14 +109,8 @@ public:
     void CalculateProvincialPart2(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch5,
                                   ProvincialForeignTaxForms& t2209s);
     void StartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1);
-    void CalculateAfterFederalTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3,
-                                  CTaxData_Form* sch4, CTaxData_Form* sch5, CTaxData_Form* sch9,
-                                  CTaxData_Form* sch11, CTaxData_Form* t1206, ProvincialForeignTaxForms& t2209s,
-                                  CTaxData_Form* t691, CTaxData_Form* t1219);
-    void CalculateProvincialPart1(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch2,
-                                  CTaxData_Form* sch3, CTaxData_Form* sch9, CTaxData_Form* t1206,
-                                  ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
-                                  CTaxData_Form* t1219, CTaxData_Form* t2017);
+    void CalculateAfterFederalTax(const ProvincialCalcRequest& request);
+    void CalculateProvincialPart1(const ProvincialCalcRequest& request);
     void BeforeFormCalculate(int formType, CTaxData_Form* form);
     void AfterFormCalculate(int formType, CTaxData_Form* form);
     void UpdateSummaryForm(bool eligible, CTaxData_Form* t1, CTaxData_Form* summary);

@@ -25,6 +25,25 @@ struct CCreateContext;
 // The person's T2209 forms, collected for one calculation stage.
 using ProvincialForeignTaxForms = std::vector<CTaxData_Form*>;
 
+// The forms a provincial step after federal tax (stage 4) or of the
+// provincial tax (stage 5) may read, gathered once by the caller; any may be
+// null. Each step fills what it has and the module reads what it needs.
+struct ProvincialCalcRequest {
+    CTaxData_Form* t1 = nullptr;
+    CTaxData_Form* t2203 = nullptr;
+    CTaxData_Form* sch2 = nullptr;
+    CTaxData_Form* sch3 = nullptr;
+    CTaxData_Form* sch4 = nullptr;
+    CTaxData_Form* sch5 = nullptr;
+    CTaxData_Form* sch9 = nullptr;
+    CTaxData_Form* sch11 = nullptr;
+    CTaxData_Form* t1206 = nullptr;
+    CTaxData_Form* t691 = nullptr;
+    CTaxData_Form* t1219 = nullptr;
+    CTaxData_Form* t2017 = nullptr;
+    ProvincialForeignTaxForms* t2209s = nullptr;  // the person's T2209 forms
+};
+
 class CProvincialTaxManager {
 public:
     CProvincialTaxManager() = default;
@@ -75,18 +94,13 @@ public:
                                           ProvincialForeignTaxForms& t2209s) = 0;
     // 19: a calculation starts.
     virtual void StartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1) = 0;
-    // 20: after federal tax (stage 4).
-    virtual void CalculateAfterFederalTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3,
-                                          CTaxData_Form* sch4, CTaxData_Form* sch5, CTaxData_Form* sch9,
-                                          CTaxData_Form* sch11, CTaxData_Form* t1206,
-                                          ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
-                                          CTaxData_Form* t1219) = 0;
+    // 20: after federal tax (stage 4): T1, Schedules 2, 3, 4, 5, 9, 11,
+    // T1206, the T2209 list, T691, T1219.
+    virtual void CalculateAfterFederalTax(const ProvincialCalcRequest& request) = 0;
     // 21: the provincial tax (stage 5). Each module adds its tax to the T1's
     // provincial tax, which the host has set to 0 just before.
-    virtual void CalculateProvincialPart1(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch2,
-                                          CTaxData_Form* sch3, CTaxData_Form* sch9, CTaxData_Form* t1206,
-                                          ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
-                                          CTaxData_Form* t1219, CTaxData_Form* t2017) = 0;
+    // T1, T2203, Schedules 2, 3, 9, T1206, the T2209 list, T691, T1219, T2017.
+    virtual void CalculateProvincialPart1(const ProvincialCalcRequest& request) = 0;
     // 22, 23: around the calculation of a provincial form the return holds
     // (T224, T225).
     virtual void BeforeFormCalculate(int formType, CTaxData_Form* form) = 0;

@@ -61,12 +61,8 @@ public:
     void CalculateAfterLine440(CTaxData_Form*) override {}
     void CalculateProvincialPart2(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, ProvincialForeignTaxForms&) override {}
     void StartCalculation(bool, int, CTaxData_Form*) override {}
-    void CalculateAfterFederalTax(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                  CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, ProvincialForeignTaxForms&,
-                                  CTaxData_Form*, CTaxData_Form*) override {}
-    void CalculateProvincialPart1(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                  CTaxData_Form*, ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*,
-                                  CTaxData_Form*) override {}
+    void CalculateAfterFederalTax(const ProvincialCalcRequest&) override {}
+    void CalculateProvincialPart1(const ProvincialCalcRequest&) override {}
     void BeforeFormCalculate(int, CTaxData_Form*) override {}
     void AfterFormCalculate(int, CTaxData_Form*) override {}
     void UpdateSummaryForm(bool, CTaxData_Form*, CTaxData_Form*) override {}

@@ -48,15 +48,11 @@ public:
         Note("Part2");
     }
     void StartCalculation(bool, int, CTaxData_Form*) override { Note("Start"); }
-    void CalculateAfterFederalTax(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                  CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, ProvincialForeignTaxForms&,
-                                  CTaxData_Form*, CTaxData_Form*) override
+    void CalculateAfterFederalTax(const ProvincialCalcRequest&) override
     {
         Note("AfterFederalTax");
     }
-    void CalculateProvincialPart1(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                  CTaxData_Form*, ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*,
-                                  CTaxData_Form*) override
+    void CalculateProvincialPart1(const ProvincialCalcRequest&) override
     {
         Note("Part1");
     }
@@ -137,7 +133,10 @@ TEST_F(RoutingTest, CalculationStepsReachEveryModuleInAscendingOrder)
     CTaxData_Form t1(TAXOBJ_FORM, 1);
     host.SetTaxFormInfo(&t1, nullptr);
     host.StartCalculation(false, 0, &t1);
-    host.CalculateProvincialPart1(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, t2209s, nullptr, nullptr, nullptr);
+    ProvincialCalcRequest request;
+    request.t1 = &t1;
+    request.t2209s = &t2209s;
+    host.CalculateProvincialPart1(request);
     host.CalculateProvincialPart2(&t1, nullptr, nullptr, t2209s);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"2:Start", "9:Start", "2:Part1", "9:Part1", "2:Part2", "9:Part2"}));
     EXPECT_EQ(static_cast<RecordingManager*>(host.GetLoadedManager(2))->T1(), &t1);

@@ -20,8 +20,11 @@ protected:
     {
         ProvincialForeignTaxForms t2209s;
         host.SetTaxFormInfo(&t1, nullptr);
-        host.CalculateProvincialPart1(&t1, t2203, nullptr, nullptr, nullptr, nullptr, t2209s, nullptr, nullptr,
-                                      nullptr);
+        ProvincialCalcRequest request;
+        request.t1 = &t1;
+        request.t2203 = t2203;
+        request.t2209s = &t2209s;
+        host.CalculateProvincialPart1(request);
         host.CalculateProvincialPart2(&t1, t2203, nullptr, t2209s);
     }
 

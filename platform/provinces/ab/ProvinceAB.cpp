@@ -17,6 +17,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 2503, 0.03, 0, "AB428 2019 line 58689: lesser of 2,503 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "AB428 2019 line 58969: first 200 at 10%"},
     {Fig::DonationHighRate, 0.21, 0, 0, "AB428 2019 line 58969: remainder at 21%"},
+    {Fig::DividendCredit, 0.1, 0.0218, 0, "AB428 2019 line 61520 (worksheet AB428): 10% of eligible dividends (line 12000 less 12010), 2.18% of other than eligible dividends (line 12010)"},
 };
 
 }  // namespace

@@ -12,9 +12,14 @@ constexpr int kProvAmtCppSelfEmployment = 31000;
 constexpr int kProvAmtEiEmployment = 31200;
 constexpr int kProvAmtEiSelfEmployment = 31217;
 constexpr int kProvAmtPensionIncome = 31400;
+constexpr int kProvAmtStudentLoanInterest = 31900;
+constexpr int kProvAmtOtherDividends = 12010;         // taxable amount, other than eligible
+constexpr int kProvAmtEligibleDividends = 90010;      // taxable amount of eligible dividends (12000 less 12010)
+constexpr int kProvAmtClaimsEligibleDependant = 90011;  // 1: the amount of 90003 is an eligible dependant's
 constexpr int kProvAmtMedicalExpenses = 33099;
 constexpr int kProvAmtDonations = 34900;
 constexpr int kProvAmtTuition = 58560;
+constexpr int kProvAmtTransferFromSpouse = 58640;  // read only: the Schedule S2 transfer form's amount
 constexpr int kProvAmtAge65OrOlder = 90001;           // 1 or 0
 constexpr int kProvAmtClaimsSpouseOrDependant = 90002;  // 1 or 0
 constexpr int kProvAmtSpouseOrDependantNetIncome = 90003;
@@ -36,3 +41,11 @@ constexpr int kProvAmtSurtax = 90104;
 constexpr int kProvAmtTaxReduction = 90105;
 constexpr int kProvAmtWorkersCredit = 90106;
 constexpr int kProvAmtHealthPremium = 90107;
+constexpr int kProvAmtDividendCredit = 61520;
+constexpr int kProvAmtAgeTaxCredit = 90108;
+
+// Rows of the summary's provincial block (T1KSF::ProvincialAmounts) that
+// the resident province's module fills: taxable income, bracket tax,
+// non-refundable credits (61500), dividend credit (61520), basic tax,
+// surtax, reductions and age credit, LIFT credit, health premium, 42800.
+constexpr int kSummaryProvincialRows = 10;

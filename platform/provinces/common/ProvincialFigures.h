@@ -13,12 +13,14 @@ enum class Fig {
     BasicPersonal,          // a: amount
     AgeAmount,              // a: maximum; b: net income above which it shrinks; c: rate
     AgeSupplement,          // a: amount for 65 or older; b: taxable income above which it shrinks; c: rate
+    SeniorSupplement,       // a: amount for 65 or older, whatever the income (its own line)
     SpouseAmount,           // a: maximum; b: base the partner's net income is taken from
     PensionMaximum,         // a: maximum pension income amount
     DisabilityAmount,       // a: amount for self
     MedicalFloor,           // a: fixed floor; b: rate of net income (the lesser applies)
     DonationHighRate,       // a: rate on gifts above the first 200
     DonationLowLimit,       // a: gifts credited at the lowest rate
+    DividendCredit,         // a: rate on the taxable amount of eligible dividends; b: rate on the other dividends
     // Province's own additions.
     YoungChildAmount,         // a: amount per child under 6 (Nunavut)
     AdditionalBasicPersonal,  // a: amount; b: taxable income above which it shrinks; c: rate
@@ -29,6 +31,11 @@ enum class Fig {
     HealthPremiumBand,        // a: taxable income above which; b: rate; c: most the band adds
     WorkersCredit,            // a: maximum; b: rate of employment income (Ontario LIFT)
     WorkersCreditReduction,   // a: individual base; b: family base; c: rate
+    // Nova Scotia low-income tax reduction: a: basic; b: for a spouse or an
+    // eligible dependant; c: per other dependent child.
+    FamilyReduction,
+    FamilyReductionIncome,    // a: adjusted family income above which it shrinks; b: rate
+    AgeTaxCredit,             // a: credit for 65 or older; b: taxable income it must stay below
 };
 
 struct FigureRow {

@@ -13,6 +13,7 @@ constexpr DWORD BasicTax = 3;
 constexpr DWORD Surtax = 4;
 constexpr DWORD TaxReduction = 5;
 constexpr DWORD HealthPremium = 6;
+constexpr DWORD AgeTaxCredit = 7;
 }  // namespace Prov428F
 
 namespace ProvTuitionF {

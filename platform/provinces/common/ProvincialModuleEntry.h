@@ -1,12 +1,27 @@
 #pragma once
-// The one symbol a provincial module exports. Each module's source defines
-// its figures and then PW_PROVINCIAL_MODULE(province, figures).
+// The symbols a provincial module exports. Each module's source defines its
+// figures and then PW_PROVINCIAL_MODULE(province, figures): GetTaxManager
+// (the host's entry point) and GetProvincialFigures (the table, for the
+// figure checks of the tests).
+
+#include <cstddef>
 
 #include "platform/provinces/common/ProvincialTaxModule.h"
 
-#define PW_PROVINCIAL_MODULE(province, figures)                                              \
-    extern "C" __attribute__((visibility("default"))) CProvincialTaxManager* GetTaxManager()  \
-    {                                                                                         \
-        const ProvinceTableRow* row = FindProvinceRow(province);                              \
-        return row ? new ProvincialTaxModule(*row, figures) : nullptr;                        \
+#define PW_PROVINCIAL_FIGURES_SYMBOL "GetProvincialFigures"
+using GetProvincialFiguresFunc = const FigureRow* (*)(std::size_t* count);
+
+#define PW_PROVINCIAL_MODULE(province, figures)                                                   \
+    extern "C" __attribute__((visibility("default"))) CProvincialTaxManager* GetTaxManager()       \
+    {                                                                                              \
+        const ProvinceTableRow* row = FindProvinceRow(province);                                   \
+        return row ? new ProvincialTaxModule(*row, figures) : nullptr;                             \
+    }                                                                                              \
+    extern "C" __attribute__((visibility("default"))) const FigureRow* GetProvincialFigures(       \
+        std::size_t* count)                                                                        \
+    {                                                                                              \
+        ProvincialFigures table{figures};                                                          \
+        if (count)                                                                                 \
+            *count = table.size();                                                                 \
+        return table.data();                                                                       \
     }

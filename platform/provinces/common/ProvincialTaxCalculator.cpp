@@ -46,7 +46,16 @@ double BasicPersonalAmount(ProvincialFigures figures, const ProvincialTaxInput& 
     return amount;
 }
 
-// Fills the credit amounts line by line and answers their total.
+// The medical expenses above the floor: the lesser of the fixed floor and
+// the rate of the given net income (line 58689 for the person's own
+// expenses, the line 58729 worksheet for each other dependant's).
+double MedicalAboveFloor(const FigureRow& floorRow, double expenses, double netIncome)
+{
+    double floor = std::min(floorRow.a, RoundCents(Positive(netIncome) * floorRow.b));
+    return RoundCents(Positive(expenses - floor));
+}
+
+// Fills the credit amounts line by line and answers their total (line 58800).
 double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, ProvincialTaxResult& r)
 {
     r.basicPersonal = BasicPersonalAmount(figures, in);
@@ -55,23 +64,76 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
             r.ageAmount += Shrinking(age->a, in.netIncome, age->b, age->c);
         if (const FigureRow* extra = FindFigure(figures, Fig::AgeSupplement))
             r.ageAmount += Shrinking(extra->a, in.taxableIncome, extra->b, extra->c);
+        r.seniorSupplement = FigureValue(figures, Fig::SeniorSupplement);
     }
     if (in.claimsSpouseOrDependant) {
-        if (const FigureRow* spouse = FindFigure(figures, Fig::SpouseAmount))
-            r.spouseAmount = std::min(spouse->a, RoundCents(Positive(spouse->b - in.spouseOrDependantNetIncome)));
+        if (const FigureRow* spouse = FindFigure(figures, Fig::SpouseAmount)) {
+            double amount = std::min(spouse->a, RoundCents(Positive(spouse->b - in.spouseOrDependantNetIncome)));
+            (in.claimsEligibleDependant ? r.eligibleDependant : r.spouseAmount) = amount;
+        }
     }
-    r.cppEi = Positive(in.cppEiAmounts);
+    r.cppEmployment = Positive(in.cppEmployment);
+    r.cppSelfEmployment = Positive(in.cppSelfEmployment);
+    r.eiEmployment = Positive(in.eiEmployment);
+    r.eiSelfEmployment = Positive(in.eiSelfEmployment);
     r.pensionAmount = std::min(Positive(in.pensionIncome), FigureValue(figures, Fig::PensionMaximum));
     r.disabilityAmount = in.disability ? FigureValue(figures, Fig::DisabilityAmount) : 0.0;
     r.youngChildren = FigureValue(figures, Fig::YoungChildAmount) * std::max(0, in.childrenUnder6);
+    r.studentLoanInterest = Positive(in.studentLoanInterest);
     r.tuition = Positive(in.tuitionAmount);
     r.transferFromSpouse = Positive(in.transferFromSpouse);
     if (const FigureRow* medical = FindFigure(figures, Fig::MedicalFloor)) {
-        double floor = std::min(medical->a, RoundCents(Positive(in.netIncome) * medical->b));
-        r.medical = RoundCents(Positive(in.medicalExpenses - floor));
+        r.medicalSelf = MedicalAboveFloor(*medical, in.medicalExpenses, in.netIncome);
+        for (const DependantMedical& dependant : in.otherDependantsMedical)
+            r.medicalOther += MedicalAboveFloor(*medical, dependant.expenses, dependant.netIncome);
+        r.medicalOther = RoundCents(r.medicalOther);
+        r.medical = RoundCents(r.medicalSelf + r.medicalOther);
     }
-    return RoundCents(r.basicPersonal + r.ageAmount + r.spouseAmount + r.cppEi + r.pensionAmount +
-                      r.disabilityAmount + r.youngChildren + r.tuition + r.transferFromSpouse + r.medical);
+    return RoundCents(r.basicPersonal + r.ageAmount + r.spouseAmount + r.eligibleDependant + r.seniorSupplement +
+                      r.cppEmployment + r.cppSelfEmployment + r.eiEmployment + r.eiSelfEmployment +
+                      r.pensionAmount + r.disabilityAmount + r.youngChildren + r.studentLoanInterest + r.tuition +
+                      r.transferFromSpouse + r.medical);
+}
+
+// Line 61520: the rates of the province's worksheet on the taxable amounts
+// of eligible and of other than eligible dividends.
+double DividendCredit(ProvincialFigures figures, const ProvincialTaxInput& in)
+{
+    const FigureRow* rates = FindFigure(figures, Fig::DividendCredit);
+    if (!rates)
+        return 0;
+    return RoundCents(RoundCents(Positive(in.eligibleDividends) * rates->a) +
+                      RoundCents(Positive(in.otherDividends) * rates->b));
+}
+
+// Nova Scotia: a basic reduction, one for a spouse or an eligible
+// dependant and one per other dependent child, less a share of the
+// adjusted family income above the base.
+double FamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& in, double tax)
+{
+    const FigureRow* amounts = FindFigure(figures, Fig::FamilyReduction);
+    const FigureRow* income = FindFigure(figures, Fig::FamilyReductionIncome);
+    if (!amounts || !income)
+        return 0;
+    double full = amounts->a;
+    if (in.hasSpouse || in.claimsEligibleDependant)
+        full += amounts->b;
+    int children = std::max(0, in.dependentChildren - (in.claimsEligibleDependant ? 1 : 0));
+    full += amounts->c * children;
+    double family = Positive(in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0) +
+                             in.familyIncomeAdditions - in.familyIncomeDeductions);
+    double reduction = Positive(full - RoundCents(Positive(family - income->a) * income->b));
+    return std::min(tax, RoundCents(reduction));
+}
+
+// Nova Scotia age tax credit: a fixed credit for a person 65 or older whose
+// taxable income is below the limit.
+double AgeTaxCredit(ProvincialFigures figures, const ProvincialTaxInput& in, double tax)
+{
+    const FigureRow* row = FindFigure(figures, Fig::AgeTaxCredit);
+    if (!row || !in.age65OrOlder || in.taxableIncome >= row->b)
+        return 0;
+    return std::min(tax, row->a);
 }
 
 double DonationCredit(ProvincialFigures figures, const ProvincialTaxInput& in)
@@ -145,13 +207,17 @@ ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const Prov
     r.creditAmounts = CreditAmounts(figures, in, r);
     r.donationCredit = DonationCredit(figures, in);
     r.nonRefundableCredits = RoundCents(r.creditAmounts * LowestRate(figures)) + r.donationCredit;
+    r.dividendCredit = DividendCredit(figures, in);
     double share = std::clamp(in.allocationShare, 0.0, 1.0);
-    r.basicTax = RoundCents(Positive(r.bracketTax - r.nonRefundableCredits) * share);
+    r.basicTax = RoundCents(Positive(r.bracketTax - r.nonRefundableCredits - r.dividendCredit) * share);
     r.surtax = Surtax(figures, r.basicTax);
     double tax = r.basicTax + r.surtax;
     if (in.resident) {
-        r.taxReduction = RoundCents(OntarioTaxReduction(figures, in, tax) + LowIncomeReduction(figures, in, tax));
+        r.taxReduction = RoundCents(OntarioTaxReduction(figures, in, tax) + LowIncomeReduction(figures, in, tax) +
+                                    FamilyReduction(figures, in, tax));
         tax = Positive(tax - r.taxReduction);
+        r.ageTaxCredit = AgeTaxCredit(figures, in, tax);
+        tax -= r.ageTaxCredit;
         r.workersCredit = WorkersCredit(figures, in, tax);
         tax -= r.workersCredit;
         r.healthPremium = HealthPremium(figures, in.taxableIncome);

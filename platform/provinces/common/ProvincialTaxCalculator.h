@@ -1,27 +1,51 @@
 #pragma once
 // The 2019 provincial tax of one person from plain amounts: bracket tax on
-// taxable income, less the non-refundable credits at the lowest rate, then
-// the province's own additions. Every line is kept in cents, as on the form.
+// taxable income, less the non-refundable credits at the lowest rate and
+// the dividend tax credit, then the province's own additions and
+// reductions. Every line is kept in cents, as on the form.
+
+#include <vector>
 
 #include "platform/provinces/common/ProvincialFigures.h"
+
+// One other dependant's medical expenses (line 58729 worksheet).
+struct DependantMedical {
+    double expenses = 0;
+    double netIncome = 0;  // the dependant's own net income (line 23600)
+};
 
 struct ProvincialTaxInput {
     double taxableIncome = 0;     // line 26000
     double netIncome = 0;         // line 23600
     double employmentIncome = 0;  // line 10100 (Ontario LIFT credit)
     bool age65OrOlder = false;
-    bool claimsSpouseOrDependant = false;  // spouse or eligible dependant amount
+    // Spouse amount (58120) or eligible dependant amount (58160): whose net
+    // income is subtracted from the base. claimsEligibleDependant tells
+    // the two apart (without a spouse claim the amount is the dependant's).
+    bool claimsSpouseOrDependant = false;
+    bool claimsEligibleDependant = false;
     double spouseOrDependantNetIncome = 0;
     double spouseNetIncome = 0;   // the partner's line 23600 for family income (0 without)
     bool hasSpouse = false;
-    double cppEiAmounts = 0;      // lines 30800, 31000, 31200, 31217 together
+    double cppEmployment = 0;       // line 30800 -> 58240
+    double cppSelfEmployment = 0;   // line 31000 -> 58280
+    double eiEmployment = 0;        // line 31200 -> 58300
+    double eiSelfEmployment = 0;    // line 31217 -> 58305
     double pensionIncome = 0;     // eligible pension income (line 31400's base)
     bool disability = false;      // disability amount for self
+    double studentLoanInterest = 0;  // line 31900 -> 58520
     double tuitionAmount = 0;     // provincial tuition amount claimed (line 58560)
     double transferFromSpouse = 0;  // line 58640
-    double medicalExpenses = 0;   // line 33099
-    double donations = 0;         // total eligible gifts (federal Schedule 9)
-    int dependentChildren = 0;    // Ontario tax reduction
+    double medicalExpenses = 0;   // line 33099: the total eligible expenses, before any floor
+    std::vector<DependantMedical> otherDependantsMedical;  // line 58729
+    double donations = 0;         // gifts claimed (federal Schedule 9, line 34000)
+    double eligibleDividends = 0;   // taxable amount of eligible dividends (line 12000 less 12010)
+    double otherDividends = 0;      // taxable amount of other than eligible dividends (line 12010)
+    // Adjustments to net income for the adjusted family income of a
+    // low-income reduction: own and spouse's UCCB and RDSP amounts.
+    double familyIncomeAdditions = 0;
+    double familyIncomeDeductions = 0;
+    int dependentChildren = 0;    // Ontario and Nova Scotia tax reductions
     int childrenUnder6 = 0;       // Nunavut amount for young children
     // Income in several jurisdictions (T2203): the share of income allocated
     // to this province, and whether the person lived here on 31 December.
@@ -36,21 +60,31 @@ struct ProvincialTaxResult {
     double bracketTax = 0;         // tax on taxable income
     // The credit amounts line by line.
     double basicPersonal = 0;      // line 58040 (with any additional amount)
-    double ageAmount = 0;          // line 58080 (with any supplement)
-    double spouseAmount = 0;       // line 58120 or 58160
-    double cppEi = 0;              // lines 58240 to 58305
+    double ageAmount = 0;          // line 58080 (with any supplement the worksheet adds)
+    double spouseAmount = 0;       // line 58120
+    double eligibleDependant = 0;  // line 58160
+    double seniorSupplement = 0;   // line 58220 (Saskatchewan)
+    double cppEmployment = 0;      // line 58240
+    double cppSelfEmployment = 0;  // line 58280
+    double eiEmployment = 0;       // line 58300
+    double eiSelfEmployment = 0;   // line 58305
     double pensionAmount = 0;      // line 58360
     double disabilityAmount = 0;   // line 58440
     double youngChildren = 0;      // line 58230 (Nunavut)
+    double studentLoanInterest = 0;  // line 58520
     double tuition = 0;            // line 58560
     double transferFromSpouse = 0; // line 58640
+    double medicalSelf = 0;        // line 58689 less the floor
+    double medicalOther = 0;       // line 58729
     double medical = 0;            // line 58769
     double donationCredit = 0;     // line 58969
-    double creditAmounts = 0;      // total of the credit amounts (before the rate)
-    double nonRefundableCredits = 0;
-    double basicTax = 0;           // bracket tax less credits, not below 0, times the share
+    double creditAmounts = 0;      // line 58800: total of the credit amounts (before the rate)
+    double nonRefundableCredits = 0;  // line 61500
+    double dividendCredit = 0;     // line 61520
+    double basicTax = 0;           // bracket tax less credits and dividend credit, not below 0, times the share
     double surtax = 0;
-    double taxReduction = 0;       // Ontario or British Columbia reduction
+    double taxReduction = 0;       // Ontario, British Columbia or Nova Scotia low-income reduction
+    double ageTaxCredit = 0;       // Nova Scotia age tax credit
     double workersCredit = 0;      // Ontario LIFT credit
     double healthPremium = 0;      // Ontario health premium
     double provincialTax = 0;      // goes into line 42800

@@ -1,10 +1,13 @@
 #include "platform/provinces/common/ProvincialTaxModule.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
+#include "platform/control/Prompt.h"
+#include "platform/forms/SummaryFields.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
 #include "platform/provinces/common/ProvincialFormFields.h"
@@ -12,9 +15,13 @@
 namespace {
 
 constexpr int kT1ProvincialTax = 42800;
-// The federal base the eligible dependant's net income is taken from
-// (line 30400), to recover that income for the provincial amount.
-constexpr double kFederalEligibleDependantBase = 12069;  // T1 2019 line 30400
+// Schedule 5: the spouse's and the eligible dependant's own net income.
+constexpr DWORD kSch5SpouseNetIncome = 2;
+constexpr DWORD kSch5DependantNetIncome = 7;
+// Schedule 9: the gifts claimed this year (before any rate).
+constexpr int kSch9GiftsClaimed = 34000;
+
+double Amount(const CFieldForm& form, DWORD id) { return form.HasField(id) ? form.GetAmount(id) : 0.0; }
 
 double Line(const CFieldForm& form, int line) { return form.HasLine(line) ? form.GetLineAmount(line) : 0.0; }
 
@@ -63,7 +70,17 @@ CFieldForm* ProvincialTaxModule::FindOwnForm(int formType) const
     return nullptr;
 }
 
-void ProvincialTaxModule::InitFromT1(CTaxData_Form*, CTaxData_Form*) {}
+// A new return: the provincial tuition carried forward from last year's
+// return (kept on the T1) becomes the module's own carry-forward.
+void ProvincialTaxModule::InitFromT1(CTaxData_Form* t1Form, CTaxData_Form* sch5)
+{
+    setTaxFormInfo(t1Form, sch5);
+    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    if (!t1 || !t1->HasField(T1F::ProvTuitionCarryForward))
+        return;
+    SetProvincialAmount(kProvAmtTuitionCarryForward, t1->GetAmount(T1F::ProvTuitionCarryForward));
+    WizardDataToForms();
+}
 void ProvincialTaxModule::FormRequest(int, _DependantInfoStruct*) {}
 void ProvincialTaxModule::T1Request(int, CTaxData_Form*) {}
 
@@ -147,20 +164,47 @@ void ProvincialTaxModule::CalculateProvincialPart2(CTaxData_Form*, CTaxData_Form
                                                    ProvincialForeignTaxForms&)
 {
 }
-void ProvincialTaxModule::StartCalculation(bool, int, CTaxData_Form*) {}
-void ProvincialTaxModule::CalculateAfterFederalTax(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                                   CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                                   ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*)
+// A calculation starts: the last results are dropped (a province the
+// return no longer uses must not keep answering with them), and a changed
+// provincial wizard page moves its answers into the forms first.
+void ProvincialTaxModule::StartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form*)
 {
+    if (wizardDataChanged && changedType == kProvincialWizardType)
+        WizardDataToForms();
+    m_input = ProvincialTaxInput{};
+    m_result = ProvincialTaxResult{};
+    if (CFieldForm* form = FindOwnForm(m_province.form428))
+        form->SetLineAmount(42800, 0.0);
+}
+// After federal tax the provincial tuition form's claim is brought up to
+// date (carried forward plus this year), so that the federal Schedule 11
+// and the checks see the amount the provincial step will credit.
+void ProvincialTaxModule::CalculateAfterFederalTax(const ProvincialCalcRequest&)
+{
+    UpdateTuitionClaim();
+}
+
+// The provincial tuition claimed: carried forward plus this year's (0
+// without a tuition form).
+double ProvincialTaxModule::UpdateTuitionClaim() const
+{
+    CFieldForm* tuition = FindOwnForm(m_province.tuitionForm);
+    if (!tuition)
+        return 0.0;
+    tuition->SetAmount(ProvTuitionF::Claimed, tuition->GetAmount(ProvTuitionF::CarriedForward) +
+                                                  tuition->GetAmount(ProvTuitionF::ThisYear));
+    return tuition->GetAmount(ProvTuitionF::Claimed);
 }
 // The province's tax goes into line 42800 (which the host cleared): all of
 // it for a resident with income here only, the allocated share when the
 // T2203 allocates business income to several jurisdictions.
-void ProvincialTaxModule::CalculateProvincialPart1(CTaxData_Form* t1Form, CTaxData_Form* t2203, CTaxData_Form*,
-                                                   CTaxData_Form*, CTaxData_Form* sch9, CTaxData_Form*,
-                                                   ProvincialForeignTaxForms&, CTaxData_Form*, CTaxData_Form*,
-                                                   CTaxData_Form*)
+void ProvincialTaxModule::CalculateProvincialPart1(const ProvincialCalcRequest& request)
 {
+    CTaxData_Form* t1Form = request.t1;
+    CTaxData_Form* t2203 = request.t2203;
+    CTaxData_Form* sch9 = request.sch9;
+    if (request.sch5)
+        m_sch5 = request.sch5;
     auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
     if (!t1 || !t1->HasField(T1F::Province))
         return;
@@ -187,27 +231,50 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     const auto* queries = dynamic_cast<const TaxData_T1New*>(&t1);
     in.age65OrOlder = queries && queries->IsAgeNotUnder65();
     in.hasSpouse = queries && queries->HasSpouse();
-    in.spouseNetIncome = in.hasSpouse && t1.HasField(T1F::SpouseNetIncome) ? t1.GetAmount(T1F::SpouseNetIncome) : 0.0;
-    double dependant = Line(t1, 30400);
-    in.claimsSpouseOrDependant = in.hasSpouse || dependant >= 0.009;
-    in.spouseOrDependantNetIncome =
-        in.hasSpouse ? in.spouseNetIncome : std::max(0.0, kFederalEligibleDependantBase - dependant);
-    m_contributions[0] = Line(t1, 30800);
-    m_contributions[1] = Line(t1, 31000);
-    m_contributions[2] = Line(t1, 31200);
-    m_contributions[3] = Line(t1, 31217);
-    in.cppEiAmounts = m_contributions[0] + m_contributions[1] + m_contributions[2] + m_contributions[3];
+    in.spouseNetIncome = in.hasSpouse ? Amount(t1, T1F::SpouseNetIncome) : 0.0;
+    // The spouse amount subtracts the spouse's net income, the eligible
+    // dependant amount the dependant's own (Schedule 5), never a figure
+    // worked back from the federal line.
+    const auto* sch5 = dynamic_cast<const CFieldForm*>(m_sch5);
+    const bool claimsDependant = !in.hasSpouse && Line(t1, 30400) >= 0.009;
+    in.claimsSpouseOrDependant = in.hasSpouse || claimsDependant;
+    in.claimsEligibleDependant = claimsDependant;
+    if (claimsDependant)
+        in.spouseOrDependantNetIncome = sch5 ? Amount(*sch5, kSch5DependantNetIncome) : 0.0;
+    else if (sch5 && !t1.HasField(T1F::SpouseNetIncome))
+        in.spouseOrDependantNetIncome = Amount(*sch5, kSch5SpouseNetIncome);
+    else
+        in.spouseOrDependantNetIncome = in.spouseNetIncome;
+    in.cppEmployment = Line(t1, 30800);
+    in.cppSelfEmployment = Line(t1, 31000);
+    in.eiEmployment = Line(t1, 31200);
+    in.eiSelfEmployment = Line(t1, 31217);
     in.pensionIncome = Line(t1, 31400);
     in.disability = Line(t1, 31600) >= 0.009;
+    in.studentLoanInterest = Line(t1, 31900);
+    // Line 33099 is the total of the eligible expenses; each province takes
+    // its own floor off once.
     in.medicalExpenses = Line(t1, 33099);
-    auto* gifts = dynamic_cast<CFieldForm*>(sch9);
-    in.donations = gifts ? Line(*gifts, 34500) : 0.0;
-    in.tuitionAmount = 0;
-    if (CFieldForm* tuition = FindOwnForm(m_province.tuitionForm)) {
-        tuition->SetAmount(ProvTuitionF::Claimed, tuition->GetAmount(ProvTuitionF::CarriedForward) +
-                                                      tuition->GetAmount(ProvTuitionF::ThisYear));
-        in.tuitionAmount = tuition->GetAmount(ProvTuitionF::Claimed);
+    in.otherDependantsMedical.clear();
+    if (t1.HasField(T1F::DependantMedical) && m_depInfo) {
+        int rows = t1.GetFieldTable().At(t1.GetFieldTable().IndexOfId(T1F::DependantMedical)).rows;
+        for (int slot = 0; slot < rows && slot < _DependantInfoStruct::kMaxSlots; ++slot) {
+            double expenses = t1.GetAmount(T1F::DependantMedical, slot);
+            const DependantRecord* dependant = m_depInfo->GetAt(slot);
+            // Children under 18 are in line 33099's family pool; the others
+            // are each tested against their own net income.
+            if (expenses >= 0.009 && dependant && dependant->IsUsed() && dependant->AgeAtYearEnd() >= 18)
+                in.otherDependantsMedical.push_back({expenses, dependant->netIncome});
+        }
     }
+    auto* gifts = dynamic_cast<CFieldForm*>(sch9);
+    in.donations = gifts ? Line(*gifts, kSch9GiftsClaimed) : 0.0;
+    in.otherDividends = Line(t1, 12010);
+    in.eligibleDividends = std::max(0.0, Line(t1, 12000) - in.otherDividends);
+    in.familyIncomeAdditions = Line(t1, 21300) + (in.hasSpouse ? Amount(t1, T1F::SpouseUCCBRepayment) : 0.0);
+    in.familyIncomeDeductions =
+        Line(t1, 11700) + Line(t1, 12500) + (in.hasSpouse ? Amount(t1, T1F::SpouseUCCB) : 0.0);
+    in.tuitionAmount = UpdateTuitionClaim();
     CFieldForm* transfer = FindOwnForm(m_province.transferForm);
     in.transferFromSpouse = transfer ? transfer->GetAmount(kProvTransferFromSpouse) : 0.0;
     in.dependentChildren = m_depInfo ? m_depInfo->GetDepChildrenNumberBetweenAges(0, 18) : 0;
@@ -226,22 +293,31 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetAmount(Prov428F::BracketTax, r.bracketTax);
     form->SetLineAmount(58040, r.basicPersonal);
     form->SetLineAmount(58080, r.ageAmount);
-    form->SetLineAmount(58120, m_input.hasSpouse ? r.spouseAmount : 0.0);
-    form->SetLineAmount(58160, m_input.hasSpouse ? 0.0 : r.spouseAmount);
+    form->SetLineAmount(58120, r.spouseAmount);
+    form->SetLineAmount(58160, r.eligibleDependant);
+    form->SetLineAmount(58220, r.seniorSupplement);
     form->SetLineAmount(58230, r.youngChildren);
-    form->SetLineAmount(58240, r.cppEi);
+    form->SetLineAmount(58240, r.cppEmployment);
+    form->SetLineAmount(58280, r.cppSelfEmployment);
+    form->SetLineAmount(58300, r.eiEmployment);
+    form->SetLineAmount(58305, r.eiSelfEmployment);
     form->SetLineAmount(58360, r.pensionAmount);
     form->SetLineAmount(58440, r.disabilityAmount);
+    form->SetLineAmount(58520, r.studentLoanInterest);
     form->SetLineAmount(58560, r.tuition);
     form->SetLineAmount(58640, r.transferFromSpouse);
+    form->SetLineAmount(58689, r.medicalSelf);
+    form->SetLineAmount(58729, r.medicalOther);
     form->SetLineAmount(58769, r.medical);
     form->SetLineAmount(58800, r.creditAmounts);
     form->SetLineAmount(58840, RoundCents(r.creditAmounts * rate));
     form->SetLineAmount(58969, r.donationCredit);
     form->SetLineAmount(61500, r.nonRefundableCredits);
+    form->SetLineAmount(61520, r.dividendCredit);
     form->SetAmount(Prov428F::BasicTax, r.basicTax);
     form->SetAmount(Prov428F::Surtax, r.surtax);
     form->SetAmount(Prov428F::TaxReduction, r.taxReduction);
+    form->SetAmount(Prov428F::AgeTaxCredit, r.ageTaxCredit);
     form->SetLineAmount(62140, r.workersCredit);
     form->SetAmount(Prov428F::HealthPremium, r.healthPremium);
     form->SetLineAmount(42800, r.provincialTax);
@@ -249,18 +325,114 @@ void ProvincialTaxModule::FillTaxForm() const
 
 void ProvincialTaxModule::BeforeFormCalculate(int, CTaxData_Form*) {}
 void ProvincialTaxModule::AfterFormCalculate(int, CTaxData_Form*) {}
-void ProvincialTaxModule::UpdateSummaryForm(bool, CTaxData_Form*, CTaxData_Form*) {}
-void ProvincialTaxModule::ExchangeWithSpouseStage2(CProvincialTaxManager*) {}
+// After the benefit estimates: the summary's provincial block is refreshed
+// from the same figures (the summary may have been rebuilt since).
+void ProvincialTaxModule::UpdateSummaryForm(bool, CTaxData_Form* t1, CTaxData_Form* summary)
+{
+    if (t1)
+        m_t1 = t1;
+    FillSummaryFormAmounts(summary, nullptr, nullptr, nullptr);
+}
+// The spouse's module tells this one the spouse's net income (family
+// income of the reductions and the LIFT credit). The host passes these
+// exchanges on only when it routes by module rather than by form.
+void ProvincialTaxModule::ExchangeWithSpouseStage2(CProvincialTaxManager* spouse)
+{
+    double netIncome = 0;
+    if (spouse && spouse != this && spouse->GetProvincialAmount(kProvAmtNetIncome, &netIncome)) {
+        m_input.spouseNetIncome = netIncome;
+        m_input.hasSpouse = true;
+    }
+}
+// Stages 4 and 5 have nothing provincial to pass on: the Schedule S2
+// transfer is read from this person's own transfer form.
 void ProvincialTaxModule::ExchangeWithSpouseStage4(CProvincialTaxManager*) {}
 void ProvincialTaxModule::ExchangeWithSpouseStage5(CProvincialTaxManager*) {}
 int ProvincialTaxModule::IsNetfileBlocked() { return 0; }
-void ProvincialTaxModule::Validate(CStringList&, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                   CTaxData_Form*, CTaxData_Form*, CTaxData_Form*)
+bool ProvincialTaxModule::IsResidentT1(CTaxData_Form* t1Form) const
 {
+    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    return t1 && t1->HasField(T1F::Province) && t1->GetInt(T1F::Province) == m_province.province &&
+           m_province.form428 != 0;
 }
-void ProvincialTaxModule::ValidateCouple(CStringList&, CProvincialTaxManager*) {}
-bool ProvincialTaxModule::ConfirmBeforeFiling(CTaxData_Form*, CTaxData_Form*) { return true; }
-void ProvincialTaxModule::FillSummaryFormAmounts(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*) {}
+
+// The province's own checks of a resident's return.
+void ProvincialTaxModule::Validate(CStringList& messages, CTaxData_Form* t1Form, CTaxData_Form*, CTaxData_Form*,
+                                   CTaxData_Form*, CTaxData_Form* sch11, CTaxData_Form*, CTaxData_Form*)
+{
+    if (!IsResidentT1(t1Form))
+        return;
+    auto* t1 = static_cast<CFieldForm*>(t1Form);
+    const CString code(m_province.code);
+    const auto* queries = dynamic_cast<const TaxData_T1New*>(t1);
+    const bool hasSpouse = queries && queries->HasSpouse();
+    if (CFieldForm* transfer = FindOwnForm(m_province.transferForm)) {
+        if (!hasSpouse && transfer->GetAmount(kProvTransferFromSpouse) >= 0.009)
+            messages.push_back(code + "(S2): amounts transferred from a spouse or common-law partner (line 58640) "
+                                    "are claimed, but the return has no spouse or common-law partner.");
+    }
+    if (CFieldForm* tuition = FindOwnForm(m_province.tuitionForm)) {
+        if (!sch11 && tuition->GetAmount(ProvTuitionF::ThisYear) >= 0.009)
+            messages.push_back(code + "(S11): provincial tuition and education amounts for 2019 are entered, but "
+                                    "federal Schedule 11 is not in the return.");
+    }
+    if (Line(*t1, 12010) - Line(*t1, 12000) >= 0.009)
+        messages.push_back(code + "428: the other than eligible dividends (line 12010) are more than the taxable "
+                                "dividends (line 12000); the " + code + " dividend tax credit (line 61520) "
+                                "cannot be worked out.");
+}
+
+// Both spouses of a resident couple may not each transfer unused amounts to
+// the other on Schedule S2.
+void ProvincialTaxModule::ValidateCouple(CStringList& messages, CProvincialTaxManager* spouse)
+{
+    double spouseTransfer = 0;
+    CFieldForm* transfer = FindOwnForm(m_province.transferForm);
+    if (!spouse || spouse == this || spouse->GetProvince() != m_province.province || !transfer ||
+        !spouse->GetProvincialAmount(kProvAmtTransferFromSpouse, &spouseTransfer))
+        return;
+    if (transfer->GetAmount(kProvTransferFromSpouse) >= 0.009 && spouseTransfer >= 0.009)
+        messages.push_back(CString(m_province.code) + "(S2): both spouses claim amounts transferred from the other "
+                                                     "(line 58640); only one of them can.");
+}
+
+// The province's own question before filing: unused provincial tuition
+// carried forward that no tuition form of this return uses.
+bool ProvincialTaxModule::ConfirmBeforeFiling(CTaxData_Form* t1, CTaxData_Form*)
+{
+    if (!IsResidentT1(t1) || m_province.tuitionForm == 0 || m_tuitionCarryForward < 0.009 ||
+        FindOwnForm(m_province.tuitionForm))
+        return true;
+    CString code(m_province.code);
+    CString text;
+    text.Format("You have unused %s tuition and education amounts of %.2f carried forward from earlier years, but "
+                "this return has no Schedule %s(S11) to claim them. Do you want to file the return anyway?",
+                code.c_str(), m_tuitionCarryForward, code.c_str());
+    return AfxMessageBox(text, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+// The summary's provincial block: the resident province's code and its
+// last calculation, one row a step (rows in ProvincialAmountCodes.h).
+void ProvincialTaxModule::FillSummaryFormAmounts(CTaxData_Form* summaryForm, CTaxData_Form*, CTaxData_Form*,
+                                                 CTaxData_Form*)
+{
+    auto* summary = dynamic_cast<CFieldForm*>(summaryForm);
+    auto* t1 = dynamic_cast<CFieldForm*>(m_t1);
+    if (!summary || !summary->HasField(T1KSF::ProvincialAmounts) || !t1 || !t1->HasField(T1F::Province) ||
+        t1->GetInt(T1F::Province) != m_province.province || !FindFigure(m_figures, Fig::Bracket))
+        return;
+    const ProvincialTaxResult& r = m_result;
+    const double rows[] = {m_input.taxableIncome, r.bracketTax, r.nonRefundableCredits, r.dividendCredit,
+                           r.basicTax, r.surtax, r.taxReduction + r.ageTaxCredit, r.workersCredit,
+                           r.healthPremium, r.provincialTax};
+    static_assert(std::size(rows) == kSummaryProvincialRows);
+    int capacity = summary->GetFieldTable().At(summary->GetFieldTable().IndexOfId(T1KSF::ProvincialAmounts)).rows;
+    for (int row = 0; row < static_cast<int>(std::size(rows)) && row < capacity; ++row)
+        summary->SetAmount(T1KSF::ProvincialAmounts, rows[row], row);
+    if (summary->HasField(T1KSF::ProvincialSelector))
+        summary->SetInt(T1KSF::ProvincialSelector, m_province.province);
+    if (summary->HasField(T1KSF::ProvincialText))
+        summary->SetText(T1KSF::ProvincialText, CString(m_province.code));
+}
 
 // The taxable incomes at which the provincial rate changes.
 void ProvincialTaxModule::GetIncomeThresholds(std::vector<double>& thresholds)
@@ -276,15 +448,6 @@ bool ProvincialTaxModule::IsNonRefTaxCreditAllUsed()
     return m_result.nonRefundableCredits - m_result.bracketTax < 0.009;
 }
 
-bool ProvincialTaxModule::SetContribution(int index, double value)
-{
-    m_contributions[index] = value;
-    m_input.cppEiAmounts = 0;
-    for (double contribution : m_contributions)
-        m_input.cppEiAmounts += contribution;
-    return true;
-}
-
 bool ProvincialTaxModule::SetInputAmount(int fieldCode, double value)
 {
     ProvincialTaxInput& in = m_input;
@@ -292,11 +455,14 @@ bool ProvincialTaxModule::SetInputAmount(int fieldCode, double value)
     case kProvAmtTaxableIncome: in.taxableIncome = value; return true;
     case kProvAmtNetIncome: in.netIncome = value; return true;
     case kProvAmtEmploymentIncome: in.employmentIncome = value; return true;
-    // The four contribution lines are credited together.
-    case kProvAmtCppEmployment: return SetContribution(0, value);
-    case kProvAmtCppSelfEmployment: return SetContribution(1, value);
-    case kProvAmtEiEmployment: return SetContribution(2, value);
-    case kProvAmtEiSelfEmployment: return SetContribution(3, value);
+    case kProvAmtCppEmployment: in.cppEmployment = value; return true;
+    case kProvAmtCppSelfEmployment: in.cppSelfEmployment = value; return true;
+    case kProvAmtEiEmployment: in.eiEmployment = value; return true;
+    case kProvAmtEiSelfEmployment: in.eiSelfEmployment = value; return true;
+    case kProvAmtStudentLoanInterest: in.studentLoanInterest = value; return true;
+    case kProvAmtEligibleDividends: in.eligibleDividends = value; return true;
+    case kProvAmtOtherDividends: in.otherDividends = value; return true;
+    case kProvAmtClaimsEligibleDependant: in.claimsEligibleDependant = value != 0; return true;
     case kProvAmtPensionIncome: in.pensionIncome = value; return true;
     case kProvAmtMedicalExpenses: in.medicalExpenses = value; return true;
     case kProvAmtDonations: in.donations = value; return true;
@@ -328,6 +494,13 @@ bool ProvincialTaxModule::GetInputAmount(int fieldCode, double* value) const
     case kProvAmtSurtax: *value = r.surtax; return true;
     case kProvAmtTaxReduction: *value = r.taxReduction; return true;
     case kProvAmtWorkersCredit: *value = r.workersCredit; return true;
+    case kProvAmtDividendCredit: *value = r.dividendCredit; return true;
+    case kProvAmtAgeTaxCredit: *value = r.ageTaxCredit; return true;
+    case kProvAmtTransferFromSpouse: {
+        CFieldForm* transfer = FindOwnForm(m_province.transferForm);
+        *value = transfer ? transfer->GetAmount(kProvTransferFromSpouse) : 0.0;
+        return true;
+    }
     case kProvAmtHealthPremium: *value = r.healthPremium; return true;
     default: return false;
     }

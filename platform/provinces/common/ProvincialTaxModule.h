@@ -41,13 +41,8 @@ public:
     void CalculateProvincialPart2(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch5,
                                   ProvincialForeignTaxForms& t2209s) override;
     void StartCalculation(bool wizardDataChanged, int changedType, CTaxData_Form* t1) override;
-    void CalculateAfterFederalTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3, CTaxData_Form* sch4,
-                                  CTaxData_Form* sch5, CTaxData_Form* sch9, CTaxData_Form* sch11,
-                                  CTaxData_Form* t1206, ProvincialForeignTaxForms& t2209s, CTaxData_Form* t691,
-                                  CTaxData_Form* t1219) override;
-    void CalculateProvincialPart1(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch2, CTaxData_Form* sch3,
-                                  CTaxData_Form* sch9, CTaxData_Form* t1206, ProvincialForeignTaxForms& t2209s,
-                                  CTaxData_Form* t691, CTaxData_Form* t1219, CTaxData_Form* t2017) override;
+    void CalculateAfterFederalTax(const ProvincialCalcRequest& request) override;
+    void CalculateProvincialPart1(const ProvincialCalcRequest& request) override;
     void BeforeFormCalculate(int formType, CTaxData_Form* form) override;
     void AfterFormCalculate(int formType, CTaxData_Form* form) override;
     void UpdateSummaryForm(bool eligible, CTaxData_Form* t1, CTaxData_Form* summary) override;
@@ -68,17 +63,17 @@ public:
 
 private:
     CFieldForm* FindOwnForm(int formType) const;
+    bool IsResidentT1(CTaxData_Form* t1) const;
+    double UpdateTuitionClaim() const;
     void ReadT1(const CFieldForm& t1, CTaxData_Form* sch9);
     void FillTaxForm() const;
     bool SetInputAmount(int fieldCode, double value);
     bool GetInputAmount(int fieldCode, double* value) const;
-    bool SetContribution(int index, double value);
 
     const ProvinceTableRow& m_province;
     ProvincialFigures m_figures;
     ProvincialTaxInput m_input;
     ProvincialTaxResult m_result;
-    double m_contributions[4] = {};  // lines 30800, 31000, 31200, 31217
     double m_tuitionCarryForward = 0;
     CFieldForm* m_wizardData = nullptr;     // owned
     std::set<CTaxData_Form*> m_forms;       // made here, owned by the person

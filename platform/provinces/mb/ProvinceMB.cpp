@@ -15,6 +15,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 1728, 0.03, 0, "MB428 2019 line 58689: lesser of 1,728 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "MB428 2019 line 58969: first 200 at 10.8%"},
     {Fig::DonationHighRate, 0.174, 0, 0, "MB428 2019 line 58969: remainder at 17.4%"},
+    {Fig::DividendCredit, 0.08, 0.007835, 0, "MB428 2019 line 61520 (worksheet MB428): 8% of eligible dividends (line 12000 less 12010), 0.7835% of other than eligible dividends (line 12010)"},
 };
 
 }  // namespace

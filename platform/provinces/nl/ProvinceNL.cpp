@@ -17,6 +17,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 2050, 0.03, 0, "NL428 2019 line 58689: lesser of 2,050 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "NL428 2019 line 58969: first 200 at 8.7%"},
     {Fig::DonationHighRate, 0.183, 0, 0, "NL428 2019 line 58969: remainder at 18.3%, the highest rate"},
+    {Fig::DividendCredit, 0.054, 0.035, 0, "NL428 2019 line 61520 (worksheet NL428): 5.4% of eligible dividends (line 12000 less 12010), 3.5% of other than eligible dividends (line 12010)"},
 };
 
 }  // namespace

@@ -19,6 +19,10 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 1637, 0.03, 0, "NS428 2019 line 58689: lesser of 1,637 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "NS428 2019 line 58969: first 200 at 8.79%"},
     {Fig::DonationHighRate, 0.21, 0, 0, "NS428 2019 line 58969: remainder at 21%"},
+    {Fig::DividendCredit, 0.0885, 0.0299, 0, "NS428 2019 line 61520 (worksheet NS428): 8.85% of eligible dividends (line 12000 less 12010), 2.99% of other than eligible dividends (line 12010)"},
+    {Fig::FamilyReduction, 300, 300, 165, "NS428 2019 Part C, low-income tax reduction, lines 61950, 61970 and 61990: 300 basic, 300 for a spouse or an eligible dependant, 165 per other dependent child (line 60999)"},
+    {Fig::FamilyReductionIncome, 15000, 0.05, 0, "NS428 2019 Part C, low-income tax reduction: less 5% of adjusted family income over the 15,000 base amount"},
+    {Fig::AgeTaxCredit, 1000, 24000, 0, "NS428 2019 Part C, Nova Scotia age tax credit: 1,000 for 65 or older with taxable income (line 26000) under 24,000"},
 };
 
 }  // namespace

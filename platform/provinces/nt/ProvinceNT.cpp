@@ -16,6 +16,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 2352, 0.03, 0, "NT428 2019 line 58689: lesser of 2,352 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "NT428 2019 line 58969: first 200 at 5.9%"},
     {Fig::DonationHighRate, 0.1405, 0, 0, "NT428 2019 line 58969: remainder at 14.05%"},
+    {Fig::DividendCredit, 0.115, 0.06, 0, "NT428 2019 line 61520 (worksheet NT428): 11.5% of eligible dividends (line 12000 less 12010), 6% of other than eligible dividends (line 12010)"},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 2352, 0.03, 0, "NU428 2019 line 58689: lesser of 2,352 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "NU428 2019 line 58969: first 200 at 4%"},
     {Fig::DonationHighRate, 0.115, 0, 0, "NU428 2019 line 58969: remainder at 11.5%"},
+    {Fig::DividendCredit, 0.0551, 0.0261, 0, "NU428 2019 line 61520 (worksheet NU428): 5.51% of eligible dividends (line 12000 less 12010), 2.61% of other than eligible dividends (line 12010)"},
 };
 
 }  // namespace

@@ -21,13 +21,14 @@ constexpr FigureRow kFigures[] = {
     {Fig::Surtax, 6067, 0.36, 0, "ON428 2019 Part C, Ontario surtax: 36% of Ontario tax over 6,067"},
     {Fig::TaxReductionBasic, 244, 0, 0, "ON428 2019 Part C, Ontario tax reduction: basic reduction 244"},
     {Fig::TaxReductionDependant, 452, 0, 0, "ON428 2019 lines 60969 and 60970: 452 per dependant"},
-    {Fig::WorkersCredit, 850, 0.0505, 0, "ON428-A 2019 LIFT credit: 5.05% of employment income, at most 850"},
-    {Fig::WorkersCreditReduction, 30000, 60000, 0.10, "ON428-A 2019 LIFT credit: less 10% of the greater of net income over 30,000 or family net income over 60,000"},
-    {Fig::HealthPremiumBand, 20000, 0.06, 300, "ON428 2019 Ontario health premium chart: 6% over 20,000, at most 300"},
-    {Fig::HealthPremiumBand, 36000, 0.06, 150, "ON428 2019 Ontario health premium chart: 300 plus 6% over 36,000, at most 450"},
-    {Fig::HealthPremiumBand, 48000, 0.25, 150, "ON428 2019 Ontario health premium chart: 450 plus 25% over 48,000, at most 600"},
-    {Fig::HealthPremiumBand, 72000, 0.25, 150, "ON428 2019 Ontario health premium chart: 600 plus 25% over 72,000, at most 750"},
-    {Fig::HealthPremiumBand, 200000, 0.25, 150, "ON428 2019 Ontario health premium chart: 750 plus 25% over 200,000, at most 900"},
+    {Fig::WorkersCredit, 850, 0.0505, 0, "ON428-A 2019, LIFT credit to ON428 line 62140: 5.05% of employment income, at most 850"},
+    {Fig::WorkersCreditReduction, 30000, 60000, 0.10, "ON428-A 2019, LIFT credit to ON428 line 62140: less 10% of the greater of net income over 30,000 or family net income over 60,000"},
+    {Fig::HealthPremiumBand, 20000, 0.06, 300, "ON428 2019 Part C, Ontario health premium chart: 6% over 20,000, at most 300"},
+    {Fig::HealthPremiumBand, 36000, 0.06, 150, "ON428 2019 Part C, Ontario health premium chart: 300 plus 6% over 36,000, at most 450"},
+    {Fig::HealthPremiumBand, 48000, 0.25, 150, "ON428 2019 Part C, Ontario health premium chart: 450 plus 25% over 48,000, at most 600"},
+    {Fig::HealthPremiumBand, 72000, 0.25, 150, "ON428 2019 Part C, Ontario health premium chart: 600 plus 25% over 72,000, at most 750"},
+    {Fig::HealthPremiumBand, 200000, 0.25, 150, "ON428 2019 Part C, Ontario health premium chart: 750 plus 25% over 200,000, at most 900"},
+    {Fig::DividendCredit, 0.1, 0.032863, 0, "ON428 2019 line 61520 (worksheet ON428): 10% of eligible dividends (line 12000 less 12010), 3.2863% of other than eligible dividends (line 12010)"},
 };
 
 }  // namespace

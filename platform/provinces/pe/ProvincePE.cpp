@@ -16,6 +16,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::DonationLowLimit, 200, 0, 0, "PE428 2019 line 58969: first 200 at 9.8%"},
     {Fig::DonationHighRate, 0.167, 0, 0, "PE428 2019 line 58969: remainder at 16.7%"},
     {Fig::Surtax, 12500, 0.10, 0, "PE428 2019 Part C, PEI surtax: 10% of PEI tax over 12,500"},
+    {Fig::DividendCredit, 0.105, 0.0274, 0, "PE428 2019 line 61520 (worksheet PE428): 10.5% of eligible dividends (line 12000 less 12010), 2.74% of other than eligible dividends (line 12010)"},
 };
 
 }  // namespace

@@ -9,13 +9,14 @@ constexpr FigureRow kFigures[] = {
     {Fig::Bracket, 129214, 0.145, 0, "SK428 2019 Part A: 14.5% over 129,214"},
     {Fig::BasicPersonal, 16065, 0, 0, "SK428 2019 line 58040"},
     {Fig::AgeAmount, 4894, 36430, 0.15, "SK428 2019 line 58080 (worksheet SK428)"},
-    {Fig::AgeSupplement, 1292, 0, 0, "SK428 2019 line 58090: senior supplementary amount"},
+    {Fig::SeniorSupplement, 1292, 0, 0, "SK428 2019 line 58220: senior supplementary amount for 65 or older, 1,292"},
     {Fig::SpouseAmount, 16065, 17672, 0, "SK428 2019 lines 58120 and 58160: base 17,672, maximum 16,065"},
     {Fig::PensionMaximum, 1000, 0, 0, "SK428 2019 line 58360"},
     {Fig::DisabilityAmount, 9464, 0, 0, "SK428 2019 line 58440"},
     {Fig::MedicalFloor, 2268, 0.03, 0, "SK428 2019 line 58689: lesser of 2,268 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "SK428 2019 line 58969: first 200 at 10.5%"},
     {Fig::DonationHighRate, 0.145, 0, 0, "SK428 2019 line 58969: remainder at 14.5%"},
+    {Fig::DividendCredit, 0.11, 0.03362, 0, "SK428 2019 line 61520 (worksheet SK428): 11% of eligible dividends (line 12000 less 12010), 3.362% of other than eligible dividends (line 12010)"},
 };
 
 }  // namespace

@@ -1,0 +1,273 @@
+// Whole provincial steps on a real T1, worked by hand from each
+// jurisdiction's 2019 form 428 (lines in the comments), independently of
+// the module's code.
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/DependantInfo.h"
+#include "platform/forms/FederalForms.h"
+#include "platform/forms/T1Fields.h"
+#include "platform/provinces/common/ProvincialAmountCodes.h"
+#include "platform/provinces/tests/ProvincialTestSupport.h"
+
+namespace {
+
+class ProvincialReturns : public ::testing::Test {};
+
+struct InvestorCase {
+    int province;
+    int form428;
+    double dividendCredit;  // line 61520
+    double tax;             // line 42800
+};
+
+// Taxable and net income 60,000, of which taxable dividends (line 12000)
+// 8,050: 6,900 eligible and 1,150 other than eligible (line 12010).
+// Line 61520 = 6,900 x eligible rate + 1,150 x other rate (worksheet 428);
+// line 42800 = Part A tax - line 58040 x lowest rate - line 61520.
+constexpr InvestorCase kInvestors[] = {
+    {1, 45, 715.07, 3348.03},   // AB: 6,000.00 - 1,936.90; 690.00 + 25.07
+    {2, 41, 850.54, 2154.29},   // BC: 3,545.34 - 540.51; 828.00 + 22.54 (reduction 0 above 33,701)
+    {3, 86, 561.01, 5412.32},   // MB: 7,012.94 - 1,039.61; 552.00 + 9.01
+    {4, 98, 997.63, 4711.58},   // NB: 6,702.77 - 993.56; 966.00 + 31.63
+    {5, 62, 412.85, 5287.85},   // NL: 6,519.72 - 819.02; 372.60 + 40.25
+    {6, 70, 645.04, 5691.73},   // NS: 7,161.36 - (8,481 + 3,000 - 6% x 35,000) x 8.79% (824.59); 610.65 + 34.39
+    {7, 66, 862.50, 2258.95},   // NT: 3,995.30 - 873.85; 793.50 + 69.00
+    {8, 74, 410.21, 1787.37},   // NU: 2,837.58 - 640.00; 380.19 + 30.02
+    {9, 24, 727.79, 3027.67},   // ON: 3,689.85 - 534.39 - 727.79 + 600 health premium
+    {10, 78, 756.01, 5346.95},  // PE: 7,000.64 - 897.68; 724.50 + 31.51
+    {12, 81, 797.66, 4111.01},  // SK: 6,595.50 - 1,686.83; 759.00 + 38.66
+    {13, 112, 855.83, 2533.37}, // YT: 4,161.62 - 772.42; 829.38 + 26.45
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, InvestorWithBothKindsOfDividends)
+{
+    for (const InvestorCase& c : kInvestors) {
+        SCOPED_TRACE(c.province);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, c.province));
+        std::unique_ptr<CFieldForm> form(dynamic_cast<CFieldForm*>(host.CreateForm(c.form428, true)));
+        ASSERT_NE(form, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, c.province, 60000);
+        t1.SetLineAmount(12000, 8050);
+        t1.SetLineAmount(12010, 1150);
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(form->GetLineAmount(61520), c.dividendCredit, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
+        host.DeleteForm(form.get(), true);
+    }
+}
+
+TEST_F(ProvincialReturns, QuebecResidentGetsNoProvincialTaxHere)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    ASSERT_TRUE(LoadResidentModule(host, 11));
+    TaxData_T1New t1;
+    MakeResident(t1, 11, 60000);
+    t1.SetLineAmount(12000, 8050);
+    RunProvincialSteps(host, t1);
+    EXPECT_EQ(t1.GetLineAmount(42800), 0.0);
+}
+
+// Ontario donor with medical expenses, worked on ON428 2019:
+// Schedule 9 claims 1,200 of gifts (line 34000); its federal credit (34500)
+// is not the provincial base. Line 58969 = 200 x 5.05% + 1,000 x 11.16%
+// = 10.10 + 111.60 = 121.70.
+// Line 33099 holds the 3,000 of expenses; line 58689 takes off the lesser
+// of 2,395 and 3% of 60,000 (1,800) once: 1,200.
+TEST_F(ProvincialReturns, DonorWithMedicalExpensesUsesGiftsClaimedAndOneFloor)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    ASSERT_TRUE(LoadResidentModule(host, 9));
+    std::unique_ptr<CFieldForm> on428(dynamic_cast<CFieldForm*>(host.CreateForm(24, true)));
+    TaxData_T1New t1;
+    MakeResident(t1, 9, 60000);
+    t1.SetLineAmount(33099, 3000);
+    TaxData_Sch9 sch9;
+    sch9.SetAmount(34000, 1200);
+    sch9.SetAmount(34500, 342.00);  // the federal credit
+    RunProvincialSteps(host, t1, nullptr, &sch9);
+    EXPECT_NEAR(on428->GetLineAmount(58969), 121.70, 0.005);
+    EXPECT_NEAR(on428->GetLineAmount(58689), 1200.00, 0.005);
+    EXPECT_NEAR(on428->GetLineAmount(58769), 1200.00, 0.005);
+    // 58800 = 10,582 + 1,200 = 11,782; x 5.05% = 594.99; 61500 = 716.69.
+    EXPECT_NEAR(on428->GetLineAmount(61500), 716.69, 0.005);
+    // 3,689.85 - 716.69 = 2,973.16, plus the 600 health premium.
+    EXPECT_NEAR(t1.GetLineAmount(42800), 3573.16, 0.005);
+    host.DeleteForm(on428.get(), true);
+}
+
+// A single parent whose federal line 30400 is prorated (5,000): the
+// provincial amount subtracts the dependant's own net income (2,000, from
+// Schedule 5), not 12,069 less the federal line.
+// ON428 2019 line 58160: 9,884 - 2,000 = 7,884 (maximum 8,985).
+TEST_F(ProvincialReturns, EligibleDependantUsesTheDependantsOwnNetIncome)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    ASSERT_TRUE(LoadResidentModule(host, 9));
+    std::unique_ptr<CFieldForm> on428(dynamic_cast<CFieldForm*>(host.CreateForm(24, true)));
+    TaxData_T1New t1;
+    MakeResident(t1, 9, 40000);
+    t1.SetLineAmount(30400, 5000);
+    TaxData_Sch5 sch5;
+    sch5.SetAmount(7, 2000);
+    RunProvincialSteps(host, t1, &sch5);
+    EXPECT_NEAR(on428->GetLineAmount(58160), 7884.00, 0.005);
+    EXPECT_EQ(on428->GetLineAmount(58120), 0.0);
+    host.DeleteForm(on428.get(), true);
+}
+
+// Each contribution has its own line of the 428 (SK428 2019 lines 58240,
+// 58280, 58300 and 58305), and their total is in line 58800.
+TEST_F(ProvincialReturns, ContributionsKeepTheirOwnLines)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    ASSERT_TRUE(LoadResidentModule(host, 12));
+    std::unique_ptr<CFieldForm> sk428(dynamic_cast<CFieldForm*>(host.CreateForm(81, true)));
+    TaxData_T1New t1;
+    MakeResident(t1, 12, 50000);
+    t1.SetLineAmount(30800, 2000);
+    t1.SetLineAmount(31000, 500);
+    t1.SetLineAmount(31200, 800);
+    t1.SetLineAmount(31217, 100);
+    t1.SetLineAmount(31900, 250);
+    RunProvincialSteps(host, t1);
+    EXPECT_NEAR(sk428->GetLineAmount(58240), 2000, 0.005);
+    EXPECT_NEAR(sk428->GetLineAmount(58280), 500, 0.005);
+    EXPECT_NEAR(sk428->GetLineAmount(58300), 800, 0.005);
+    EXPECT_NEAR(sk428->GetLineAmount(58305), 100, 0.005);
+    EXPECT_NEAR(sk428->GetLineAmount(58520), 250, 0.005);
+    EXPECT_EQ(sk428->GetLineAmount(58220), 0.0);  // under 65
+    // 16,065 + 3,400 + 250 = 19,715
+    EXPECT_NEAR(sk428->GetLineAmount(58800), 19715, 0.005);
+    host.DeleteForm(sk428.get(), true);
+}
+
+namespace {
+
+double Amount(CMultiProvsTaxMgr& host, int code)
+{
+    double value = -1;
+    EXPECT_TRUE(host.GetProvincialAmount(code, &value));
+    return value;
+}
+
+struct SeniorCase {
+    const char* what;
+    int province;
+    double income;
+    double credits;  // line 61500
+    double tax;      // line 42800
+};
+
+// Seniors (65 or older).
+// SK428 2019 at 40,000: 58040 16,065 + 58080 4,894 - 15% x 3,570 =
+// 4,358.50 + 58220 1,292 = 21,715.50 x 10.5% = 2,280.13; Part A 4,200.00;
+// tax 1,919.87.
+// NS428 2019 at 30,000: 58040 8,481 + 3,000 - 6% x 5,000 = 11,181; 58080
+// 4,141 + 1,465 - 300 = 5,306; 16,487 x 8.79% = 1,449.21; Part A 2,600.96
+// + 61.30 = 2,662.26; basic tax 1,213.05; low-income reduction 300 - 5% x
+// 15,000 = 0; no age tax credit (taxable income 24,000 or more).
+constexpr SeniorCase kSeniors[] = {
+    {"SK senior supplement on its own line", 12, 40000, 2280.13, 1919.87},
+    {"NS senior above the age-credit limit", 6, 30000, 1449.21, 1213.05},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, SeniorAmounts)
+{
+    for (const SeniorCase& c : kSeniors) {
+        SCOPED_TRACE(c.what);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, c.province));
+        host.SetProvincialAmount(kProvAmtTaxableIncome, c.income);
+        host.SetProvincialAmount(kProvAmtNetIncome, c.income);
+        host.SetProvincialAmount(kProvAmtAge65OrOlder, 1);
+        EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), c.credits, 0.005);
+        EXPECT_NEAR(Amount(host, kProvAmtProvincialTax), c.tax, 0.005);
+    }
+}
+
+namespace {
+
+struct NovaScotiaLowIncomeCase {
+    const char* what;
+    double income;
+    bool senior;
+    double reduction;  // low-income reduction
+    double ageCredit;  // age tax credit
+    double tax;        // line 42800
+};
+
+// NS428 2019, single person, taxable = net income. Part A 8.79%; 58040
+// 8,481 + 3,000 (less 6% over 25,000); 58080 for a senior 4,141 + 1,465
+// (less 6% of taxable income over 25,000). Low-income reduction 300 less
+// 5% of family income over 15,000; age tax credit 1,000 below 24,000.
+constexpr NovaScotiaLowIncomeCase kNovaScotia[] = {
+    // 16,000: 1,406.40 - 11,481 x 8.79% (1,009.18) = 397.22; 300 - 50 = 250.
+    {"reduction shrinks above 15,000", 16000, false, 250.00, 0, 147.22},
+    // 15,000: 1,318.50 - 1,009.18 = 309.32; full 300.
+    {"full reduction at the 15,000 base", 15000, false, 300.00, 0, 9.32},
+    // 21,000: 1,845.90 - 1,009.18 = 836.72; 300 - 300 = 0.
+    {"reduction gone at 21,000", 21000, false, 0.00, 0, 836.72},
+    // 20,000: 1,758.00 - 1,009.18 = 748.82; 300 - 250 = 50.
+    {"reduction just before it is gone", 20000, false, 50.00, 0, 698.82},
+    // Senior at 23,999.99: Part A 2,109.60; credits 11,481 + 5,606 = 17,087
+    // x 8.79% = 1,501.95; 607.65; reduction 300 - 450 = 0; age credit
+    // 1,000 limited to the tax: 607.65.
+    {"age credit a cent under 24,000", 23999.99, true, 0.00, 607.65, 0.00},
+    // Senior at 24,000: Part A 2,109.60; 607.65; no age credit.
+    {"no age credit at 24,000", 24000, true, 0.00, 0.00, 607.65},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, NovaScotiaLowIncomeReductionAndAgeCredit)
+{
+    for (const NovaScotiaLowIncomeCase& c : kNovaScotia) {
+        SCOPED_TRACE(c.what);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 6));
+        host.SetProvincialAmount(kProvAmtTaxableIncome, c.income);
+        host.SetProvincialAmount(kProvAmtNetIncome, c.income);
+        host.SetProvincialAmount(kProvAmtAge65OrOlder, c.senior ? 1 : 0);
+        EXPECT_NEAR(Amount(host, kProvAmtTaxReduction), c.reduction, 0.005);
+        EXPECT_NEAR(Amount(host, kProvAmtAgeTaxCredit), c.ageCredit, 0.005);
+        EXPECT_NEAR(Amount(host, kProvAmtProvincialTax), c.tax, 0.005);
+    }
+}
+
+// Medical expenses of other dependants (ON428 2019 line 58729): a 20-year-old
+// with 5,000 of net income and 1,000 of expenses gives 1,000 less the lesser
+// of 2,395 and 3% of 5,000 (150): 850. A child of 10 is in line 33099's
+// family pool instead and adds nothing here.
+TEST_F(ProvincialReturns, OtherDependantsMedicalUsesTheirOwnNetIncome)
+{
+    _DependantInfoStruct deps;
+    deps.AllocData(12);
+    DependantRecord* adult = deps.GetAt(0);
+    DependantRecord::SetName(adult->firstName, "Sam");
+    adult->birthDate = COleDateTime(1999, 3, 1, 0, 0, 0);
+    adult->relationship = DEPREL_SON;
+    adult->netIncome = 5000;
+    DependantRecord* child = deps.GetAt(1);
+    DependantRecord::SetName(child->firstName, "Kim");
+    child->birthDate = COleDateTime(2009, 3, 1, 0, 0, 0);
+    child->relationship = DEPREL_DAUGHTER;
+
+    CMultiProvsTaxMgr host(TRUE, &deps);
+    ASSERT_TRUE(LoadResidentModule(host, 9));
+    std::unique_ptr<CFieldForm> on428(dynamic_cast<CFieldForm*>(host.CreateForm(24, true)));
+    TaxData_T1New t1;
+    MakeResident(t1, 9, 60000);
+    t1.SetAmount(T1F::DependantMedical, 1000, 0);
+    t1.SetAmount(T1F::DependantMedical, 400, 1);
+    RunProvincialSteps(host, t1);
+    EXPECT_NEAR(on428->GetLineAmount(58729), 850.00, 0.005);
+    EXPECT_NEAR(on428->GetLineAmount(58769), 850.00, 0.005);
+    host.DeleteForm(on428.get(), true);
+}

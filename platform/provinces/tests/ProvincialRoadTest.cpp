@@ -1,0 +1,64 @@
+// The road a preparer takes: amounts typed on the return's own forms reach
+// the provincial tax form through the staged calculation.
+
+#include <gtest/gtest.h>
+
+#include "calc/PersonCalcAdapter.h"
+#include "calc/StagedCalculation.h"
+#include "model/IndividualTaxData2004.h"
+#include "platform/forms/DependantInfo.h"
+#include "platform/forms/FederalForms.h"
+
+namespace {
+
+constexpr int kOntario = 9;
+
+class ProvincialRoad : public ::testing::Test {
+protected:
+    ProvincialRoad()
+    {
+        CMultiProvsTaxMgr::SetModuleFolder(PW_MODULE_DIR);
+        deps.AllocData(12);
+        person.SetProvinceValue(kOntario);
+        t1 = dynamic_cast<TaxData_T1New*>(person.GetForm(1, true));
+        t1->SetText(T1F::FirstName, "Ann");
+        t1->SetText(T1F::LastName, "Lee");
+        t1->SetDate(T1F::BirthDate, COleDateTime(1980, 4, 1, 0, 0, 0));
+        t1->SetInt(T1F::MaritalStatus, MARITAL_SINGLE);
+        t1->SetInt(T1F::Province, kOntario);
+        person.GetProvsTaxMgr().SetMainProvince(kOntario);
+    }
+
+    void Calculate()
+    {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int stage = 0; stage <= 6; ++stage)
+                CalculatePersonStage(person, false, 0, stage, false);
+    }
+
+    _DependantInfoStruct deps;
+    CIndividualTaxData2004 person{FALSE, &deps};
+    TaxData_T1New* t1 = nullptr;
+};
+
+}  // namespace
+
+// Gifts of 1,200 typed on Schedule 9 by an Ontario employee earning 60,000:
+// ON428 2019 line 58969 = 200 x 5.05% + 1,000 x 11.16% = 121.70, worked on
+// the gifts claimed (Schedule 9 line 34000), whatever the federal credit.
+TEST_F(ProvincialRoad, DonationTypedOnScheduleNineReachesTheProvincialCredit)
+{
+    ASSERT_NE(person.GetProvsTaxMgr().LoadProvince(kOntario, true), nullptr);
+    auto* t4 = dynamic_cast<CFieldForm*>(person.InsertSlip(1, person.NewId(), 0)->slip);
+    t4->SetInt(10, kOntario);
+    t4->SetLineAmount(14, 60000.00);
+    auto* sch9 = dynamic_cast<CFieldForm*>(person.GetForm(9, true));
+    ASSERT_NE(sch9, nullptr);
+    sch9->SetAmount(1, 1200.00);
+    auto* on428 = dynamic_cast<CFieldForm*>(person.GetForm(24, true));
+    ASSERT_NE(on428, nullptr);
+    Calculate();
+    EXPECT_NEAR(sch9->GetAmount(34000), 1200.00, 0.005);
+    EXPECT_NEAR(on428->GetLineAmount(58969), 121.70, 0.005);
+    EXPECT_NEAR(on428->GetLineAmount(42800), t1->GetAmount(42800), 0.005);
+}

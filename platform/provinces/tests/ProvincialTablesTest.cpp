@@ -1,0 +1,101 @@
+// Every module's 2019 figure table: each row names its 2019 form and line,
+// and the figures that follow from others agree with them.
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include "platform/provinces/common/ProvinceTable.h"
+#include "platform/provinces/common/ProvincialModuleEntry.h"
+
+namespace {
+
+ProvincialFigures LoadFigures(const ProvinceTableRow& row)
+{
+    std::string path = std::string(PW_MODULE_DIR) + "/" + row.module;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!handle)
+        return {};
+    auto get = reinterpret_cast<GetProvincialFiguresFunc>(dlsym(handle, PW_PROVINCIAL_FIGURES_SYMBOL));
+    std::size_t count = 0;
+    const FigureRow* rows = get ? get(&count) : nullptr;
+    dlclose(handle);
+    return rows ? ProvincialFigures(rows, count) : ProvincialFigures{};
+}
+
+double TopRate(ProvincialFigures figures)
+{
+    std::vector<const FigureRow*> brackets = FindFigures(figures, Fig::Bracket);
+    return brackets.empty() ? 0.0 : brackets.back()->b;
+}
+
+}  // namespace
+
+TEST(ProvincialTables, EveryRowNamesItsTwentyNineteenFormLine)
+{
+    for (const ProvinceTableRow& province : kProvinceTable) {
+        ProvincialFigures figures = LoadFigures(province);
+        if (province.form428 == 0) {
+            EXPECT_TRUE(figures.empty()) << province.code << " computes no tax here";
+            continue;
+        }
+        ASSERT_FALSE(figures.empty()) << province.code;
+        const std::string form = std::string(province.code) + "428";
+        for (const FigureRow& row : figures) {
+            std::string source = row.source ? row.source : "";
+            EXPECT_NE(source.find("2019"), std::string::npos) << province.code << ": " << source;
+            EXPECT_EQ(source.rfind(form, 0), 0u) << province.code << " row must name " << form << ": " << source;
+            EXPECT_TRUE(source.find("line") != std::string::npos || source.find("Part") != std::string::npos)
+                << province.code << " row names no line: " << source;
+        }
+    }
+}
+
+TEST(ProvincialTables, DerivedFiguresAgree)
+{
+    for (const ProvinceTableRow& province : kProvinceTable) {
+        ProvincialFigures figures = LoadFigures(province);
+        if (figures.empty())
+            continue;
+        SCOPED_TRACE(province.code);
+        // Part A: limits start at 0 and rise, and so do the rates.
+        std::vector<const FigureRow*> brackets = FindFigures(figures, Fig::Bracket);
+        ASSERT_GE(brackets.size(), 3u);
+        EXPECT_EQ(brackets.front()->a, 0.0);
+        for (size_t i = 1; i < brackets.size(); ++i) {
+            EXPECT_GT(brackets[i]->a, brackets[i - 1]->a);
+            EXPECT_GT(brackets[i]->b, brackets[i - 1]->b);
+        }
+        // Every 2019 worksheet reduces the age amount by 15% of net income.
+        const FigureRow* age = FindFigure(figures, Fig::AgeAmount);
+        ASSERT_NE(age, nullptr);
+        EXPECT_DOUBLE_EQ(age->c, 0.15);
+        // The spouse amount never exceeds its base.
+        const FigureRow* spouse = FindFigure(figures, Fig::SpouseAmount);
+        ASSERT_NE(spouse, nullptr);
+        EXPECT_LE(spouse->a, spouse->b);
+        // Medical floor: the lesser of the fixed amount and 3% of net income.
+        const FigureRow* medical = FindFigure(figures, Fig::MedicalFloor);
+        ASSERT_NE(medical, nullptr);
+        EXPECT_DOUBLE_EQ(medical->b, 0.03);
+        // Donations: the first 200 at the lowest rate, the rest at a higher
+        // rate (Alberta's 21% is above its top bracket; the others are not).
+        EXPECT_EQ(FigureValue(figures, Fig::DonationLowLimit), 200.0);
+        double high = FigureValue(figures, Fig::DonationHighRate);
+        EXPECT_GT(high, brackets.front()->b);
+        if (province.province != 1)
+            EXPECT_LE(high, TopRate(figures));
+        // Dividend tax credit: both rates, each below the top rate.
+        const FigureRow* dividends = FindFigure(figures, Fig::DividendCredit);
+        ASSERT_NE(dividends, nullptr);
+        EXPECT_GT(dividends->a, dividends->b);
+        EXPECT_GT(dividends->b, 0.0);
+        EXPECT_LT(dividends->a, TopRate(figures));
+        // Surtax steps rise.
+        std::vector<const FigureRow*> surtax = FindFigures(figures, Fig::Surtax);
+        for (size_t i = 1; i < surtax.size(); ++i)
+            EXPECT_GT(surtax[i]->a, surtax[i - 1]->a);
+    }
+}
