@@ -430,9 +430,35 @@ void CListBase::SetSortArrows(bool show, int sortColumn)
 
 void CListBase::SetSortColumnShading(bool shade, int sortColumn)
 {
+    if (shade && !m_shadeSortColumn)
+        m_sortColumnColour = SortColumnColour(m_bkColour);
     m_shadeSortColumn = shade;
     if (sortColumn != 0)
         m_sortColumn = sortColumn;
+}
+
+void CListBase::SetBkColor(COLORREF colour)
+{
+    m_bkColour = colour;
+    if (m_shadeSortColumn)
+        m_sortColumnColour = SortColumnColour(colour);
+}
+
+COLORREF CListBase::SortColumnColour(COLORREF bk)
+{
+    const int r = GetRValue(bk), g = GetGValue(bk), b = GetBValue(bk);
+    if (r > 240 && g > 240 && b > 240)
+        return RGB(r - 8, g - 8, b - 8);
+    auto lift = [](int c) { return c > 231 ? 255 : c + c / 10; };
+    return RGB(lift(r), lift(g), lift(b));
+}
+
+COLORREF CListBase::CellBackground(int phys) const
+{
+    const int column = LogicalIndex(phys);
+    if (m_shadeSortColumn && column >= 0 && std::abs(m_sortColumn) == column + 1)
+        return m_sortColumnColour;
+    return m_bkColour;
 }
 
 void CListBase::RefreshHeaderArrows()

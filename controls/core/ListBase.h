@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/core/Draw.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -145,6 +146,15 @@ public:
     void SetSortArrows(bool show, int sortColumn = 0);
     void SetSortColumnShading(bool shade, int sortColumn = 0);
     bool IsSortColumnShaded() const { return m_shadeSortColumn; }
+    // The list's background; with shading on the sort column's colour follows it.
+    void SetBkColor(COLORREF colour);
+    COLORREF GetBkColor() const { return m_bkColour; }
+    COLORREF GetSortColumnColor() const { return m_sortColumnColour; }
+    // The shade of a background for the sort column: a near-white background
+    // is lowered by 8 in each channel, others lifted by a tenth (at most 255).
+    static COLORREF SortColumnColour(COLORREF background);
+    // The colour of a cell's background for the window to paint.
+    COLORREF CellBackground(int phys) const;
 
     // Column-state record: 8 + 9 x n bytes, little-endian.
     bool GetColumnState(std::vector<BYTE>& data);
@@ -172,4 +182,6 @@ private:
     bool m_shadeSortColumn = false;
     int m_sortColumn = 0;
     int m_firstColumnAlign = LVCFMT_LEFT;
+    COLORREF m_bkColour = RGB(255, 255, 255);
+    COLORREF m_sortColumnColour = RGB(247, 247, 247);
 };

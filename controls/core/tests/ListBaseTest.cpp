@@ -400,3 +400,28 @@ TEST_F(ColumnStateSettings, SavedStateComesBackThroughTheSettingsTable)
 }
 
 } // namespace
+
+namespace {
+TEST(ListBase, SortColumnShadeFollowsTheBackground)
+{
+    const std::pair<COLORREF, COLORREF> cases[] = {
+        {RGB(255, 255, 255), RGB(247, 247, 247)},
+        {RGB(200, 100, 40), RGB(220, 110, 44)},
+        {RGB(241, 241, 240), RGB(255, 255, 255)}, // one channel not above 240
+        {RGB(0, 0, 0), RGB(0, 0, 0)},
+    };
+    for (const auto& [bk, shade] : cases)
+        EXPECT_EQ(CListBase::SortColumnColour(bk), shade) << std::hex << bk;
+
+    FakeListWindow w;
+    CListBase l(w);
+    for (int c = 0; c < 3; ++c)
+        l.InsertColumn(c, "c");
+    l.SetBkColor(RGB(200, 100, 40));
+    l.SetSortColumnShading(true, -2);
+    EXPECT_EQ(l.CellBackground(1), RGB(220, 110, 44));
+    EXPECT_EQ(l.CellBackground(0), RGB(200, 100, 40));
+    l.SetBkColor(RGB(255, 255, 255));
+    EXPECT_EQ(l.CellBackground(1), RGB(247, 247, 247));
+}
+} // namespace
