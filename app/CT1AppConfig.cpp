@@ -1,5 +1,7 @@
 #include "app/CT1AppConfig.h"
 
+#include "platform/control/NetStream.h"
+
 namespace {
 
 // Host names are deployment data: the filing hosts can be changed in
@@ -81,6 +83,7 @@ CT1AppConfig::CT1AppConfig()
     registerTextKey("T1013SERVER", &T1013SERVER);
     registerTextKey("T1135SERVER", &T1135SERVER);
     registerTextKey("TDDDataFile", &TDDDataFile);
+    registerTextKey("TLSCAFILE", &TLSCAFILE);
     registerTextKey("PDFPATH", &PDFPATH);
     registerTextKey("XMLPATH", &XMLPATH);
 
@@ -120,4 +123,8 @@ void CT1AppConfig::afterReadConfigFile() {
     TddSignInHost = set.signInHost;
     TddSignInPath = set.signInPath;
     TddScriptUrl = CString("https://") + set.signInHost + set.scriptPath;
+
+    // Every TLS connection of the program trusts this file's authorities
+    // on top of the system store (MODEDEBUG changes nothing here).
+    SetTlsTrustFile(TLSCAFILE);
 }

@@ -36,6 +36,9 @@ public:
     CString T1013SERVER;
     CString T1135SERVER;
     CString TDDDataFile;
+    // A PEM file of certificate authorities trusted besides the system's
+    // (a private test service); empty: the system store alone.
+    CString TLSCAFILE;
 
     bool PrintLogo = true;
     bool PrintHeader = true;

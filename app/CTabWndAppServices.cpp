@@ -58,6 +58,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang 14).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // atoi without its undefined overflow: the leading number, clamped to int.
 int leadingInt(const CString& text) {

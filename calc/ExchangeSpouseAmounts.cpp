@@ -6,10 +6,9 @@
 #include "platform/control/TextUtil.h"
 #include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormTypes.h"
 
 namespace {
-
-enum FormType : int { kT1 = 1, kSch2 = 3, kSch11 = 11, kT1032 = 118, kSch6 = 119, kT2205 = 124 };
 
 // T1032: the role (0 pensioner, 1 pension transferee), the election, and
 // the pensioner's amounts the transferee's copy of the election must show.
@@ -34,7 +33,7 @@ T* Get(CIndividualTaxData2004& person, int type) {
     return dynamic_cast<T*>(person.GetForm(type, false));
 }
 
-TaxData_T1New& T1Of(CIndividualTaxData2004& person) { return *Get<TaxData_T1New>(person, kT1); }
+TaxData_T1New& T1Of(CIndividualTaxData2004& person) { return *Get<TaxData_T1New>(person, kFormT1); }
 
 // ---------------------------------------------------------------- stage 0
 
@@ -43,7 +42,7 @@ void ReceiveIdentity(TaxData_T1New& to, const TaxData_T1New& from) {
     to.SetText(T1F::SpouseLastName, from.GetText(T1F::LastName));
     to.SetText(T1F::SpouseSIN, from.GetText(T1F::SIN));
     to.SetDate(T1F::SpouseBirthDate, from.GetDate(T1F::BirthDate));
-    // The T1 keeps whether the spouse entered Canada in the year, not the date.
+    to.SetDate(T1F::SpouseEntryDate, from.GetDate(T1F::EntryDate));
     to.SetFlag(T1F::SpouseImmigrant, from.IsImmigrant());
 }
 
@@ -59,8 +58,8 @@ void CopyPensionerAmounts(CFieldForm& to, const CFieldForm& from) {
 // The two elections must name opposite roles and the same split. The
 // edited election leads; otherwise the taxpayer's.
 void AlignPensionSplit(const RecalculationTarget& target, const CTaxData_Form* changed) {
-    auto* taxpayers = Get<TaxData_T1032_New>(target.taxpayer, kT1032);
-    auto* spouses = Get<TaxData_T1032_New>(target.spouse, kT1032);
+    auto* taxpayers = Get<TaxData_T1032_New>(target.taxpayer, kFormT1032);
+    auto* spouses = Get<TaxData_T1032_New>(target.spouse, kFormT1032);
     if (!taxpayers || !spouses)
         return;
     const bool spouseLeads = changed == spouses;
@@ -91,6 +90,8 @@ void Stage0(const RecalculationTarget& target, const CTaxData_Form* changed) {
 void ReceiveSpouseBlock(TaxData_T1New& to, const TaxData_T1New& from) {
     to.SetAmount(T1F::SpouseUCCB, from.GetAmount(11700));
     to.SetAmount(T1F::SpouseUCCBRepayment, from.GetAmount(21300));
+    to.SetAmount(T1F::SpouseANIDeducted, AdjustedNetIncomeDeducted(from));
+    to.SetAmount(T1F::SpouseANIAddedBack, AdjustedNetIncomeAddedBack(from));
 }
 
 // The annuitant P holds the T2205; the contributor O includes its amount
@@ -98,7 +99,7 @@ void ReceiveSpouseBlock(TaxData_T1New& to, const TaxData_T1New& from) {
 // each person's own stage 0, and the included amounts here, so a second
 // pass ends where the first did.
 void MoveSpousalPlanAmounts(CIndividualTaxData2004& holder, CIndividualTaxData2004& contributor) {
-    auto* t2205 = Get<CTaxData_T2205>(holder, kT2205);
+    auto* t2205 = Get<CTaxData_T2205>(holder, kFormT2205);
     if (!t2205)
         return;
     TaxData_T1New& p = T1Of(holder);
@@ -144,7 +145,7 @@ constexpr DWORD kSpouseOwnCreditLines[] = {30000, 30800, 31000, 31200, 31217, 31
                                            31240, 31260, 31270, 31285, 31300};
 
 void ReceiveTransfers(CIndividualTaxData2004& receiver, CIndividualTaxData2004& source) {
-    auto* sch2 = Get<TaxData_Sch2>(receiver, kSch2);
+    auto* sch2 = Get<TaxData_Sch2>(receiver, kFormSch2);
     if (!sch2)
         return;
     const TaxData_T1New& r = T1Of(receiver);
@@ -159,7 +160,7 @@ void ReceiveTransfers(CIndividualTaxData2004& receiver, CIndividualTaxData2004& 
     double own = 0.0;
     for (DWORD line : kSpouseOwnCreditLines)
         own += s.GetAmount(line);
-    if (auto* sch11 = Get<TaxData_Sch11>(source, kSch11))
+    if (auto* sch11 = Get<TaxData_Sch11>(source, kFormSch11))
         own += sch11->GetAmount(32300);
     sch2->SetAmount(FedInput::Sch2SpouseOwnCredits, own);
 }
@@ -185,8 +186,8 @@ void Stage4(const RecalculationTarget& target) {
     otherHost.ExchangeWithSpouseStage4(&currentHost);
     currentHost.ExchangeWithSpouseStage4(&otherHost);
 
-    auto* current = Get<TaxData_Sch6>(target.Current(), kSch6);
-    auto* other = Get<TaxData_Sch6>(target.Other(), kSch6);
+    auto* current = Get<TaxData_Sch6>(target.Current(), kFormSch6);
+    auto* other = Get<TaxData_Sch6>(target.Other(), kFormSch6);
     if (current && other) {
         for (auto [to, from] : {std::pair{current, other}, std::pair{other, current}}) {
             to->SetAmount(FedInput::Sch6SpouseWorkingIncome, from->GetAmount(FedInput::Sch6WorkingIncome));
@@ -216,7 +217,7 @@ void Stage5(const RecalculationTarget& target) {
 }  // namespace
 
 void ExchangeSpouseAmounts(const RecalculationTarget& target, int stage, const CTaxData_Form* changed) {
-    if (!target.coupled || !target.taxpayer.HasForm(kT1) || !target.spouse.HasForm(kT1))
+    if (!target.coupled || !target.taxpayer.HasForm(kFormT1) || !target.spouse.HasForm(kFormT1))
         return;
     switch (stage) {
     case 0:

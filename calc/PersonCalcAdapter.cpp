@@ -78,7 +78,9 @@ void PersonCalcAdapter::CalculateSlipTotals(STRUCT_SLIPS_TOTAL& totals, std::vec
     m_person.CalculateSlipsTotal(totals, createdForms);
 }
 
-void PersonCalcAdapter::WizardDataToForms(int) { m_person.GetProvsTaxMgr().WizardDataToForms(); }
+// The interview of the changed type fills its forms (the provincial interview
+// through the provincial modules).
+void PersonCalcAdapter::WizardDataToForms(int changedType) { m_person.WizardDataToForms(changedType); }
 
 void PersonCalcAdapter::CalculateNonResident(bool, int) { CalculateSection216Return(*this, PlainFormMethodCalls()); }
 

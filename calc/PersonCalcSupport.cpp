@@ -252,14 +252,16 @@ calc::CWBPerson PersonCalcSupport::GetCWBPerson() {
     p.maritalStatus = t1->GetInt(T1F::MaritalStatus);
     p.disabilityMark = t1->GetFlag(T1F::DisabilityClaim);
     p.workingIncome = t1->GetAmount(10100) + t1->GetAmount(10400) + GetSelfEmploymentNetIncome();
-    // Adjusted net income leaves out the UCCB and RDSP amounts.
-    p.adjustedNetIncome = t1->GetAmount(23600) + t1->GetAmount(21300) - t1->GetAmount(11700) - t1->GetAmount(12500);
+    p.adjustedNetIncome = t1->GetAmount(23600) + AdjustedNetIncomeAddedBack(*t1) - AdjustedNetIncomeDeducted(*t1);
     p.spouseNetIncome = t1->GetAmount(T1F::SpouseNetIncome);
-    p.spouseAdjustedNetIncome =
-        t1->GetAmount(T1F::SpouseNetIncome) + t1->GetAmount(T1F::SpouseUCCBRepayment) - t1->GetAmount(T1F::SpouseUCCB);
+    p.spouseAdjustedNetIncome = t1->GetAmount(T1F::SpouseNetIncome) + t1->GetAmount(T1F::SpouseANIAddedBack) -
+                                t1->GetAmount(T1F::SpouseANIDeducted);
     p.dependants0To18 = GetDependantCount0To18();
     return p;
 }
+
+double AdjustedNetIncomeDeducted(const TaxData_T1New& t1) { return t1.GetAmount(11700) + t1.GetAmount(12500); }
+double AdjustedNetIncomeAddedBack(const TaxData_T1New& t1) { return t1.GetAmount(21300); }
 
 bool PersonCalcSupport::IsEligibleForCWB() {
     TaxData_T1New* t1 = T1();
@@ -396,6 +398,10 @@ void PersonCalcSupport::ApplyPensionSplitAmounts() {
     }
     const calc::PensionSplitApplied applied = calc::ApplySplit(t1032 != nullptr, role, results, ReadSplitT1(*t1));
     WriteSplitT1(*t1, applied.t1);
+    // The tax deducted that the election moves: the pensioner's line 43700
+    // gives it up and the transferee's takes it (line 43700, which stage 1
+    // sets afresh from the slips on every pass).
+    t1->AddAmount(43700, applied.t1.transferredTax);
     if (applied.setsPensionIncomeAmount)
         t1->SetAmount(31400, applied.pensionIncomeAmount);
 }

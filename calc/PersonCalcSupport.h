@@ -16,6 +16,12 @@
 
 class TaxData_T1New;
 
+// Adjusted net income is net income (line 23600) less the UCCB and RDSP
+// income (lines 11700 and 12500) plus the UCCB repayment (line 21300): the
+// two parts of a person's own return.
+double AdjustedNetIncomeDeducted(const TaxData_T1New& t1);
+double AdjustedNetIncomeAddedBack(const TaxData_T1New& t1);
+
 class PersonCalcSupport {
 public:
     explicit PersonCalcSupport(CalcPerson& person, FormMethodCalls& calls = PlainFormMethodCalls())

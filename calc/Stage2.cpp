@@ -6,6 +6,7 @@
 #include "calc/LaterStages.h"
 #include "calc/StageForms.h"
 #include "platform/control/TextUtil.h"
+#include "platform/fedcalc/Fed2019.h"
 #include "platform/forms/T1CalcFields.h"
 
 using namespace stage;
@@ -90,6 +91,25 @@ void CLaterStages::RRSPAndDisabilitySupports() {
         Run(sch7, "TaxData_Sch7::Calculate01", [](TaxData_Sch7& f) { f.Calculate01(); });
     }
     SetFromForm(t1, 20800, sch7, sch7 ? sch7->GetAmount(24700) : 0.0);
+
+    // The HBP and LLP repayments short of the required ones are income on
+    // line 12900. Row 1 keeps line 12900 as this step left it: while the
+    // line still holds that value the earlier amount is taken back first
+    // (a repeated run adds nothing twice); once stage 1 has posted the line
+    // afresh it is added to what stage 1 posted. Total income is worked out
+    // again when the line changes.
+    constexpr DWORD kRepaymentShortfall = 62;
+    const double shortfall = sch7 ? sch7->GetAmount(kRepaymentShortfall) : 0.0;
+    const double line = t1.GetAmount(12900);
+    const bool stillPosted = line == t1.GetAmount(T1C::HBPShortfallIncome, 1);
+    const double base = stillPosted ? line - t1.GetAmount(T1C::HBPShortfallIncome) : line;
+    const double updated = base + shortfall;
+    t1.SetAmount(T1C::HBPShortfallIncome, shortfall);
+    t1.SetAmount(T1C::HBPShortfallIncome, updated, 1);
+    if (updated != line) {
+        t1.SetAmount(12900, updated);
+        Run(&t1, "TaxData_T1New::CalculateTotalIncome", [](TaxData_T1New& f) { f.CalculateTotalIncome(true); });
+    }
 
     auto* t929 = Find<TaxData_T929New>(kFormT929);
     if (t929) {
@@ -274,6 +294,8 @@ void CLaterStages::CPPContributions(const STRUCT_SLIPS_TOTAL& totals) {
 
     if (rc381) {
         constexpr DWORD kQppEarnings = 9, kQppCap = 10, kPensionable = 11;
+        // Each Quebec slip counts up to the year's maximum pensionable earnings.
+        rc381->SetAmount(kQppCap, fedcalc::fed2019(fedcalc::Fed::QppMaxPensionableEarnings));
         rc381->SetAmount(kQppEarnings, m_support.GetQuebecQPPEarnings(rc381->GetAmount(kQppCap)));
         rc381->SetAmount(kPensionable, m_support.GetCPPPensionableEarnings());
         Run(rc381, "TaxData_RC381::Calculate01", [](TaxData_RC381& f) { f.Calculate01(); });
@@ -343,15 +365,22 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
         t1.SetAmount(T1C::SplitIncomeSum, 0);
         t1.SetAmount(T1C::SplitIncomeGrossUp, 0);
     }
-    // The dividends subject to split income, grossed up at 0.33 / 0.15.
+    // The dividends subject to split income, grossed up at the top rate over
+    // the credit rate (33% / 15%).
     const double s1 = t1.GetAmount(T1F::SplitIncomeAmount), s2 = t1.GetAmount(T1C::SplitIncomeSum);
     t1.SetAmount(T1C::SplitIncomeSum, s1 + s2);
-    t1.SetAmount(T1C::SplitIncomeGrossUp, div(s2 * 0.33, 0.15, 0));
+    t1.SetAmount(T1C::SplitIncomeGrossUp, div(s2 * fedcalc::fed2019(fedcalc::Fed::TaxRate5), fedcalc::fed2019(fedcalc::Fed::CreditRate), 0));
 
+    // The T746 deduction joins line 23200: the part posted last time is
+    // taken out and the new one put in, so an amount typed there survives.
+    double t746Deduction = 0;
     if (auto* t746 = Find<TaxData_T746New>(kFormT746)) {
         Run(t746, "TaxData_T746New::Calculate01", [](TaxData_T746New& f) { f.Calculate01(); });
-        t1.AddAmount(T1C::FormDeductions, t746->GetAmount(2));
+        t746Deduction = t746->GetAmount(2);
+        t1.AddAmount(T1C::FormDeductions, t746Deduction);
     }
+    t1.SetAmount(23200, t1.GetAmount(23200) - t1.GetAmount(T1C::FormPostedPart) + t746Deduction);
+    t1.SetAmount(T1C::FormPostedPart, t746Deduction);
     constexpr DWORD kDeduction = 2;
     if (auto* rc267 = Find<TaxData_RC267New>(kFormRC267)) {
         Run(rc267, "TaxData_RC267New::Calculate", [](TaxData_RC267New& f) { f.Calculate(); });
@@ -401,6 +430,10 @@ void CLaterStages::TaxableIncomeDeductions() {
     SetFromForm(t1, 25400, t657, t657 ? t657->GetAmount(25400) : 0.0);
 
     auto* t2222 = Find<CTaxData_T2222>(kFormT2222);
+    if (t2222) {
+        constexpr DWORD kNetIncome = 7;
+        t2222->SetAmount(kNetIncome, t1.GetAmount(23600));
+    }
     if (t2222)
         Run(t2222, "CTaxData_T2222::Calculate01", [](CTaxData_T2222& f) { f.Calculate01(); });
     SetFromForm(t1, 25500, t2222, t2222 ? t2222->GetAmount(25500) : 0.0);

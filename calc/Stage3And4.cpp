@@ -3,6 +3,7 @@
 // modules' step after federal tax.
 #include <algorithm>
 
+#include "platform/fedcalc/Fed2019.h"
 #include "calc/CalcAmounts.h"
 #include "calc/LaterStages.h"
 #include "calc/StageForms.h"
@@ -12,16 +13,20 @@ using namespace stage;
 
 namespace {
 
+using fedcalc::Fed;
+using fedcalc::fed2019;
+
 // Schedule 11: above the first bracket the tuition credit is limited by
 // the tax, grossed back up at the lowest rate.
-constexpr double kSch11FirstBracket = 47630.0, kSch11Rate = 0.15;
-// The spouse's age amount on Schedule 2 (2019 Schedule 1 line 30100 and
-// its worksheet: maximum 7,494, income threshold 37,790, rate 15%).
-constexpr double kSpouseAgeMax = 7494.0, kSpouseAgeThreshold = 37790.0, kSpouseAgeRate = 0.15;
-// Half of a deferred security options benefit is taxable (T1212).
-constexpr double kT1212Share = 0.5;
+const double kSch11FirstBracket = fed2019(Fed::TaxBracket1Top), kSch11Rate = fed2019(Fed::CreditRate);
+// The spouse's age amount on Schedule 2 is worked out with the figures of
+// the age amount (line 30100 and its worksheet).
+const double kSpouseAgeMax = fed2019(Fed::AgeAmountMax), kSpouseAgeThreshold = fed2019(Fed::AgeAmountIncomeThreshold),
+             kSpouseAgeRate = fed2019(Fed::AgeAmountReductionRate);
+// Half of a deferred security options benefit is deducted (T1212).
+const double kT1212Share = fed2019(Fed::SecurityOptionsDeductionShare);
 // Non-refundable credits of Schedule B at the lowest rate.
-constexpr double kNonResidentRate = 0.15;
+const double kNonResidentRate = fed2019(Fed::CreditRate);
 
 // The credit amounts that come before tuition on Schedule 1: lines 30000
 // to 31900.

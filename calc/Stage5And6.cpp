@@ -77,12 +77,13 @@ void CLaterStages::Stage5(bool isSpouse) {
     Run(&t1, "TaxData_T1New::CalculateBeforeLine437", [](TaxData_T1New& f) { f.CalculateBeforeLine437(true); });
 
     if (auto* t1032 = Find<TaxData_T1032_New>(kFormT1032)) {
-        constexpr DWORD kElection = 10, kAdjust = 11, kTaxDeducted = 20;
+        // The return's tax is kept as the tax without the split while the
+        // election is not made, and as the tax with it once it is; the
+        // income tax deducted on the pension (an input of the form) is never
+        // written here.
+        constexpr DWORD kElection = 10, kTaxAfterSplit = 11, kTaxWithoutSplit = 12;
         const double tax = t1.GetAmount(42000) + t1.GetAmount(42800) + t1.GetAmount(42100);
-        if (t1032->GetInt(kElection) == 0)
-            SetIfCarried(*t1032, kTaxDeducted, tax);
-        else
-            t1032->SetAmount(kAdjust, tax);
+        t1032->SetAmount(t1032->GetInt(kElection) == 0 ? kTaxWithoutSplit : kTaxAfterSplit, tax);
         Run(t1032, "TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment",
             [](TaxData_T1032_New& f) { f.CalculateIncomeTaxAfterAdjustment(); });
     }

@@ -1,4 +1,6 @@
 #include "calc/StagedCalculation.h"
+
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FormTypes.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "calc/LaterStages.h"
 #include "platform/control/DateUtil.h"
 #include "platform/forms/DependantInfo.h"
+#include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/Slips.h"
@@ -86,6 +89,7 @@ CStagedCalculation::CStagedCalculation(CalcPerson& person, FormMethodCalls& call
     : m_person(person), m_calls(calls), m_env(env), m_support(person, calls) {}
 
 int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, int stage, bool isSpouse) {
+    const CalcTraceScope trace(isSpouse ? 1 : 0, stage);
     if (m_person.GetProvince() == kProvinceSection216) {
         m_person.CalculateNonResident(wizardDataChanged, changedType);
         return 0;
@@ -341,8 +345,13 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     // payments of an unregistered plan (109); T3 other income (26) less
     // qualifying pension (31) and business income, and the death benefits
     // above $10,000 (35); T4A-RCA payments (14) and refunds (16).
+    // Annuities and RRIF income (T4A box 24, T4RIF boxes 16 and 20) are
+    // pension income from 65 (or when marked); a younger person reports
+    // them on line 13000.
+    const double pensionOther = t.t4aBox24Other + t.t4rifBox16Other + t.t4rifBox20Other;
+    const bool under65 = t1.GetAge() < 65;
     PostSlipPart(t1, 13000, T1C::SlipPart13000,
-                 t.t4aBox18 + t.t4aBox28 + t.t4aBox30 + t.t4aBox40 + t.t4aBox42 + t.t4aFrom106[T4ABox109] +
+                 (under65 ? pensionOther : 0.0) + t.t4aBox18 + t.t4aBox28 + t.t4aBox30 + t.t4aBox40 + t.t4aBox42 + t.t4aFrom106[T4ABox109] +
                      t.t3FLessRep2 - t.t3FFlag3 + t3DeathBenefits + t.t4arcaAmount[RCABox14] +
                      t.t4arcaAmount[RCABox16]);
     // 13010: T4A box 105 scholarships above the $500 exemption.
@@ -432,16 +441,21 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     // box 128), foreign income (T5 box 15, T3 box 25, T4PS box 37) and other
     // investment income (T5 box 14, royalties, accrued annuity income of a
     // person under 65).
+    const double investment[6] = {t.t5After25 + t.t3C + t.t4psAmount[T4PSBox26],
+                                  t.t5After11 + t.t3E + t.t4psAmount[T4PSBox32],
+                                  t.t5Rep[T5Box13] + t.t5013A,
+                                  t.t5Rep[T5Box15] + t.t3Rep[T3Box25] + t.t4psAmount[T4PSBox37],
+                                  0.0,
+                                  t.t5Rep[T5Box14] + t.t5HFlagClear + t.t5JOther};
+    // An amount Schedule 4 must carry brings the schedule, so that a
+    // single recalculation puts it on the return.
+    if (std::any_of(std::begin(investment), std::end(investment), calc::IsPresent))
+        m_person.GetForm(kFormSch4, true);
     if (auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kFormSch4, false))) {
-        constexpr DWORD kEligible = 1, kOther = 2, kInterest = 3, kForeign = 4, kCarrying = 5, kOtherIncome = 6;
+        // Fields 1 to 6: eligible and other dividends, interest, foreign
+        // income, carrying charges, other investment income.
         for (DWORD field = 1; field <= 6; ++field)
-            sch4->SetAmount(field, 0);
-        sch4->SetAmount(kEligible, t.t5After25 + t.t3C + t.t4psAmount[T4PSBox26]);
-        sch4->SetAmount(kOther, t.t5After11 + t.t3E + t.t4psAmount[T4PSBox32]);
-        sch4->SetAmount(kInterest, t.t5Rep[T5Box13] + t.t5013A);
-        sch4->SetAmount(kForeign, t.t5Rep[T5Box15] + t.t3Rep[T3Box25] + t.t4psAmount[T4PSBox37]);
-        sch4->SetAmount(kCarrying, 0);
-        sch4->SetAmount(kOtherIncome, t.t5Rep[T5Box14] + t.t5HFlagClear + t.t5JOther);
+            sch4->SetAmount(field, investment[field - 1]);
         ItemiseSchedule4(*sch4);
     }
 
@@ -485,12 +499,12 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     // Pension income: what qualifies at any age (T4A box 16, T4RIF and
     // annuities of a person 65 or over or marked, T3 box 31, T4A boxes 125
     // and 127, accrued annuity income of a person 65 or over), and what
-    // qualifies only from 65 (kept apart for a younger person).
+    // qualifies only from 65 (kept apart for a younger person, whose line
+    // 13000 has it).
     t1.SetAmount(11500, t.t4aBox16 + t.t4aBox24Senior + t.t4rifBox16Senior + t.t4rifBox20Senior +
                             t.t3Rep[T3Box31] + t.t4aFrom106[T4ABox125] + t.t4aFrom106[T4ABox127] +
                             t.t5JSeniorOrFlag2);
-    const double pensionOther = t.t4aBox24Other + t.t4rifBox16Other + t.t4rifBox20Other;
-    if (t1.GetAge() < 65) {
+    if (under65) {
         t1.SetAmount(T1C::PensionUnder65, pensionOther);
     } else {
         t1.AddAmount(11500, pensionOther);
@@ -510,6 +524,11 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
             t1032->SetAmount(kSlipPensionT4A, t.t4aBox16);
             t1032->SetAmount(kSlipPensionRCA, t.t4arcaAmount[RCABox14]);
         }
+        // The pensioner's tax deducted on the pension moves with the split
+        // (the transferee's election receives it in the exchange).
+        constexpr DWORD kRole = 1;
+        if (t1032->GetInt(kRole) == 0)
+            SetIfCarried(*t1032, FedInput::T1032TaxDeducted, t.pensionTaxWithheld);
     }
 
     if (auto* sch11 = As<TaxData_Sch11>(m_person.GetForm(kFormSch11, false))) {
@@ -782,12 +801,14 @@ void CStagedCalculation::InvestmentIncome() {
     auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kFormSch4, false));
     if (!sch4) {
         t1.SetAmount(12000, 0);
+        t1.SetAmount(12010, 0);
         t1.SetAmount(12100, interestAdjustment);
         t1.SetAmount(22100, 0);
         return;
     }
     m_calls.Run(sch4, "TaxData_Sch4::Calculate01", [&] { sch4->Calculate01(); });
     t1.SetAmount(12000, sch4->GetAmount(12000));
+    t1.SetAmount(12010, sch4->GetAmount(12010));
     t1.SetAmount(12100, sch4->GetAmount(12100) + interestAdjustment);
     t1.SetAmount(22100, sch4->GetAmount(22100));
 }

@@ -7,6 +7,7 @@
 #include "model/BenefitEstimators.h"
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/DependantInfo.h"
+#include "platform/fedcalc/Fed2019.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTables.h"
 
@@ -22,8 +23,6 @@ constexpr double kCent = 0.009;
 
 // The registered-plan limit for next year: 18% of earned income, capped,
 // less the pension adjustment.
-constexpr double kRRSPRate = 0.18;          // RRSP deduction limit: 18% of 2019 earned income
-constexpr double kRRSPDollarLimit = 27230;  // RRSP dollar limit for 2020 (CRA: MP, DB, RRSP, DPSP, ALDA, TFSA limits)
 
 // Earned income for the RRSP limit, from the T1: employment, the CPP
 // disability benefits, net rental and support income, the self-employment
@@ -112,7 +111,11 @@ void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province)
     for (DWORD line : kEarnedIncomeLines)
         earned += t1.GetAmount(line);
     earned = std::max(earned, 0.0);
-    const double limit = std::min(earned * kRRSPRate, kRRSPDollarLimit) - t1.GetAmount(20600);
+    // The 2020 RRSP deduction limit: 18% of earned income, at most the dollar
+    // limit, less the pension adjustment (federal figures table).
+    const double limit = std::min(earned * fedcalc::fed2019(fedcalc::Fed::RrspEarnedIncomeRate),
+                                  fedcalc::fed2019(fedcalc::Fed::RrspDollarLimit2020)) -
+                         t1.GetAmount(20600);
     summary.SetAmount(T1KSF::RRSPLimitNextYear, std::max(limit, 0.0));
 }
 

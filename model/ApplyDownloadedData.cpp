@@ -9,6 +9,7 @@
 #include "platform/forms/FormTypes.h"
 #include "model/IndividualTaxData2004.h"
 #include "model/TaxDataYear2004.h"
+#include "platform/control/Prompt.h"
 #include "platform/control/TextUtil.h"
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/T1Fields.h"
@@ -38,6 +39,13 @@ CFieldForm* AsFields(CTaxData_Form* f) { return dynamic_cast<CFieldForm*>(f); }
 void MarkAutoFilled(CTaxData_Form* f) { f->SetFlags(f->GetFlags() | TAXOBJ_FLAG_AUTOFILL); }
 
 double Amount(const CString& text) { return myStringToDouble(text); }
+
+// A downloaded amount beyond what a return can hold is refused with a
+// message naming the form and field; the field keeps its value.
+void PutDownloaded(CFieldForm* f, DWORD id, double value, int row = 0) {
+    CString message;
+    if (!f->SetAmountChecked(id, value, row, message)) AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+}
 
 // Copies every repeated field of row `from` into row `to`.
 void CopyRow(CFieldForm& f, int from, int to) {
@@ -145,7 +153,7 @@ int CIndividualTaxData2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillA
             if (CFieldForm* f = statement ? AsFields(statement->form) : nullptr) {
                 MarkAutoFilled(f);
                 f->SetText(T2125::Description, "Government Service Contract");
-                f->SetAmount(T2125::GrossIncome, slip->GetBoxAmount(82) + slip->GetBoxAmount(84));
+                PutDownloaded(f, T2125::GrossIncome, slip->GetBoxAmount(82) + slip->GetBoxAmount(84));
             }
         }
     }
@@ -158,9 +166,9 @@ int CIndividualTaxData2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillA
             for (DownloadedSlip* slip : t5008s) {
                 if (next >= rows) break;  // the schedule holds no more entries
                 sch3->SetText(Sch3::Description, slip->GetBoxText(17), next);
-                sch3->SetAmount(Sch3::Units, slip->GetBoxAmount(16), next);
-                sch3->SetAmount(Sch3::Cost, slip->GetBoxAmount(20), next);
-                sch3->SetAmount(Sch3::Proceeds, slip->GetBoxAmount(21), next);
+                PutDownloaded(sch3, Sch3::Units, slip->GetBoxAmount(16), next);
+                PutDownloaded(sch3, Sch3::Cost, slip->GetBoxAmount(20), next);
+                PutDownloaded(sch3, Sch3::Proceeds, slip->GetBoxAmount(21), next);
                 sch3->SetFlag(Sch3::FromAutoFill, true, next);
                 ++next;
             }
@@ -172,7 +180,7 @@ int CIndividualTaxData2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillA
     CFieldForm* lastYear = AsFields(GetWizardData(WIZARD_LAST_YEAR));
 
     // 4. Instalments.
-    if (options->IsInstalmentSelected() && t1) t1->SetAmount(47600, Amount(data->GetSummaryText("InstalmentAmount")));
+    if (options->IsInstalmentSelected() && t1) PutDownloaded(t1, 47600, Amount(data->GetSummaryText("InstalmentAmount")));
 
     // 5. Tuition carried forward from 2018.
     if (options->IsTuitionCarryoverSelected()) {
@@ -180,25 +188,25 @@ int CIndividualTaxData2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillA
         const double federal = data->GetFederalTuitionCarryForward("2018");
         const double provincial = data->GetProvincialTuitionCarryForward("2018");
         if (lastYear) {
-            lastYear->SetAmount(WizLastYear::TuitionCarryForward, federal);
-            lastYear->SetAmount(WizLastYear::ProvincialTuitionCarryForward, provincial);
+            PutDownloaded(lastYear, WizLastYear::TuitionCarryForward, federal);
+            PutDownloaded(lastYear, WizLastYear::ProvincialTuitionCarryForward, provincial);
             if (t1) {
-                t1->SetAmount(T1F::TuitionCarryForward, federal);
-                t1->SetAmount(T1F::ProvTuitionCarryForward, provincial);
+                PutDownloaded(t1, T1F::TuitionCarryForward, federal);
+                PutDownloaded(t1, T1F::ProvTuitionCarryForward, provincial);
             }
         }
         m_provs.SetProvincialAmount(kProvincialTuitionCarryForward, provincial);
-        if (CFieldForm* sch11 = AsFields(GetForm(kFormSch11))) sch11->SetAmount(1, federal);
+        if (CFieldForm* sch11 = AsFields(GetForm(kFormSch11))) PutDownloaded(sch11, 1, federal);
     }
 
     // 6. RRSP contribution receipts.
     if (options->IsRRSPReceiptSelected() &&
         (ownCurrent >= kPresent || ownPrior >= kPresent || spousalCurrent >= kPresent || spousalPrior >= kPresent)) {
         if (CFieldForm* sch7 = AsFields(GetForm(kFormSch7, true))) {
-            sch7->SetAmount(Sch7::OwnCurrent, ownCurrent);
-            sch7->SetAmount(Sch7::OwnPrior, ownPrior);
-            sch7->SetAmount(Sch7::SpousalCurrent, spousalCurrent);
-            sch7->SetAmount(Sch7::SpousalPrior, spousalPrior);
+            PutDownloaded(sch7, Sch7::OwnCurrent, ownCurrent);
+            PutDownloaded(sch7, Sch7::OwnPrior, ownPrior);
+            PutDownloaded(sch7, Sch7::SpousalCurrent, spousalCurrent);
+            PutDownloaded(sch7, Sch7::SpousalPrior, spousalPrior);
         }
     }
 
@@ -208,12 +216,12 @@ int CIndividualTaxData2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillA
         const double unused = Amount(data->GetSummaryText("UnusedContributionAmount"));
         if (limit >= kPresent || unused >= kPresent) {
             if (CFieldForm* sch7 = AsFields(GetForm(kFormSch7, true))) {
-                sch7->SetAmount(Sch7::DeductionLimit, limit);
-                sch7->SetAmount(Sch7::UnusedLastYear, unused);
+                PutDownloaded(sch7, Sch7::DeductionLimit, limit);
+                PutDownloaded(sch7, Sch7::UnusedLastYear, unused);
             }
             if (lastYear) {
-                lastYear->SetAmount(WizLastYear::RRSPDeductionLimit, limit);
-                lastYear->SetAmount(WizLastYear::UnusedRRSPContributions, unused);
+                PutDownloaded(lastYear, WizLastYear::RRSPDeductionLimit, limit);
+                PutDownloaded(lastYear, WizLastYear::UnusedRRSPContributions, unused);
             }
         }
     }
@@ -223,11 +231,11 @@ int CIndividualTaxData2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillA
         const double hbp = Amount(data->GetSummaryText("HomeBuyerPlanRequiredRepaymentAmount"));
         const double llp = Amount(data->GetSummaryText("LifeLongLearningPlanRequiredRepaymentAmount"));
         if (hbp >= kPresent || llp >= kPresent) {
-            lastYear->SetAmount(WizLastYear::HBPRequired, hbp);
-            lastYear->SetAmount(WizLastYear::LLPRequired, llp);
+            PutDownloaded(lastYear, WizLastYear::HBPRequired, hbp);
+            PutDownloaded(lastYear, WizLastYear::LLPRequired, llp);
             if (t1) {
-                t1->SetAmount(T1F::HBPRequired, hbp);
-                t1->SetAmount(T1F::LLPRequired, llp);
+                PutDownloaded(t1, T1F::HBPRequired, hbp);
+                PutDownloaded(t1, T1F::LLPRequired, llp);
             }
         }
     }

@@ -17,8 +17,13 @@ constexpr int kSection216Province = 15;
 
 CFieldForm* T1Of(CIndividualTaxData2004& person) { return dynamic_cast<CFieldForm*>(person.GetForm(kFormT1)); }
 
-// Balance owing as a positive amount, a refund as a negative one.
-double RefundOrBalance(CFieldForm& t1) { return t1.GetAmount(48500) - t1.GetAmount(48400); }
+// Line 483 of the person: balance owing as a positive amount, a refund as
+// a negative one.
+double RefundOrBalance(const CIndividualTaxData2004& person) {
+    double line483 = 0;
+    person.GetT1Amount(483, line483);
+    return line483;
+}
 
 CString FullName(CIndividualTaxData2004& person) {
     CFieldForm* t1 = T1Of(person);
@@ -146,7 +151,7 @@ CString CTaxDataYear2004::GetFamilySummaryText() {
     const double total = a->GetAmount(15000) + b->GetAmount(15000);
     const double net = a->GetAmount(23600) + b->GetAmount(23600);
     const double taxable = a->GetAmount(26000) + b->GetAmount(26000);
-    const double x = RefundOrBalance(*a) + RefundOrBalance(*b);
+    const double x = RefundOrBalance(m_taxpayer) + RefundOrBalance(m_spouse);
     if (x >= 0) return FormatMessageId(IDS_SUMMARY_BALANCE_DUE, total, net, taxable, x);
     return FormatMessageId(IDS_SUMMARY_REFUND, total, net, taxable, -x);
 }
@@ -158,12 +163,12 @@ void CTaxDataYear2004::GetRefundOrBalance(double* taxpayer, double* spouse, doub
     if (IsCoupled()) {
         CFieldForm* b = T1Of(m_spouse);
         if (!b) return;
-        *taxpayer = RefundOrBalance(*a);
-        *spouse = RefundOrBalance(*b);
+        *taxpayer = RefundOrBalance(m_taxpayer);
+        *spouse = RefundOrBalance(m_spouse);
         *total = *taxpayer + *spouse;
         return;
     }
-    *taxpayer = *total = RefundOrBalance(*a);
+    *taxpayer = *total = RefundOrBalance(m_taxpayer);
 }
 
 CString CTaxDataYear2004::GetTaxpayerName() { return FullName(m_taxpayer); }

@@ -45,6 +45,23 @@ constexpr int PERSON_FILE_BAD_NOTE = -5;
 constexpr UINT IDS_NOT_A_RETURN_FILE = 54092;
 constexpr UINT IDS_FILE_OF_LATER_VERSION = 61452;
 
+// Ids of a person's entries. The counter never passes kIdLimit and the
+// loader accepts every id below it and a counter up to it, so a save never
+// writes ids its own loader refuses. A load that finds ids or a counter
+// above kIdRoomLimit numbers the entries again from 1, so an opened return
+// always has room to grow.
+constexpr int kIdLimit = 1 << 30;
+constexpr int kIdRoomLimit = kIdLimit - (1 << 20);
+
+// An entry the loader gave a new id (a repeated id, an id below 1, or all
+// of them when the ids had no room left). kind: 0 form, 1 slip, 2 note.
+struct RenumberedEntry {
+    int kind;
+    int type;
+    int oldId;
+    int newId;
+};
+
 class CIndividualTaxData2004;
 // Writes a person's barcode section when the return is saved. The filing
 // layer installs it at start-up; until then the section is written empty.
@@ -65,7 +82,10 @@ public:
     bool operator!=(const CIndividualTaxData2004& other) const { return !(*this == other); }
 
     void FreeAllData();
-    int NewId() { return m_idCounter++; }
+    // The next free id. At kIdLimit no id is left: the user is told (save
+    // and open the return again, which numbers its entries anew) and 0 is
+    // answered, an id no lookup finds and the next load renumbers.
+    int NewId();
 
     // ---- forms
     bool HasForm(int type) const;
@@ -161,6 +181,9 @@ public:
     int GetTaxYear() const { return m_taxYear; }
     int GetReservedValue() const { return m_reservedValue; }
     int GetIdCounter() const { return m_idCounter; }
+    // The entries the last load gave new ids (empty when none); the couple
+    // layer repairs the spouse's share links with it.
+    const std::vector<RenumberedEntry>& RenumberedEntries() const { return m_renumbered; }
     const CString& GetPassword() const { return m_password; }
     // The file keeps at most CReservedArea::kMaxText characters, up to the
     // first zero byte; a password it could not keep whole is refused
@@ -238,6 +261,9 @@ public:
     // Pushes the answers of one wizard-data object (types 1 to 6) into the
     // forms; a missing object skips the step.
     void WizardDataToForms(int wizardType);
+    // Last year's amounts of the interview into a Schedule 7, Schedule 11 or
+    // T1212 (any other form, or no interview: nothing).
+    void LastYearAmountsToForm(CTaxData_Form* form);
     // Refreshes every wizard-data object from the forms.
     void FormsToWizardData(bool isSpouse);
     // ---- end of wizard data
@@ -270,6 +296,9 @@ private:
     int StoreBlock(CArchive& ar);
     int LoadBlock(BYTE flags, CArchive& ar);
     int LoadForms(DWORD version, const CString& key, CArchive& ar);
+    void RaiseIdCounter();
+    void SettleLoadedIds();
+    std::vector<RenumberedEntry> m_renumbered;
 
     CReservedArea m_reservedArea;
     CString m_password;

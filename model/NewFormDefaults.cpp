@@ -7,6 +7,7 @@
 #include "platform/forms/FormTypes.h"
 #include "model/PreparerSettings.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/T1PreparerFields.h"
 
 using namespace FormFieldAccess;
 
@@ -29,7 +30,10 @@ constexpr DWORD FirstName = 2, LastName = 3, SIN = 4, RestOfName = 15, Street = 
                 Phone = 19, CountryCode = 20, Date = 21;
 }
 namespace T1ADJF { constexpr DWORD Date = 5; }
-namespace T1013F { constexpr DWORD Date = 15, Phone = 16; }
+namespace T1013F {
+constexpr DWORD RepId = 6, Date = 15, Phone = 16, RepFirstName = 17, RepLastName = 18, GroupId = 19, GroupName = 20,
+                BusinessNumber = 21, BusinessName = 22, MailAddress = 23, RepPhone = 24;
+}
 namespace Sch6F { constexpr DWORD NoSpouse = 4; }
 
 COleDateTime Today() {
@@ -37,26 +41,26 @@ COleDateTime Today() {
     return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
 }
 
-// The preparer's and representative's fields by the names of their rows;
-// a form library without these rows leaves them out.
+// The preparer's fields of the T1 and the representative's of the T1013.
 void PutEfilerFields(CTaxData_Form* t1, const PreparerDetails& d) {
-    PutTextNamed(t1, "PreparerPhone", d.BusinessPhone);
-    PutTextNamed(t1, "PreparerName", d.BusinessName);
-    PutTextNamed(t1, "PreparerAddress", d.BusinessAddr);
-    PutTextNamed(t1, "PreparerCityLine", d.BusinessCity + ", " + d.BusinessProv + " " + d.BusinessPostcode);
-    PutTextNamed(t1, "PreparerEfileNumber", d.BusinessZEdevID);
+    PutText(t1, T1P::Phone, d.BusinessPhone);
+    PutText(t1, T1P::Name, d.BusinessName);
+    PutText(t1, T1P::Address, d.BusinessAddr);
+    PutText(t1, T1P::CityLine, d.BusinessCity + ", " + d.BusinessProv + " " + d.BusinessPostcode);
+    PutText(t1, T1P::EfileNumber, d.BusinessZEdevID);
 }
 
 void PutRepresentativeFields(CTaxData_Form* t1013, const PreparerDetails& d) {
-    PutTextNamed(t1013, "RepId", d.T1013RepID);
-    PutTextNamed(t1013, "RepFirstName", d.T1013RepFName);
-    PutTextNamed(t1013, "RepLastName", d.T1013RepLName);
-    PutTextNamed(t1013, "GroupId", d.T1013GrpID);
-    PutTextNamed(t1013, "GroupName", d.T1013GrpName);
-    PutTextNamed(t1013, "BusinessNumber", d.T1013BNumber);
-    PutTextNamed(t1013, "BusinessName", d.T1013BName);
-    PutTextNamed(t1013, "MailAddress", d.T1013MailAddr);
-    PutTextNamed(t1013, "RepPhone", d.T1013RepPhone);
+    using namespace T1013F;
+    PutText(t1013, RepId, d.T1013RepID);
+    PutText(t1013, RepFirstName, d.T1013RepFName);
+    PutText(t1013, RepLastName, d.T1013RepLName);
+    PutText(t1013, GroupId, d.T1013GrpID);
+    PutText(t1013, GroupName, d.T1013GrpName);
+    PutText(t1013, BusinessNumber, d.T1013BNumber);
+    PutText(t1013, BusinessName, d.T1013BName);
+    PutText(t1013, MailAddress, d.T1013MailAddr);
+    PutText(t1013, RepPhone, d.T1013RepPhone);
 }
 }  // namespace
 
@@ -161,9 +165,12 @@ void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
     case kFormSch6:
         PutNumber(form, Sch6F::NoSpouse, t1->CanClaimSpouse() ? 0 : 1);
         break;
-    default:
-        // Schedules 7 and 11 and form 18 take last year's amounts through
-        // the wizard data transfer; every other type stays as constructed.
+    case kFormSch7:
+    case kFormSch11:
+    case kFormT1212:
+        LastYearAmountsToForm(form);
         break;
+    default:
+        break;  // every other type stays as constructed
     }
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/FormTypes.h"
@@ -35,9 +37,6 @@ constexpr size_t kMinFormBytes = 8;   // type and record length
 constexpr size_t kMinSlipBytes = 12;  // type, id and record length
 constexpr size_t kMinNoteBytes = 12;  // constant, id and record length
 constexpr size_t kMinBarcodeBlockBytes = 4;
-// Ids are handed out one at a time from 1; far below INT_MAX, so that the
-// counter can always move past every id read.
-constexpr int kMaxId = 1 << 30;
 
 BarcodeSectionWriter& SectionWriter() {
     static BarcodeSectionWriter writer;
@@ -56,11 +55,10 @@ LONG ReadLong(CArchive& ar) {
     return v;
 }
 
-// An id no return could reach leaves the counter no room above it: the
-// file is damaged.
+// An id the counter could never have handed out: the file is damaged.
 LONG ReadId(CArchive& ar) {
     const LONG id = ReadLong(ar);
-    if (id >= kMaxId) throw CArchiveException(CArchiveException::badSchema, "person block: id out of range");
+    if (id >= kIdLimit) throw CArchiveException(CArchiveException::badSchema, "person block: id out of range");
     return id;
 }
 
@@ -196,26 +194,20 @@ int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
 
     DWORD idCounter = 0;
     ar >> idCounter;
-    if (idCounter >= static_cast<DWORD>(kMaxId))
+    if (idCounter > static_cast<DWORD>(kIdLimit))
         throw CArchiveException(CArchiveException::badSchema, "person block: id counter out of range");
     m_idCounter = static_cast<int>(idCounter);
+    m_renumbered.clear();
     m_province = ReadLong(ar);
     m_provs.SetMainProvince(m_province);
     m_provs.LoadProvince(m_province, true);
 
     // Ids handed out later must not repeat one read from the file, also
     // when the load stops early.
-    auto raiseIdCounter = [this] {
-        int highest = 0;
-        for (auto& e : m_forms) highest = std::max(highest, e->id);
-        for (auto& e : m_slips) highest = std::max(highest, e->id);
-        for (auto& e : m_notes) highest = std::max(highest, e->id);
-        if (m_idCounter <= highest) m_idCounter = highest + 1;
-    };
     struct AtExit {
-        std::function<void()> run;
-        ~AtExit() { run(); }
-    } raiseOnExit{raiseIdCounter};
+        CIndividualTaxData2004* person;
+        ~AtExit() { person->RaiseIdCounter(); }
+    } raiseOnExit{this};
 
     if (int r = LoadForms(version, key, ar); r < 0) return r;
 
@@ -243,9 +235,51 @@ int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
         SkipBarcodeData(ar);
         ar.Skip(kMarkerLength);
     }
-    raiseIdCounter();
+    SettleLoadedIds();
     RestoreWizardData(version, flags, m_province);
     return static_cast<int>(version);
+}
+
+int CIndividualTaxData2004::NewId() {
+    if (m_idCounter >= kIdLimit) {
+        AfxMessageBox(CString("This return holds no more room for new forms, slips or notes. Save it, close it and "
+                              "open it again: its entries are then numbered anew."),
+                      MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    return m_idCounter++;
+}
+
+// Every id read is below kIdLimit, so the counter stays within it.
+void CIndividualTaxData2004::RaiseIdCounter() {
+    int highest = 0;
+    for (auto& e : m_forms) highest = std::max(highest, e->id);
+    for (auto& e : m_slips) highest = std::max(highest, e->id);
+    for (auto& e : m_notes) highest = std::max(highest, e->id);
+    if (m_idCounter <= highest) m_idCounter = highest + 1;
+    if (m_idCounter < 1) m_idCounter = 1;
+}
+
+// After a load each entry's id names it alone among the entries of its
+// kind and type (lookups, comparisons and share links go by type and id),
+// no id is below 1, and the counter has room. Entries are renumbered in
+// list order: the first holder of an id keeps it.
+void CIndividualTaxData2004::SettleLoadedIds() {
+    RaiseIdCounter();
+    const bool compact = m_idCounter > kIdRoomLimit;
+    if (compact) m_idCounter = 1;
+    std::set<std::tuple<int, int, int>> seen;
+    auto settle = [&](int kind, int type, int& id) {
+        if (compact || id < 1 || !seen.insert({kind, type, id}).second) {
+            const int old = id;
+            id = m_idCounter++;
+            seen.insert({kind, type, id});
+            m_renumbered.push_back({kind, type, old, id});
+        }
+    };
+    for (auto& e : m_forms) settle(0, e->formType, e->id);
+    for (auto& e : m_slips) settle(1, e->slipType, e->id);
+    for (auto& e : m_notes) settle(2, 0, e->id);
 }
 
 int CIndividualTaxData2004::LoadForms(DWORD version, const CString& key, CArchive& ar) {
@@ -257,7 +291,8 @@ int CIndividualTaxData2004::LoadForms(DWORD version, const CString& key, CArchiv
             id = ReadId(ar);
             shareId = ReadLong(ar);
         } else {
-            id = NewId();
+            // With no id left the entry is numbered once the load is done.
+            id = m_idCounter < kIdLimit ? NewId() : 0;
         }
         // Obsolete forms and a second summary form are read and dropped;
         // the first summary form stays as read.

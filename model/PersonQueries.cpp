@@ -20,7 +20,7 @@ constexpr UINT IDS_SUMMARY_REFUND = 54028;
 constexpr UINT IDS_SUMMARY_BALANCE_DUE = 54029;
 
 // Fields of forms whose ids no header names.
-constexpr DWORD kSch5Line303 = 303;
+constexpr DWORD kSch5Line303 = 30300;  // the spouse amount of Schedule 5
 constexpr DWORD kT1032ElectedSplit = 4, kT1032Election = 10;
 
 constexpr int kStatusAmended = 2;
@@ -127,8 +127,15 @@ void CIndividualTaxData2004::GetT1Amount(int lineCode, double& out) const {
     // The T1 keeps its lines under their five-digit codes; a line this
     // year's T1 does not carry leaves the answer as it was.
     auto* t1 = dynamic_cast<const CFieldForm*>(FindSingleForm(kFormT1));
+    if (!t1) return;
+    // Line 483 is the difference of the return: the balance owing as a
+    // positive amount, the refund as a negative one.
+    if (lineCode == 483) {
+        out = t1->GetAmount(48500) - t1->GetAmount(48400);
+        return;
+    }
     const int line = lineCode * 100;
-    if (t1 && t1->HasLine(line)) out = t1->GetLineAmount(line);
+    if (t1->HasLine(line)) out = t1->GetLineAmount(line);
 }
 
 void CIndividualTaxData2004::GetStatusValue(int code, int& out) const {

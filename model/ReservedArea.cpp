@@ -21,12 +21,15 @@ void CReservedArea::SetString(int slot, const CString& text) {
     abcTwo(s, static_cast<int>(std::strlen(s)), kSlotKey, kSlotKeyLength);
 }
 
-void CReservedArea::GetString(int slot, CString& text) {
-    char* s = Slot(slot);
-    s[kMaxText] = 0;
-    const int n = static_cast<int>(std::strlen(s));
-    if (n > 0) abcTwo(s, n, kSlotKey, kSlotKeyLength);
-    text = CString(s, n);
+// The slot stays scrambled: the text is unscrambled in a copy, so every
+// call reads the same text.
+void CReservedArea::GetString(int slot, CString& text) const {
+    char copy[kSlotBytes];
+    std::memcpy(copy, Slot(slot), kSlotBytes);
+    copy[kMaxText] = 0;
+    const int n = static_cast<int>(std::strlen(copy));
+    if (n > 0) abcTwo(copy, n, kSlotKey, kSlotKeyLength);
+    text = CString(copy, n);
 }
 
 void CReservedArea::Write(CArchive& ar) const {

@@ -19,7 +19,8 @@ public:
     // Slot 2 is the serialisation key; any other number means slot 1, the
     // password.
     void SetString(int slot, const CString& text);
-    void GetString(int slot, CString& text);
+    // The slot's text unscrambled; the slot itself stays as it is.
+    void GetString(int slot, CString& text) const;
 
     void Write(CArchive& ar) const;
     // Reads the record; a record of another version or size reads as
@@ -30,6 +31,7 @@ public:
 
 private:
     char* Slot(int slot) { return slot == 2 ? m_slot2 : m_slot1; }
+    const char* Slot(int slot) const { return slot == 2 ? m_slot2 : m_slot1; }
 
     LONG m_version = 0;
     char m_slot1[kSlotBytes] = {};

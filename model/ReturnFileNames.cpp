@@ -2,6 +2,7 @@
 // filing XML are named from the person's names.
 
 #include "model/IndividualTaxData2004.h"
+#include "model/TaxDataYear2004.h"
 #include "model/Section216Fields.h"
 #include "platform/forms/FormTypes.h"
 
@@ -35,3 +36,11 @@ bool CIndividualTaxData2004::GetReturnFileBaseName(CString& out) const {
 }
 
 bool CIndividualTaxData2004::GetDefaultFileName(CString& out) const { return GetReturnFileBaseName(out); }
+
+void CTaxDataYear2004::GetCoupleFileTitle(CString& out) const {
+    m_taxpayer.GetDefaultFileName(out);
+    if (!IsCoupled()) return;
+    CString spouse;
+    m_spouse.GetDefaultFileName(spouse);
+    out += "_" + spouse;
+}

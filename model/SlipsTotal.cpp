@@ -53,6 +53,7 @@ const SlipKeyMap& KeysOf(int slipType) {
                    {RepKey(T3Box37), {37, 0}}, {RepKey(T3Box38), {38, 0}}, {RepKey(T3Box39), {39, 0}},
                    {RepKey(T3Box42), {42, 0}}}},
         {kSlipT5003, {{"amt1", {3, 0}}}},
+        {kSlipT5006, {{"amt5", {10, 0}}}},  // the net cost of the shares
         {kSlipT5013, {{"a", {128, 0}}, {"m", {151, 0}}}},
         {kSlipT4PS, {{AmtKey(T4PSBox25), {25, 0}}, {AmtKey(T4PSBox26), {26, 0}}, {AmtKey(T4PSBox27), {27, 0}},
                      {AmtKey(T4PSBox31), {31, 0}}, {AmtKey(T4PSBox32), {32, 0}}, {AmtKey(T4PSBox33), {33, 0}},

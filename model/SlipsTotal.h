@@ -43,9 +43,9 @@ struct STRUCT_SLIPS_TOTAL {
     BYTE t3APresent = 0;          // a T3 with amount a present was seen
     double t3ALessRep1 = 0;
     double t3AFlag1 = 0;
-    double t3B = 0, t3C = 0, t3D = 0;
+    double t3B = 0, t3C = 0, t3D = 0;  // boxes 49, 50 and 51 (eligible dividends: actual, taxable, credit)
     double t3DNotFlag2 = 0;
-    double t3E = 0, t3F = 0;
+    double t3E = 0, t3F = 0;       // boxes 32 (taxable other dividends) and 26 (other income)
     double t3FLessRep2 = 0;       // clamped at 0 slip by slip
     double t3FFlag3 = 0;
     double t3Rep[12] = {};

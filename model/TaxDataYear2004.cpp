@@ -189,6 +189,7 @@ int CTaxDataYear2004::Serialize(BYTE defaultFormFlags, CArchive& ar) {
     m_dependants.serilize(static_cast<DWORD>(result), ar);
     if (ar.IsLoading()) {
         WidenDependants(m_dependants);
+        RelinkRenumberedEntries();
         // Links that do not point both ways would sync into the wrong twin.
         RepairShareLinks();
     }
@@ -202,8 +203,11 @@ bool CTaxDataYear2004::SaveToFile(const char* path, BYTE defaultFormFlags, CStri
     try {
         CArchive ar(bytes, CArchive::store);
         result = Serialize(defaultFormFlags, ar);
-    } catch (const CArchiveException&) {
-        result = -1;
+    } catch (const CArchiveException& e) {
+        // The writer refuses what the loader would refuse (an amount out of
+        // range): the reason names the form and the field.
+        if (error) *error = CString("The return could not be stored. ") + e.what();
+        return false;
     }
     if (result < 0) {
         if (error) *error = "The return could not be stored.";

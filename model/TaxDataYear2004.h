@@ -193,6 +193,9 @@ public:
     void GetRefundOrBalance(double* taxpayer, double* spouse, double* total);
     CString GetTaxpayerName();
     CString GetSpouseName();
+    // The base name of the return file: the taxpayer's file name, and on a
+    // coupled return "_" and the spouse's. Safe as a file name.
+    void GetCoupleFileTitle(CString& out) const;
 
     // ---- reshaping a whole return
     void ReCouple(const CTaxDataYear2004& first, const CTaxDataYear2004& second);
@@ -233,6 +236,9 @@ private:
     BYTE m_currentPerson = 0;
 
     void SetCoupledFlags();
+    // After a load that gave entries new ids: links between the two
+    // persons that named an old id name the new one.
+    void RelinkRenumberedEntries();
 };
 
 // Gives the record 12 slots, keeping the dependants it already holds.

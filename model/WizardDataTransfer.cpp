@@ -155,6 +155,18 @@ void RecordsToDependants(const _DependantInfoStruct& deps, CFieldForm& wiz) {
 
 }  // namespace
 
+void CIndividualTaxData2004::LastYearAmountsToForm(CTaxData_Form* form) {
+    CFieldForm* target = AsFields(form);
+    const CFieldForm* wiz = AsFields(GetWizardData(WIZARD_LAST_YEAR, false));
+    if (!target || !wiz) return;
+    switch (target->GetTypeId()) {
+        case kFormSch7: ToForm(*wiz, *target, kLastYearToSch7); break;
+        case kFormSch11: ToForm(*wiz, *target, kLastYearToSch11); break;
+        case kFormT1212: ToForm(*wiz, *target, kLastYearToT1212); break;
+        default: break;
+    }
+}
+
 void CIndividualTaxData2004::WizardDataToForms(int wizardType) {
     if (wizardType == WIZARD_PROVINCIAL) {
         m_provs.WizardDataToForms();
@@ -182,11 +194,10 @@ void CIndividualTaxData2004::WizardDataToForms(int wizardType) {
             break;
         case WIZARD_LAST_YEAR:
             if (t1) ToForm(*wiz, *t1, kLastYearToT1);
-            if (CFieldForm* s7 = AsFields(GetForm(kFormSch7))) ToForm(*wiz, *s7, kLastYearToSch7);
-            if (CFieldForm* s11 = AsFields(GetForm(kFormSch11))) ToForm(*wiz, *s11, kLastYearToSch11);
+            for (int type : {kFormSch7, kFormSch11, kFormT1212})
+                LastYearAmountsToForm(GetForm(type));
             m_provs.SetProvincialAmount(kProvincialTuitionCarryForward,
                                         wiz->GetAmount(WizLastYear::ProvincialTuitionCarryForward));
-            if (CFieldForm* t1212 = AsFields(GetForm(kFormT1212))) ToForm(*wiz, *t1212, kLastYearToT1212);
             break;
         case WIZARD_RRSP:
             if (AnyPresent(*wiz, kRRSPToSch7) || HasForm(kFormSch7))

@@ -3,9 +3,11 @@
 
 #include "platform/qtwin/QtPromptHandler.h"
 #include "platform/qtwin/Requests.h"
+#include "ui/SendTaxReturnDlg.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallSendTaxReturnDialog();
     QMainWindow window;
     window.setWindowTitle("Pennywhistle 2019");
     window.resize(1024, 720);

@@ -2,6 +2,7 @@
 
 #include "app/CT1AppConfig.h"
 #include "app/tests/TempFolder.h"
+#include "platform/control/NetStream.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ std::vector<CString> FileTexts(const CT1AppConfig& c) {
     return {c.NetfileSoftwareCode, c.NetfileSoftwareDate, c.ZedevSoftwareCode, c.ZedevSoftwareDate,
             c.PennywhistleWebServer, c.URL_SEND_RETURN_FILE, c.PDFPATH, c.XMLPATH, c.BFORM_XMLPATH, c.HTMLPATH,
             c.EFILEXML_TEMPLATE_PATH, c.JAVACLASSPATH, c.JAVAPROJPATH, c.EOLSERVER, c.NETFILESERVER, c.T1013SERVER,
-            c.T1135SERVER, c.TDDDataFile};
+            c.T1135SERVER, c.TDDDataFile, c.TLSCAFILE};
 }
 std::vector<bool> FileFlags(const CT1AppConfig& c) {
     return {c.PrintLogo, c.PrintHeader, c.PrintTailer, c.FullWS, c.MODEDEBUG};
@@ -63,6 +64,17 @@ TEST_F(ConfigFile, AutoFillValuesAreNotReadFromTheFile) {
     Read("TddServiceHost=evil.example\nTddAfrPasswordWin=x\n");
     EXPECT_EQ(config.TddServiceHost, "services.cra-arc.gc.ca");
     EXPECT_EQ(config.TddAfrPasswordWin, "Ku6pDa1XrNm8ScWz3LfHb5TqVg7JeYo2");
+}
+
+// The authority file applies to every TLS connection, and MODEDEBUG does
+// not turn checking off or change the file.
+TEST_F(ConfigFile, TrustFileReachesTheConnections) {
+    Read("TLSCAFILE = /etc/pennywhistle/test-ca.pem\nMODEDEBUG = true\n");
+    EXPECT_EQ(config.TLSCAFILE, "/etc/pennywhistle/test-ca.pem");
+    EXPECT_EQ(GetTlsTrustFile(), CString("/etc/pennywhistle/test-ca.pem"));
+    CT1AppConfig none;
+    none.readConfigFile(folder.WriteFile("empty.ini", "MODEDEBUG = true\n"));
+    EXPECT_EQ(GetTlsTrustFile(), CString(""));
 }
 
 TEST(ConfigMissingFile, RunsOnDefaultsWithCompletedValues) {

@@ -156,12 +156,17 @@ TEST_F(LaterStagesTest, Stage2WithoutFormsZeroesWhatTheyWouldSetAndKeepsTypedLin
 
 TEST_F(LaterStagesTest, SecondPassAddsNothingTwice) {
     t1->SetAmount(T1F::CarriedMoving, 100);
-    person.Add(102)->SetAmount(9, 500);                 // T1-M deduction
+    auto* t1m = person.Add(102);                        // T1-M: 500 of expenses, 800 earned at the new place
+    t1m->SetAmount(7, 500);
+    t1m->SetAmount(11, 800);
     person.Add(59)->SetAmount(9200, 300);               // T777 travel expenses
     auto* rc267 = person.Add(136);                      // RC267: contributions 50, deduction 50
     rc267->SetAmount(1, 50);
     rc267->SetAmount(2, 50);
-    person.Add(105)->SetAmount(2, 20);                  // T746 deduction
+    auto* t746 = person.Add(105);                       // T746: refund 20 of 50 unused contributions
+    t746->SetAmount(1, 20);
+    t746->SetAmount(3, 50);
+    t1->SetAmount(23200, 5);                            // typed other deductions
     person.Add(18)->SetAmount(2, 1000);                 // T1212 benefit
     auto* t1172 = person.Add(17);                       // T1172: 20% of 150 of payments = 30
     t1172->SetAmount(1, 150);
@@ -173,6 +178,7 @@ TEST_F(LaterStagesTest, SecondPassAddsNothingTwice) {
     EXPECT_EQ(t1->GetAmount(22900), 300);
     EXPECT_EQ(t1->GetAmount(T1F::ForeignPlanDeduction), 50);
     EXPECT_EQ(t1->GetAmount(T1C::FormDeductions), 20);
+    EXPECT_EQ(t1->GetAmount(23200), 5 + 20) << "the typed amount and the T746 deduction, once";
     EXPECT_EQ(t1->GetAmount(T1C::T1212Half), 500);
     EXPECT_EQ(t1->GetAmount(41800), 30);
 }
@@ -417,13 +423,17 @@ TEST_F(LaterStagesTest, NonResidentScheduleBLimitsTheCredits) {
     Stages().Stage4();
     const double withoutSchedules = t1->GetAmount(35000);
     auto* schAB = person.Add<TaxData_SchA_B>(167);
+    // Net world income 50,000 of which 10,000 in Canada: short of 90%.
+    t1->SetAmount(23600, 50000);
+    schAB->SetAmount(2, 10000);
     t1->SetAmount(35000, withoutSchedules);
     Stages().Stage4();
     // Allowed under the 90% rule: 1,000 x 15% = 150 of CPP, more than the
     // credits less the personal amounts (1,960.35 - 12,069 x 15% = 150.00).
     EXPECT_NEAR(schAB->GetAmount(10), 150.0, 1e-9);
-    if (!schAB->isF350MaybeRate90())
-        EXPECT_EQ(t1->GetAmount(35000), schAB->GetF350CaculatedUnderRate90());
+    // The 90% test is not met, so line 35000 takes the credits the rule allows.
+    EXPECT_FALSE(schAB->isF350MaybeRate90());
+    EXPECT_EQ(t1->GetAmount(35000), schAB->GetF350CaculatedUnderRate90());
 }
 
 // ---------------------------------------------------------------- stage 5

@@ -18,7 +18,9 @@
 
 #include "calc/CalcEnvironment.h"
 #include "calc/Recalculate.h"
+#include "calc/tests/RecalculatedReturnTest.h"
 #include "model/tests/CoupleTestSupport.h"
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FederalForms.h"
 
 namespace {
@@ -30,13 +32,13 @@ void NoClimateActionIncentive(CIndividualTaxData2004& p) {
         p.RemoveForm(sch14, true);
 }
 
-void AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
+CFieldForm* AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
     auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
     for (auto [box, amount] : {std::pair{14, box14}, {16, box16}, {18, box18}, {22, box22}, {24, box14}, {26, box14}})
         t4->SetLineAmount(box, amount);
+    return t4;
 }
 
-TaxData_T1New& T1Of(CIndividualTaxData2004& p) { return *dynamic_cast<TaxData_T1New*>(p.GetForm(1)); }
 
 // Lines of one person's return.
 struct Lines {
@@ -51,20 +53,7 @@ void ExpectLines(TaxData_T1New& t1, const Lines& want) {
         EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
 }
 
-class WholeReturnTest : public CoupleTest {
-protected:
-    void SetUp() override {
-        CoupleTest::SetUp();
-        env.now = COleDateTime(2020, 4, 1, 9, 0, 0);
-        previousEnv = SetCalcEnvironment(&env);
-    }
-    void TearDown() override {
-        SetCalcEnvironment(previousEnv);
-        CoupleTest::TearDown();
-    }
-    FixedCalcEnvironment env;
-    CalcEnvironment* previousEnv = nullptr;
-};
+using WholeReturnTest = RecalculatedReturnTest;
 
 struct ProvinceCase {
     const char* name;
@@ -135,6 +124,21 @@ TEST_F(WholeReturnTest, LowIncomeWorkerWithTheCanadaWorkersBenefit) {
     RecalculateReturn(ret, -1, nullptr);
     EXPECT_NEAR(T1Of(p).GetAmount(45300), 1095.47, 0.001);
     ExpectLines(T1Of(p), {15000, 14982.75, 14982.75, 2115.49, 131.92, 0, 131.92, 1463.55, 0});
+}
+
+// The same worker, a full-time student for more than 13 weeks of 2019 with
+// no eligible dependant: no basic amount, so no benefit and a refund of
+// 500 - 131.92 = 368.08.
+TEST_F(WholeReturnTest, FullTimeStudentWithoutDependantGetsNoWorkersBenefit) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 2);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1990, 6, 1, 0, 0, 0));
+    AddT4(p, 15000, 586.50, 243.00, 500);
+    dynamic_cast<CFieldForm*>(p.GetForm(119, true))->SetInt(5, 1);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_EQ(T1Of(p).GetAmount(45300), 0);
+    EXPECT_NEAR(T1Of(p).GetAmount(48400), 368.08, 0.001);
 }
 
 // An Alberta couple: the taxpayer employed (T4 box 14 $60,000.05, CPP and
@@ -229,10 +233,220 @@ TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
         EXPECT_NEAR(t1.GetAmount(42000), 4675.17, 0.001);
         EXPECT_NEAR(t1.GetAmount(42800), 2523.91, 0.001);
         EXPECT_NEAR(t1.GetAmount(43500), 7199.08, 0.001);
+        EXPECT_NEAR(dynamic_cast<CFieldForm*>(p->GetForm(kT1032))->GetAmount(11), 7199.08, 0.001)
+            << "the T1032 keeps the tax with the split";
     }
     const double family = T1Of(t).GetAmount(48400) - T1Of(t).GetAmount(48500) + T1Of(s).GetAmount(48400) -
                           T1Of(s).GetAmount(48500);
     EXPECT_NEAR(family, 5601.84, 0.001);
+}
+
+}  // namespace
+
+namespace {
+
+// A Quebec employee: one Quebec T4, box 14 $60,000.05, QPP and EI at their
+// 2019 maxima, PPIP 0.526% of 60,000.05 = 315.60, $11,000 income tax deducted.
+//   QPP (57,400 - 3,500) x 5.55% = 2,991.45; enhanced 53,900 x 0.15% = 80.85 (22215);
+//     base 2,991.45 - 80.85 = 2,910.60 (30800); nothing overpaid (44800 = 0)
+//   EI 53,100 x 1.25% = 663.75 (31200); PPIP 315.60 (31205)
+//   23600 = 26000 = 60,000.05 - 80.85 = 59,919.20
+//   33500 = 12,069 + 2,910.60 + 663.75 + 315.60 + 1,222 = 17,180.95; 35000 = 2,577.14
+//   tax 7,144.50 + 12,289.20 x 20.5% = 9,663.79; 42000 = 42900 = 9,663.79 - 2,577.14 = 7,086.65
+//   44000 = 16.5% x 7,086.65 = 1,169.30
+TEST_F(WholeReturnTest, QuebecEmployeeWithQppPpipAndTheAbatement) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 11);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
+    t4->SetInt(10, 11);
+    for (auto [box, amount] : {std::pair{14, 60000.05}, {17, 2991.45}, {18, 663.75}, {22, 11000.0}, {24, 60000.05},
+                               {26, 60000.05}, {55, 315.60}, {56, 60000.05}})
+        t4->SetLineAmount(box, amount);
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    const std::pair<int, double> lines[] = {{22215, 80.85},    {30800, 2910.60},  {31200, 663.75},
+                                            {31205, 315.60},   {33500, 17180.95}, {35000, 2577.14},
+                                            {42000, 7086.65},  {44000, 1169.30},  {44800, 0}};
+    for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    EXPECT_NEAR(t1.GetAmount(48400) - t1.GetAmount(48500), 11000 + 1169.30 - 7086.65 - t1.GetAmount(42800), 0.001);
+}
+
+}  // namespace
+
+namespace {
+
+// An Ontario employee (T4 box 14 $60,000.05, net income before these
+// deductions 59,919.20, as above) with one deduction form filled as the
+// preparer fills it; the form's line reaches the T1 and lowers net or
+// taxable income by what the 2019 form gives.
+struct DeductionCase {
+    const char* name;
+    int formType;
+    void (*fill)(CFieldForm&);
+    double box32;  // T4 travel in a prescribed zone
+    int line;
+    double amount, l23600, l26000;
+};
+
+void PrintTo(const DeductionCase& c, std::ostream* os) { *os << c.name; }
+
+class DeductionFormReturn : public WholeReturnTest, public ::testing::WithParamInterface<DeductionCase> {};
+
+TEST_P(DeductionFormReturn, FormLineReachesTheT1) {
+    const DeductionCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 9);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    CFieldForm* t4 = AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    if (c.box32 > 0) t4->SetLineAmount(32, c.box32);
+    c.fill(*dynamic_cast<CFieldForm*>(p.GetForm(c.formType, true)));
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    EXPECT_NEAR(t1.GetAmount(c.line), c.amount, 0.001);
+    EXPECT_NEAR(t1.GetAmount(23600), c.l23600, 0.001);
+    EXPECT_NEAR(t1.GetAmount(26000), c.l26000, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DeductionFormReturn,
+    ::testing::Values(
+        // T1-M: 3,000 of expenses against 2,999.99 earned at the new location
+        DeductionCase{"MovingExpensesLimitedByNewIncome", 102,
+                      [](CFieldForm& f) {
+                          f.SetAmount(7, 3000);
+                          f.SetAmount(11, 2999.99);
+                      },
+                      0, 21900, 2999.99, 56919.21, 56919.21},
+        // T1223: one-third of 30,000.03 = 10,000.01, above $10,000; rent 15,000
+        DeductionCase{"ClergyResidenceAThirdOfRemuneration", 103,
+                      [](CFieldForm& f) {
+                          f.SetAmount(7, 30000.03);
+                          f.SetAmount(6, 15000);
+                          f.SetInt(9, 12);
+                      },
+                      0, 23100, 10000.01, 49919.19, 49919.19},
+        // T2222 zone A, the whole year with the additional amount: 8,030;
+        // 20% of 59,919.20 = 11,983.84 does not limit it
+        DeductionCase{"NorthernResidentZoneA", 49,
+                      [](CFieldForm& f) {
+                          f.SetInt(1, 1);
+                          f.SetInt(2, 365);
+                          f.SetInt(5, 365);
+                      },
+                      0, 25500, 8030, 59919.20, 51889.20},
+        // T746: a refund of 3,000 of unused contributions, 3,000.01 unused
+        // with a cent deducted before: 3,000 deducted on line 23200
+        DeductionCase{"RefundOfUnusedContributions", 105,
+                      [](CFieldForm& f) {
+                          f.SetAmount(1, 3000);
+                          f.SetAmount(3, 3000.01);
+                          f.SetAmount(4, 0.01);
+                      },
+                      0, 23200, 3000, 56919.20, 56919.20},
+        // The same with a T4 travel benefit of 1,200 for trips that cost 900
+        DeductionCase{"NorthernResidentWithTravel", 49,
+                      [](CFieldForm& f) {
+                          f.SetInt(1, 1);
+                          f.SetInt(2, 365);
+                          f.SetInt(5, 365);
+                          f.SetAmount(6, 900);
+                      },
+                      1200, 25500, 8930, 59919.20, 50989.20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A home sold in 2019 (T2091): 500,000 - 300,000 - 20,000 = 180,000 of gain;
+// designated 5 of the 10 years owned: exempt (1 + 5) / 10 = 108,000; the
+// 72,000 left is a capital gain on Schedule 3, half of it taxable: line
+// 12700 = 36,000, on top of the employee's 60,000.05.
+TEST_F(WholeReturnTest, PrincipalResidenceGainReachesLine12700) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 9);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    auto* t2091 = dynamic_cast<CFieldForm*>(p.GetForm(147, true));
+    t2091->SetText(1, "1 Main Street");
+    t2091->SetAmount(3, 500000);
+    t2091->SetAmount(4, 300000);
+    t2091->SetAmount(6, 20000);
+    t2091->SetInt(7, 5);
+    t2091->SetInt(8, 10);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(p).GetAmount(12700), 36000, 0.001);
+    EXPECT_NEAR(T1Of(p).GetAmount(15000), 96000.05, 0.001);
+}
+
+}  // namespace
+
+namespace {
+
+// The trail names where each line was written: the Ontario employee's net
+// income is written in stage 2 of the taxpayer's passes with its final
+// value; nothing is recorded once the trail is off.
+TEST_F(WholeReturnTest, TheTrailNamesTheStageThatWroteALine) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 9);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    CalcTraceSink trail;
+    CalcTraceSink* previous = SetCalcTraceSink(&trail);
+    RecalculateReturn(ret, -1, nullptr);
+    SetCalcTraceSink(previous);
+
+    bool netIncomeInStage2 = false;
+    for (const CalcTraceEntry& e : trail) {
+        EXPECT_EQ(e.person, 0) << "a single return has only the taxpayer";
+        EXPECT_GE(e.stage, 0);
+        EXPECT_LE(e.stage, 6);
+        if (e.formType == 1 && e.line == 23600 && e.stage == 2 && std::abs(e.value - 59919.20) < 0.001)
+            netIncomeInStage2 = true;
+    }
+    EXPECT_TRUE(netIncomeInStage2) << DescribeCalcTrace(trail, 1, 23600);
+    EXPECT_NE(DescribeCalcTrace(trail, 1, 23600).find("stage 2 form 1 line 23600 = 59919.20"), std::string::npos);
+
+    const size_t recorded = trail.size();
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_EQ(trail.size(), recorded) << "the trail is off again";
+}
+
+}  // namespace
+
+namespace {
+
+// Schedule 7: a required HBP repayment of 1,000 less what was repaid and
+// designated is income on line 12900 (and so in total income), a cent
+// either side of the full repayment; a second recalculation adds nothing
+// twice.
+TEST_F(WholeReturnTest, HomeBuyersPlanShortfallIsIncome) {
+    const struct {
+        double repaid, l12900;
+    } cases[] = {{400, 600}, {999.99, 0.01}, {1000, 0}, {1000.01, 0}};
+    for (const auto& c : cases) {
+        CTaxDataYear2004 ret;
+        StartTaxpayer(ret, 9);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        NoClimateActionIncentive(p);
+        AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+        auto* sch7 = dynamic_cast<CFieldForm*>(p.GetForm(7, true));
+        sch7->SetAmount(60, 1000);
+        sch7->SetAmount(24630, c.repaid);
+        RecalculateReturn(ret, -1, nullptr);
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_NEAR(T1Of(p).GetAmount(12900), c.l12900, 0.001) << "repaid " << c.repaid;
+        EXPECT_NEAR(T1Of(p).GetAmount(15000), 60000.05 + c.l12900, 0.001) << "repaid " << c.repaid;
+    }
 }
 
 }  // namespace

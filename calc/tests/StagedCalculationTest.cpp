@@ -289,7 +289,7 @@ TEST_F(StagedCalculationTest, StageOneTwiceLeavesEveryFieldAsTheFirstRunLeftIt) 
     for (int type : {148, 23, 9, 18, 113, 37, 147})
         person.Add(type);
     person.Form(18)->SetAmount(2, 1000);
-    person.Form(147)->SetAmount(5, 600);
+    person.Form(147)->SetAmount(3, 600);  // T2091: proceeds 600 at no cost, nothing exempt
     for (int i = 0; i < 3; ++i)
         person.AddSlip(1)->SetLineAmount(26, 10000 * (i + 1));
     person.totals.t4Box14 = 60000;
@@ -537,7 +537,7 @@ TEST_F(StagedCalculationTest, SlipTotalsAndFormAmountsArePostedIntoTheirFields) 
     t2017->SetAmount(1, 920.10);  // last year's reserve
     t2017->SetAmount(2, 500);     // this year's: 420.10 comes into income
     auto* sch3 = person.Add(4);
-    person.Add(147)->SetAmount(5, 2500.25);  // T2091 gain
+    person.Add(147)->SetAmount(3, 2500.25);  // T2091: proceeds at no cost, no years owned: all gain
     auto* t2205 = person.Add(124);
     t2205->SetAmount(3, 700.70);
     t2205->SetAmount(60, 300.30);

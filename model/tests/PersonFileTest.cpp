@@ -417,6 +417,15 @@ TEST(ReservedArea, SlotsKeepTheirTextsApart) {
     EXPECT_EQ(one, "other");
     EXPECT_EQ(two, "3027tax40815396");
     EXPECT_EQ(back.GetVersion(), 2);
+    // Reading a slot leaves it scrambled: every read gives the text, and
+    // the area writes the same bytes again.
+    CString again;
+    back.GetString(1, again);
+    EXPECT_EQ(again, "other");
+    std::vector<BYTE> rewritten;
+    CArchive out2(rewritten, CArchive::store);
+    back.Write(out2);
+    EXPECT_EQ(rewritten, bytes);
 }
 
 }  // namespace

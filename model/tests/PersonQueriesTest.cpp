@@ -4,6 +4,8 @@
 #include "platform/forms/T1PreparerFields.h"
 #include <gtest/gtest.h>
 
+#include "platform/forms/WizardData.h"
+
 #include "model/FormFieldAccess.h"
 #include "model/PreparerSettings.h"
 #include "model/tests/ModelTestSupport.h"
@@ -124,6 +126,27 @@ TEST_F(PersonQueriesTest, T1AmountsByLineCodeLeaveOtherCodesAlone) {
     EXPECT_EQ(v, -7);
 }
 
+// Line 483 is the return's difference: a refund negative, a balance owing
+// positive; the filing identity hands it on.
+TEST_F(PersonQueriesTest, Line483IsTheBalanceOwingLessTheRefund) {
+    auto p = Resident();
+    const struct {
+        double refund, owing, line483;
+    } cases[] = {{1200.5, 0, -1200.5}, {0, 310.25, 310.25}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        T1(*p).SetAmount(48400, c.refund);
+        T1(*p).SetAmount(48500, c.owing);
+        double v = -7;
+        p->GetT1Amount(483, v);
+        EXPECT_DOUBLE_EQ(v, c.line483);
+        CString sin, first, rest, last, email;
+        COleDateTime birth;
+        double identity483 = -7;
+        p->GetFilingIdentity(sin, first, rest, last, email, birth, identity483);
+        EXPECT_DOUBLE_EQ(identity483, c.line483);
+    }
+}
+
 struct SummaryCase {
     const char* name;
     double owing;
@@ -180,7 +203,7 @@ TEST_F(PersonQueriesTest, StatusValuesReadAndWriteTheirFlags) {
     v = -5;
     p->GetStatusValue(303, v);  // no Schedule 5
     EXPECT_EQ(v, -5);
-    Fields(p->GetForm(6, true)).SetAmount(303, 1234.99);
+    Fields(p->GetForm(6, true)).SetAmount(30300, 1234.99);  // the spouse amount
     p->GetStatusValue(303, v);
     EXPECT_EQ(v, 1234);
 
@@ -407,6 +430,44 @@ TEST_F(PersonQueriesTest, RepresentativeDetailsGoOnlyIntoAnExistingT1013) {
     EXPECT_TRUE(t1013.GetText(6).IsEmpty());  // a new T1013 takes no representative
     p->ApplyRepresentativeInfo();
     EXPECT_EQ(t1013.GetText(6), "RP12345");
+}
+
+TEST_F(PersonQueriesTest, RepresentativeDetailsFillEveryRepresentativeFieldOfTheT1013) {
+    PreparerDetails& d = settings.details;
+    const std::pair<CString*, DWORD> fields[] = {
+        {&d.T1013RepID, 6},      {&d.T1013RepFName, 17},  {&d.T1013RepLName, 18},
+        {&d.T1013GrpID, 19},     {&d.T1013GrpName, 20},   {&d.T1013BNumber, 21},
+        {&d.T1013BName, 22},     {&d.T1013MailAddr, 23},  {&d.T1013RepPhone, 24},
+    };
+    int n = 0;
+    for (auto [setting, id] : fields) {
+        setting->Format("value %d", ++n);
+    }
+    auto p = Resident();
+    CFieldForm& t1013 = Fields(p->GetForm(117, true));
+    p->ApplyRepresentativeInfo();
+    for (auto [setting, id] : fields)
+        EXPECT_EQ(t1013.GetText(id), *setting) << "field " << id;
+}
+
+// A new Schedule 7, Schedule 11 or T1212 takes last year's amounts of the
+// interview.
+TEST_F(PersonQueriesTest, NewFormsTakeLastYearsAmountsFromTheInterview) {
+    auto p = Resident();
+    p->CreateWizardData(WIZARD_LAST_YEAR);
+    CFieldForm& last = Fields(p->GetWizardData(WIZARD_LAST_YEAR));
+    last.SetAmount(WizLastYear::RRSPDeductionLimit, 12000);
+    last.SetAmount(WizLastYear::UnusedRRSPContributions, 800);
+    last.SetAmount(WizLastYear::TuitionCarryForward, 2500);
+    last.SetAmount(WizLastYear::DeferredSecurityOptions, 4000);
+    const struct {
+        int form;
+        DWORD field;
+        double amount;
+    } cases[] = {{7, 2, 12000}, {7, 1, 800}, {11, 1, 2500}, {18, 1, 4000}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Fields(p->GetForm(c.form, true)).GetAmount(c.field), c.amount)
+            << "form " << c.form << " field " << c.field;
 }
 
 TEST_F(PersonQueriesTest, EfilerDetailsReachTheT1PreparerRows) {

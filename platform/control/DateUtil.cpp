@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-bool IsDateSet(const COleDateTime& date) { return date.IsValid() && date.GetYear() >= 1900; }
+// Set: a valid date in the calendar's range whose day is after the zero
+// date 1899-12-30 (what an empty date field holds).
+bool IsDateSet(const COleDateTime& date) { return date.IsValid() && IsInDateRange(date.m_dt) && date.m_dt >= 1.0; }
 
 CString GetDateStr(const COleDateTime& date, int style) {
     const bool set = IsDateSet(date);

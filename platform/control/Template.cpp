@@ -18,8 +18,10 @@ bool fillLine(std::string_view line, const TemplateKeyMap& keys, std::string& ou
         size_t k = open + 2;
         while (k < line.size() && isKeyChar(line[k])) ++k;
         if (k == open + 2 || line.substr(k, 2) != "}}") {
-            out.append(line.substr(i, open + 2 - i));  // not a placeholder: copy "{{" and go on
-            i = open + 2;
+            // Not a placeholder: copy the first "{" only, so that in "{{{e}}"
+            // the placeholder that opens at the second brace is still seen.
+            out.append(line.substr(i, open + 1 - i));
+            i = open + 1;
             continue;
         }
         const auto it = keys.find(std::string(line.substr(open + 2, k - open - 2)));

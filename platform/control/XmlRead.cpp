@@ -1,10 +1,13 @@
 #include "platform/control/XmlRead.h"
 
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "platform/mfc/CString.h"
 
 namespace {
 
@@ -55,9 +58,25 @@ const char* getElementSubEleStringText(const TiXmlElement* element, const char* 
     return t ? t : "";
 }
 
+// A plain decimal number: one optional sign, digits, and (when fraction is
+// allowed) one "." with digits on at least one side. No exponent, no
+// "nan" or "inf", no second sign.
+static bool isPlainNumber(std::string_view s, bool fraction) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') ++digits;
+        else if (s[i] == '.' && fraction && !point) point = true;
+        else return false;
+    }
+    return digits > 0;
+}
+
 int getElementSubEleStringAsInt(const TiXmlElement* element, const char* name, int defaultValue) {
     const std::string_view s = trimmed(getElementSubEleStringText(element, name));
-    if (s.empty()) return defaultValue;
+    if (!isPlainNumber(s, false)) return defaultValue;
     const char* first = s.data();
     if (*first == '+') ++first;
     int value = 0;
@@ -67,12 +86,13 @@ int getElementSubEleStringAsInt(const TiXmlElement* element, const char* name, i
 
 double getElementSubEleAsFloat(const TiXmlElement* element, const char* name, float defaultValue) {
     const std::string_view s = trimmed(getElementSubEleStringText(element, name));
-    if (s.empty()) return defaultValue;
+    if (!isPlainNumber(s, true)) return defaultValue;
     const char* first = s.data();
     if (*first == '+') ++first;
     double value = 0.0;
     const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value, std::chars_format::fixed);
-    return ec == std::errc() && end == s.data() + s.size() ? value : static_cast<double>(defaultValue);
+    const bool ok = ec == std::errc() && end == s.data() + s.size() && std::isfinite(value);
+    return ok ? value : static_cast<double>(defaultValue);
 }
 
 bool getElementSubEleStringAsBool(const TiXmlElement* element, const char* name, bool defaultValue) {
@@ -88,4 +108,33 @@ const char* getElementSubEleStringAttribute(const TiXmlElement* element, const c
     const TiXmlElement* c = child(element, name);
     const char* a = c && attribute ? c->Attribute(attribute) : nullptr;
     return a ? a : "";
+}
+
+bool IsWellFormedUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        if (!DecodeUtf8At(text, i, cp) || cp == 0) return false;
+    }
+    return true;
+}
+
+bool ParseXmlText(TiXmlDocument& doc, std::string_view text, std::string* error) {
+    doc.Clear();
+    if (!IsWellFormedUtf8(text)) {
+        if (error) *error = "The document is not well-formed UTF-8 text.";
+        return false;
+    }
+    // TinyXML reads up to a terminating zero: hand it its own copy.
+    const std::string copy(text);
+    doc.Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error()) {
+        if (error) *error = std::string("The document is not well-formed XML: ") + (doc.ErrorDesc() ? doc.ErrorDesc() : "");
+        return false;
+    }
+    if (!doc.RootElement()) {
+        if (error) *error = "The document holds no element.";
+        return false;
+    }
+    if (error) error->clear();
+    return true;
 }

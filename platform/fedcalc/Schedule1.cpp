@@ -83,8 +83,8 @@ double MedicalThreshold(double netIncome) {
 MedicalExpenses CalculateMedicalExpenses(const MedicalExpensesInput& in) {
     MedicalExpenses out;
     out.threshold = MedicalThreshold(in.l23600);
-    out.l33099 = positiveOrZero(cents(in.expensesSelfSpouseChildren - out.threshold));
-    out.l33200 = cents(out.l33099 + in.l33199);
+    out.l33099 = cents(positiveOrZero(in.expensesSelfSpouseChildren));
+    out.l33200 = cents(positiveOrZero(cents(out.l33099 - out.threshold)) + in.l33199);
     return out;
 }
 
@@ -134,19 +134,35 @@ std::vector<double> FederalIncomeThresholds() {
     return points;
 }
 
+double BasicFederalTax42900(double l40400, double totalCredits, double minimumTax) {
+    const double regular = positiveOrZero(cents(l40400 - totalCredits));
+    return minimumTax > regular ? cents(minimumTax) : regular;
+}
+
+double FederalTax40600(double l42900, double l40500) { return positiveOrZero(cents(l42900 - l40500)); }
+
+double PoliticalCreditClaimed41000(double l40900, double l40600) {
+    return lesserOf(PoliticalContributionCredit41000(l40900), positiveOrZero(l40600));
+}
+
+double FederalTaxAfterCredits41600(double l40600, double l41000, double l41200, double l41400) {
+    return positiveOrZero(cents(l40600 - cents(l41000 + l41200 + l41400)));
+}
+
+double NetFederalTax42000(double l41600, double l41700, double l41800) { return cents(l41600 + l41700 + l41800); }
+
 NetFederalTax CalculateNetFederalTax(const NetFederalTaxInput& in) {
     NetFederalTax out;
     out.l40400 = cents(in.taxOnTaxableIncome + in.l40424);
     out.totalCredits = cents(in.l35000 + in.l40425 + in.l40427);
-    out.l42900 = positiveOrZero(cents(out.l40400 - out.totalCredits));
-    if (in.minimumTax > out.l42900) out.l42900 = cents(in.minimumTax);
+    out.l42900 = BasicFederalTax42900(out.l40400, out.totalCredits, in.minimumTax);
     if (in.nonResident) out.nonResidentSurtax = times(out.l42900, Fed::NonResidentSurtaxRate);
     if (in.quebecResident) out.l44000 = QuebecAbatement44000(out.l42900);
-    out.l40600 = positiveOrZero(cents(out.l42900 - in.l40500));
-    out.l41000 = lesserOf(PoliticalContributionCredit41000(in.l40900), out.l40600);
+    out.l40600 = FederalTax40600(out.l42900, in.l40500);
+    out.l41000 = PoliticalCreditClaimed41000(in.l40900, out.l40600);
     out.creditsAfterFederalTax = cents(out.l41000 + in.l41200 + in.l41400);
-    out.l41600 = positiveOrZero(cents(out.l40600 - out.creditsAfterFederalTax));
-    out.l42000 = cents(out.l41600 + in.l41700 + in.l41800);
+    out.l41600 = FederalTaxAfterCredits41600(out.l40600, out.l41000, in.l41200, in.l41400);
+    out.l42000 = NetFederalTax42000(out.l41600, in.l41700, in.l41800);
     return out;
 }
 

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "platform/fedcalc/LineFields.h"
+
 namespace fedcalc {
 
 // Step 2: tax on taxable income by the rate chart.
@@ -41,17 +43,19 @@ double CanadaEmploymentAmount31260(double employmentIncome);
 // care and attendant care claimed above $2,875.
 double DisabilityAmount31600(bool eligible, bool under18, double careExpensesClaimed);
 
-// Lines 33099 to 33200: medical expenses above the lesser of 3% of net
-// income and $2,352, plus the allowable amount for other dependants.
+// Lines 33099 to 33200: line 33099 holds the eligible medical expenses of
+// the person, the spouse and the children under 18 as they are; the
+// threshold (the lesser of 3% of net income and $2,352) is taken off once,
+// at line 33200, which adds the allowable amount for other dependants.
 struct MedicalExpensesInput {
-    double expensesSelfSpouseChildren = 0;  // line 33099 before the threshold
+    double expensesSelfSpouseChildren = 0;  // line 33099
     double l23600 = 0;
     double l33199 = 0;  // allowable amount for other dependants (worked out per dependant)
 };
 struct MedicalExpenses {
     double threshold = 0;  // lesser of 3% of line 23600 and $2,352
-    double l33099 = 0;     // expenses less the threshold (if negative, 0)
-    double l33200 = 0;     // allowable amount
+    double l33099 = 0;     // total eligible expenses
+    double l33200 = 0;     // line 33099 less the threshold (if negative, 0), plus line 33199
 };
 MedicalExpenses CalculateMedicalExpenses(const MedicalExpensesInput& in);
 
@@ -91,11 +95,53 @@ struct NonRefundableCreditsInput {
     double l33200 = 0;  // allowable medical expenses
     double l34900 = 0;  // donations and gifts credit (Schedule 9)
 };
+inline std::span<const LineMember<NonRefundableCreditsInput>> LinesOf(const NonRefundableCreditsInput&) {
+    static constexpr LineMember<NonRefundableCreditsInput> lines[] = {
+        FEDCALC_LINE(NonRefundableCreditsInput, 30000),
+        FEDCALC_LINE(NonRefundableCreditsInput, 30100),
+        FEDCALC_LINE(NonRefundableCreditsInput, 30300),
+        FEDCALC_LINE(NonRefundableCreditsInput, 30400),
+        FEDCALC_LINE(NonRefundableCreditsInput, 30425),
+        FEDCALC_LINE(NonRefundableCreditsInput, 30450),
+        FEDCALC_LINE(NonRefundableCreditsInput, 30500),
+        FEDCALC_LINE(NonRefundableCreditsInput, 30800),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31000),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31200),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31217),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31205),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31210),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31215),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31220),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31240),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31260),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31270),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31285),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31300),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31400),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31600),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31800),
+        FEDCALC_LINE(NonRefundableCreditsInput, 31900),
+        FEDCALC_LINE(NonRefundableCreditsInput, 32300),
+        FEDCALC_LINE(NonRefundableCreditsInput, 32400),
+        FEDCALC_LINE(NonRefundableCreditsInput, 32600),
+        FEDCALC_LINE(NonRefundableCreditsInput, 33200),
+        FEDCALC_LINE(NonRefundableCreditsInput, 34900),
+    };
+    return lines;
+}
 struct NonRefundableCredits {
     double l33500 = 0;  // total of lines 30000 to 33200
     double l33800 = 0;  // line 33500 x 15%
     double l35000 = 0;  // total federal non-refundable tax credits (33800 + 34900)
 };
+inline std::span<const LineMember<NonRefundableCredits>> LinesOf(const NonRefundableCredits&) {
+    static constexpr LineMember<NonRefundableCredits> lines[] = {
+        FEDCALC_LINE(NonRefundableCredits, 33500),
+        FEDCALC_LINE(NonRefundableCredits, 33800),
+        FEDCALC_LINE(NonRefundableCredits, 35000),
+    };
+    return lines;
+}
 NonRefundableCredits CalculateNonRefundableCredits(const NonRefundableCreditsInput& in);
 
 // Federal Worksheet, line 40425: 15.0198% of the taxable amount of eligible
@@ -144,6 +190,20 @@ struct NetFederalTax {
     double l44000 = 0;  // refundable Quebec abatement, Quebec residents only
 };
 NetFederalTax CalculateNetFederalTax(const NetFederalTaxInput& in);
+
+// The steps of Step 3 on their own, so the T1's calculation and
+// CalculateNetFederalTax share them.
+// Line 42900: tax plus split-income tax less the credits (if negative, 0);
+// a larger minimum tax (T691) takes its place.
+double BasicFederalTax42900(double l40400, double totalCredits, double minimumTax);
+// Line 40600: line 42900 less the federal foreign tax credit (if negative, 0).
+double FederalTax40600(double l42900, double l40500);
+// Line 41000 as claimed: the credit, at most the federal tax of line 40600.
+double PoliticalCreditClaimed41000(double l40900, double l40600);
+// Line 41600: line 40600 less lines 41000, 41200 and 41400 (if negative, 0).
+double FederalTaxAfterCredits41600(double l40600, double l41000, double l41200, double l41400);
+// Line 42000: lines 41600 + 41700 + 41800.
+double NetFederalTax42000(double l41600, double l41700, double l41800);
 
 // Line 44000 on its own: 16.5% of the basic federal tax earned in Quebec.
 double QuebecAbatement44000(double basicFederalTaxForQuebec);

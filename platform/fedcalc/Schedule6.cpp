@@ -31,7 +31,9 @@ Schedule6 CalculateSchedule6(const Schedule6Input& in) {
     out.familyWorkingIncome = cents(in.workingIncome + (in.hasEligibleSpouse ? in.spouseWorkingIncome : 0.0));
     out.familyAdjustedNetIncome = cents(in.adjustedNetIncome + (in.hasEligibleSpouse ? in.spouseAdjustedNetIncome : 0.0));
 
-    out.basicAmount = PhasedBenefit(out.familyWorkingIncome, Fed::CwbWorkingIncomeBase,
+    const bool studentWithoutDependant = in.fullTimeStudentOver13Weeks && !in.hasEligibleDependant;
+    if (!studentWithoutDependant)
+        out.basicAmount = PhasedBenefit(out.familyWorkingIncome, Fed::CwbWorkingIncomeBase,
                                     family ? Fed::CwbMaxFamily : Fed::CwbMaxSingle, out.familyAdjustedNetIncome,
                                     fed2019(family ? Fed::CwbPhaseOutBaseFamily : Fed::CwbPhaseOutBaseSingle),
                                     fed2019(Fed::CwbPhaseOutRate));

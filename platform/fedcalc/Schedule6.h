@@ -19,6 +19,10 @@ struct Schedule6Input {
     double spouseAdjustedNetIncome = 0;
     bool eligibleForDisabilityAmount = false;        // the person claims line 31600
     bool spouseEligibleForDisabilityAmount = false;  // halves the supplement's phase-out for both
+    // Enrolled full time at a designated educational institution for more
+    // than 13 weeks in 2019: without an eligible dependant there is no basic
+    // amount (the disability supplement is still worked out).
+    bool fullTimeStudentOver13Weeks = false;
 };
 
 struct Schedule6 {

@@ -4,6 +4,8 @@
 // (line 26000) and the refund or balance owing (lines 43500 to 48500).
 // Field names are the 2019 CRA line codes.
 
+#include "platform/fedcalc/LineFields.h"
+
 namespace fedcalc {
 
 // Step 2 of the return: total income.
@@ -35,11 +37,49 @@ struct T1TotalIncomeInput {
     double l14500 = 0;  // social assistance payments
     double l14600 = 0;  // net federal supplements
 };
+inline std::span<const LineMember<T1TotalIncomeInput>> LinesOf(const T1TotalIncomeInput&) {
+    static constexpr LineMember<T1TotalIncomeInput> lines[] = {
+        FEDCALC_LINE(T1TotalIncomeInput, 10100),
+        FEDCALC_LINE(T1TotalIncomeInput, 10400),
+        FEDCALC_LINE(T1TotalIncomeInput, 11300),
+        FEDCALC_LINE(T1TotalIncomeInput, 11400),
+        FEDCALC_LINE(T1TotalIncomeInput, 11500),
+        FEDCALC_LINE(T1TotalIncomeInput, 11600),
+        FEDCALC_LINE(T1TotalIncomeInput, 11700),
+        FEDCALC_LINE(T1TotalIncomeInput, 11900),
+        FEDCALC_LINE(T1TotalIncomeInput, 12000),
+        FEDCALC_LINE(T1TotalIncomeInput, 12100),
+        FEDCALC_LINE(T1TotalIncomeInput, 12200),
+        FEDCALC_LINE(T1TotalIncomeInput, 12500),
+        FEDCALC_LINE(T1TotalIncomeInput, 12600),
+        FEDCALC_LINE(T1TotalIncomeInput, 12700),
+        FEDCALC_LINE(T1TotalIncomeInput, 12800),
+        FEDCALC_LINE(T1TotalIncomeInput, 12900),
+        FEDCALC_LINE(T1TotalIncomeInput, 13000),
+        FEDCALC_LINE(T1TotalIncomeInput, 13010),
+        FEDCALC_LINE(T1TotalIncomeInput, 13500),
+        FEDCALC_LINE(T1TotalIncomeInput, 13700),
+        FEDCALC_LINE(T1TotalIncomeInput, 13900),
+        FEDCALC_LINE(T1TotalIncomeInput, 14100),
+        FEDCALC_LINE(T1TotalIncomeInput, 14300),
+        FEDCALC_LINE(T1TotalIncomeInput, 14400),
+        FEDCALC_LINE(T1TotalIncomeInput, 14500),
+        FEDCALC_LINE(T1TotalIncomeInput, 14600),
+    };
+    return lines;
+}
 
 struct T1TotalIncome {
     double l14700 = 0;  // lines 14400 + 14500 + 14600
     double l15000 = 0;  // total income
 };
+inline std::span<const LineMember<T1TotalIncome>> LinesOf(const T1TotalIncome&) {
+    static constexpr LineMember<T1TotalIncome> lines[] = {
+        FEDCALC_LINE(T1TotalIncome, 14700),
+        FEDCALC_LINE(T1TotalIncome, 15000),
+    };
+    return lines;
+}
 
 T1TotalIncome CalculateTotalIncome(const T1TotalIncomeInput& in);
 
@@ -65,11 +105,42 @@ struct T1NetIncomeInput {
     double l23100 = 0;  // clergy residence deduction
     double l23200 = 0;  // other deductions
 };
+inline std::span<const LineMember<T1NetIncomeInput>> LinesOf(const T1NetIncomeInput&) {
+    static constexpr LineMember<T1NetIncomeInput> lines[] = {
+        FEDCALC_LINE(T1NetIncomeInput, 15000),
+        FEDCALC_LINE(T1NetIncomeInput, 20700),
+        FEDCALC_LINE(T1NetIncomeInput, 20800),
+        FEDCALC_LINE(T1NetIncomeInput, 21000),
+        FEDCALC_LINE(T1NetIncomeInput, 21200),
+        FEDCALC_LINE(T1NetIncomeInput, 21300),
+        FEDCALC_LINE(T1NetIncomeInput, 21400),
+        FEDCALC_LINE(T1NetIncomeInput, 21500),
+        FEDCALC_LINE(T1NetIncomeInput, 21700),
+        FEDCALC_LINE(T1NetIncomeInput, 21900),
+        FEDCALC_LINE(T1NetIncomeInput, 22000),
+        FEDCALC_LINE(T1NetIncomeInput, 22100),
+        FEDCALC_LINE(T1NetIncomeInput, 22200),
+        FEDCALC_LINE(T1NetIncomeInput, 22215),
+        FEDCALC_LINE(T1NetIncomeInput, 22300),
+        FEDCALC_LINE(T1NetIncomeInput, 22400),
+        FEDCALC_LINE(T1NetIncomeInput, 22900),
+        FEDCALC_LINE(T1NetIncomeInput, 23100),
+        FEDCALC_LINE(T1NetIncomeInput, 23200),
+    };
+    return lines;
+}
 
 struct T1NetIncome {
     double l23300 = 0;  // total deductions
     double l23400 = 0;  // net income before adjustments (if negative, 0)
 };
+inline std::span<const LineMember<T1NetIncome>> LinesOf(const T1NetIncome&) {
+    static constexpr LineMember<T1NetIncome> lines[] = {
+        FEDCALC_LINE(T1NetIncome, 23300),
+        FEDCALC_LINE(T1NetIncome, 23400),
+    };
+    return lines;
+}
 
 T1NetIncome CalculateNetIncomeBeforeAdjustments(const T1NetIncomeInput& in);
 
@@ -108,11 +179,33 @@ struct T1TaxableIncomeInput {
     double l25500 = 0;  // northern residents deductions
     double l25600 = 0;  // additional deductions
 };
+inline std::span<const LineMember<T1TaxableIncomeInput>> LinesOf(const T1TaxableIncomeInput&) {
+    static constexpr LineMember<T1TaxableIncomeInput> lines[] = {
+        FEDCALC_LINE(T1TaxableIncomeInput, 23600),
+        FEDCALC_LINE(T1TaxableIncomeInput, 24400),
+        FEDCALC_LINE(T1TaxableIncomeInput, 24900),
+        FEDCALC_LINE(T1TaxableIncomeInput, 25000),
+        FEDCALC_LINE(T1TaxableIncomeInput, 25100),
+        FEDCALC_LINE(T1TaxableIncomeInput, 25200),
+        FEDCALC_LINE(T1TaxableIncomeInput, 25300),
+        FEDCALC_LINE(T1TaxableIncomeInput, 25400),
+        FEDCALC_LINE(T1TaxableIncomeInput, 25500),
+        FEDCALC_LINE(T1TaxableIncomeInput, 25600),
+    };
+    return lines;
+}
 
 struct T1TaxableIncome {
     double l25700 = 0;
     double l26000 = 0;
 };
+inline std::span<const LineMember<T1TaxableIncome>> LinesOf(const T1TaxableIncome&) {
+    static constexpr LineMember<T1TaxableIncome> lines[] = {
+        FEDCALC_LINE(T1TaxableIncome, 25700),
+        FEDCALC_LINE(T1TaxableIncome, 26000),
+    };
+    return lines;
+}
 
 T1TaxableIncome CalculateTaxableIncome(const T1TaxableIncomeInput& in);
 
@@ -143,6 +236,30 @@ struct T1BalanceInput {
     double l47600 = 0;  // tax paid by instalments
     double l47900 = 0;  // provincial or territorial credits
 };
+inline std::span<const LineMember<T1BalanceInput>> LinesOf(const T1BalanceInput&) {
+    static constexpr LineMember<T1BalanceInput> lines[] = {
+        FEDCALC_LINE(T1BalanceInput, 42000),
+        FEDCALC_LINE(T1BalanceInput, 42100),
+        FEDCALC_LINE(T1BalanceInput, 42120),
+        FEDCALC_LINE(T1BalanceInput, 42200),
+        FEDCALC_LINE(T1BalanceInput, 42800),
+        FEDCALC_LINE(T1BalanceInput, 43700),
+        FEDCALC_LINE(T1BalanceInput, 43800),
+        FEDCALC_LINE(T1BalanceInput, 44000),
+        FEDCALC_LINE(T1BalanceInput, 44800),
+        FEDCALC_LINE(T1BalanceInput, 45000),
+        FEDCALC_LINE(T1BalanceInput, 45200),
+        FEDCALC_LINE(T1BalanceInput, 45300),
+        FEDCALC_LINE(T1BalanceInput, 44900),
+        FEDCALC_LINE(T1BalanceInput, 45400),
+        FEDCALC_LINE(T1BalanceInput, 45600),
+        FEDCALC_LINE(T1BalanceInput, 45700),
+        FEDCALC_LINE(T1BalanceInput, 46900),
+        FEDCALC_LINE(T1BalanceInput, 47600),
+        FEDCALC_LINE(T1BalanceInput, 47900),
+    };
+    return lines;
+}
 
 struct T1Balance {
     double l43500 = 0;  // total payable
@@ -150,6 +267,15 @@ struct T1Balance {
     double l48400 = 0;  // refund
     double l48500 = 0;  // balance owing
 };
+inline std::span<const LineMember<T1Balance>> LinesOf(const T1Balance&) {
+    static constexpr LineMember<T1Balance> lines[] = {
+        FEDCALC_LINE(T1Balance, 43500),
+        FEDCALC_LINE(T1Balance, 48200),
+        FEDCALC_LINE(T1Balance, 48400),
+        FEDCALC_LINE(T1Balance, 48500),
+    };
+    return lines;
+}
 
 T1Balance CalculateBalance(const T1BalanceInput& in);
 

@@ -1,11 +1,14 @@
 #include "platform/forms/CFieldForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <typeinfo>
 
 #include "platform/control/TextUtil.h"
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FormRecord.h"
+#include "platform/forms/FormsInfo.h"
 
 namespace {
 
@@ -42,9 +45,56 @@ size_t CFieldForm::SlotIndex(DWORD id, int row, FieldKind kind) const {
     return m_table->SlotOf(static_cast<size_t>(index)) + static_cast<size_t>(row);
 }
 
+bool IsAmountInRange(double value) { return std::isfinite(value) && std::fabs(value) <= kAmountLimit; }
+
+namespace {
+double Bounded(double value) {
+    if (std::isnan(value)) return 0.0;
+    return std::clamp(value, -kAmountLimit, kAmountLimit);
+}
+}  // namespace
+
 double CFieldForm::GetAmount(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Amount)].amount; }
-void CFieldForm::SetAmount(DWORD id, double value, int row) { m_slots[SlotIndex(id, row, FieldKind::Amount)].amount = value; }
-void CFieldForm::AddAmount(DWORD id, double delta, int row) { m_slots[SlotIndex(id, row, FieldKind::Amount)].amount += delta; }
+void CFieldForm::SetAmount(DWORD id, double value, int row) {
+    double& amount = m_slots[SlotIndex(id, row, FieldKind::Amount)].amount;
+    amount = Bounded(value);
+    if (calctrace_detail::g_sink) calctrace_detail::Record(*this, id, row, amount);
+}
+void CFieldForm::AddAmount(DWORD id, double delta, int row) {
+    double& amount = m_slots[SlotIndex(id, row, FieldKind::Amount)].amount;
+    amount = Bounded(amount + delta);
+    if (calctrace_detail::g_sink) calctrace_detail::Record(*this, id, row, amount);
+}
+
+bool CFieldForm::SetAmountChecked(DWORD id, double value, int row, CString& message) {
+    const size_t slot = SlotIndex(id, row, FieldKind::Amount);
+    if (!IsAmountInRange(value)) {
+        message.Format("%s: the amount is out of range; an amount must lie between -1,000,000,000,000 and "
+                       "1,000,000,000,000.",
+                       DescribeField(id).c_str());
+        return false;
+    }
+    message.Empty();
+    m_slots[slot].amount = value;
+    return true;
+}
+
+CString CFieldForm::DescribeField(DWORD id) const {
+    const char* owner = nullptr;
+    if (GetKind() == TAXOBJ_SLIP) owner = GetSlipName(GetTypeId());
+    else if (GetKind() == TAXOBJ_FORM) owner = GetFormTitle(GetTypeId());
+    CString name;
+    name.Format("%s (type %d)", owner && *owner ? owner : "Form", static_cast<int>(GetTypeId()));
+    const int index = m_table->IndexOfId(id);
+    if (index >= 0) {
+        const FieldDef& f = m_table->At(static_cast<size_t>(index));
+        name.AppendFormat(", %s", f.label && *f.label ? f.label : f.name);
+        if (f.line) name.AppendFormat(" (line %d)", static_cast<int>(f.line));
+    } else {
+        name.AppendFormat(", field %u", static_cast<unsigned>(id));
+    }
+    return name;
+}
 LONG CFieldForm::GetInt(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Integer)].number; }
 void CFieldForm::SetInt(DWORD id, LONG value, int row) { m_slots[SlotIndex(id, row, FieldKind::Integer)].number = value; }
 CString CFieldForm::GetText(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Text)].text; }
@@ -174,9 +224,7 @@ int CFieldForm::Validate(BYTE, CStringList& messages) {
     return messages.size() > before ? 1 : 0;
 }
 
-// The return lines of each form are written by its own class; the data
-// form has none of its own.
-int CFieldForm::WriteNetfile(BYTE, NetfileGenObjParamStru*) { return 0; }
+// WriteNetfile is in NetfileLines.cpp: one routine over the field table.
 
 void CFieldForm::WriteBody(CArchive& ar) const {
     LONG count = 0;
@@ -193,6 +241,10 @@ void CFieldForm::WriteBody(CArchive& ar) const {
             const Slot& s = m_slots[m_table->SlotOf(i) + r];
             if (IsEmpty(s, f.kind))
                 continue;
+            if (f.kind == FieldKind::Amount && !IsAmountInRange(s.amount))
+                throw CArchiveException(CArchiveException::badSchema,
+                                        std::string(DescribeField(f.id).c_str()) +
+                                            ": the amount is out of range and cannot be saved.");
             ar << f.id << r << static_cast<BYTE>(f.kind);
             switch (f.kind) {
             case FieldKind::Amount: ar << s.amount; break;
@@ -225,17 +277,15 @@ void CFieldForm::ReadBody(CArchive& ar) {
         case FieldKind::Amount:
             ar >> value.amount;
             // An amount that is not a number would never compare equal
-            // again and poison every total it reaches.
-            if (!std::isfinite(value.amount))
-                throw CArchiveException(CArchiveException::badSchema, "form record: amount is not a number");
+            // again, and one beyond the limit could add up to infinity.
+            if (!IsAmountInRange(value.amount))
+                throw CArchiveException(CArchiveException::badSchema,
+                                        std::string(DescribeField(id).c_str()) +
+                                            ": the amount is out of range; the file is damaged.");
             break;
         case FieldKind::Integer: ar >> value.number; break;
         case FieldKind::Text: ar >> value.text; break;
-        case FieldKind::Date:
-            ar >> value.date;
-            if (!std::isfinite(value.date.m_dt))
-                throw CArchiveException(CArchiveException::badSchema, "form record: date is not a number");
-            break;
+        case FieldKind::Date: ar >> value.date; break;  // a date out of range reads as invalid
         case FieldKind::Flag: {
             BYTE b = 0;
             ar >> b;

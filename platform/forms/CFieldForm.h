@@ -29,6 +29,15 @@ public:
     using std::logic_error::logic_error;
 };
 
+// The largest magnitude an amount may have: far above any real return and
+// low enough that no total the program adds up can overflow. The setters
+// keep every amount within it, the record reader refuses one beyond it and
+// the writer refuses to store one (so a save fails visibly rather than
+// writing a file that never opens).
+constexpr double kAmountLimit = 1e12;
+// Finite and within kAmountLimit.
+bool IsAmountInRange(double value);
+
 class CFieldForm : public CTaxData_Form {
 public:
     CFieldForm(TaxObjectKind kind, WORD typeId, const FieldTable& table);
@@ -38,8 +47,16 @@ public:
     bool HasField(DWORD id) const { return m_table->IndexOfId(id) >= 0; }
 
     double GetAmount(DWORD id, int row = 0) const;
+    // The calculation's setters: a result beyond kAmountLimit is held at
+    // the limit, a value that is not a number becomes 0.
     void SetAmount(DWORD id, double value, int row = 0);
     void AddAmount(DWORD id, double delta, int row = 0);
+    // For amounts from outside (typed, downloaded): a value out of range is
+    // refused, false with a message naming the form and the field, and
+    // the field keeps its value.
+    bool SetAmountChecked(DWORD id, double value, int row, CString& message);
+    // "<form>, <field label>": how messages name a field of this object.
+    CString DescribeField(DWORD id) const;
     LONG GetInt(DWORD id, int row = 0) const;
     void SetInt(DWORD id, LONG value, int row = 0);
     CString GetText(DWORD id, int row = 0) const;

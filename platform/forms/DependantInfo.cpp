@@ -1,5 +1,7 @@
 #include "platform/forms/DependantInfo.h"
 
+#include "platform/forms/CFieldForm.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -58,6 +60,9 @@ void _DependantInfoStruct::serilize(DWORD, CArchive& ar) {
         CArchive out(body, CArchive::store);
         out << static_cast<LONG>(m_count);
         for (const DependantRecord& r : m_data) {
+            if (!IsAmountInRange(r.netIncome) || !IsAmountInRange(r.wholeNumber))
+                throw CArchiveException(CArchiveException::badSchema,
+                                        "Dependants: an amount is out of range and cannot be saved.");
             out << CString(r.firstName) << CString(r.lastName) << r.birthDate << static_cast<LONG>(r.relationship) << r.netIncome
                 << static_cast<LONG>(r.infirm) << r.text1 << r.text2 << r.wholeNumber;
         }
@@ -72,8 +77,9 @@ void _DependantInfoStruct::serilize(DWORD, CArchive& ar) {
         CString first, last;
         LONG relationship = 0, infirm = 0;
         in >> first >> last >> r.birthDate >> relationship >> r.netIncome >> infirm >> r.text1 >> r.text2 >> r.wholeNumber;
-        if (!std::isfinite(r.netIncome) || !std::isfinite(r.wholeNumber) || !std::isfinite(r.birthDate.m_dt))
-            throw CArchiveException(CArchiveException::badSchema, "dependants record: value is not a number");
+        if (!IsAmountInRange(r.netIncome) || !IsAmountInRange(r.wholeNumber))
+            throw CArchiveException(CArchiveException::badSchema,
+                                    "Dependants: an amount is out of range; the file is damaged.");
         DependantRecord::SetName(r.firstName, first);
         DependantRecord::SetName(r.lastName, last);
         r.relationship = relationship;

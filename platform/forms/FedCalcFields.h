@@ -79,3 +79,19 @@ enum CppAmountRow : int {
     CPPROW_44800 = 5,  // overpayment
     CPPROW_COUNT = 6,
 };
+
+// A calculation struct of platform/fedcalc filled from a form's lines, and
+// its results written back, by the CRA line codes the struct lists
+// (LinesOf). A line the struct has and the form's table lacks throws
+// FieldAccessError, so a test that copies every struct finds it.
+template <class S>
+S ReadLines(const CFieldForm& form) {
+    S s{};
+    for (const auto& m : LinesOf(s)) s.*m.member = form.GetLineAmount(m.line);
+    return s;
+}
+
+template <class S>
+void WriteLines(CFieldForm& form, const S& s) {
+    for (const auto& m : LinesOf(s)) form.SetLineAmount(m.line, s.*m.member);
+}

@@ -18,6 +18,7 @@ int TaxData_Sch6::Calculate01() {
     in.spouseAdjustedNetIncome = AmountOrFallback(*this, FedInput::Sch6SpouseAdjustedNetIncome);
     in.eligibleForDisabilityAmount = FlagOrFallback(*this, FedInput::Sch6Disability);
     in.spouseEligibleForDisabilityAmount = FlagOrFallback(*this, FedInput::Sch6SpouseDisability);
+    in.fullTimeStudentOver13Weeks = GetInt(5) == 1;
     SetAmount(45300, fedcalc::CalculateSchedule6(in).l45300);
     return 0;
 }

@@ -17,6 +17,10 @@ int TaxData_Sch7::Calculate01() {
     in.l24600 = GetAmount(24630);
     in.l24620 = GetAmount(24650);
     in.l24640 = GetAmount(24640);
-    SetAmount(24700, fedcalc::CalculateSchedule7(in).l20800);
+    in.hbpRequiredRepayment = GetAmount(60);
+    in.llpRequiredRepayment = GetAmount(61);
+    const fedcalc::Schedule7 out = fedcalc::CalculateSchedule7(in);
+    SetAmount(24700, out.l20800);
+    SetAmount(62, out.repaymentShortfallIncome);
     return 0;
 }

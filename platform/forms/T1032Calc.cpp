@@ -1,4 +1,5 @@
 // T1032: the joint election to split pension income.
+#include "platform/fedcalc/Money.h"
 #include "platform/fedcalc/Schedule1.h"
 #include "platform/fedcalc/T1032.h"
 #include "platform/forms/FedCalcFields.h"
@@ -44,3 +45,12 @@ int TaxData_T1032_New::CalculateIncomeTax() {
 
 // The amount the transferee reports on line 11600.
 double TaxData_T1032_New::getF5344() { return GetAmount(kSplit5344); }
+
+// What the split saves: the tax without it less the tax with it, once the
+// election is made and both are known (0 otherwise).
+int TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment() {
+    constexpr DWORD kElection = 10, kTaxAfterSplit = 11, kTaxWithoutSplit = 12, kSaving = 13;
+    const bool both = GetInt(kElection) != 0 && GetAmount(kTaxWithoutSplit) > 0;
+    SetAmount(kSaving, both ? fedcalc::cents(GetAmount(kTaxWithoutSplit) - GetAmount(kTaxAfterSplit)) : 0.0);
+    return 0;
+}

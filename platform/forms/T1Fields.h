@@ -146,6 +146,11 @@ constexpr DWORD BankruptNetIncome = 157;        // net income of the bankruptcy 
 constexpr DWORD BankruptSecondAmount = 158;
 constexpr DWORD ForeignPlanDeduction = 159;     // RC267/RC268/RC269 deduction
 constexpr DWORD FormOptionFlags = 160;          // flags byte the default forms were made with
+// The spouse's parts of adjusted net income and date of entry, copied from
+// the spouse's own return on a coupled return.
+constexpr DWORD SpouseANIDeducted = 161;   // UCCB and RDSP income (lines 11700 and 12500)
+constexpr DWORD SpouseANIAddedBack = 162;  // UCCB repayment (line 21300)
+constexpr DWORD SpouseEntryDate = 163;
 // Ids 400 and up are the staged calculation's own (T1CalcFields.h).
 }  // namespace T1F
 

@@ -37,29 +37,9 @@ void RefreshNetIncome(TaxData_T1New& t1) {
         t1.SetAmount(22215, t1.GetAmount(T1F::CPPAmounts, CPPROW_22215));
         t1.SetAmount(22200, t1.GetAmount(T1F::CPPAmounts, CPPROW_22200));
     }
-    T1NetIncomeInput in;
-    in.l15000 = t1.GetAmount(15000);
-    in.l20700 = t1.GetAmount(20700);
-    in.l20800 = t1.GetAmount(20800);
-    in.l21000 = t1.GetAmount(21000);
-    in.l21200 = t1.GetAmount(21200);
-    in.l21300 = t1.GetAmount(21300);
-    in.l21400 = t1.GetAmount(21400);
-    in.l21500 = t1.GetAmount(21500);
-    in.l21700 = t1.GetAmount(21700);
-    in.l21900 = t1.GetAmount(21900);
-    in.l22000 = t1.GetAmount(22000);
-    in.l22100 = t1.GetAmount(22100);
-    in.l22200 = t1.GetAmount(22200);
-    in.l22215 = t1.GetAmount(22215);
-    in.l22300 = t1.GetAmount(22300);
-    in.l22400 = t1.GetAmount(22400);
-    in.l22900 = t1.GetAmount(22900);
-    in.l23100 = t1.GetAmount(23100);
-    in.l23200 = t1.GetAmount(23200);
+    const T1NetIncomeInput in = ReadLines<T1NetIncomeInput>(t1);
     const T1NetIncome net = CalculateNetIncomeBeforeAdjustments(in);
-    t1.SetAmount(23300, net.l23300);
-    t1.SetAmount(23400, net.l23400);
+    WriteLines(t1, net);
 
     // EI benefits count only when the T4E shows a repayment rate; they are
     // read from FedInput::T1EiBenefitsRepayable, none without it.
@@ -130,63 +110,10 @@ double CaregiverOtherInfirm(const _DependantInfoStruct& deps) {
     return total;
 }
 
-// The lines of total payable and total credits as they stand.
-T1BalanceInput BalanceInputOf(const TaxData_T1New& t1) {
-    T1BalanceInput in;
-    in.l42000 = t1.GetAmount(42000);
-    in.l42100 = t1.GetAmount(42100);
-    in.l42120 = t1.GetAmount(42120);
-    in.l42200 = t1.GetAmount(42200);
-    in.l42800 = t1.GetAmount(42800);
-    in.l43700 = t1.GetAmount(43700);
-    in.l44000 = t1.GetAmount(44000);
-    in.l44800 = t1.GetAmount(44800);
-    in.l45000 = t1.GetAmount(45000);
-    in.l45200 = t1.GetAmount(45200);
-    in.l45300 = t1.GetAmount(45300);
-    in.l44900 = t1.GetAmount(44900);
-    in.l45400 = t1.GetAmount(45400);
-    in.l45600 = t1.GetAmount(45600);
-    in.l45700 = t1.GetAmount(45700);
-    in.l46900 = t1.GetAmount(46900);
-    in.l47600 = t1.GetAmount(47600);
-    in.l47900 = t1.GetAmount(47900);
-    return in;
-}
-
 }  // namespace
 
 int TaxData_T1New::CalculateTotalIncome(bool) {
-    T1TotalIncomeInput in;
-    in.l10100 = GetAmount(10100);
-    in.l10400 = GetAmount(10400);
-    in.l11300 = GetAmount(11300);
-    in.l11400 = GetAmount(11400);
-    in.l11500 = GetAmount(11500);
-    in.l11600 = GetAmount(11600);
-    in.l11700 = GetAmount(11700);
-    in.l11900 = GetAmount(11900);
-    in.l12000 = GetAmount(12000);
-    in.l12100 = GetAmount(12100);
-    in.l12200 = GetAmount(12200);
-    in.l12500 = GetAmount(12500);
-    in.l12600 = GetAmount(12600);
-    in.l12700 = GetAmount(12700);
-    in.l12800 = GetAmount(12800);
-    in.l12900 = GetAmount(12900);
-    in.l13000 = GetAmount(13000);
-    in.l13010 = GetAmount(13010);
-    in.l13500 = GetAmount(13500);
-    in.l13700 = GetAmount(13700);
-    in.l13900 = GetAmount(13900);
-    in.l14100 = GetAmount(14100);
-    in.l14300 = GetAmount(14300);
-    in.l14400 = GetAmount(14400);
-    in.l14500 = GetAmount(14500);
-    in.l14600 = GetAmount(14600);
-    const T1TotalIncome out = fedcalc::CalculateTotalIncome(in);
-    SetAmount(14700, out.l14700);
-    SetAmount(15000, out.l15000);
+    WriteLines(*this, fedcalc::CalculateTotalIncome(ReadLines<T1TotalIncomeInput>(*this)));
     return 0;
 }
 
@@ -202,20 +129,7 @@ int TaxData_T1New::CalculateNetIncomeAfterCCT(bool) {
 
 int TaxData_T1New::CalculateTaxableIncome(bool) {
     SetAmount(25000, OtherPaymentsDeduction25000(GetAmount(14400), GetAmount(14500), GetAmount(14600)));
-    T1TaxableIncomeInput in;
-    in.l23600 = GetAmount(23600);
-    in.l24400 = GetAmount(24400);
-    in.l24900 = GetAmount(24900);
-    in.l25000 = GetAmount(25000);
-    in.l25100 = GetAmount(25100);
-    in.l25200 = GetAmount(25200);
-    in.l25300 = GetAmount(25300);
-    in.l25400 = GetAmount(25400);
-    in.l25500 = GetAmount(25500);
-    in.l25600 = GetAmount(25600);
-    const T1TaxableIncome out = fedcalc::CalculateTaxableIncome(in);
-    SetAmount(25700, out.l25700);
-    SetAmount(26000, out.l26000);
+    WriteLines(*this, fedcalc::CalculateTaxableIncome(ReadLines<T1TaxableIncomeInput>(*this)));
     return 0;
 }
 
@@ -268,37 +182,7 @@ int TaxData_T1New::CalculateField350AndField410_414() {
     SetAmount(31285, std::min(GetAmount(31285), fed2019(Fed::HomeAccessibilityMax)));
     RefreshMedicalExpenses(*this, m_depInfo);
 
-    NonRefundableCreditsInput in;
-    in.l30000 = GetAmount(30000);
-    in.l30100 = GetAmount(30100);
-    in.l30300 = GetAmount(30300);
-    in.l30400 = GetAmount(30400);
-    in.l30425 = GetAmount(30425);
-    in.l30450 = GetAmount(30450);
-    in.l30500 = GetAmount(30500);
-    in.l30800 = GetAmount(30800);
-    in.l31000 = GetAmount(31000);
-    in.l31200 = GetAmount(31200);
-    in.l31217 = GetAmount(31217);
-    in.l31220 = GetAmount(31220);
-    in.l31240 = GetAmount(31240);
-    in.l31260 = GetAmount(31260);
-    in.l31270 = GetAmount(31270);
-    in.l31285 = GetAmount(31285);
-    in.l31300 = GetAmount(31300);
-    in.l31400 = GetAmount(31400);
-    in.l31600 = GetAmount(31600);
-    in.l31800 = GetAmount(31800);
-    in.l31900 = GetAmount(31900);
-    in.l32300 = GetAmount(32300);
-    in.l32400 = GetAmount(32400);
-    in.l32600 = GetAmount(32600);
-    in.l33200 = GetAmount(33200);
-    in.l34900 = GetAmount(34900);
-    const NonRefundableCredits out = CalculateNonRefundableCredits(in);
-    SetAmount(33500, out.l33500);
-    SetAmount(33800, out.l33800);
-    SetAmount(35000, out.l35000);
+    WriteLines(*this, CalculateNonRefundableCredits(ReadLines<NonRefundableCreditsInput>(*this)));
 
     SetAmount(41000, PoliticalContributionCredit41000(GetAmount(40900)));
     SetAmount(41400, LabourSponsoredCredit41400(GetAmount(41300)));
@@ -346,7 +230,7 @@ int TaxData_T1New::CalculateLine440ByWorkSheet() {
 
 // Line 40600: basic federal tax less the federal foreign tax credit.
 int TaxData_T1New::CalculateField406() {
-    SetAmount(40600, std::max(0.0, GetAmount(42900) - GetAmount(40500)));
+    SetAmount(40600, FederalTax40600(GetAmount(42900), GetAmount(40500)));
     return 0;
 }
 
@@ -355,15 +239,14 @@ int TaxData_T1New::CalculateField406() {
 // limits the investment tax credit is worked out on T2038, not here.
 int TaxData_T1New::CalculateField417(bool) {
     const double federalTax = GetAmount(40600);
-    SetAmount(41000, std::min(PoliticalContributionCredit41000(GetAmount(40900)), federalTax));
-    const double credits = GetAmount(41000) + GetAmount(41200) + GetAmount(41400);
-    SetAmount(41600, std::max(0.0, federalTax - credits));
+    SetAmount(41000, PoliticalCreditClaimed41000(GetAmount(40900), federalTax));
+    SetAmount(41600, FederalTaxAfterCredits41600(federalTax, GetAmount(41000), GetAmount(41200), GetAmount(41400)));
     return 0;
 }
 
 // Line 42000: net federal tax.
 int TaxData_T1New::CalculateFedTax() {
-    SetAmount(42000, GetAmount(41600) + GetAmount(41700) + GetAmount(41800));
+    SetAmount(42000, NetFederalTax42000(GetAmount(41600), GetAmount(41700), GetAmount(41800)));
     return 0;
 }
 
@@ -390,17 +273,13 @@ int TaxData_T1New::CalculateBeforeLine437(bool) {
     rmes.spouseNetIncome = HasSpouse() ? GetAmount(T1F::SpouseNetIncome) : 0.0;
     SetAmount(45200, CalculateMedicalSupplement(rmes).l45200);
 
-    SetAmount(43500, fedcalc::CalculateBalance(BalanceInputOf(*this)).l43500);
+    SetAmount(43500, fedcalc::CalculateBalance(ReadLines<T1BalanceInput>(*this)).l43500);
     return 0;
 }
 
 // Lines 48200 to 48500: the refund or the balance owing.
 int TaxData_T1New::CalculateBalance(bool) {
-    const T1Balance out = fedcalc::CalculateBalance(BalanceInputOf(*this));
-    SetAmount(43500, out.l43500);
-    SetAmount(48200, out.l48200);
-    SetAmount(48400, out.l48400);
-    SetAmount(48500, out.l48500);
+    WriteLines(*this, fedcalc::CalculateBalance(ReadLines<T1BalanceInput>(*this)));
     return 0;
 }
 

@@ -76,7 +76,11 @@ CArchive& CArchive::operator>>(CString& s) {
 }
 
 CArchive& CArchive::operator<<(const COleDateTime& d) {
-    return *this << static_cast<LONG>(d.m_status) << d.m_dt;
+    // What the reader would take for invalid is written as invalid.
+    LONG status = d.m_status;
+    if (status == COleDateTime::valid && !IsInDateRange(d.m_dt)) status = COleDateTime::invalid;
+    const DATE value = status == COleDateTime::valid ? d.m_dt : 0.0;
+    return *this << status << value;
 }
 
 CArchive& CArchive::operator>>(COleDateTime& d) {
@@ -85,8 +89,13 @@ CArchive& CArchive::operator>>(COleDateTime& d) {
     *this >> status >> dt;
     if (status < COleDateTime::valid || status > COleDateTime::null)
         throw CArchiveException(CArchiveException::badSchema, "bad date status");
+    // A null or invalid date carries no value; a "valid" DATE that is not a
+    // finite number in the calendar's range is invalid. Either way the date
+    // read is one the writer reproduces.
     d.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
     d.m_dt = dt;
+    if (d.m_status == COleDateTime::valid && !IsInDateRange(dt)) d.m_status = COleDateTime::invalid;
+    if (d.m_status != COleDateTime::valid) d.m_dt = 0.0;
     return *this;
 }
 

@@ -34,6 +34,8 @@ constexpr double kMinDate = -657434.0;       // 0100-01-01
 
 }  // namespace
 
+bool IsInDateRange(DATE dt) { return std::isfinite(dt) && dt >= kMinDate && dt <= kMaxDate; }
+
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month) {
@@ -85,7 +87,7 @@ DATE COleDateTime::FromLinear(double linear) {
 }
 
 bool COleDateTime::Split(Parts& p) const {
-    if (m_status != valid || m_dt > kMaxDate || m_dt < kMinDate) return false;
+    if (m_status != valid || !IsInDateRange(m_dt)) return false;
     // Round to the nearest second first, as MFC does, so 0.99999999 is the next day.
     const double linear = Linear();
     double days = std::floor(linear);

@@ -67,9 +67,13 @@ public:
     COleDateTime operator-(const COleDateTimeSpan& s) const { return Shifted(-s.GetTotalDays()); }
     COleDateTimeSpan operator-(const COleDateTime& other) const;
 
-    // Comparisons use the calendar value, as DATE values before 1899-12-30
-    // are stored with a negative day and a positive time.
-    friend bool operator==(const COleDateTime& a, const COleDateTime& b) { return a.m_status == b.m_status && a.m_dt == b.m_dt; }
+    // Equality: a null date is one value and an invalid date is one value,
+    // whatever DATE they carry (the file drops it); valid dates compare
+    // their DATE. The orderings use the calendar value, as DATE values
+    // before 1899-12-30 are stored with a negative day and a positive time.
+    friend bool operator==(const COleDateTime& a, const COleDateTime& b) {
+        return a.m_status == b.m_status && (a.m_status != valid || a.m_dt == b.m_dt);
+    }
     friend bool operator<(const COleDateTime& a, const COleDateTime& b) { return a.Linear() < b.Linear(); }
     friend bool operator>(const COleDateTime& a, const COleDateTime& b) { return b < a; }
     friend bool operator<=(const COleDateTime& a, const COleDateTime& b) { return !(b < a); }
@@ -83,6 +87,9 @@ private:
     static DATE FromLinear(double linear);
 };
 
+// True for a DATE a valid date may hold: finite, from 0100-01-01 to
+// 9999-12-31 23:59:59.
+bool IsInDateRange(DATE dt);
 // Days from 1899-12-30 to the given civil date (negative before).
 long DaysFromOleEpoch(int year, int month, int day);
 bool IsLeapYear(int year);

@@ -39,34 +39,29 @@ char toCp1252(char32_t cp) {
     return '?';
 }
 
-// Decodes one UTF-8 sequence at s[i]; a malformed sequence yields U+FFFD
-// and consumes one byte.
-char32_t decodeUtf8(std::string_view s, size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    auto cont = [&](size_t k) -> int {
-        if (i + k >= s.size()) return -1;
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-    };
-    if (b0 < 0x80) { i += 1; return b0; }
-    int need = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) { need = 1; cp = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { need = 2; cp = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { need = 3; cp = b0 & 0x07; }
-    else { i += 1; return 0xFFFD; }
-    for (int k = 1; k <= need; ++k) {
-        const int c = cont(static_cast<size_t>(k));
-        if (c < 0) { i += 1; return 0xFFFD; }
-        cp = (cp << 6) | static_cast<char32_t>(c);
-    }
-    i += static_cast<size_t>(need) + 1;
-    return cp;
-}
-
 bool inSet(char ch, const char* set) { return set && ch != '\0' && std::strchr(set, ch) != nullptr; }
 
 }  // namespace
+
+bool DecodeUtf8At(std::string_view s, size_t& i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) { ++i; cp = b0; return true; }
+    size_t need = 0;
+    char32_t value = 0, smallest = 0;
+    if ((b0 & 0xE0) == 0xC0) { need = 1; value = b0 & 0x1F; smallest = 0x80; }
+    else if ((b0 & 0xF0) == 0xE0) { need = 2; value = b0 & 0x0F; smallest = 0x800; }
+    else if ((b0 & 0xF8) == 0xF0) { need = 3; value = b0 & 0x07; smallest = 0x10000; }
+    if (need == 0 || s.size() - i <= need) { ++i; return false; }
+    for (size_t k = 1; k <= need; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) { ++i; return false; }
+        value = (value << 6) | (b & 0x3F);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) { ++i; return false; }
+    i += need + 1;
+    cp = value;
+    return true;
+}
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
@@ -86,7 +81,12 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) out += toCp1252(decodeUtf8(utf8, i));
+    // Every byte of a malformed sequence becomes "?", like a character
+    // outside the code page: an overlong "\xC0\xAF" never reads as "/".
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        out += DecodeUtf8At(utf8, i, cp) ? toCp1252(cp) : '?';
+    }
     return out;
 }
 
@@ -95,12 +95,18 @@ void AppendUtf8CodePoint(std::string& out, char32_t cp) { appendUtf8(out, cp); }
 CString CString::FromUtf8(std::string_view utf8) { return CString(Utf8ToCp1252(utf8)); }
 std::string CString::ToUtf8() const { return Cp1252ToUtf8(m_s); }
 
-int CString::Compare(const char* s) const {
-    const int r = m_s.compare(s ? s : "");
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
+namespace {
+int sign(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
+}  // namespace
 
-int CString::CompareNoCase(const char* s) const {
+// Both texts are compared whole, zero bytes included: a key read as
+// "PDFPATH\0junk" is not "PDFPATH".
+int CString::Compare(const char* s) const { return sign(m_s.compare(s ? s : "")); }
+int CString::Compare(const CString& s) const { return sign(m_s.compare(s.m_s)); }
+
+int CString::CompareNoCase(const char* s) const { return CompareNoCase(CString(s)); }
+
+int CString::CompareNoCase(const CString& s) const {
     CString a(*this), b(s);
     a.MakeLower();
     b.MakeLower();

@@ -12,6 +12,12 @@
 
 #include "platform/mfc/Types.h"
 
+// Decodes the UTF-8 sequence at s[i] (i < s.size()) into cp and moves i
+// past it. A sequence that is not well-formed (stray continuation byte,
+// cut sequence, overlong form such as C0 AF for "/", surrogate, code point
+// above U+10FFFF) answers false and moves i by one byte.
+bool DecodeUtf8At(std::string_view s, size_t& i, char32_t& cp);
+
 class CString {
 public:
     CString() = default;
@@ -54,8 +60,12 @@ public:
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_s <=> b.m_s; }
     friend std::strong_ordering operator<=>(const CString& a, const char* b) { return a.m_s <=> std::string_view(b ? b : ""); }
 
+    // -1, 0 or 1. A CString argument is compared over its whole length
+    // (zero bytes included); a char* ends at its first zero byte.
     int Compare(const char* s) const;
+    int Compare(const CString& s) const;
     int CompareNoCase(const char* s) const;
+    int CompareNoCase(const CString& s) const;
 
     CString Left(int n) const;
     CString Right(int n) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/control/CAppConfig.h"
 
@@ -36,6 +37,15 @@ TEST(CAppConfigSyntax, KeysCommentsBlanksAndDuplicates) {
         "ClassPath = a.jar;b.jar\n");
     EXPECT_EQ(c.path, "/opt/pennywhistle/help");
     EXPECT_EQ(c.classPath, "a.jar;b.jar") << "';' inside a value is part of it";
+}
+
+// A key is the whole text before "=": one holding a zero byte names no
+// registered key, and a value with one is not a boolean word.
+TEST(CAppConfigSyntax, ZeroBytesDoNotShortenKeysOrValues) {
+    SampleConfig c;
+    c.applyConfigText(std::string("Path\0junk = /elsewhere\nFlag = true\0x\n", 37));
+    EXPECT_EQ(c.path, "default");
+    EXPECT_FALSE(c.flag);
 }
 
 struct BoolCase {

@@ -218,3 +218,19 @@ TEST(MedicalSupplement, CapThresholdAndEarnedIncome) {
     in.age18OrOlder = false;
     EXPECT_EQ(CalculateMedicalSupplement(in).l45200, 0);
 }
+
+TEST(Schedule6, FullTimeStudentGetsNoBasicAmountWithoutADependant) {
+    Schedule6Input in;
+    in.province = 9;
+    in.workingIncome = 10000;
+    in.adjustedNetIncome = 10000;
+    in.eligibleForDisabilityAmount = true;
+    in.fullTimeStudentOver13Weeks = true;
+    const Schedule6 student = CalculateSchedule6(in);
+    EXPECT_EQ(student.basicAmount, 0);
+    // The supplement stays: 26% x (10,000 - 1,150) = 2,301, at most 700.
+    EXPECT_NEAR(student.disabilitySupplement, 700, 0.001);
+    in.hasEligibleDependant = true;
+    // With a dependant: 26% x (10,000 - 3,000) = 1,820, at most 2,335.
+    EXPECT_NEAR(CalculateSchedule6(in).basicAmount, 1820, 0.001);
+}

@@ -81,11 +81,12 @@ TEST(Schedule1, MedicalThresholdIsTheLesserOf3PercentAnd2352) {
     for (const Case& c : thresholds) {
         MedicalExpenses m = CalculateMedicalExpenses({5000, c.input, 0});
         EXPECT_NEAR(m.threshold, c.expected, 0.001) << c.name;
-        EXPECT_NEAR(m.l33099, 5000 - c.expected, 0.001) << c.name;
+        EXPECT_NEAR(m.l33099, 5000, 0.001) << c.name << ": line 33099 holds the expenses as they are";
+        EXPECT_NEAR(m.l33200, 5000 - c.expected, 0.001) << c.name << ": the threshold comes off at line 33200";
     }
     MedicalExpenses small = CalculateMedicalExpenses({1000, 50000, 300});
-    EXPECT_EQ(small.l33099, 0) << "1000 - 1500 is negative";
-    EXPECT_NEAR(small.l33200, 300, 0.001) << "other dependants still count";
+    EXPECT_NEAR(small.l33099, 1000, 0.001);
+    EXPECT_NEAR(small.l33200, 300, 0.001) << "1000 - 1500 is negative; other dependants still count";
     EXPECT_NEAR(MedicalExpensesOtherDependant(2000, 10000), 1700, 0.001) << "2000 - 3% of 10000";
 }
 

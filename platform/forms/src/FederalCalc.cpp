@@ -7,39 +7,22 @@ double TaxData_T1New::getSpouseNetIncForSpouseCredit(bool forSpouseAmount) const
 double TaxData_T1New::getNetIncForAgeAmt(int which) const { return GetAmount(23600); }
 double TaxData_T1New::getBill51AmountK() const { return 0.0; }
 
-int CTaxData_T776::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T1163::Calculate01() { return 0; }
-int CTaxData_T1163::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T1212New::Calculate01() { return 0; }
-int CTaxData_T2042::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T5013::Calculate01() { return 0; }
-int CTaxData_T5013::ConvertToNetfile(BYTE flags, int index, NetfileGenObjParamStru* param) { return 0; }
-int CTaxData_T5013::WriteFreeData(BYTE flags, int index, NetfileGenObjParamStru& param) { return 0; }
-int CTaxData_T2222::Calculate01() { return 0; }
-int CTaxData_T2121::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T1DD::Calculate01() { return 0; }
 int CTaxData_RC71::Calculate01() { return 0; }
 int CTaxData_T5004::Calculate01() { return 0; }
 int TaxData_CPT20_New::Calculate() { return 0; }
-int TaxData_T777New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
-int TaxData_TL2_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_T183New::Calculate01() { return 0; }
 int TaxData_T183New::getT183PadXMLContent(const CString& templateFolder, FILE* file) { return 0; }
 int CTaxData_T1153::Calculate01() { return 0; }
 int TaxData_T1135New::Calculate01() { return 0; }
 int TaxData_T1135New::getT1135XMLContent(const CString& templateFolder, FILE* file) { return 0; }
-int CTaxData_T1M::Calculate01() { return 0; }
-int CTaxData_T1223::Calculate01() { return 0; }
-int TaxData_T746New::Calculate01() { return 0; }
-int CTaxData_T1273::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int CTaxData_T1ADJ::Calculate01() { return 0; }
 int TaxData_T1013New::Calculate() { return 0; }
 int TaxData_T1013New::getT1013XMLContent(const CString& templateFolder, FILE* file) { return 0; }
-int TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment() { return 0; }
 int CTaxData_T2205::Calculate01() { return 0; }
-int TaxData_T2125_New::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
-int TaxData_T2091::Calculate01() { return 0; }
-int TaxData_T2091::WriteFreeData(BYTE flags, NetfileGenObjParamStru& param) { return 0; }
 int TaxData_RC383::Calculate01() { return 0; }
 int TaxData_T2203::Calculate01() { return 0; }
 int TaxData_T1159::Calculate01() { return 0; }

@@ -135,6 +135,9 @@ const FieldTable& FieldsSch7() {
         {24650 , "LLPRepayment",            Amt, 24620, In          , "Repayments under the Lifelong Learning Plan (LLP)", 1, 1},
         {24700 , "DeductibleAmount",        Amt, 24700, Calc        , "RRSP/PRPP deduction (line 20800)", 1, 1},
         {3     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income for the RRSP limit", 1, 1},
+        {60    , "HBPRequiredRepayment",    Amt, 0    , In          , "Required HBP repayment for 2019 (notice of assessment)", 1, 1},
+        {61    , "LLPRequiredRepayment",    Amt, 0    , In          , "Required LLP repayment for 2019 (notice of assessment)", 1, 1},
+        {62    , "RepaymentShortfall",      Amt, 0    , Calc        , "Required repayments not made, included in income (line 12900)", 1, 1},
     };
     return table;
 }
@@ -481,6 +484,11 @@ const FieldTable& FieldsT2222() {
         {3     , "TravelBenefits",          Amt, 0    , Calc        , "Travel benefits", 1, 1},
         {4     , "HousingBenefits",         Amt, 0    , Calc        , "Housing benefits", 1, 1},
         {25500 , "Deduction",               Amt, 25500, Calc        , "Northern residents deductions (line 25500)", 1, 1},
+        {5     , "AdditionalDays",          Int, 0    , In          , "Days that qualify for the additional residency amount", 1, 1},
+        {6     , "TravelCosts",             Amt, 0    , In          , "Travel costs of the trips the benefits are for", 1, 1},
+        {7     , "NetIncome",               Amt, 0    , Calc        , "Net income (line 23600)", 1, 1},
+        {8     , "ResidencyDeduction",      Amt, 0    , Calc        , "Residency deduction", 1, 1},
+        {9     , "TravelDeduction",         Amt, 0    , Calc        , "Travel deduction", 1, 1},
     };
     return table;
 }
@@ -671,7 +679,12 @@ const FieldTable& FieldsT1M() {
         {6     , "NewAddress",              Txt, 0    , In          , "New address", 1, 1},
         {7     , "Expenses",                Amt, 0    , In          , "Moving expenses", 1, 1},
         {8     , "MovingAmount",            Amt, 0    , Carry       , "Moving expenses carried forward", 1, 1},
-        {9     , "Deduction",               Amt, 0    , Calc        , "Allowable moving expenses", 1, 1},
+        {9     , "Deduction",               Amt, 0    , Calc        , "Allowable moving expenses (line 21900)", 1, 1},
+        {10    , "Reimbursements",          Amt, 0    , In          , "Reimbursements and allowances not included in income", 1, 1},
+        {11    , "NewLocationIncome",       Amt, 0    , In          , "Net eligible income earned at the new location", 1, 1},
+        {12    , "UnusedCarryForward",      Amt, 0    , Calc        , "Moving expenses available to carry forward to 2020", 1, 1},
+        {13    , "DistanceOld",             Amt, 0    , In          , "Distance from the old home to the new work or school location (km)", 1, 1},
+        {14    , "DistanceNew",             Amt, 0    , In          , "Distance from the new home to the new work or school location (km)", 1, 1},
     };
     return table;
 }
@@ -684,8 +697,14 @@ const FieldTable& FieldsT1223() {
         {3     , "Year",                    Txt, 0    , Calc        , "Year", 1, 1},
         {4     , "SIN",                     Txt, 0    , Calc        , "SIN", 1, 1},
         {5     , "Address",                 Txt, 0    , Calc        , "Address", 1, 1},
-        {6     , "Rent",                    Amt, 0    , In          , "Rent and utilities", 1, 1},
+        {6     , "Rent",                    Amt, 0    , In          , "Rent paid, or fair rental value, with utilities", 1, 1},
         {23100 , "Deduction",               Amt, 23100, Calc        , "Clergy residence deduction (line 23100)", 1, 1},
+        {7     , "Remuneration",            Amt, 0    , In          , "Income from qualifying employment", 1, 1},
+        {8     , "EmploymentDeductions",    Amt, 0    , In          , "Deductions claimed against that income", 1, 1},
+        {9     , "Months",                  Int, 0    , In          , "Number of months of qualifying employment in 2019", 1, 1},
+        {10    , "ProvidedResidence",       Amt, 0    , In          , "Value of the residence provided by the employer (T4 box 30)", 1, 1},
+        {11    , "OtherClaims",             Amt, 0    , In          , "Amounts others claim for the same accommodation", 1, 1},
+        {12    , "PartB",                   Amt, 0    , Calc        , "Deduction for a residence owned or rented", 1, 1},
     };
     return table;
 }
@@ -693,8 +712,10 @@ const FieldTable& FieldsT1223() {
 // T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP, and SPP Contributions (form type 105)
 const FieldTable& FieldsT746() {
     static const FieldTable table{
-        {1     , "Refund",                  Amt, 0    , In          , "Refund of unused contributions", 1, 1},
-        {2     , "Deduction",               Amt, 0    , Calc        , "Deduction", 1, 1},
+        {1     , "Refund",                  Amt, 0    , In          , "Refund of unused contributions received in 2019 (T4RSP, T4RIF or T4A slips)", 1, 1},
+        {2     , "Deduction",               Amt, 0    , Calc        , "Deduction (line 23200)", 1, 1},
+        {3     , "UnusedContributions",     Amt, 0    , In          , "Unused RRSP, PRPP and SPP contributions the refund is for", 1, 1},
+        {4     , "DeductedOrDesignated",    Amt, 0    , In          , "Part of those contributions deducted or designated as a repayment", 1, 1},
     };
     return table;
 }
@@ -763,6 +784,15 @@ const FieldTable& FieldsT1013() {
         {9     , "ExpiryDate",              Dat, 0    , Carry       , "Expiry date", 1, 1},
         {15    , "Date",                    Dat, 0    , Calc        , "Date", 1, 1},
         {16    , "Phone",                   Txt, 0    , Calc        , "Telephone number", 1, 1},
+        // The representative, from the preparer's settings
+        {17    , "RepFirstName",            Txt, 0    , Carry       , "Representative's first name", 1, 1},
+        {18    , "RepLastName",             Txt, 0    , Carry       , "Representative's last name", 1, 1},
+        {19    , "GroupId",                 Txt, 0    , Carry       , "GroupID", 1, 1},
+        {20    , "GroupName",               Txt, 0    , Carry       , "Group name", 1, 1},
+        {21    , "BusinessNumber",          Txt, 0    , Carry       , "Business number (BN)", 1, 1},
+        {22    , "BusinessName",            Txt, 0    , Carry       , "Name of business", 1, 1},
+        {23    , "MailAddress",             Txt, 0    , Carry       , "Representative's mailing address", 1, 1},
+        {24    , "RepPhone",                Txt, 0    , Carry       , "Representative's telephone number", 1, 1},
     };
     return table;
 }
@@ -783,7 +813,9 @@ const FieldTable& FieldsT1032() {
         {8     , "PensionerAmount",         Amt, 0    , Calc        , "Pensioner's pension amount", 1, 1},
         {9     , "TransfereeAmount",        Amt, 0    , Calc        , "Transferee's pension amount", 1, 1},
         {10    , "Election",                Int, 0    , Share       , "Election setting", 1, 1},
-        {11    , "AdjustAmount",            Amt, 0    , Calc        , "Adjustment amount", 1, 1},
+        {11    , "TaxAfterSplit",           Amt, 0    , Calc        , "Tax of the return with the split (lines 42000, 42100 and 42800)", 1, 1},
+        {12    , "TaxWithoutSplit",         Amt, 0    , Calc        , "Tax of the return without the split (lines 42000, 42100 and 42800)", 1, 1},
+        {13    , "SplitSaving",             Amt, 0    , Calc        , "Tax saved by the split", 1, 1},
         {5344  , "F5344",                   Amt, 0    , Calc        , "Amount 5344", 1, 1},
         // The two blocks of the election, filled by the calculation
         {60    , "PensionerLastName",       Txt, 0    , Calc        , "Pensioner: last name", 1, 1},
@@ -802,6 +834,9 @@ const FieldTable& FieldsT1032() {
         {73    , "PensionerOtherPension",   Amt, 0    , Calc        , "Pensioner: pension income at 65 or over", 1, 1},
         {74    , "SlipPensionT4A",          Amt, 0    , Calc        , "Pension or superannuation (box 16 of all T4A slips)", 1, 1},
         {75    , "SlipPensionRCA",          Amt, 0    , Calc        , "Amounts paid from an RCA (box 14 of all T4A-RCA slips)", 1, 1},
+        // The pensioner's income tax deducted on the eligible pension (T4A box 22
+        // and T4RIF box 28 of the slips with pension)
+        {20    , "TaxDeductedOnPension",    Amt, 0    , Calc        , "Income tax deducted on the eligible pension income", 1, 1},
     };
     return table;
 }
@@ -814,6 +849,7 @@ const FieldTable& FieldsSch6() {
         {1     , "EligibleSpouse",          Int, 0    , In          , "Eligible spouse answer", 1, 1},
         {2     , "EligibleDependant",       Int, 0    , In          , "Eligible dependant answer", 1, 1},
         {3     , "Answer",                  Int, 0    , In          , "Do you choose to include tax-exempt working income (box 38105)? (1 yes, 2 no)", 1, 1},
+        {5     , "FullTimeStudent",         Int, 0    , In          , "Were you enrolled as a full-time student at a designated educational institution for more than 13 weeks in 2019? (1 yes, 2 no)", 1, 1},
         {45300 , "Benefit",                 Amt, 45300, Calc        , "Canada workers benefit (line 45300)", 1, 1},
         {4     , "NoSpouseFlag",            Int, 0    , Calc        , "No eligible spouse", 1, 1},
         {10    , "WorkingIncome",           Amt, 0    , Calc        , "Working income (Part A)", 1, 1},
@@ -917,7 +953,12 @@ const FieldTable& FieldsT2091() {
         {2     , "YearAcquired",            Int, 0    , Share | Carry, "Year acquired", 1, 1},
         {3     , "Proceeds",                Amt, 0    , Share       , "Proceeds of disposition", 1, 1},
         {4     , "Cost",                    Amt, 0    , Share       , "Adjusted cost base", 1, 1},
-        {5     , "Capital",                 Amt, 0    , Calc        , "Capital gain", 1, 1},
+        {5     , "Capital",                 Amt, 0    , Calc        , "Capital gain after the principal residence exemption", 1, 1},
+        {6     , "Outlays",                 Amt, 0    , Share       , "Outlays and expenses", 1, 1},
+        {7     , "YearsDesignated",         Int, 0    , Share       , "Number of tax years after 1971 designated as the principal residence", 1, 1},
+        {8     , "YearsOwned",              Int, 0    , Share       , "Number of tax years after 1971 the property was owned", 1, 1},
+        {9     , "Gain",                    Amt, 0    , Calc        , "Gain on the property", 1, 1},
+        {10    , "ExemptPortion",           Amt, 0    , Calc        , "Exempt portion of the gain", 1, 1},
     };
     return table;
 }

@@ -98,6 +98,9 @@ const FieldTable& FieldsT1() {
         {SpouseSelfEmployed,     "SpouseSelfEmployed",     Flg, 0,     Carry,             "Your spouse or common-law partner was self-employed in 2019", 1, 5},
         {SpouseImmigrant,        "SpouseImmigrant",        Flg, 0,     In,                "Your spouse or common-law partner became a resident of Canada in 2019", 1, 5},
         {SpouseTaxableIncome,    "SpouseTaxableIncome",    Amt, 0,     Calc,              "Spouse's or common-law partner's taxable income (line 26000)", 0, 0},
+        {SpouseANIDeducted,      "SpouseANIDeducted",      Amt, 0,     Calc,              "Spouse's UCCB and RDSP income left out of adjusted net income", 0, 0},
+        {SpouseANIAddedBack,     "SpouseANIAddedBack",     Amt, 0,     Calc,              "Spouse's UCCB repayment added back for adjusted net income", 0, 0},
+        {SpouseEntryDate,        "SpouseEntryDate",        Dat, 0,     Calc,              "Date your spouse or common-law partner became a resident of Canada", 0, 0},
 
         {DDBranch,               "DDBranch",               Txt, 0,     Calc,              "Direct deposit: branch number",                              0, 0},
         {DDInstitution,          "DDInstitution",          Txt, 0,     Calc,              "Direct deposit: institution number",                         0, 0},
@@ -341,6 +344,8 @@ const FieldTable& FieldsT1() {
         {5365,  "Line5365",  Amt, 5365,  Calc, "Return line 5365",  0, 0},
         // Kept by the staged calculation (T1CalcFields.h)
         {31205,                  "PPIPEmployment",         Amt, 31205, Calc, "PPIP premiums paid through employment", 4, 2},
+        {31210,                  "PPIPEmploymentPayable",  Amt, 31210, Calc, "PPIP premiums payable on employment income (Schedule 10)", 4, 2},
+        {31215,                  "PPIPSelfEmployed",       Amt, 31215, Calc, "PPIP premiums payable on self-employment income (Schedule 10)", 4, 2},
         {T1C::DiscounterText,    "DiscounterText",         Txt, 0, Calc, "Discounter",                                           0, 0},
         {T1C::T4CPPTotal,        "T4CPPTotal",             Amt, 0, Calc, "CPP contributions (box 16 of all T4 slips)",            0, 0},
         {T1C::T4QPPTotal,        "T4QPPTotal",             Amt, 0, Calc, "QPP contributions (box 17 of all T4 slips)",            0, 0},
@@ -367,6 +372,8 @@ const FieldTable& FieldsT1() {
         {T1C::T3DeathBenefitsOver10000, "T3DeathBenefitsOver10000", Amt, 0, Calc, "Eligible death benefits above $10,000 (box 35 of all T3 slips)", 0, 0},
         {T1C::T1170Gain,         "T1170Gain",              Amt, 0, Calc, "Capital gain on gifts of certain capital property (Form T1170)", 0, 0},
         {T1C::SlipPostedPart,    "SlipPostedPart",         Amt, 0, Calc, "Slip amounts posted into lines that can also be typed", 0, 0, T1C::SlipPartCount},
+        {T1C::FormPostedPart,    "FormPostedPart",         Amt, 0, Calc, "Deduction of Form T746 posted into line 23200", 0, 0},
+        {T1C::HBPShortfallIncome, "HBPShortfallIncome",    Amt, 0, Calc, "HBP and LLP repayments short of the required ones, included in line 12900 (Schedule 7); line 12900 as left", 0, 0, 2},
         // Entered marks and supporting amounts the return checks read (T1CheckFields.h)
         {T1K::CaregiverChildCount,   "CaregiverChildCount",   Int, 0,     In, "Number of children for whom you claim the Canada caregiver amount at line 30500", 4, 1},
         {T1K::SpouseDetailsComplete, "SpouseDetailsComplete", Flg, 0,     In, "The details of your spouse or common-law partner are complete", 1, 5},

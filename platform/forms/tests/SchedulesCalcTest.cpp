@@ -263,3 +263,15 @@ TEST(FormsCalc, ScheduleLineCodesNameTheirFields) {
         EXPECT_STREQ(c.table.At(static_cast<size_t>(index)).name, c.name) << c.line;
     }
 }
+
+TEST(FormsCalc, T1032SavingIsTheTaxWithoutTheSplitLessTheTaxWithIt) {
+    TaxData_T1032_New t1032;
+    t1032.SetAmount(12, 9000.00);
+    t1032.SetAmount(11, 7199.08);
+    t1032.SetInt(10, 1);
+    t1032.CalculateIncomeTaxAfterAdjustment();
+    EXPECT_NEAR(t1032.GetAmount(13), 1800.92, 0.001);
+    t1032.SetInt(10, 0);
+    t1032.CalculateIncomeTaxAfterAdjustment();
+    EXPECT_EQ(t1032.GetAmount(13), 0) << "no election made: nothing saved";
+}

@@ -141,8 +141,9 @@ TEST_F(T1Calc, MedicalExpensesOfChildrenAndOtherDependants) {
     t1.SetAmount(T1F::DependantMedical, 1000, 0);
     t1.SetAmount(T1F::DependantMedical, 1000, 1);
     RunT1Steps(t1);
-    // Net income 50000: threshold 1500; family 2000 - 1500 = 500; parent 1000 - 600 = 400.
-    EXPECT_NEAR(t1.GetAmount(33099), 500, 0.001);
+    // Net income 50000: threshold 1500; family 2000 (line 33099), less the
+    // threshold 500; parent 1000 - 600 = 400.
+    EXPECT_NEAR(t1.GetAmount(33099), 2000, 0.001);
     EXPECT_NEAR(t1.GetAmount(33199), 400, 0.001);
     EXPECT_NEAR(t1.GetAmount(33200), 900, 0.001);
 }
@@ -194,4 +195,25 @@ TEST(T1CalcCaps, SummaryShowsTheFederalMarginalRate) {
     const int marginal = summary.GetFieldTable().IndexOfName("MarginalRate");
     ASSERT_GE(marginal, 0);
     EXPECT_NEAR(summary.GetAmount(summary.GetFieldTable().At(static_cast<size_t>(marginal)).id), 20.5, 1e-9);
+}
+
+// The PPIP premiums (T4 box 55 on line 31205, Schedule 10's lines 31210 and
+// 31215) are credits like the others, and the Quebec tax transfer (line
+// 43800) is a credit of the balance: each reaches its total.
+TEST_F(T1Calc, QuebecPpipPremiumsAndTaxTransferReachTheirTotals) {
+    t1.SetInt(T1F::Province, 11);
+    t1.SetAmount(10100, 60000);
+    SetCppAmounts(2910.60, 80.85, 0, 0, 0, 0);
+    t1.SetAmount(31200, 663.75);
+    t1.SetAmount(31205, 315.60);
+    t1.SetAmount(31210, 10.00);
+    t1.SetAmount(31215, 20.00);
+    t1.SetAmount(43800, 100.00);
+    RunT1Steps(t1);
+    // 12069 + 2910.60 + 663.75 + 315.60 + 10 + 20 + 1222 = 17210.95 -> 2581.64
+    EXPECT_NEAR(t1.GetAmount(33500), 17210.95, 0.001);
+    EXPECT_NEAR(t1.GetAmount(35000), 2581.64, 0.001);
+    // 44000 = 16.5% x (9663.78 - 2581.64 = 7082.14) = 1168.55; credits 100 + 1168.55
+    EXPECT_NEAR(t1.GetAmount(44000), 1168.55, 0.001);
+    EXPECT_NEAR(t1.GetAmount(48200), 1268.55, 0.001);
 }

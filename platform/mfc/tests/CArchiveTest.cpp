@@ -139,4 +139,56 @@ TEST(CArchive, BadDateStatusIsRejected) {
     EXPECT_THROW(ar >> d, CArchiveException);
 }
 
+// A date read from a file is one the writer reproduces: a null or invalid
+// date carries no DATE, and a "valid" DATE that is not a finite number of
+// the calendar's range reads as invalid.
+TEST(CArchive, DatesReadAsOneValueEach) {
+    struct Case { LONG status; double dt; COleDateTime::DateTimeStatus read; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {COleDateTime::null, 43000.0, COleDateTime::null},
+        {COleDateTime::invalid, 12.5, COleDateTime::invalid},
+        {COleDateTime::valid, nan, COleDateTime::invalid},
+        {COleDateTime::valid, inf, COleDateTime::invalid},
+        {COleDateTime::valid, -inf, COleDateTime::invalid},
+        {COleDateTime::valid, 1e300, COleDateTime::invalid},
+        {COleDateTime::valid, -1e7, COleDateTime::invalid},
+    };
+    for (const auto& c : cases) {
+        std::vector<BYTE> buf;
+        {
+            CArchive ar(buf, CArchive::store);
+            ar << c.status << c.dt;
+        }
+        CArchive in(buf, CArchive::load);
+        COleDateTime d;
+        in >> d;
+        EXPECT_EQ(d.GetStatus(), c.read) << c.dt;
+        EXPECT_EQ(d.m_dt, 0.0);
+        EXPECT_EQ(d.GetYear(), -1);
+        // Written again and read back, it is the same date.
+        std::vector<BYTE> again;
+        {
+            CArchive ar(again, CArchive::store);
+            ar << d;
+        }
+        CArchive in2(again, CArchive::load);
+        COleDateTime d2;
+        in2 >> d2;
+        EXPECT_EQ(d2, d);
+    }
+}
+
+TEST(COleDateTimeValue, NullDatesAreEqualWhateverTheyCarry) {
+    COleDateTime a(43000.0), b(12.0);
+    a.SetStatus(COleDateTime::null);
+    b.SetStatus(COleDateTime::null);
+    EXPECT_EQ(a, b);
+    COleDateTime nanDate(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(nanDate.GetYear(), -1);  // never reaches the calendar arithmetic
+    EXPECT_EQ(nanDate.Format(), "Invalid DateTime");
+    EXPECT_NE(COleDateTime(43000.0), COleDateTime(43001.0));
+}
+
 }  // namespace

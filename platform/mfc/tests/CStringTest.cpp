@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "platform/mfc/CString.h"
 
 namespace {
@@ -66,6 +70,46 @@ TEST(CString, MfcStyleOperations) {
     std::snprintf(p, 10, "abc");
     b.ReleaseBuffer();
     EXPECT_EQ(b, "abc");
+}
+
+// Invalid UTF-8 must not smuggle a character past a later check: each
+// byte of a malformed sequence becomes "?".
+TEST(CString, InvalidUtf8NeverDecodesToAscii) {
+    struct Case { std::string utf8; const char* cp1252; };
+    const Case cases[] = {
+        {"\xC0\xAF", "??"},                 // overlong "/"
+        {std::string("\xC0\x80", 2), "??"}, // overlong zero byte
+        {"\xE0\x80\xAF", "???"},            // overlong "/" in three bytes
+        {"\xF0\x80\x80\xAF", "????"},       // and in four
+        {"\xED\xA0\x80", "???"},            // a surrogate
+        {"\xF4\x90\x80\x80", "????"},       // above U+10FFFF
+        {"\x80" "a", "?a"},                 // stray continuation byte
+        {"\xF8\x88\x80\x80\x80", "?????"},  // five-byte form
+        {"\xC2\xA9", "\xA9"},               // well-formed stays as it was
+    };
+    for (const auto& c : cases) EXPECT_EQ(CString::FromUtf8(c.utf8).str(), c.cp1252) << c.utf8;
+}
+
+TEST(CString, OverlongFixtureReadsAsQuestionMarks) {
+    std::ifstream in(PW_TEST_DATA_DIR "/utf8_overlong.in", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const CString s = CString::FromUtf8(bytes);
+    EXPECT_EQ(s.str(), std::string(bytes.size(), '?'));
+}
+
+// The whole of both texts counts, zero bytes included.
+TEST(CString, CompareUsesBothLengths) {
+    const CString key(std::string("PDFPATH\0junk", 12));
+    EXPECT_NE(key.Compare(CString("PDFPATH")), 0);
+    EXPECT_NE(CString("PDFPATH").Compare(key), 0);
+    EXPECT_NE(CString("PDFPATH").CompareNoCase(key), 0);
+    EXPECT_NE(key.CompareNoCase(CString("pdfpath")), 0);
+    EXPECT_EQ(key.Compare(key), 0);
+    EXPECT_EQ(CString("abc").Compare(CString("abd")), -1);
+    EXPECT_EQ(CString("abd").Compare(CString("abc")), 1);
+    EXPECT_EQ(CString("Abc").CompareNoCase(CString("aBC")), 0);
+    EXPECT_EQ(CString("Abc").CompareNoCase("aBC"), 0);
 }
 
 }  // namespace

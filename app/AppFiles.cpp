@@ -1,0 +1,157 @@
+#include "app/AppFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/control/Folders.h"
+
+namespace {
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+CString FolderOf(const CString& path) {
+    int slash = path.ReverseFind('/');
+    return slash > 0 ? path.Left(slash) : CString();
+}
+
+bool IsListable(const CString& folder) {
+    DIR* d = ::opendir(NativePath(folder.c_str()).c_str());
+    if (!d) return false;
+    ::closedir(d);
+    return true;
+}
+}  // namespace
+
+bool AppendToLog(const CString& path, const CString& text, const CString& secret) {
+    CString clean = text;
+    if (!secret.IsEmpty()) clean.Replace(secret.c_str(), "********");
+    const CString folder = FolderOf(path);
+    if (!folder.IsEmpty() && !MakeDirectoryPath(folder.c_str())) return false;
+    int fd = ::open(NativePath(path.c_str()).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::fchmod(fd, 0600);  // an older log made with wider rights
+    const std::string bytes = clean.ToUtf8();
+    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    return ::close(fd) == 0 && ok;
+}
+
+CString FormatZedevLogEntry(const struct tm& when, const CString& name, const CString& result,
+                            const CString& confirmation, const CString& message) {
+    char date[16], time[16];
+    std::strftime(date, sizeof date, "%m/%d/%y", &when);
+    std::strftime(time, sizeof time, "%H:%M:%S", &when);
+    CString entry;
+    entry.Format("Time: %s %s\n", date, time);
+    entry += "Name: " + name + "\n";
+    entry += "Result: " + result + "\n";
+    entry += "Confirmation: " + confirmation + "\n";
+    entry += "Msg: " + message + "\n\n\n";
+    return entry;
+}
+
+bool CopyFileBlocks(const CString& source, const CString& target) {
+    const std::string from = NativePath(source.c_str());
+    const std::string to = NativePath(target.c_str());
+    const size_t slash = to.rfind('/');
+    const std::string temp = (slash == std::string::npos ? std::string() : to.substr(0, slash + 1)) + "." +
+                             to.substr(slash == std::string::npos ? 0 : slash + 1) + ".part";
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char block[4096];
+    for (;;) {
+        ssize_t n = ::read(in, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!WriteAll(out, block, static_cast<size_t>(n))) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(in);
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), to.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+int CopyFolderFiles(const CString& source, const CString& target, const char* skipName, bool* failed) {
+    DIR* d = ::opendir(NativePath(source.c_str()).c_str());
+    if (!d) return 0;
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (skipName && name == skipName) continue;
+        struct stat st {};
+        const std::string full = NativePath(source.c_str()) + "/" + name;
+        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    }
+    ::closedir(d);
+    if (!MakeDirectoryPath(target.c_str())) {
+        if (failed && !names.empty()) *failed = true;
+        return 0;
+    }
+    int count = 0;
+    for (const std::string& name : names) {
+        const CString file = CString::FromUtf8(name);
+        CString from, to;
+        from.Format("%s/%s", source.c_str(), file.c_str());
+        to.Format("%s/%s", target.c_str(), file.c_str());
+        if (CopyFileBlocks(from, to))
+            ++count;
+        else if (failed)
+            *failed = true;
+    }
+    return count;
+}
+
+int CopyNoaFolder(const CString& programNoa, const CString& targetNoa, CString& logLines) {
+    logLines += targetNoa + "\n";
+    const CString stylesheetTarget = targetNoa + "/" + kNoaStylesheet;
+    if (::access(NativePath(stylesheetTarget.c_str()).c_str(), R_OK) == 0) {
+        logLines += "skip noa files\n";
+        return 0;
+    }
+    if (!IsListable(programNoa)) {
+        logLines += "src noa not found\n";
+        return -1;
+    }
+    bool failed = false;
+    int count = CopyFolderFiles(programNoa, targetNoa, kNoaStylesheet, &failed);
+    count += CopyFolderFiles(programNoa + "/css", targetNoa + "/css", nullptr, &failed);
+    count += CopyFolderFiles(programNoa + "/images", targetNoa + "/images", nullptr, &failed);
+    if (failed) {
+        logLines += "noa files incomplete\n";
+        return count;
+    }
+    if (CopyFileBlocks(programNoa + "/" + kNoaStylesheet, stylesheetTarget)) ++count;
+    return count;
+}

@@ -1,0 +1,335 @@
+// The road from a slip box to the line the CRA form puts it on: a return
+// with that one amount, recalculated through the installed recalculation,
+// shows it on its T1 line or receiving form, and where it is income, in
+// total, net and taxable income.
+#include <gtest/gtest.h>
+
+#include "calc/tests/RecalculatedReturnTest.h"
+#include "platform/forms/FormTypes.h"
+#include "platform/forms/T1CalcFields.h"
+#include "platform/forms/WizardData.h"
+
+namespace {
+
+class SlipRoadTest : public RecalculatedReturnTest {
+protected:
+    // A single person of the province, born in the year given.
+    CIndividualTaxData2004& Start(CTaxDataYear2004& ret, int province = 9, int birthYear = 1980) {
+        StartTaxpayer(ret, province);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        T1Of(p).SetDate(T1F::BirthDate, COleDateTime(birthYear, 6, 1, 0, 0, 0));
+        return p;
+    }
+    // An Ontario couple born in the years given.
+    void StartCoupleBorn(CTaxDataYear2004& ret, int taxpayerYear, int spouseYear) {
+        StartCouple(ret, 9);
+        T1Of(ret.Taxpayer()).SetDate(T1F::BirthDate, COleDateTime(taxpayerYear, 6, 1, 0, 0, 0));
+        T1Of(ret.Spouse()).SetDate(T1F::BirthDate, COleDateTime(spouseYear, 6, 1, 0, 0, 0));
+    }
+    static CFieldForm& AddSlip(CIndividualTaxData2004& p, int type) {
+        return *dynamic_cast<CFieldForm*>(p.InsertSlip(type, p.NewId(), 0)->slip);
+    }
+};
+
+// Where an amount must arrive: a T1 line (form 1) or a field of another form.
+struct Arrival {
+    int form;
+    DWORD field;
+    double amount;
+};
+
+struct SlipCase {
+    const char* name;
+    int slipType;
+    DWORD box;  // the slip's field id (its box number)
+    double amount;
+    std::vector<Arrival> arrivals;
+    double totalIncome;  // line 15000 (also 23600 and 26000: no deduction comes with these amounts)
+    int birthYear = 1980;
+    int province = 9;
+};
+
+void PrintTo(const SlipCase& c, std::ostream* os) { *os << c.name; }
+
+class SlipBoxReachesItsLine : public SlipRoadTest, public ::testing::WithParamInterface<SlipCase> {};
+
+TEST_P(SlipBoxReachesItsLine, AfterRecalculation) {
+    const SlipCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret, c.province, c.birthYear);
+    AddSlip(p, c.slipType).SetAmount(c.box, c.amount);
+    for (int pass = 1; pass <= 2; ++pass) {
+        RecalculateReturn(ret, -1, nullptr);
+        for (const Arrival& a : c.arrivals) {
+            auto* form = dynamic_cast<CFieldForm*>(p.GetForm(a.form));
+            ASSERT_NE(form, nullptr) << "form " << a.form << " is there";
+            EXPECT_NEAR(form->GetAmount(a.field), a.amount, 0.001)
+                << "form " << a.form << " field " << a.field << ", pass " << pass;
+        }
+        for (DWORD line : {15000u, 23600u, 26000u})
+            EXPECT_NEAR(T1Of(p).GetAmount(line), c.totalIncome, 0.001) << "line " << line << ", pass " << pass;
+    }
+}
+
+constexpr double A = 1234.56;
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, SlipBoxReachesItsLine,
+    ::testing::Values(
+        // T5: interest and other investment income on line 12100 through Schedule 4.
+        SlipCase{"T5Box13InterestTo12100", kSlipT5, 13, A, {{kFormT1, 12100, A}, {kFormSch4, 3, A}}, A},
+        SlipCase{"T5Box14OtherCanadianIncomeTo12100", kSlipT5, 14, A, {{kFormT1, 12100, A}}, A},
+        SlipCase{"T5Box15ForeignIncomeTo12100", kSlipT5, 15, A, {{kFormT1, 12100, A}}, A},
+        SlipCase{"T5Box16ForeignTaxToT2209", kSlipT5, 16, 100, {{kFormT2209, 62, 100}}, 0},
+        // T5 dividends: box 11 (other than eligible) is 12000 and 12010, box 25 (eligible) 12000 only.
+        SlipCase{"T5Box11OtherDividendsTo12010And12000", kSlipT5, 11, A,
+                 {{kFormT1, 12000, A}, {kFormT1, 12010, A}, {kFormSch4, 2, A}}, A},
+        SlipCase{"T5Box25EligibleDividendsTo12000Only", kSlipT5, 25, A,
+                 {{kFormT1, 12000, A}, {kFormT1, 12010, 0}, {kFormSch4, 1, A}}, A},
+        // T5 box 18 and T3 box 21: Schedule 3 lines 17400 and 17600; half on 12700.
+        SlipCase{"T5Box18CapitalGainsDividendsToSchedule3Line17400", kSlipT5, 18, A,
+                 {{kFormSch3, 17400, A}, {kFormT1, 12700, A / 2}}, A / 2},
+        SlipCase{"T3Box21CapitalGainsToSchedule3Line17600", kSlipT3, 21, A,
+                 {{kFormSch3, 17600, A}, {kFormT1, 12700, A / 2}}, A / 2},
+        SlipCase{"T3Box26OtherIncomeTo13000", kSlipT3, 26, A, {{kFormT1, 13000, A}}, A},
+        SlipCase{"T3Box32OtherDividendsTo12010", kSlipT3, 32, A, {{kFormT1, 12000, A}, {kFormT1, 12010, A}}, A},
+        SlipCase{"T3Box50EligibleDividendsTo12000", kSlipT3, 50, A, {{kFormT1, 12000, A}, {kFormT1, 12010, 0}}, A},
+        SlipCase{"T3Box25ForeignIncomeTo12100AndT2209", kSlipT3, 25, A, {{kFormT1, 12100, A}, {kFormT2209, 61, A}}, A},
+        SlipCase{"T3Box34ForeignTaxToT2209", kSlipT3, 34, 100, {{kFormT2209, 62, 100}}, 0},
+        SlipCase{"T3Box38PartXII2CreditTo45600", kSlipT3, 38, 100, {{kFormT1, 45600, 100}}, 0},
+        // T3 box 35: the first $10,000 of eligible death benefits is not taxed.
+        SlipCase{"T3Box35DeathBenefitsAbove10000To13000", kSlipT3, 35, 12500, {{kFormT1, 13000, 2500}}, 2500},
+        // T4A
+        SlipCase{"T4ABox16PensionTo11500", kSlipT4A, 16, A, {{kFormT1, 11500, A}}, A},
+        SlipCase{"T4ABox18LumpSumTo13000", kSlipT4A, 18, A, {{kFormT1, 13000, A}}, A},
+        SlipCase{"T4ABox20CommissionsTo13900", kSlipT4A, 20, A, {{kFormT1, 13899, A}, {kFormT1, 13900, A}}, A},
+        SlipCase{"T4ABox28OtherIncomeTo13000", kSlipT4A, 28, A, {{kFormT1, 13000, A}}, A},
+        SlipCase{"T4ABox105ScholarshipAbove500To13010", kSlipT4A, 105, 1500, {{kFormT1, 13010, 1000}}, 1000},
+        SlipCase{"T4ABox107WageLossTo10400", kSlipT4A, 107, A, {{kFormT1, 10400, A}}, A},
+        SlipCase{"T4ABox131RDSPTo12500", kSlipT4A, 131, A, {{kFormT1, 12500, A}}, A},
+        SlipCase{"T4ABox22TaxDeductedTo43700", kSlipT4A, 22, 100, {{kFormT1, 43700, 100}}, 0},
+        // T4A box 24 annuities: 11500 at 65 or over, 13000 under 65.
+        SlipCase{"T4ABox24AnnuitiesAt70To11500", kSlipT4A, 24, A, {{kFormT1, 11500, A}, {kFormT1, 13000, 0}}, A, 1949},
+        SlipCase{"T4ABox24AnnuitiesAt39To13000", kSlipT4A, 24, A, {{kFormT1, 11500, 0}, {kFormT1, 13000, A}}, A},
+        SlipCase{"T4RIFBox16UnderAge65To13000", kSlipT4RIF, 16, A, {{kFormT1, 13000, A}}, A},
+        SlipCase{"T4RIFBox16At70To11500", kSlipT4RIF, 16, A, {{kFormT1, 11500, A}}, A, 1949},
+        SlipCase{"T4RIFBox28TaxDeductedTo43700", kSlipT4RIF, 28, 100, {{kFormT1, 43700, 100}}, 0},
+        // T4A-RCA
+        SlipCase{"T4ARCABox14PaymentsTo13000", kSlipT4ARCA, 14, A, {{kFormT1, 13000, A}}, A},
+        SlipCase{"T4ARCABox22TaxDeductedTo43700", kSlipT4ARCA, 22, 100, {{kFormT1, 43700, 100}}, 0},
+        // T4A(OAS): pension 11300, net supplements 14600 (deducted at 25000), tax 43700.
+        SlipCase{"T4AOASBox18PensionTo11300", kSlipT4AOAS, 18, A, {{kFormT1, 11300, A}}, A, 1949},
+        SlipCase{"T4AOASBox22TaxDeductedTo43700", kSlipT4AOAS, 22, 100, {{kFormT1, 43700, 100}}, 0, 1949},
+        SlipCase{"T4APBox20CPPBenefitsTo11400", kSlipT4AP, 20, A, {{kFormT1, 11400, A}}, A, 1949},
+        SlipCase{"T4EBox14BenefitsTo11900", kSlipT4E, 14, A, {{kFormT1, 11900, A}}, A},
+        SlipCase{"T4RSPBox16AnnuityTo12900", kSlipT4RSP, 16, A, {{kFormT1, 12900, A}}, A},
+        SlipCase{"T4RSPBox30TaxDeductedTo43700", kSlipT4RSP, 30, 100, {{kFormT1, 43700, 100}}, 0},
+        SlipCase{"T4RSPBox27HBPWithdrawalToSchedule7", kSlipT4RSP, 27, A, {{kFormSch7, 7, A}}, 0},
+        // T4PS
+        SlipCase{"T4PSBox34OtherEmploymentIncomeTo10400", kSlipT4PS, 34, A, {{kFormT1, 10400, A}}, A},
+        SlipCase{"T4PSBox26EligibleDividendsTo12000", kSlipT4PS, 26, A, {{kFormT1, 12000, A}}, A},
+        SlipCase{"T4PSBox30CapitalGainsTo17400", kSlipT4PS, 30, A, {{kFormSch3, 17400, A}, {kFormT1, 12700, A / 2}},
+                 A / 2},
+        // RC210 advance payments and NR4 tax withheld.
+        SlipCase{"RC210Box10AdvancePaymentsTo41500", kSlipRC210, 10, 300, {{kFormT1, 41500, 300}}, 0},
+        SlipCase{"NR4Box17TaxWithheldTo43700", kSlipNR4, 17, 100, {{kFormT1, 43700, 100}}, 0},
+        SlipCase{"PRPPEmployerContributionsTo20810", kSlipPRPP, 8, 500, {{kFormT1, 20810, 500}}, 0},
+        SlipCase{"T5006NetCostTo41300", kSlipT5006, 10, 2000, {{kFormT1, 41300, 2000}}, 0},
+        // T4 boxes the employee's deductions and tax take.
+        SlipCase{"T4Box20RPPContributionsTo20700", kSlipT4, 20, 300, {{kFormT1, 20700, 300}}, 0},
+        SlipCase{"T4Box44UnionDuesTo21200", kSlipT4, 44, 300, {{kFormT1, 21200, 300}}, 0},
+        SlipCase{"T4Box22TaxDeductedTo43700", kSlipT4, 22, 100, {{kFormT1, 43700, 100}}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Social payments are income at 14400/14500/14600 and deducted again at
+// 25000, so net income is what remains.
+struct SocialCase {
+    const char* name;
+    int slipType;
+    DWORD box;
+    DWORD line;
+    int province;
+    int birthYear;
+};
+
+class SocialPaymentSlip : public SlipRoadTest, public ::testing::WithParamInterface<SocialCase> {};
+
+TEST_P(SocialPaymentSlip, IsIncomeAndDeductedAgain) {
+    const SocialCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret, c.province, c.birthYear);
+    AddSlip(p, c.slipType).SetAmount(c.box, A);
+    RecalculateReturn(ret, -1, nullptr);
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    EXPECT_NEAR(t1.GetAmount(c.line), A, 0.001);
+    EXPECT_NEAR(t1.GetAmount(15000), A, 0.001);
+    EXPECT_NEAR(t1.GetAmount(25000), A, 0.001);
+    EXPECT_NEAR(t1.GetAmount(26000), 0, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, SocialPaymentSlip,
+                         ::testing::Values(SocialCase{"T5007Box10WorkersCompensation", kSlipT5007, 10, 14400, 9, 1980},
+                                           SocialCase{"T5007Box11SocialAssistance", kSlipT5007, 11, 14500, 9, 1980},
+                                           SocialCase{"ManitobaRentAssist", kSlipMBShelter, 10, 14500, 3, 1980},
+                                           SocialCase{"T4AOASBox21NetSupplements", kSlipT4AOAS, 21, 14600, 9, 1949}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lines the preparer types that slips also feed keep the typed part
+// through repeated recalculations, and the slip part follows the slip.
+TEST_F(SlipRoadTest, TypedLinesKeepTheirAmountBesideTheSlips) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret);
+    TaxData_T1New& t1 = T1Of(p);
+    t1.SetAmount(13000, 400);  // typed: other income without a slip
+    t1.SetAmount(10400, 250);  // typed: tips
+    CFieldForm& t4a = AddSlip(p, kSlipT4A);
+    t4a.SetAmount(28, 1000);
+    RecalculateReturn(ret, -1, nullptr);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(t1.GetAmount(13000), 1400, 0.001);
+    EXPECT_NEAR(t1.GetAmount(10400), 250, 0.001);
+    EXPECT_NEAR(t1.GetAmount(15000), 1650, 0.001);
+
+    t4a.SetAmount(28, 600);  // the slip corrected
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(t1.GetAmount(13000), 1000, 0.001);
+}
+
+TEST_F(SlipRoadTest, Schedule7TransfersAndRC71DiscounterAndSchedule13ChoiceSurviveRecalculation) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret);
+    auto& sch7 = *dynamic_cast<CFieldForm*>(p.GetForm(kFormSch7, true));
+    sch7.SetAmount(24640, 5000);
+    auto& rc71 = *dynamic_cast<CFieldForm*>(p.GetForm(kFormRC71, true));
+    rc71.SetText(1, "Quick Cash Ltd.");
+    auto& sch13 = *dynamic_cast<CFieldForm*>(p.GetForm(kFormSch13, true));
+    sch13.SetInt(11, 1);
+    sch13.SetAmount(10, 12000);
+    CFieldForm& t4 = AddSlip(p, kSlipT4);
+    t4.SetAmount(14, 30000);
+    t4.SetAmount(24, 30000);
+    env.discounterCode = "D77";
+    for (int pass = 1; pass <= 2; ++pass) {
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_NEAR(sch7.GetAmount(24640), 5000, 0.001) << "pass " << pass;
+        EXPECT_EQ(rc71.GetText(1), CString("Quick Cash Ltd.")) << "pass " << pass;
+        EXPECT_EQ(rc71.GetText(3), CString("D77")) << "pass " << pass;
+        EXPECT_NEAR(sch13.GetAmount(10), 12000, 0.001) << "pass " << pass;
+    }
+    sch13.SetInt(11, 0);  // take the T4 amount again
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(sch13.GetAmount(10), 30000, 0.001);
+}
+
+}  // namespace
+
+namespace {
+
+// Interview answers reach the forms when the preparer changes an interview
+// and the return recalculates for that change.
+struct InterviewCase {
+    const char* name;
+    int wizardType;
+    DWORD wizardField;
+    double amount;
+    std::vector<Arrival> arrivals;
+};
+
+void PrintTo(const InterviewCase& c, std::ostream* os) { *os << c.name; }
+
+class InterviewReachesItsForm : public SlipRoadTest, public ::testing::WithParamInterface<InterviewCase> {};
+
+TEST_P(InterviewReachesItsForm, WhenTheInterviewChanges) {
+    const InterviewCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret);
+    CFieldForm& t4 = AddSlip(p, kSlipT4);
+    t4.SetAmount(14, 40000);
+    // Last year's RRSP deduction limit makes room for the contributions.
+    if (c.wizardType == WIZARD_RRSP) {
+        p.CreateWizardData(WIZARD_LAST_YEAR);
+        auto* last = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_LAST_YEAR));
+        last->SetAmount(WizLastYear::RRSPDeductionLimit, 12000);
+        RecalculateReturn(ret, -1, last);
+    }
+    if (!p.GetWizardData(c.wizardType))
+        p.CreateWizardData(c.wizardType);
+    auto* wizard = dynamic_cast<CFieldForm*>(p.GetWizardData(c.wizardType));
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetAmount(c.wizardField, c.amount);
+    RecalculateReturn(ret, -1, wizard);
+    for (const Arrival& a : c.arrivals) {
+        auto* form = dynamic_cast<CFieldForm*>(p.GetForm(a.form));
+        ASSERT_NE(form, nullptr) << "form " << a.form << " is there";
+        EXPECT_NEAR(form->GetAmount(a.field), a.amount, 0.001) << "form " << a.form << " field " << a.field;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interviews, InterviewReachesItsForm,
+    ::testing::Values(
+        // Medical expenses of $5,000 (line 33099, the total) less 3% of net income
+        // 40,000 (1,200): 33200 = 3,800.
+        InterviewCase{"MedicalExpensesToTheT1", WIZARD_MEDICAL, WizMedical::SelfMedical, 5000,
+                      {{kFormT1, T1F::SelfMedical, 5000}, {kFormT1, 33099, 5000}, {kFormT1, 33200, 3800}}},
+        InterviewCase{"DonationsToSchedule9", WIZARD_GENERAL, WizGeneral::CharitableDonations, 1000,
+                      {{kFormSch9, 1, 1000}}},
+        InterviewCase{"RRSPContributionsToSchedule7AndLine20800", WIZARD_RRSP, WizRRSP::ContribMarchDec, 2000,
+                      {{kFormSch7, 24500, 2000}, {kFormSch7, 2, 12000}, {kFormT1, 20800, 2000}}},
+        // Last year's non-capital losses applied against this year's income.
+        InterviewCase{"LastYearsNonCapitalLossesTo25200", WIZARD_LAST_YEAR, WizLastYear::NonCapitalLosses, 300,
+                      {{kFormT1, 25200, 300}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A pension split moves the share of the tax deducted that goes with the
+// split amount: pension 20,000 with 3,000 deducted, half split: each spouse
+// shows 1,500 at line 43700.
+TEST_F(SlipRoadTest, PensionSplitMovesItsShareOfTheTaxDeducted) {
+    CTaxDataYear2004 ret;
+    StartCoupleBorn(ret, 1949, 1951);
+    CIndividualTaxData2004& pensioner = ret.Taxpayer();
+    CIndividualTaxData2004& transferee = ret.Spouse();
+    CFieldForm& t4a = AddSlip(pensioner, kSlipT4A);
+    t4a.SetAmount(16, 20000);
+    t4a.SetAmount(22, 3000);
+    auto& election = *dynamic_cast<CFieldForm*>(pensioner.GetForm(kFormT1032, true));
+    transferee.GetForm(kFormT1032, true);
+    election.SetInt(1, 0);  // pensioner
+    election.SetAmount(4, 10000);
+    election.SetInt(10, 1);
+    for (int run = 1; run <= 2; ++run) {
+        RecalculateReturn(ret, -1, &election);
+        EXPECT_NEAR(T1Of(pensioner).GetAmount(21000), 10000, 0.001) << "run " << run;
+        EXPECT_NEAR(T1Of(transferee).GetAmount(11600), 10000, 0.001) << "run " << run;
+        EXPECT_NEAR(T1Of(pensioner).GetAmount(43700), 1500, 0.001) << "run " << run;
+        EXPECT_NEAR(T1Of(transferee).GetAmount(43700), 1500, 0.001) << "run " << run;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What each spouse's return needs of the other for adjusted net income
+// and the date of entry comes across in the exchange.
+TEST_F(SlipRoadTest, ExchangeCarriesAdjustedNetIncomePartsAndTheDateOfEntry) {
+    CTaxDataYear2004 ret;
+    StartCoupleBorn(ret, 1980, 1982);
+    CIndividualTaxData2004& taxpayer = ret.Taxpayer();
+    CIndividualTaxData2004& spouse = ret.Spouse();
+    T1Of(spouse).SetDate(T1F::EntryDate, COleDateTime(2019, 3, 15, 0, 0, 0));
+    AddSlip(spouse, kSlipT4A).SetAmount(131, 900);  // RDSP income, line 12500
+    T1Of(spouse).SetAmount(21300, 250);             // UCCB repayment
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(taxpayer);
+    EXPECT_NEAR(t1.GetAmount(T1F::SpouseANIDeducted), 900, 0.001);
+    EXPECT_NEAR(t1.GetAmount(T1F::SpouseANIAddedBack), 250, 0.001);
+    EXPECT_EQ(t1.GetDate(T1F::SpouseEntryDate), COleDateTime(2019, 3, 15, 0, 0, 0));
+}
+
+}  // namespace

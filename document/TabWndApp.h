@@ -1,0 +1,119 @@
+#pragma once
+// The application object: the settings and database services, the one
+// document, the main window's interfaces, the command registry with the
+// application's commands, the document manager, the filing logs and the
+// notice-of-assessment folder.
+
+#include <memory>
+
+#include "app/AppPreparerSettings.h"
+#include "app/CTabWndAppServices.h"
+#include "document/CommandRegistry.h"
+#include "document/DocumentDialogs.h"
+#include "document/MainFrameServices.h"
+#include "document/RegDocMgr.h"
+
+class CTabWndDoc;
+
+// Command ids of the application.
+enum AppCommand : UINT {
+    ID_CLOSE_RETURN = 32776,
+    ID_NEW_TAX_RETURN = 32777,
+    ID_PREFERENCES = 32814,
+    ID_CHECK_SOFTWARE_UPDATE = 32848,
+    ID_REFILE = 32874,
+    ID_FILING_STATUS = 32876,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_APP_ABOUT = 57664,
+};
+
+constexpr UINT IDS_UPDATE_ONLY_ON_WINDOWS = 60039;
+constexpr const char* kAboutTitle = "Pennywhistle for Year 2019";
+constexpr const char* kReleaseLine = "Release : Apr 15 2020 - 13:11:32";
+
+class CTabWndApp : public CTabWndAppServices {
+public:
+    CTabWndApp();
+    ~CTabWndApp();
+    CTabWndApp(const CTabWndApp&) = delete;
+    CTabWndApp& operator=(const CTabWndApp&) = delete;
+
+    // ---- start-up
+    // Folders of the run: the run folder holds the logs, the user root the
+    // data folder, the program folder the notice files to copy.
+    void SetFolders(const CString& runFolder, const CString& userRoot, const CString& programFolder);
+    // Installs the return's recalculation, its checks (reading the EFILER
+    // number and password from the settings at each run) and the preparer
+    // details new forms take. Removed again when the application ends.
+    void InstallReturnServices();
+    // The document manager over the settings file (default: the user's
+    // configuration folder). Start-up makes it; until then DocManager()
+    // gives one that keeps its memory for the run only (no file).
+    CRegDocMgr& DocManager();
+    void CreateDocManager(const CString& settingsPath = CRegDocMgr::DefaultSettingsPath());
+
+    CTabWndDoc* GetDocument() const { return m_pDoc; }
+    void SetDocument(CTabWndDoc* doc) { m_pDoc = doc; }
+    // The main window (not owned; null: none).
+    void SetMainFrame(IMainFrame* frame) { m_pMainFrame = frame; }
+    IMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    CommandRegistry& Commands() { return m_commands; }
+
+    bool IsReturnOpen() const { return m_returnOpen; }
+
+    // ---- commands
+    void OnNewTaxReturn();
+    void OnFileOpen();
+    // Opens a return through the document (the document manager's opener).
+    bool OpenDocumentFile(const CString& path);
+    void OnFileSave();
+    // Closes the open return after the "save changes?" question. True when
+    // it closed; false when the user cancelled or the save failed (the
+    // return then stays open and the caller stops).
+    bool CloseReturn();
+    // CloseReturn when a return is open; true when none is open afterwards.
+    bool CloseIfOpen();
+    void OnReFile() {}
+    void OnPreferences();
+    void OnFilingStatus();
+    void OnCheckSoftwareUpdate();
+    void OnAppAbout();
+
+    // The document's path for a new return: ReturnDir + "/" + the couple's
+    // file title + ".r19", with 1, 2, ... appended to the title until no
+    // file of that name exists.
+    void DefaultReturnPath();
+    // After an open: the saved person and page come back.
+    void RestoreViewState();
+
+    // ---- logs of the run folder
+    bool GetZedevLogPath(CString& out, bool result) const;
+    bool GetZedev2LogPath(CString& out, bool result) const;
+    void GetTddLogPath(CString& out, int kind) const;
+    void AppendZedevLog(const CString& name, const CString& result, const CString& confirmation,
+                        const CString& message);
+    // The start-up log ("log2019.txt"); never holds the EFILER password.
+    void WriteLog(const CString& text);
+
+    // ---- notice-of-assessment files
+    int CopyNoaFiles();
+
+    // The filing-status lookup the dialog runs on the database.
+    void LookUpFilingStatus(FilingStatusView& view);
+
+private:
+    void RegisterCommands();
+    CString RunFile(const char* name) const;
+
+    CTabWndDoc* m_pDoc = nullptr;
+    IMainFrame* m_pMainFrame = nullptr;
+    CommandRegistry m_commands;
+    std::unique_ptr<CRegDocMgr> m_docMgr;
+    CAppPreparerSettings m_preparer;
+    bool m_servicesInstalled = false;
+    bool m_returnOpen = false;
+    CString m_runFolder;
+    CString m_userRoot;
+    CString m_programFolder;
+};

@@ -1,0 +1,308 @@
+#include "document/TabWndDoc.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+#include "document/DocumentDialogs.h"
+#include "document/TabWndApp.h"
+#include "platform/control/AtomicFile.h"
+#include "platform/control/Folders.h"
+#include "platform/control/Prompt.h"
+#include "platform/control/StringTable.h"
+
+CTabWndDoc* g_pTabWndDoc = nullptr;
+
+namespace {
+constexpr const char* kUntitled = "Untitled";
+
+bool FileExists(const CString& path) { return ::access(NativePath(path.c_str()).c_str(), F_OK) == 0; }
+
+enum class ReadResult { Read, Missing, Unreadable };
+
+// The whole file, unless it cannot be opened (Missing) or cannot be read
+// or is larger than any return (Unreadable).
+ReadResult ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {
+    FILE* f = std::fopen(NativePath(path.c_str()).c_str(), "rb");
+    if (!f) return ReadResult::Missing;
+    bytes.clear();
+    BYTE block[65536];
+    bool ok = true;
+    for (;;) {
+        size_t n = std::fread(block, 1, sizeof block, f);
+        if (n == 0) {
+            ok = !std::ferror(f);
+            break;
+        }
+        if (bytes.size() + n > kMaxReturnFileBytes) {
+            ok = false;
+            break;
+        }
+        bytes.insert(bytes.end(), block, block + n);
+    }
+    std::fclose(f);
+    return ok ? ReadResult::Read : ReadResult::Unreadable;
+}
+}  // namespace
+
+CTabWndDoc::CTabWndDoc(CTabWndApp& app) : m_app(app) {
+    m_app.SetDocument(this);
+    g_pTabWndDoc = this;
+}
+
+CTabWndDoc::~CTabWndDoc() {
+    if (m_app.GetDocument() == this) m_app.SetDocument(nullptr);
+    if (g_pTabWndDoc == this) g_pTabWndDoc = nullptr;
+}
+
+CString CTabWndDoc::GetTitle() const {
+    if (m_pathName.IsEmpty()) return kUntitled;
+    const int slash = m_pathName.ReverseFind('/');
+    return slash >= 0 ? m_pathName.Mid(slash + 1) : m_pathName;
+}
+
+void CTabWndDoc::SetPathName(const CString& path, bool addToRecent) {
+    m_pathName = path;
+    if (addToRecent) m_app.DocManager().AddToRecentFileList(path);
+}
+
+void CTabWndDoc::ClearPathName() {
+    m_pathName.Empty();
+    m_stored = false;
+}
+
+BOOL CTabWndDoc::OnNewDocument() {
+    DeleteContents();
+    m_modifiedFlag = false;
+    return TRUE;
+}
+
+void CTabWndDoc::DeleteContents() {
+    m_return.FreeAllData();
+    m_lastSaved.FreeAllData();
+    ClearPathName();
+}
+
+void CTabWndDoc::ResetReturn() {
+    m_lastSaved.FreeAllData();
+    m_return.FreeAllData();
+}
+
+void CTabWndDoc::NewReturnFromWizard(const NewReturnWizardAnswers& a) {
+    ResetReturn();
+    m_return.CreateFromWizard(a.holder, a.identity, a.couplingShown ? &a.coupling : nullptr, a.dependants,
+                              a.forms);
+    m_viewState = CPersonalSettings();
+    m_stored = false;
+    m_modifiedFlag = true;
+}
+
+BOOL CTabWndDoc::IsModified() {
+    if (!m_return.HasForm(1)) return FALSE;
+    if (m_pathName.IsEmpty()) return TRUE;
+    return !(m_return == m_lastSaved);
+}
+
+// ---- the document layer
+
+bool CTabWndDoc::SerializeStore(CArchive& ar, CTaxDataYear2004& ret, CPersonalSettings& state) {
+    ret.Recalculate(-1, nullptr);
+    if (ret.Serialize(kReturnFileFlags, ar) != 0) return false;
+    ar << LONG(m_marker1) << LONG(m_marker2);
+    state.Serialize(ar);
+    return true;
+}
+
+bool CTabWndDoc::Serialize(CArchive& ar) {
+    m_loadSucceeded = false;
+    try {
+        if (ar.IsStoring()) {
+            m_loadSucceeded = SerializeStore(ar, m_return, m_viewState);
+            return m_loadSucceeded;
+        }
+        if (m_return.Serialize(kReturnFileFlags, ar) != 0) return false;
+        const DWORD version = m_return.GetFileVersion();
+        if (version >= kFirstVersionWithMarkers) {
+            LONG marker = 0;
+            ar >> marker >> marker;
+        }
+        if (m_return.NeedsPassword()) {
+            ReadPasswordAnswer answer;
+            if (!GetDocumentDialogs().AskReadPassword(answer) || !m_return.CheckPassword(answer.password))
+                return false;
+            if (answer.remember) SetRememberedReturnPassword(answer.password);
+        }
+        if (version >= kFirstVersionWithViewState) {
+            CPersonalSettings state;
+            state.Serialize(ar);
+            m_viewState = state;
+        } else {
+            m_viewState = CPersonalSettings();
+        }
+        m_loadSucceeded = true;
+    } catch (const std::exception&) {
+        m_app.WriteLog("serialize exception happens!\n");
+        m_loadSucceeded = false;
+    }
+    return m_loadSucceeded;
+}
+
+bool CTabWndDoc::SaveInternal(CArchive& ar, CTaxDataYear2004& ret, CPersonalSettings& state) {
+    try {
+        return SerializeStore(ar, ret, state);
+    } catch (const std::exception&) {
+        m_app.WriteLog("save_internal exception happens!\n");
+        return false;
+    }
+}
+
+// ---- open and save
+
+BOOL CTabWndDoc::OnOpenDocument(const CString& path) {
+    std::vector<BYTE> bytes;
+    const ReadResult read = ReadWholeFile(path, bytes);
+    if (read == ReadResult::Missing) {
+        AfxMessageBoxF(IDS_RETURN_NOT_FOUND, MB_OK | MB_ICONEXCLAMATION, path.c_str());
+        m_app.RemoveRecentReturn(path);
+        m_app.DocManager().RemoveFromRecentFileList(path);
+        return FALSE;
+    }
+    if (read == ReadResult::Unreadable) {
+        AfxMessageBox(IDS_OPEN_RETURN_FAILED, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    // Cancel at "save changes?" keeps the open return and stops the open.
+    if (m_app.IsReturnOpen() && !m_app.CloseReturn()) return FALSE;
+    ResetReturn();
+    DeleteContents();
+    CArchive ar(bytes.data(), bytes.size());
+    if (!Serialize(ar)) {
+        AfxMessageBox(IDS_OPEN_RETURN_FAILED, MB_OK | MB_ICONEXCLAMATION);
+        DeleteContents();
+        return FALSE;
+    }
+    const int year = m_return.GetTaxYear();
+    if (year != 2019 && !m_app.m_config.MODEDEBUG) {
+        DeleteContents();
+        AfxMessageBoxF(IDS_RETURN_OF_OTHER_YEAR, MB_OK | MB_ICONEXCLAMATION, year);
+        return FALSE;
+    }
+    const DWORD version = m_return.GetFileVersion();
+    if (version < kOldestOpenableVersion || version > PW_RETURN_FILE_VERSION) {
+        DeleteContents();
+        AfxMessageBox(IDS_RETURN_VERSION_REFUSED, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    m_return.Recalculate(-1, nullptr);
+    m_lastSaved = m_return;
+    SetPathName(path);
+    m_stored = true;
+    m_modifiedFlag = false;
+    m_app.RestoreViewState();
+    m_app.UpdateRecentReturn(m_return.GetTaxpayerName(), m_return.GetSpouseName(), path);
+    return TRUE;
+}
+
+bool CTabWndDoc::StoreInto(std::vector<BYTE>& bytes, CString& reason) {
+    try {
+        CArchive ar(bytes, CArchive::store);
+        if (!Serialize(ar)) {
+            reason = "the return could not be stored";
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        m_app.WriteLog("serialize exception happens!\n");
+        reason = CString::FromUtf8(e.what());
+        return false;
+    }
+}
+
+BOOL CTabWndDoc::OnSaveDocument(const CString& path) { return SaveTo(path, true); }
+
+BOOL CTabWndDoc::SaveTo(const CString& path, bool documentFile) {
+    if (IMainFrame* frame = m_app.GetMainFrame()) {
+        // Edits still in the page belong to the saved return.
+        frame->UpdateCurrentFormData();
+        frame->StoreViewState(m_viewState);
+    }
+    m_return.Recalculate(-1, nullptr);
+    MakeDirectoryPath(m_app.m_settings.ReturnDir.c_str());
+    std::vector<BYTE> bytes;
+    CString reason;
+    bool ok = StoreInto(bytes, reason);
+    if (ok)
+        ok = AtomicSaveFile(path.c_str(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                            &reason);
+    if (!ok) {
+        // The old file stays whole and the return stays modified.
+        m_app.WriteLog("save failed: " + path + ": " + reason + "\n");
+        AfxMessageBoxF(IDS_SAVE_RETURN_FAILED, MB_OK | MB_ICONERROR, path.c_str(), reason.c_str());
+        return FALSE;
+    }
+    // A copy saved elsewhere leaves the document's own file unsaved: the
+    // return stays modified against it.
+    if (documentFile) {
+        m_lastSaved = m_return;
+        m_modifiedFlag = false;
+    }
+    m_app.UpdateRecentReturn(m_return.GetTaxpayerName(), m_return.GetSpouseName(), path);
+    return TRUE;
+}
+
+bool CTabWndDoc::AskReplace(const CString& path) {
+    return AfxMessageBoxF(IDS_REPLACE_EXISTING_FILE, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, path.c_str()) ==
+           IDYES;
+}
+
+BOOL CTabWndDoc::DoSave(const CString& path, bool replace) {
+    CString target = path;
+    if (target.IsEmpty()) {
+        target = m_pathName.IsEmpty() ? CString(kUntitled) + ".r19" : m_pathName;
+        if (!m_app.DocManager().DoPromptFileName(target, "Save As", false)) return FALSE;
+    }
+    if (!SaveTo(target, replace || target == m_pathName)) return FALSE;
+    if (replace) {
+        SetPathName(target);
+        m_stored = true;
+    }
+    return TRUE;
+}
+
+BOOL CTabWndDoc::DoFileSave() {
+    if (m_pathName.IsEmpty()) return DoSave(CString());
+    // A new return's default path may name a file made since (or by another
+    // program): never replace it without asking.
+    if (!m_stored && FileExists(m_pathName)) {
+        const int answer = AfxMessageBoxF(IDS_REPLACE_EXISTING_FILE, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2,
+                                          m_pathName.c_str());
+        if (answer == IDNO) return DoSave(CString());
+        if (answer != IDYES) return FALSE;
+    }
+    return DoSave(m_pathName);
+}
+
+bool CTabWndDoc::CanCloseFrame() {
+    if (!IsModified()) return true;
+    switch (AfxMessageBoxF(IDS_SAVE_CHANGES, MB_YESNOCANCEL | MB_ICONEXCLAMATION, GetTitle().c_str())) {
+    case IDYES:
+        return DoFileSave() != FALSE;
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CTabWndDoc::CopyForReFile() {
+    CString target = m_pathName;
+    if (target.GetLength() >= 4 && target.Right(4).CompareNoCase(".r19") == 0)
+        target = target.Left(target.GetLength() - 4);
+    target += "_ReFile.r19";
+    if (FileExists(target) && !AskReplace(target)) return -1;
+    const int result = m_return.PrepareReFile();
+    if (result == 0 && DoSave(target, true)) AfxMessageBoxF(IDS_REFILE_COPIED, MB_OK | MB_ICONINFORMATION, target.c_str());
+    return result;
+}

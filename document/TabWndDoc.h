@@ -1,0 +1,123 @@
+#pragma once
+// The one document: the open return, the copy of it as last opened or
+// saved (the modified test compares the two), the view state saved with
+// the return, and the return file's document layer around the couple
+// layer:
+//   couple layer, LONG marker (1), LONG marker (1), LONG view-state
+//   layout (1), five LONG view-state values.
+// Files before version 66037 have no markers, before 65892 no view state.
+
+#include <vector>
+
+#include "document/MainFrameServices.h"
+#include "document/PersonalSettings.h"
+#include "model/TaxDataYear2004.h"
+
+class CTabWndApp;
+struct NewReturnWizardAnswers;
+
+class CTabWndDoc;
+// The single document, set by its constructor (the main window, the
+// dialogs and the Auto-Fill client reach the open return through it).
+extern CTabWndDoc* g_pTabWndDoc;
+
+// The couple layer's default-forms flags in every return file.
+constexpr BYTE kReturnFileFlags = 1;
+// Versions of return files this program opens.
+constexpr DWORD kOldestOpenableVersion = 65728;
+constexpr DWORD kFirstVersionWithViewState = 65892;
+constexpr DWORD kFirstVersionWithMarkers = 66037;
+// Returns larger than this are not read.
+constexpr size_t kMaxReturnFileBytes = 64u * 1024 * 1024;
+
+// Message ids.
+constexpr UINT IDS_RETURN_NOT_FOUND = 61477;
+constexpr UINT IDS_RETURN_OF_OTHER_YEAR = 54078;
+constexpr UINT IDS_RETURN_VERSION_REFUSED = 54077;
+constexpr UINT IDS_OPEN_RETURN_FAILED = 54300;
+constexpr UINT IDS_SAVE_RETURN_FAILED = 54301;
+constexpr UINT IDS_REPLACE_EXISTING_FILE = 54302;
+constexpr UINT IDS_SAVE_CHANGES = 54303;
+constexpr UINT IDS_REFILE_COPIED = 60058;
+
+class CTabWndDoc {
+public:
+    // Stores its address in the application and in g_pTabWndDoc.
+    explicit CTabWndDoc(CTabWndApp& app);
+    ~CTabWndDoc();
+    CTabWndDoc(const CTabWndDoc&) = delete;
+    CTabWndDoc& operator=(const CTabWndDoc&) = delete;
+
+    CTaxDataYear2004& GetReturn() { return m_return; }
+    const CTaxDataYear2004& GetLastSaved() const { return m_lastSaved; }
+    CPersonalSettings& GetViewState() { return m_viewState; }
+
+    // The navigation tree stores itself here when it builds its items.
+    void SetTreeView(IFolderView* tree) { m_pTreeView = tree; }
+    IFolderView* GetTreeView() const { return m_pTreeView; }
+
+    // ---- path
+    const CString& GetPathName() const { return m_pathName; }
+    // The file's name without its folder ("Untitled" without a path).
+    CString GetTitle() const;
+    // addToRecent: the path joins the recent-file list.
+    void SetPathName(const CString& path, bool addToRecent = true);
+    // No path: "Untitled", not in the recent-file list.
+    void ClearPathName();
+    // True once the return was read from or written to its path.
+    bool HasBeenStored() const { return m_stored; }
+
+    // ---- the framework's steps
+    BOOL OnNewDocument();
+    BOOL OnOpenDocument(const CString& path);
+    BOOL OnSaveDocument(const CString& path);
+    // The document layer: the return into (storing) or out of (loading)
+    // the archive. Answers whether it succeeded (also kept as the load flag).
+    bool Serialize(CArchive& ar);
+    BOOL IsModified();
+    // Frees the return and the last-saved copy and forgets the path.
+    void DeleteContents();
+    void ResetReturn();
+    void NewReturnFromWizard(const NewReturnWizardAnswers& answers);
+    // Writes another return and view state in the file layout (re-couple,
+    // de-couple). False when the return could not be stored.
+    bool SaveInternal(CArchive& ar, CTaxDataYear2004& ret, CPersonalSettings& state);
+    // Saves an amended-return copy beside the file ("..._ReFile.r19") and
+    // makes it the document's file; asks before replacing an existing copy.
+    // The result of PrepareReFile, or -1 when the user declined.
+    int CopyForReFile();
+
+    // ---- saves other commands call
+    // Save: to the path, or Save As when the return never had one. The
+    // first save of a new return asks before replacing a file at its path.
+    BOOL DoFileSave();
+    // Saves to path, or asks for one when path is empty; with replace the
+    // document takes the new path. Without it a copy is written and the
+    // return stays modified against its own file.
+    BOOL DoSave(const CString& path, bool replace = true);
+    // The "save changes?" question of a modified return: true when the
+    // return may close (saved or not wanted), false on Cancel or a failed save.
+    bool CanCloseFrame();
+
+    // Whether the amended summary form is present; the amended-return check.
+    bool HasAmendedSummary() const { return m_return.HasForm(159); }
+
+private:
+    // documentFile: the file is the document's own, so the last-saved copy follows.
+    BOOL SaveTo(const CString& path, bool documentFile);
+    bool StoreInto(std::vector<BYTE>& bytes, CString& reason);
+    bool SerializeStore(CArchive& ar, CTaxDataYear2004& ret, CPersonalSettings& state);
+    bool AskReplace(const CString& path);
+
+    CTabWndApp& m_app;
+    CTaxDataYear2004 m_return;
+    int m_marker1 = 1;
+    int m_marker2 = 1;
+    CPersonalSettings m_viewState;
+    IFolderView* m_pTreeView = nullptr;
+    bool m_loadSucceeded = false;
+    CTaxDataYear2004 m_lastSaved;
+    CString m_pathName;
+    bool m_stored = false;
+    bool m_modifiedFlag = false;
+};

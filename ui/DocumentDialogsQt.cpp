@@ -1,0 +1,160 @@
+#include "ui/DocumentDialogsQt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString ToQt(const CString& s) { return QString::fromStdString(s.ToUtf8()); }
+CString FromQt(const QString& s) { return CString::FromUtf8(s.toStdString()); }
+
+// The SIN field tells its dialog when it loses the focus.
+class SinLineEdit : public QLineEdit {
+public:
+    std::function<void()> onLeave;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        if (onLeave) onLeave();
+    }
+};
+}  // namespace
+
+ReadPasswordDialog::ReadPasswordDialog(const ReadPasswordAnswer& answer, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Enter a password to open/save the return file");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Enter a password to open or save a password-protected return file."));
+    m_password = new QLineEdit(ToQt(answer.password).left(ReadPasswordAnswer::kMaxLength));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMaxLength(ReadPasswordAnswer::kMaxLength);
+    layout->addWidget(m_password);
+    layout->addWidget(new QLabel("(The password has a maximum of 18 characters in length.)"));
+    m_remember = new QCheckBox("Remember the password for this session of using Pennywhistle");
+    m_remember->setChecked(answer.remember);
+    layout->addWidget(m_remember);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+ReadPasswordAnswer ReadPasswordDialog::Answer() const {
+    ReadPasswordAnswer a;
+    a.password = FromQt(m_password->text());
+    a.remember = m_remember->isChecked();
+    return a;
+}
+
+ReleaseNoticeDialog::ReleaseNoticeDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Pennywhistle 2019 Release Note");
+    auto* layout = new QVBoxLayout(this);
+    const char* lines[] = {
+        "Release Note:",
+        "************************************************************",
+        "1) Major tax form change that schedule 1 is merged into T1 as page 6 and 7.",
+        "2) Since tax year 2018, schedule 4 changes to a worksheet.",
+        "3) Tax form field codes change to 5 digits, not 3 or 4 digits any more.",
+        "4) For MacOS, Catalina is not supported for now. Check FAQ for solution.",
+        "************************************************************",
+    };
+    for (const char* line : lines) layout->addWidget(new QLabel(line));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+FilingStatusDialog::FilingStatusDialog(FilingStatusLookup lookup, QWidget* parent)
+    : QDialog(parent), m_lookup(std::move(lookup)) {
+    setWindowTitle("Filing Status");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Enter S.I.N. then tab out to find filing status:"));
+    auto* sinRow = new QHBoxLayout;
+    auto* sin = new SinLineEdit;
+    sin->onLeave = [this] { LookUp(); };
+    m_sin = sin;
+    m_sin->setMaxLength(11);
+    sinRow->addWidget(m_sin);
+    auto* clear = new QPushButton("Clear");
+    clear->setAutoDefault(false);
+    connect(clear, &QPushButton::clicked, this, [this] { ClearSin(); });
+    sinRow->addWidget(clear);
+    layout->addLayout(sinRow);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel("Name:"));
+    m_name = new QLabel;
+    nameRow->addWidget(m_name, 1);
+    layout->addLayout(nameRow);
+    m_status = new QPlainTextEdit;
+    m_status->setReadOnly(true);
+    m_status->setMinimumSize(360, 120);
+    layout->addWidget(m_status);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QString FilingStatusDialog::NameText() const { return m_name->text(); }
+QString FilingStatusDialog::StatusText() const { return m_status->toPlainText(); }
+
+void FilingStatusDialog::LookUp() {
+    m_view.sin = FromQt(m_sin->text().trimmed());
+    if (m_view.sin.IsEmpty() || !m_lookup) return;
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    m_lookup(m_view);
+    QApplication::restoreOverrideCursor();
+    m_name->setText(ToQt(m_view.name));
+    m_status->setPlainText(ToQt(m_view.status));
+}
+
+void FilingStatusDialog::ClearSin() { m_sin->clear(); }
+
+AboutDialog::AboutDialog(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About Pennywhistle");
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(ToQt(info.title));
+    QFont big = title->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    const QString address = ToQt(info.webAddress);
+    auto* link = new QLabel(QString("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
+    link->setTextFormat(Qt::RichText);
+    link->setOpenExternalLinks(true);
+    layout->addWidget(link);
+    layout->addWidget(new QLabel(ToQt(info.versionLine)));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+bool QtDocumentDialogs::AskReadPassword(ReadPasswordAnswer& answer) {
+    ReadPasswordDialog dlg(answer, m_parent);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    answer = dlg.Answer();
+    return true;
+}
+
+void QtDocumentDialogs::ShowReleaseNotice() {
+    ReleaseNoticeDialog dlg(m_parent);
+    dlg.exec();
+}
+
+void QtDocumentDialogs::ShowFilingStatus(const FilingStatusLookup& lookup) {
+    FilingStatusDialog dlg(lookup, m_parent);
+    dlg.exec();
+}
+
+void QtDocumentDialogs::ShowAbout(const AboutInfo& info) {
+    AboutDialog dlg(info, m_parent);
+    dlg.exec();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The Qt dialogs behind the document's dialog interface: the return
+// password, the release notice, the filing status and the About box. Each
+// is a small QDialog that takes and gives the interface's plain records;
+// QtDocumentDialogs runs them modally and is what start-up installs with
+// SetDocumentDialogs.
+
+#include <QDialog>
+
+#include "document/DocumentDialogs.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// "Enter a password to open/save the return file": masked, 18 characters at most.
+class ReadPasswordDialog : public QDialog {
+public:
+    explicit ReadPasswordDialog(const ReadPasswordAnswer& answer, QWidget* parent = nullptr);
+    ReadPasswordAnswer Answer() const;
+    QLineEdit* PasswordEdit() const { return m_password; }
+    QCheckBox* RememberBox() const { return m_remember; }
+
+private:
+    QLineEdit* m_password;
+    QCheckBox* m_remember;
+};
+
+// "Pennywhistle 2019 Release Note".
+class ReleaseNoticeDialog : public QDialog {
+public:
+    explicit ReleaseNoticeDialog(QWidget* parent = nullptr);
+};
+
+// "Filing Status": the lookup runs when the SIN field loses the focus.
+class FilingStatusDialog : public QDialog {
+public:
+    explicit FilingStatusDialog(FilingStatusLookup lookup, QWidget* parent = nullptr);
+    QLineEdit* SinEdit() const { return m_sin; }
+    QString NameText() const;
+    QString StatusText() const;
+    // What leaving the SIN field does.
+    void LookUp();
+    // "Clear": empties the SIN field only.
+    void ClearSin();
+
+private:
+    FilingStatusLookup m_lookup;
+    FilingStatusView m_view;
+    QLineEdit* m_sin;
+    QLabel* m_name;
+    QPlainTextEdit* m_status;
+};
+
+// "About Pennywhistle".
+class AboutDialog : public QDialog {
+public:
+    explicit AboutDialog(const AboutInfo& info, QWidget* parent = nullptr);
+};
+
+class QtDocumentDialogs : public IDocumentDialogs {
+public:
+    explicit QtDocumentDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    bool AskReadPassword(ReadPasswordAnswer& answer) override;
+    void ShowReleaseNotice() override;
+    // The wizard and the preference sheet are the main window's pages:
+    // until they are installed here these count as cancelled.
+    bool RunNewReturnWizard(NewReturnWizardAnswers&) override { return false; }
+    bool RunPreferences(PreferenceAnswers&) override { return false; }
+    void ShowFilingStatus(const FilingStatusLookup& lookup) override;
+    void ShowAbout(const AboutInfo& info) override;
+
+private:
+    QWidget* m_parent;
+};
