@@ -1,6 +1,9 @@
 #include "controls/ListCtrlEx.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionViewItem>
 
 #include "controls/QtDraw.h"
 
@@ -21,6 +24,10 @@ QVariant ListWindowModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(m_list.m_base.GetDisplayText(index.row(), index.column()).ToUtf8());
+    case Qt::CheckStateRole:
+        if (m_list.m_checkBoxes && index.column() == 0)
+            return m_rows[index.row()].checked ? Qt::Checked : Qt::Unchecked;
+        return {};
     case Qt::BackgroundRole:
         return ToQColor(m_list.m_base.CellBackground(index.column()));
     case Qt::TextAlignmentRole: {
@@ -31,6 +38,29 @@ QVariant ListWindowModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags ListWindowModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_list.m_checkBoxes && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool ListWindowModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !m_list.m_checkBoxes || index.column() != 0)
+        return false;
+    const bool checked = value.toInt() == Qt::Checked;
+    QItemSelectionModel* sel = m_list.selectionModel();
+    if (sel && sel->isRowSelected(index.row(), {})) {
+        for (const QModelIndex& row : sel->selectedRows())
+            m_list.SetCheck(row.row(), checked);
+    } else {
+        m_list.SetCheck(index.row(), checked);
+    }
+    return true;
 }
 
 QVariant ListWindowModel::headerData(int section, Qt::Orientation o, int role) const
@@ -154,7 +184,7 @@ int CListCtrlEx::InsertItem(int index, void* record)
 {
     index = std::clamp(index, 0, GetItemCount());
     m_model.beginInsertRows({}, index, index);
-    m_model.m_rows.insert(m_model.m_rows.begin() + index, record);
+    m_model.m_rows.insert(m_model.m_rows.begin() + index, {record, false});
     m_model.endInsertRows();
     return index;
 }
@@ -183,13 +213,69 @@ int CListCtrlEx::GetItemCount() const
 
 void* CListCtrlEx::GetItemRecord(int index) const
 {
-    return m_model.m_rows.at(index);
+    return m_model.m_rows.at(index).record;
+}
+
+void CListCtrlEx::SetCheckBoxes(bool on)
+{
+    m_model.beginResetModel();
+    m_checkBoxes = on;
+    m_model.endResetModel();
+}
+
+bool CListCtrlEx::GetCheck(int item) const
+{
+    return m_checkBoxes && item >= 0 && item < GetItemCount() && m_model.m_rows[item].checked;
+}
+
+bool CListCtrlEx::SetCheck(int item, bool checked)
+{
+    if (!m_checkBoxes || item < 0 || item >= GetItemCount())
+        return false;
+    m_model.m_rows[item].checked = checked;
+    const QModelIndex i = m_model.index(item, 0);
+    emit m_model.dataChanged(i, i, {Qt::CheckStateRole});
+    return true;
+}
+
+void CListCtrlEx::mousePressEvent(QMouseEvent* e)
+{
+    // A press on the check box of a selected row toggles the selection's
+    // boxes and leaves the selection as it is.
+    const QModelIndex at = indexAt(e->position().toPoint());
+    if (m_checkBoxes && at.isValid() && at.column() == 0 && e->button() == Qt::LeftButton &&
+        selectionModel()->isRowSelected(at.row(), {})) {
+        QStyleOptionViewItem opt;
+        initViewItemOption(&opt);
+        opt.rect = visualRect(at);
+        opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, this);
+        if (box.contains(e->position().toPoint())) {
+            m_model.setData(at, GetCheck(at.row()) ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            e->accept();
+            return;
+        }
+    }
+    QTreeView::mousePressEvent(e);
+}
+
+void CListCtrlEx::keyPressEvent(QKeyEvent* e)
+{
+    // Ctrl with the numeric keypad's plus fits every column to its contents.
+    if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::KeypadModifier)) {
+        for (int c = 0; c < m_model.columnCount(); ++c)
+            resizeColumnToContents(c);
+        e->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(e);
 }
 
 void CListCtrlEx::SortItems(const std::function<int(void*, void*)>& compare)
 {
     emit m_model.layoutAboutToBeChanged();
-    std::stable_sort(m_model.m_rows.begin(), m_model.m_rows.end(), [&](void* a, void* b) { return compare(a, b) < 0; });
+    std::stable_sort(m_model.m_rows.begin(), m_model.m_rows.end(),
+                     [&](const ListWindowModel::Row& a, const ListWindowModel::Row& b) { return compare(a.record, b.record) < 0; });
     emit m_model.layoutChanged();
 }
 

@@ -19,6 +19,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     friend class CListCtrlEx;
@@ -28,7 +30,11 @@ private:
     };
     CListCtrlEx& m_list;
     std::vector<Col> m_cols;
-    std::vector<void*> m_rows;
+    struct Row {
+        void* record;
+        bool checked;
+    };
+    std::vector<Row> m_rows;
 };
 
 class CListCtrlEx : public QTreeView, public IListWindow {
@@ -41,6 +47,13 @@ public:
     // The header's column menu: one row per logical column, checked while
     // shown, greyed when it may not be hidden. Null when no column is hideable.
     QMenu* BuildColumnMenu(QWidget* parent);
+
+    // Check boxes in column 0; a box of a selected row sets every selected
+    // row alike and the selection stays.
+    void SetCheckBoxes(bool on);
+    bool HasCheckBoxes() const { return m_checkBoxes; }
+    bool GetCheck(int item) const override;
+    bool SetCheck(int item, bool checked);
 
     // IListWindow
     int InsertColumn(int phys, const CString& text, int fmt, int width) override;
@@ -57,6 +70,10 @@ public:
     void SortItems(const std::function<int(void*, void*)>& compare) override;
     void CellChanged(int item, int phys) override;
 
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 signals:
     void columnMenuShown(QMenu* menu);
 
@@ -65,4 +82,5 @@ private:
     ListWindowModel m_model{*this};
     CListBase m_base;
     bool m_moving = false;
+    bool m_checkBoxes = false;
 };

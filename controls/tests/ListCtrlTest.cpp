@@ -3,6 +3,8 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 #include "controls/ListCtrlEx.h"
@@ -105,6 +107,37 @@ private slots:
         CListCtrlEx single;
         single.List().InsertColumn(0, "Only");
         QVERIFY(!single.BuildColumnMenu(nullptr));
+    }
+
+    void oneCheckBoxOfASelectionTogglesAllAndKeepsTheSelection()
+    {
+        auto list = MakeList();
+        list->SetCheckBoxes(true);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+        list->selectAll();
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 3);
+        const QModelIndex middle = list->model()->index(1, 0);
+        QStyleOptionViewItem opt;
+        opt.initFrom(list.get());
+        opt.rect = list->visualRect(middle);
+        opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, list.get());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 3);
+        std::vector<int> checked;
+        for (int pos = list->List().GetFirstCheckedItemPosition(); pos != 0;)
+            checked.push_back(list->List().GetNextCheckedItem(pos));
+        QCOMPARE(checked, (std::vector<int>{0, 1, 2}));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        QCOMPARE(list->List().GetFirstCheckedItemPosition(), 0);
+
+        // Outside the selection only the row's own box changes.
+        list->clearSelection();
+        QVERIFY(list->model()->setData(middle, Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(!list->GetCheck(0));
+        QVERIFY(list->GetCheck(1));
     }
 
     void sortColumnShadingPixelsAndSnapshot()
