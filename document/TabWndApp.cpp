@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/AppFiles.h"
+#include "app/SupportUpload.h"
 #include "calc/Recalculate.h"
 #include "calc/ReturnChecksInstall.h"
 #include "document/TabWndDoc.h"
@@ -74,6 +75,17 @@ void CTabWndApp::RegisterCommands() {
     m_commands.Register(app, ID_CHECK_SOFTWARE_UPDATE, "Chec&k for Software Update", [this] { OnCheckSoftwareUpdate(); },
                         [](CommandState& s) { s.enabled = true; });
     m_commands.Register(app, ID_APP_ABOUT, "&About Pennywhistle ...", [this] { OnAppAbout(); });
+
+    // The help menu's uploads are the document's: the return file needs the
+    // current person's T1, the transmission log only a document.
+    const auto doc = CommandLevel::Document;
+    m_commands.Register(
+        doc, ID_SEND_RETURN_FOR_HELP, "&Send Return to Pennywhistle for Help",
+        [this] { m_pDoc->OnSendReturnForHelp(); },
+        [this](CommandState& s) { s.enabled = m_returnOpen && m_pDoc && m_pDoc->GetReturn().HasForm(1); });
+    m_commands.Register(
+        doc, ID_SEND_FILING_LOG, "Send Netfile/Zedev Log File to Pennywhistle", [this] { m_pDoc->OnSendFilingLog(); },
+        [this](CommandState& s) { s.enabled = m_pDoc != nullptr; });
 }
 
 bool CTabWndApp::CloseReturn() {

@@ -99,6 +99,12 @@ public:
     // return may close (saved or not wanted), false on Cancel or a failed save.
     bool CanCloseFrame();
 
+    // ---- help menu: the support upload (32861, 32863)
+    // Sends the return file, saved first when modified, to support.
+    void OnSendReturnForHelp();
+    // Sends the transmission log to support; needs no return.
+    void OnSendFilingLog();
+
     // Whether the amended summary form is present; the amended-return check.
     bool HasAmendedSummary() const { return m_return.HasForm(159); }
 
