@@ -281,13 +281,13 @@ int WriteZedevReturn(CIndividualTaxData2004& person, FILE* segment, FILE* xml, B
         return false;
     };
 
-    if (!part(zedev ? "epart1.xmt" : "npart1.xmt", ZedevFirstPartKeys(person, *t1, flags, settings)))
+    if (!part(zedev ? "zedev_begin.xmt" : "netfile_begin.xmt", ZedevFirstPartKeys(person, *t1, flags, settings)))
         return ZEDEV_WRITE_TEMPLATE_FAILED;
-    if (zedev && t1->IsDeceasedForZedevReporting() && !part("epartdec.xmt", {{"date", DateText(FieldDate(*t1, T1F::DeceasedDate))}}))
+    if (zedev && t1->IsDeceasedForZedevReporting() && !part("zedev_deceased.xmt", {{"date", DateText(FieldDate(*t1, T1F::DeceasedDate))}}))
         return ZEDEV_WRITE_TEMPLATE_FAILED;
     const bool bankrupt = t1->IsBankrupt();
     if (zedev && bankrupt &&
-        !part("epartbnk.xmt", {{"netinc", std::to_string(RoundWholeAmount(FieldAmount(*t1, T1F::BankruptNetIncome)))},
+        !part("zedev_bankrupt.xmt", {{"netinc", std::to_string(RoundWholeAmount(FieldAmount(*t1, T1F::BankruptNetIncome)))},
                                {"adjnetinc", person.GetProvince() == 3 ? "1" : "0"}}))
         return ZEDEV_WRITE_TEMPLATE_FAILED;
 
@@ -310,7 +310,7 @@ int WriteZedevReturn(CIndividualTaxData2004& person, FILE* segment, FILE* xml, B
         std::fputs(records.statements.c_str(), docFile);
         std::fputs(records.t2091.c_str(), docFile);
     }
-    if (!part(zedev ? "epartend.xmt" : "npartend.xmt", {})) return ZEDEV_WRITE_TEMPLATE_FAILED;
+    if (!part(zedev ? "zedev_end.xmt" : "netfile_end.xmt", {})) return ZEDEV_WRITE_TEMPLATE_FAILED;
 
     if ((docFile && !doc.Ok()) || (segment && !seg.Ok())) {
         if (error) *error = "The return could not be assembled.";

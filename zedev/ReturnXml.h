@@ -1,9 +1,10 @@
 #pragma once
 // One person's return as T1 return XML: template parts (".xmt", filled
 // from key maps) with the return lines and the selected-financial-data
-// records written between them. Flags bit 0 selects the ZEDEV parts
-// ("epart1.xmt", "epartdec.xmt", "epartbnk.xmt", "epartend.xmt"); clear, the
-// NETFILE parts ("npart1.xmt", "npartend.xmt").
+// records written between them. Flags bit 0 selects the ZEDEV templates
+// ("zedev_begin.xmt", "zedev_deceased.xmt", "zedev_bankrupt.xmt",
+// "zedev_end.xmt"); clear, the NETFILE ones ("netfile_begin.xmt",
+// "netfile_end.xmt").
 //
 // The whole document is built in memory first and handed on only when it
 // is complete: a template that cannot be read stops the writer with an

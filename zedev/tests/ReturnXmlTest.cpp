@@ -248,7 +248,7 @@ TEST(ReturnXmlText, BadFormatsAreLeftForTheSchemaToRefuse) {
 }
 
 TEST(ReturnXmlFailures, AMissingTemplateStopsTheWriterAndWritesNothing) {
-    for (const char* missing : {"epart1.xmt", "epartdec.xmt", "epartend.xmt"}) {
+    for (const char* missing : {"zedev_begin.xmt", "zedev_deceased.xmt", "zedev_end.xmt"}) {
         TempDir dir;
         for (const auto& e : fs::directory_iterator(TemplateDir()))
             if (e.path().filename() != missing) fs::copy(e.path(), dir / e.path().filename().string());

@@ -1,6 +1,7 @@
-// Calculation steps of the federal forms. The bodies are placeholders the
-// federal calculation fills; the staged calculation already calls them in
-// order and reads the results back from the forms' fields.
+// Calculation steps of the federal forms whose arithmetic this program does
+// not work out: each leaves its form's calculated fields as they are (0),
+// and README lists the forms. The staged calculation calls them in order
+// like every other form's step.
 #include "platform/forms/FederalForms.h"
 
 double TaxData_T1New::getSpouseNetIncForSpouseCredit(bool forSpouseAmount) const { return GetAmount(T1F::SpouseNetIncome); }
