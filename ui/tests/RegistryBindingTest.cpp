@@ -1,12 +1,13 @@
-// Qt actions follow the command registry and dispatch through it.
+// The application's command registry behind the window layer's binder:
+// menu items dispatch through it and follow its update handlers.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QObject>
 
-#include "ui/CommandActions.h"
+#include "document/CommandRegistry.h"
+#include "platform/qtwin/CommandBinder.h"
 
 namespace {
 
@@ -18,31 +19,37 @@ QApplication& App() {
     return *qApp;
 }
 
-TEST(CommandActionsTest, ActionsDispatchAndFollowTheUpdateHandlers) {
+TEST(RegistryBindingTest, ActionsDispatchThroughTheRegistryAndFollowItsUpdateHandlers) {
     App();
     CommandRegistry registry;
     bool open = false;
     int saved = 0, opened = 0;
     registry.Register(CommandLevel::Application, 57603, "&Save Return File", [&] { ++saved; },
                       [&](CommandState& s) { s.enabled = open; });
-    registry.Register(CommandLevel::Application, 57601, "&Open Existing Tax Return ...\tCtrl+O", [&] {
-        ++opened;
-        open = true;
-    });
-    QObject owner;
-    CommandActions actions(registry);
-    QAction* save = actions.Action(57603, &owner);
-    QAction* openAction = actions.Action(57601, &owner);
-    EXPECT_EQ(openAction->text(), "&Open Existing Tax Return ...\tCtrl+O");
-    EXPECT_FALSE(save->isEnabled());
-    save->trigger();
-    EXPECT_EQ(saved, 0) << "a disabled command does nothing";
-    openAction->trigger();
+    registry.Register(
+        CommandLevel::Application, 57601, "&Open Existing Tax Return ...\tCtrl+O",
+        [&] {
+            ++opened;
+            open = true;
+        },
+        [](CommandState& s) { s.enabled = true; });
+    CommandBinder binder(&registry);
+    binder.SetIdleUpdates(false);
+    QAction save, openAction;
+    binder.BindAction(&save, 57603);
+    binder.BindAction(&openAction, 57601);
+    binder.RunIdleUpdate();
+    EXPECT_EQ(openAction.text(), "&Open Existing Tax Return ...\tCtrl+O");
+    EXPECT_FALSE(save.isEnabled());
+
+    EXPECT_FALSE(binder.SendCommand(57603)) << "a disabled command is dropped";
+    EXPECT_EQ(saved, 0);
+    openAction.trigger();
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(save->isEnabled()) << "states refresh after each command";
-    save->trigger();
+    binder.RunIdleUpdate();
+    EXPECT_TRUE(save.isEnabled()) << "the idle pass brings the new state";
+    save.trigger();
     EXPECT_EQ(saved, 1);
-    EXPECT_EQ(actions.Action(57603, &owner), save);
 }
 
 }  // namespace
