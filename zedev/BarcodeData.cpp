@@ -326,7 +326,7 @@ void FillT1BarcodeHeader(CIndividualTaxData2004& person, T1ReturnBarcodeFixedDat
             h.Field(39).SetValue("2");
         }
     }
-    const LONG residence = FormInt(t1, "ResidenceProvince");
+    const LONG residence = FieldInt(t1, T1F::ResidenceProvince);
     h.Field(44).SetValue(residence > 0 && residence != mainProvince ? ProvinceCode(residence).c_str() : "  ");
     if (FieldInt(t1, T1F::ExemptIncomeFlag) != 0) h.Field(45).SetValue("1");
 }
@@ -472,6 +472,8 @@ void WriteT5013BarcodeBlocks(CTaxData_T5013& form, std::vector<CMemoryBlock>& bl
         std::snprintf(seq, sizeof(seq), "%02d", sequence);
         h.Field(2).SetValue(seq);
         FillStatementHeader(h, form, {kind, 0, false, true, false}, record);
+        // A record has one flag of its own, which both indicators carry.
+        h.Field(16).SetValue(h.Field(5).GetValue().c_str());
         for (int p = 0; p < 3; ++p) {
             h.Field(22 + 4 * p).SetAll(' ');
             h.Field(23 + 4 * p).SetAll(' ');

@@ -139,7 +139,7 @@ TemplateKeyMap ZedevFirstPartKeys(CIndividualTaxData2004& person, const TaxData_
     k["marital"] = std::to_string(FieldInt(t1, T1F::MaritalStatus) + 1);
     k["spouseselfemp"] = t1.HasSpouse() && FieldFlag(t1, T1F::SpouseSelfEmployed) ? "1" : "0";
     k["taxprov"] = Esc(ProvinceCode(FieldInt(t1, T1F::Province)));
-    const LONG residence = FormInt(t1, "ResidenceProvince");
+    const LONG residence = FieldInt(t1, T1F::ResidenceProvince);
     if (residence > 0) k["resprov"] = Esc(ProvinceCode(residence));
 
     switch (person.GetProvince()) {

@@ -109,6 +109,9 @@ public:
 // Field ids of the T5013: four partnership blocks (rows 0 to 3).
 namespace T5013F {
 constexpr DWORD PartnershipName = 1, PartnershipKind = 2, Province = 3, SIN = 4, GrossIncome = 5, NetIncome = 6;
+// The record's statement header (selected financial data).
+constexpr DWORD Address = 7, PostalCode = 8, PeriodStart = 9, PeriodEnd = 10, PartnershipId = 11, OwnershipPercent = 12,
+                TaxShelterId = 13, LastYear = 14, GSTNumber = 15;
 constexpr int kBlocks = 4;
 // Kinds of a block; a block of kind KindNone is not in use.
 constexpr LONG KindNone = -1, KindRental = 1, KindBusiness = 2, KindProfessional = 3, KindCommission = 4, KindFarming = 5,

@@ -119,7 +119,7 @@ bool IsReturnWriterLine(int code) {
     return std::binary_search(std::begin(kCodes), std::end(kCodes), code);
 }
 
-int WriteFormLines(const CFieldForm& form, NetfileGenObjParamStru& param, int row) {
+int WriteFormLines(const CFieldForm& form, NetfileGenObjParamStru& param, int row, LineCodeOf lineCodeOf) {
     if (CopiesT1Lines(form.GetTypeId())) return 0;
     const FieldTable& table = form.GetFieldTable();
     int written = 0;
@@ -128,23 +128,24 @@ int WriteFormLines(const CFieldForm& form, NetfileGenObjParamStru& param, int ro
         if (f.line <= 0 || IsReturnWriterLine(f.line)) continue;
         const int r = f.rows > 1 ? row : 0;
         if (r < 0 || r >= f.rows) continue;
-        if (param.m_collected && param.m_collected->count(f.line)) continue;
+        const int line = lineCodeOf ? lineCodeOf(form, f, r) : f.line;
+        if (param.m_collected && param.m_collected->count(line)) continue;
         switch (f.kind) {
         case FieldKind::Amount: {
             const double amount = form.GetAmount(f.id, r);
             if (std::fabs(amount) < 0.009) continue;
-            WriteCentsLine(param, f.line, amount);
+            WriteCentsLine(param, line, amount);
             break;
         }
         case FieldKind::Integer: {
             const LONG value = form.GetInt(f.id, r);
             if (value == 0) continue;
-            WriteIntegerLine(param, f.line, value);
+            WriteIntegerLine(param, line, value);
             break;
         }
         case FieldKind::Flag:
             if (!form.GetFlag(f.id, r)) continue;
-            WriteIntegerLine(param, f.line, 1);
+            WriteIntegerLine(param, line, 1);
             break;
         case FieldKind::Text:
         case FieldKind::Date:
@@ -170,10 +171,24 @@ int CTaxData_T1273::WriteFreeData(BYTE, NetfileGenObjParamStru& param) { return 
 int TaxData_T2125_New::WriteFreeData(BYTE, NetfileGenObjParamStru& param) { return WriteFormLines(*this, param); }
 int TaxData_T2091::WriteFreeData(BYTE, NetfileGenObjParamStru& param) { return WriteFormLines(*this, param); }
 
-// A T5013 keeps its partnership records as rows 0 to 3 of its fields.
+// A T5013 keeps its partnership records as rows 0 to 3 of its fields. A
+// record's lines are those of the statement of its kind: the net income is
+// 9946 on every statement, the gross income is 9659 on the farming
+// statement, 8000 on the fishing statement and 8299 on the others.
+namespace {
+int PartnershipRecordLineCode(const CFieldForm& form, const FieldDef& field, int row) {
+    if (field.id != T5013F::GrossIncome) return field.line;
+    switch (form.GetInt(T5013F::PartnershipKind, row)) {
+    case T5013F::KindFarming: return 9659;
+    case T5013F::KindFishing: return 8000;
+    default: return field.line;
+    }
+}
+}  // namespace
+
 int CTaxData_T5013::ConvertToNetfile(BYTE, int index, NetfileGenObjParamStru* param) {
-    return param && IsThisSFD(index) ? WriteFormLines(*this, *param, index) : 0;
+    return param && IsThisSFD(index) ? WriteFormLines(*this, *param, index, &PartnershipRecordLineCode) : 0;
 }
 int CTaxData_T5013::WriteFreeData(BYTE, int index, NetfileGenObjParamStru& param) {
-    return IsThisSFD(index) ? WriteFormLines(*this, param, index) : 0;
+    return IsThisSFD(index) ? WriteFormLines(*this, param, index, &PartnershipRecordLineCode) : 0;
 }

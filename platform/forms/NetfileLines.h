@@ -11,6 +11,7 @@
 #include "platform/forms/NetfileGenObjParamStru.h"
 
 class CFieldForm;
+struct FieldDef;
 
 // A whole number, halves away from zero: x >= 0 or x > -0.009 gives the
 // whole part of x + 0.5, else the whole part of x - 0.5. Out of the 32-bit
@@ -57,4 +58,7 @@ bool IsReturnWriterLine(int code);
 // A code already in the pass's map is not written again, and form types
 // whose lines are the T1's (the summary forms) write nothing. Answers the
 // number of lines written.
-int WriteFormLines(const CFieldForm& form, NetfileGenObjParamStru& param, int row = 0);
+// `lineCodeOf`, when given, names the code a field's value is written
+// under (a record whose codes depend on its kind).
+using LineCodeOf = int (*)(const CFieldForm& form, const FieldDef& field, int row);
+int WriteFormLines(const CFieldForm& form, NetfileGenObjParamStru& param, int row = 0, LineCodeOf lineCodeOf = nullptr);

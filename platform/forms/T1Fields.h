@@ -50,6 +50,7 @@ constexpr DWORD FilingTime = 36;
 constexpr DWORD NameChanged = 37;         // 1: the name changed since the last return
 constexpr DWORD HomeAddressSame = 38;     // 1: home address is the mailing address
 constexpr DWORD MoveDate = 39;            // date of moving into the province of residence
+constexpr DWORD ResidenceProvince = 79;   // current province of residence when not the mailing one (ENUMTYPE_PROVINCE, 0 none)
 // Residence questions of some provinces and territories (0 no, 1 yes)
 constexpr DWORD LandResidenceBC = 80;
 constexpr DWORD LandResidenceNL = 81;

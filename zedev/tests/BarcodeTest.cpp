@@ -336,6 +336,132 @@ TEST(BarcodeSection, SaveLoadSaveGivesIdenticalBytesAndLeavesTheReturnAlone) {
 
 namespace {
 
+constexpr int kSfdWidths[33] = {2, 2, 2, 2, 1, 6, 9, 30, 30, 6, 8, 8, 9, 4, 8, 1, 15,
+                                4, 96, 96, 3, 30, 30, 8, 6, 30, 30, 8, 6, 30, 30, 8, 6};
+
+// Field n (1-based) of an SFD header.
+std::string SfdField(const std::string& block, int n) {
+    size_t offset = 0;
+    for (int i = 0; i < n - 1; ++i) offset += kSfdWidths[i];
+    return block.substr(offset, kSfdWidths[n - 1]);
+}
+
+// Writes a value into the statement's row of that name; a statement whose
+// table lacks the row fails the test (its header place would stay blank).
+DWORD RowId(CFieldForm& form, const char* name) {
+    const int index = form.GetFieldTable().IndexOfName(name);
+    EXPECT_GE(index, 0) << "form " << form.GetTypeId() << " has no row " << name;
+    return index < 0 ? 0 : form.GetFieldTable().At(index).id;
+}
+
+// What the preparer types in a statement's identification area reaches its
+// place in the statement's header, on every kind of statement.
+TEST(BarcodeSection, StatementHeadersCarryTheStatementsIdentification) {
+    struct Case {
+        int type;
+        const char* kind;
+        const char* addressRow;  // null: the header has no address
+        const char* firstIndicator;
+        bool shelter;
+    };
+    const Case cases[] = {
+        {kFormT776, "01", "PropertyAddress", "0", true},
+        {kFormT2042, "05", "Address", "1", false},
+        {kFormT2121, "04", nullptr, "1", true},
+        {kFormT2125, "03", "Address", "1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TestPerson tp;
+        CFieldForm& f = *tp.Add(c.type);
+        f.SetText(RowId(f, "Industry"), "111000");
+        if (c.addressRow) f.SetText(RowId(f, c.addressRow), "9 Farm Rd");
+        f.SetText(RowId(f, "PostalCode"), "k0a 1b0");
+        f.SetDate(RowId(f, "PeriodStart"), Date(2019, 1, 1));
+        f.SetDate(RowId(f, "PeriodEnd"), Date(2019, 12, 31));
+        f.SetText(RowId(f, "PartnershipId"), "123456789");
+        f.SetAmount(RowId(f, "OwnershipPercent"), 50.0);
+        f.SetText(RowId(f, "TaxShelterId"), "TS123456");
+        f.SetFlag(RowId(f, "Partnership"), true);
+        f.SetText(RowId(f, "GSTNumber"), "123456789RT0001");
+        if (std::strcmp(c.firstIndicator, "1") == 0) {
+            if (c.type != kFormT2125) f.SetFlag(RowId(f, "FirstIndicator"), true);
+        }
+        f.SetText(RowId(f, "PartnerLastName"), "Smith");
+        f.SetText(RowId(f, "PartnerFirstName"), "Ann");
+        f.SetAmount(RowId(f, "PartnerPercent"), 25.0);
+        if (c.type == kFormT2125) f.SetInt(RowId(f, "Kind"), 1);
+        const Section s = WriteSection(tp);
+        ASSERT_EQ(s.count, 1);
+        const std::string& b = s.blocks[0];
+        EXPECT_EQ(SfdField(b, 3), c.kind);
+        EXPECT_EQ(SfdField(b, 5), c.firstIndicator);
+        EXPECT_EQ(SfdField(b, 6), "111000");
+        EXPECT_EQ(SfdField(b, 9), Pad(c.addressRow ? "9 Farm Rd" : "", 30));
+        EXPECT_EQ(SfdField(b, 10), c.addressRow ? "K0A1B0" : "      ");
+        EXPECT_EQ(SfdField(b, 11), "20190101");
+        EXPECT_EQ(SfdField(b, 12), "20191231");
+        EXPECT_EQ(SfdField(b, 13), "123456789");
+        EXPECT_EQ(SfdField(b, 14), "5000");
+        EXPECT_EQ(SfdField(b, 15), c.shelter ? "TS123456" : "        ");
+        EXPECT_EQ(SfdField(b, 16), "1");
+        EXPECT_EQ(SfdField(b, 17), "123456789RT0001");
+        EXPECT_EQ(SfdField(b, 22), Pad("Smith", 30));
+        EXPECT_EQ(SfdField(b, 23), Pad("Ann", 30));
+        EXPECT_EQ(SfdField(b, 25), "250000");
+    }
+}
+
+TEST(BarcodeSection, BusinessStatementsWebsiteCountsAndTexts) {
+    TestPerson tp;
+    CFieldForm& f = *tp.Add(kFormT2125);
+    f.SetAmount(RowId(f, "Count1"), 3.0);
+    f.SetText(RowId(f, "Description"), "Widgets");
+    f.SetText(RowId(f, "Description2"), "www.example.ca");
+    f.SetAmount(RowId(f, "Count2"), 40.0);
+    const Section s = WriteSection(tp);
+    ASSERT_EQ(s.count, 1);
+    EXPECT_EQ(SfdField(s.blocks[0], 18), "3   ");
+    EXPECT_EQ(SfdField(s.blocks[0], 19), Pad("Widgets", 96));
+    EXPECT_EQ(SfdField(s.blocks[0], 20), Pad("www.example.ca", 96));
+    EXPECT_EQ(SfdField(s.blocks[0], 21), " 40");
+}
+
+// A partnership record carries its own identification and the lines of the
+// statement of its kind: a farming record's gross income under 9659.
+TEST(BarcodeSection, PartnershipRecordsCarryTheirHeaderAndTheirKindsLines) {
+    TestPerson tp;
+    auto* t5013 = tp.Add<CTaxData_T5013>(kFormT5013);
+    struct Record { int row; LONG kind; const char* tokens; };
+    const Record records[] = {{0, T5013F::KindFarming, "9659500000-9946120000-EOD"},
+                              {2, T5013F::KindRental, "8299500000-9946120000-EOD"}};
+    for (const Record& r : records) {
+        t5013->SetInt(T5013F::PartnershipKind, r.kind, r.row);
+        t5013->SetAmount(T5013F::GrossIncome, 5000.0, r.row);
+        t5013->SetAmount(T5013F::NetIncome, 1200.0, r.row);
+    }
+    t5013->SetText(T5013F::Address, "1 Bay St", 2);
+    t5013->SetText(T5013F::PostalCode, "m5j 2n8", 2);
+    t5013->SetDate(T5013F::PeriodStart, Date(2019, 1, 1), 2);
+    t5013->SetDate(T5013F::PeriodEnd, Date(2019, 12, 31), 2);
+    t5013->SetText(T5013F::PartnershipId, "987654321", 2);
+    t5013->SetAmount(T5013F::OwnershipPercent, 10.0, 2);
+    t5013->SetFlag(T5013F::LastYear, true, 2);
+    t5013->SetText(T5013F::GSTNumber, "987654321RT0001", 2);
+    const Section s = WriteSection(tp);
+    ASSERT_EQ(s.count, 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(s.blocks[i].substr(564), records[i].tokens) << i;
+    const std::string& rental = s.blocks[1];
+    EXPECT_EQ(SfdField(rental, 5), "1");
+    EXPECT_EQ(SfdField(rental, 16), "1");
+    EXPECT_EQ(SfdField(rental, 9), Pad("1 Bay St", 30));
+    EXPECT_EQ(SfdField(rental, 10), "M5J2N8");
+    EXPECT_EQ(SfdField(rental, 11) + SfdField(rental, 12), "2019010120191231");
+    EXPECT_EQ(SfdField(rental, 13) + SfdField(rental, 14), "9876543211000");
+    EXPECT_EQ(SfdField(rental, 17), "987654321RT0001");
+    EXPECT_EQ(SfdField(s.blocks[0], 5) + SfdField(s.blocks[0], 16), "22") << "a record without its flag";
+}
+
 TEST(BarcodeSection, IdentityOnlyBlocksOfEmploymentExpensesAndPrincipalResidence) {
     TestPerson tp;
     tp.Add(kFormT2091Other);

@@ -182,6 +182,8 @@ TEST(ReturnXmlKeys, PresenceFollowsTheReturn) {
          }, 1, {"careof", "email", "areacode", "phone", "dateofmove", "EntryDate"}, {}, {{"dateofmove", "2019-05-05"}}},
         {"old move date", [](TaxData_T1New& t) { t.SetDate(T1F::MoveDate, Date(2015, 5, 5)); }, 1, {}, {"dateofmove"}, {}},
         {"not a citizen", [](TaxData_T1New& t) { t.SetInt(T1F::CitizenAnswer, 2); }, 1, {}, {"elecanauth"}, {{"citizen", "2"}}},
+        {"lives elsewhere than the mailing address", [](TaxData_T1New& t) { t.SetInt(T1F::ResidenceProvince, 2); }, 1,
+         {"resprov"}, {}, {{"resprov", "BC"}}},
         {"widowed spouse claim", [](TaxData_T1New& t) {
              t.SetInt(T1F::MaritalStatus, MARITAL_MARRIED);
              t.SetText(T1F::SpouseSIN, "046454286");

@@ -72,6 +72,7 @@ const FieldTable& FieldsT1() {
         {NameChanged,            "NameChanged",            Int, 0,     ThisYear,          "Has your name changed since your last return? (1 yes)",       1, 1},
         {HomeAddressSame,        "HomeAddressSame",        Int, 0,     Carry,             "Your home address is the same as your mailing address (1 yes)", 1, 2},
         {MoveDate,               "MoveDate",               Dat, 0,     ThisYear,          "Date you moved into your province or territory of residence", 1, 3},
+        {ResidenceProvince,      "ResidenceProvince",      Int, 0,     Carry,             "Province or territory where you currently reside if it is not the same as your mailing address", 1, 3},
         {LandResidenceBC,        "LandResidenceBC",        Int, 0,     In,                "Did you reside on Nisga'a Lands on December 31, 2019?",     1, 3},
         {LandResidenceNL,        "LandResidenceNL",        Int, 0,     In,                "Did you reside on Labrador Inuit Lands on December 31, 2019?", 1, 3},
         {LandResidenceYT,        "LandResidenceYT",        Int, 0,     In,                "Did you reside on settlement land of a Yukon First Nation on December 31, 2019?", 1, 3},
