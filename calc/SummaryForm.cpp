@@ -10,13 +10,10 @@
 #include "platform/fedcalc/Fed2019.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTables.h"
+#include "platform/forms/FormTypes.h"
+#include "platform/forms/SummaryFields.h"
 
 namespace {
-
-enum FormType : int {
-    kT1 = 1, kSch3 = 4, kSch5 = 6, kSch9 = 9, kSch11 = 11, kT778 = 13, kT2038 = 20, kT1A = 39,
-    kSummary = 93, kT1M = 102, kT2203 = 156,
-};
 
 // An amount exceeds another only by at least this much.
 constexpr double kCent = 0.009;
@@ -34,7 +31,7 @@ constexpr DWORD kEarnedIncomeLess = 22900;
 // T2038: date; T778: expenses paid (ten rows); T2203: net income.
 constexpr DWORD kT1ANetCapitalLoss = 2;
 constexpr DWORD kT1MExpenses = 7, kT1MDeduction = 9;
-constexpr DWORD kT778Expense = 3;
+constexpr DWORD kT778Expense = 3, kT778Claimant = 6, kT778HigherIncome = 31;
 constexpr DWORD kT2203NetIncome = 1;
 constexpr int kProvincialAmountRows = 20;
 
@@ -135,10 +132,10 @@ void ClearT1Part(TaxData_T1KSNew& summary) {
 }
 
 double CapitalLoss(CIndividualTaxData2004& person) {
-    auto* sch3 = Get<CTaxData_Schedule_3>(person, kSch3);
+    auto* sch3 = Get<CTaxData_Schedule_3>(person, kFormSch3);
     if (!sch3)
         return 0.0;
-    if (auto* t1a = Get<TaxData_T1ANew>(person, kT1A))
+    if (auto* t1a = Get<TaxData_T1ANew>(person, kFormT1A))
         return t1a->GetAmount(kT1ANetCapitalLoss);
     const double net = sch3->GetAmount(19700);
     return net < kCent ? -net : 0.0;
@@ -206,7 +203,7 @@ void FillEstimates(CIndividualTaxData2004& person, CIndividualTaxData2004* partn
 
 double T1MRemainder(CIndividualTaxData2004& person) {
     FormItemRefs forms;
-    person.GetFormsOfType(kT1M, forms);
+    person.GetFormsOfType(kFormT1M, forms);
     double total = 0.0;
     for (STRUCT_FORM_ITEM* e : forms) {
         const auto* t1m = dynamic_cast<const CFieldForm*>(e->form);
@@ -222,18 +219,33 @@ double T1MRemainder(CIndividualTaxData2004& person) {
 COleDateTime ZeroDate() { return COleDateTime(1899, 12, 30, 0, 0, 0); }
 
 void FillSchedulePart(CIndividualTaxData2004& person, TaxData_T1KSNew& summary, const COleDateTime& now) {
-    auto* sch11 = Get<TaxData_Sch11>(person, kSch11);
+    auto* sch11 = Get<TaxData_Sch11>(person, kFormSch11);
     summary.SetAmount(T1KSF::Sch11Unused, sch11 ? sch11->getF59140() : 0.0);
-    summary.SetDate(T1KSF::T1ADate, Get<CFieldForm>(person, kT1A) ? now : ZeroDate());
-    summary.SetDate(T1KSF::T2038Date, Get<CFieldForm>(person, kT2038) ? now : ZeroDate());
+    summary.SetDate(T1KSF::T1ADate, Get<CFieldForm>(person, kFormT1A) ? now : ZeroDate());
+    summary.SetDate(T1KSF::T2038Date, Get<CFieldForm>(person, kFormT2038) ? now : ZeroDate());
     double expenses = 0.0;
-    if (auto* t778 = Get<CFieldForm>(person, kT778)) {
+    auto* t778 = Get<CFieldForm>(person, kFormT778);
+    if (t778) {
         const FieldTable& table = t778->GetFieldTable();
         const int rows = table.At(static_cast<size_t>(table.IndexOfId(kT778Expense))).rows;
         for (int row = 0; row < rows; ++row)
             expenses += t778->GetAmount(kT778Expense, row);
     }
     summary.SetAmount(T1KSF::T778Expenses, expenses);
+
+    // Each value of the schedule part from its form, cleared without one.
+    for (const T1KSF::ScheduleCopy& copy : T1KSF::kSummaryScheduleCopies) {
+        auto* source = Get<CFieldForm>(person, copy.formType);
+        const int index = summary.GetFieldTable().IndexOfId(copy.summaryId);
+        const FieldDef& f = summary.GetFieldTable().At(static_cast<size_t>(index));
+        if (f.kind == FieldKind::Text)
+            summary.SetText(copy.summaryId, source ? source->GetText(copy.sourceId) : CString());
+        else
+            summary.SetAmount(copy.summaryId, source ? source->GetAmount(copy.sourceId) : 0.0);
+    }
+    // The T778's claimant amount is the higher-income spouse's claim only.
+    summary.SetAmount(T1KSF::T778Claimant,
+                      t778 && t778->GetFlag(kT778HigherIncome) ? t778->GetAmount(kT778Claimant) : 0.0);
 }
 
 void ClearProvincialBlock(TaxData_T1KSNew& summary) {
@@ -246,7 +258,7 @@ void ClearProvincialBlock(TaxData_T1KSNew& summary) {
 }  // namespace
 
 bool IsEligibleForBenefitEstimates(CIndividualTaxData2004& person) {
-    auto* t1 = Get<TaxData_T1New>(person, kT1);
+    auto* t1 = Get<TaxData_T1New>(person, kFormT1);
     if (!t1 || t1->IsDeceasedForZedevReporting() || t1->IsEmmigrant())
         return false;
     if (t1->GetAge() + 2 >= 19)
@@ -256,10 +268,10 @@ bool IsEligibleForBenefitEstimates(CIndividualTaxData2004& person) {
 
 void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner, bool isSpouse,
                      const CalcEnvironment& env) {
-    auto* summary = Get<TaxData_T1KSNew>(person, kSummary);
+    auto* summary = Get<TaxData_T1KSNew>(person, kFormSummary);
     if (!summary)
         return;
-    auto* t1 = Get<TaxData_T1New>(person, kT1);
+    auto* t1 = Get<TaxData_T1New>(person, kFormT1);
     if (t1)
         CopyT1Part(*summary, *t1, person.GetProvince());
     else
@@ -271,11 +283,11 @@ void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* par
     FillSchedulePart(person, *summary, env.Now());
 
     ClearProvincialBlock(*summary);
-    auto* t2203 = Get<TaxData_T2203>(person, kT2203);
+    auto* t2203 = Get<TaxData_T2203>(person, kFormT2203);
     if (t2203)
         t2203->initAmounts();
-    person.GetProvsTaxMgr().FillSummaryFormAmounts(summary, t2203, person.GetForm(kSch5, false),
-                                                   person.GetForm(kSch9, false));
+    person.GetProvsTaxMgr().FillSummaryFormAmounts(summary, t2203, person.GetForm(kFormSch5, false),
+                                                   person.GetForm(kFormSch9, false));
     if (t2203 && t1)
         t2203->SetAmount(kT2203NetIncome, t1->GetAmount(23600));
     summary->Calculate01();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "calc/CalcEnvironment.h"
 #include "calc/SummaryForm.h"
@@ -8,6 +9,7 @@
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/SummaryFields.h"
 
 namespace {
 
@@ -149,6 +151,55 @@ TEST_F(SummaryTest, ScheduleAndMovingAmountsAndTheirDates) {
     FillSummaryForm(taxpayer, nullptr, false, env);
     EXPECT_EQ(s.GetAmount(T1KSF::CapitalLoss), 700);
     EXPECT_EQ(s.GetDate(T1KSF::T1ADate), env.now) << "the date comes from the environment's clock";
+}
+
+// Every value of the schedule part names a field of its form of the same
+// kind, reaches the summary, and is cleared when its form goes.
+TEST_F(SummaryTest, SchedulePartCopiesEachFormsValueAndClearsItWithoutTheForm) {
+    const FieldTable& summaryTable = Summary(taxpayer)->GetFieldTable();
+    int n = 0;
+    for (const T1KSF::ScheduleCopy& copy : T1KSF::kSummaryScheduleCopies) {
+        auto* source = dynamic_cast<CFieldForm*>(taxpayer.GetForm(copy.formType, true));
+        ASSERT_NE(source, nullptr) << copy.formType;
+        const int from = source->GetFieldTable().IndexOfId(copy.sourceId);
+        const int to = summaryTable.IndexOfId(copy.summaryId);
+        ASSERT_GE(from, 0) << "form " << copy.formType << " has no field " << copy.sourceId;
+        ASSERT_GE(to, 0) << copy.summaryId;
+        const FieldKind kind = summaryTable.At(static_cast<size_t>(to)).kind;
+        EXPECT_EQ(source->GetFieldTable().At(static_cast<size_t>(from)).kind, kind) << copy.summaryId;
+        if (kind == FieldKind::Text)
+            source->SetText(copy.sourceId, CString("T") + CString(std::to_string(++n).c_str()));
+        else
+            source->SetAmount(copy.sourceId, 100.0 + ++n);
+    }
+    auto* t778 = dynamic_cast<CFieldForm*>(taxpayer.GetForm(13, true));
+    t778->SetAmount(6, 2500.0);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    CFieldForm& s = *Summary(taxpayer);
+    n = 0;
+    for (const T1KSF::ScheduleCopy& copy : T1KSF::kSummaryScheduleCopies) {
+        const auto* source = dynamic_cast<CFieldForm*>(taxpayer.GetForm(copy.formType, false));
+        if (summaryTable.At(static_cast<size_t>(summaryTable.IndexOfId(copy.summaryId))).kind == FieldKind::Text)
+            EXPECT_EQ(s.GetText(copy.summaryId), source->GetText(copy.sourceId)) << copy.summaryId;
+        else
+            EXPECT_EQ(s.GetAmount(copy.summaryId), source->GetAmount(copy.sourceId)) << copy.summaryId;
+    }
+    EXPECT_EQ(s.GetAmount(T1KSF::T778Claimant), 0.0) << "not the higher-income spouse's claim";
+    t778->SetFlag(31, true);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    EXPECT_EQ(s.GetAmount(T1KSF::T778Claimant), 2500.0);
+
+    for (const T1KSF::ScheduleCopy& copy : T1KSF::kSummaryScheduleCopies)
+        if (CTaxData_Form* f = taxpayer.GetForm(copy.formType, false)) taxpayer.RemoveForm(f, true);
+    taxpayer.RemoveForm(t778, true);
+    FillSummaryForm(taxpayer, nullptr, false, env);
+    for (const T1KSF::ScheduleCopy& copy : T1KSF::kSummaryScheduleCopies) {
+        if (summaryTable.At(static_cast<size_t>(summaryTable.IndexOfId(copy.summaryId))).kind == FieldKind::Text)
+            EXPECT_TRUE(s.GetText(copy.summaryId).IsEmpty()) << copy.summaryId;
+        else
+            EXPECT_EQ(s.GetAmount(copy.summaryId), 0.0) << copy.summaryId;
+    }
+    EXPECT_EQ(s.GetAmount(T1KSF::T778Claimant), 0.0);
 }
 
 TEST_F(SummaryTest, NothingWithoutASummaryForm) {

@@ -24,6 +24,7 @@ inline constexpr int kFormT2042 = 21;
 inline constexpr int kFormT2204 = 23;
 inline constexpr int kFormGST370 = 28;
 inline constexpr int kFormT1206 = 29;
+inline constexpr int kFormT626 = 30;
 inline constexpr int kFormT691 = 31;
 inline constexpr int kFormT936 = 32;
 inline constexpr int kFormT2209 = 35;

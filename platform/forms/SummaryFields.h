@@ -4,6 +4,7 @@
 // line code), so filling it copies line by line; the ids below are its
 // own fields.
 
+#include "platform/forms/FormTypes.h"
 #include "platform/mfc/Types.h"
 
 namespace T1KSF {
@@ -52,4 +53,80 @@ constexpr DWORD Sch11Unused = 160;        // Schedule 11 amount carried forward
 constexpr DWORD T1ADate = 161;
 constexpr DWORD T2038Date = 162;
 constexpr DWORD T778Expenses = 163;
+// The schedule part: values copied from the schedules and forms (0, or an
+// empty text, when the form is missing), paired with their sources in
+// kSummaryScheduleCopies below.
+constexpr DWORD Sch2Transferred = 170;
+constexpr DWORD Sch3TotalGains = 171;
+constexpr DWORD Sch3TaxableGains = 172;
+constexpr DWORD Sch7UnusedLastYear = 173;
+constexpr DWORD Sch7DeductionLimit = 174;
+constexpr DWORD Sch7Deduction = 175;
+constexpr DWORD Sch9Allowable = 176;
+constexpr DWORD Sch9Total = 177;
+constexpr DWORD Sch11Claimed = 178;
+constexpr DWORD Sch11Transferred = 179;
+constexpr DWORD T1ANonCapitalLoss = 180;
+constexpr DWORD T1ANetCapitalLoss = 181;
+constexpr DWORD T1DDBranch = 182;
+constexpr DWORD T1DDInstitution = 183;
+constexpr DWORD T1DDAccount = 184;
+constexpr DWORD T626Income = 185;
+constexpr DWORD T691MinimumTax = 186;
+constexpr DWORD T691CarryOver = 187;
+constexpr DWORD T691CarryOverApplied = 188;
+constexpr DWORD T778Claimant = 189;         // only when the claim is the higher-income spouse's
+constexpr DWORD T936CNIL = 190;
+constexpr DWORD T1172Tax = 191;
+constexpr DWORD T1206Tax = 192;
+constexpr DWORD T1212CarryForward = 193;
+constexpr DWORD T1212Benefit = 194;
+constexpr DWORD T2017Reserves = 195;
+constexpr DWORD GST370Rebate = 196;
+constexpr DWORD T2038Credit = 197;
+constexpr DWORD T2038Refund = 198;
+constexpr DWORD T5004ShelterNumber = 199;
+constexpr DWORD T5004Loss = 200;
+constexpr DWORD T2222Deduction = 201;
+
+// Where each value of the schedule part comes from: the form type and the
+// field id in that form's table (same kind as the summary's field).
+struct ScheduleCopy {
+    DWORD summaryId;
+    int formType;
+    DWORD sourceId;
+};
+inline constexpr ScheduleCopy kSummaryScheduleCopies[] = {
+    {Sch2Transferred, kFormSch2, 36100},
+    {Sch3TotalGains, kFormSch3, 19700},
+    {Sch3TaxableGains, kFormSch3, 19900},
+    {Sch7UnusedLastYear, kFormSch7, 1},
+    {Sch7DeductionLimit, kFormSch7, 2},
+    {Sch7Deduction, kFormSch7, 24700},
+    {Sch9Allowable, kFormSch9, 34000},
+    {Sch9Total, kFormSch9, 34500},
+    {Sch11Claimed, kFormSch11, 32300},
+    {Sch11Transferred, kFormSch11, 32700},
+    {T1ANonCapitalLoss, kFormT1A, 1},
+    {T1ANetCapitalLoss, kFormT1A, 2},
+    {T1DDBranch, kFormT1DD, 1},
+    {T1DDInstitution, kFormT1DD, 2},
+    {T1DDAccount, kFormT1DD, 3},
+    {T626Income, kFormT626, 2},
+    {T691MinimumTax, kFormT691, 3},
+    {T691CarryOver, kFormT691, 4},
+    {T691CarryOverApplied, kFormT691, 40427},
+    {T936CNIL, kFormT936, 2},
+    {T1172Tax, kFormT1172, 41800},
+    {T1206Tax, kFormT1206, 40424},
+    {T1212CarryForward, kFormT1212, 1},
+    {T1212Benefit, kFormT1212, 2},
+    {T2017Reserves, kFormT2017, 3},
+    {GST370Rebate, kFormGST370, 45700},
+    {T2038Credit, kFormT2038, 41200},
+    {T2038Refund, kFormT2038, 45400},
+    {T5004ShelterNumber, kFormT5004, 1},
+    {T5004Loss, kFormT5004, 2},
+    {T2222Deduction, kFormT2222, 25500},
+};
 }  // namespace T1KSF
