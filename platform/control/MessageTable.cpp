@@ -174,6 +174,8 @@ const StringTableEntry kMessages[] = {
     {54303, "Save changes to %s?"},
     {54304, "S.I.N. (%s) is not valid"},
     {54305, "Cannot find any matching filing record."},
+    {54320, "The return file \"%s\" could not be deleted: %s"},
+    {54321, "\"%s\" is not a return file; it was not deleted and has left the list."},
     {59002, "File Path"},
     {59004, "Whose Return"},
     {59137, "CAP"},
