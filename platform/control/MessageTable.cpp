@@ -8,6 +8,8 @@
 namespace {
 
 const StringTableEntry kMessages[] = {
+    // The document template string: window and product names, file type, extension.
+    {1401, "Pennywhistle NetFile 2019\n\nPennywhistle\nYear 2019 Tax Return (*.r19)\n.r19\nPennywhistle.Document\nPennywhistle Document"},
     {54000, "The birthdate of dependant 2 is invalid."},
     {54001, "The birthdate of dependant 3 is invalid."},
     {54002, "The birthdate of dependant 4 is invalid."},
