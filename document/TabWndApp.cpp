@@ -269,12 +269,26 @@ void CTabWndApp::AppendZedevLog(const CString& name, const CString& result, cons
 
 void CTabWndApp::WriteLog(const CString& text) {
     if (m_runFolder.IsEmpty()) return;
-    AppendToLog(RunFile("log2019.txt"), text, m_settings.BusinessZEdevPswd);
+    CString line = text;
+    while (!line.IsEmpty() && (line[line.GetLength() - 1] == '\n' || line[line.GetLength() - 1] == '\r'))
+        line = line.Left(line.GetLength() - 1);
+    const std::time_t now = std::time(nullptr);
+    struct tm local {};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &local);
+    AppendToLog(RunFile("log2019.txt"), "Log: " + CString(stamp) + line + "\n", m_settings.BusinessZEdevPswd);
 }
 
 int CTabWndApp::CopyNoaFiles() {
     CString lines;
     const int result = CopyNoaFolder(m_programFolder + "/noa", m_userRoot + "/data/noa", lines);
-    WriteLog(lines);
+    // One log line each.
+    int start = 0;
+    for (int nl = lines.Find('\n'); nl >= 0; nl = lines.Find('\n', start)) {
+        WriteLog(lines.Mid(start, nl - start));
+        start = nl + 1;
+    }
+    if (start < lines.GetLength()) WriteLog(lines.Mid(start));
     return result;
 }
