@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <ctime>
 #include <string>
 
@@ -86,7 +87,9 @@ bool MakeAddress(const std::string& path, bool abstract, sockaddr_un& addr, sock
     std::memset(&addr, 0, sizeof addr);
     addr.sun_family = AF_UNIX;
     if (abstract) {
-        const std::string name = "pennywhistle-2019-" + std::to_string(::geteuid());
+        // Named after the socket file it stands for, so guards of other folders never meet.
+        const std::string name = "pennywhistle-2019-" + std::to_string(::geteuid()) + "-" +
+                                 std::to_string(std::hash<std::string>{}(path));
         std::memcpy(addr.sun_path + 1, name.data(), name.size());
         len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
         return true;

@@ -6,7 +6,9 @@
 // copy over the socket and ends. The lock dies with its process, so a copy
 // that was killed blocks nothing; its stale socket is replaced by the next
 // first copy. Both live in $XDG_RUNTIME_DIR when it is a folder, else in
-// the fallback folder (the run folder).
+// the fallback folder (the run folder). A folder too deep for a socket
+// address gets a socket in the abstract namespace named after the user and
+// the path; its peers are then checked by user id.
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
