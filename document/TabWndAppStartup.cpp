@@ -232,7 +232,7 @@ void CTabWndApp::OnHandOverReady() {
 void CTabWndApp::OnHandOver(const CString& path) {
     if (m_windows) m_windows->RaiseMainWindow();
     if (path.IsEmpty()) return;
-    WriteLog("opening the file another copy handed over");
+    WriteLog("open handed file: " + path);
     if (!CloseIfOpen()) return;
     DocManager().OpenDocumentFile(path);
 }
