@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -263,4 +264,10 @@ int RegisterFileType(const CString& executable, const CGCFileTypeAccess::LogFn& 
     access.SetDocumentDescription(kReturnTypeDescription);
     if (!access.RegSetAllInfo()) return -1;
     return access.FilesWritten();
+}
+
+CString RunningExecutablePath() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? CString() : CString::FromUtf8(exe.string());
 }

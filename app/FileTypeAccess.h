@@ -108,6 +108,9 @@ private:
 // escaped as a string value (\\ \n \t \r).
 CString QuoteDesktopExecArgument(const CString& argument);
 
+// The running executable's full path (from /proc/self/exe).
+CString RunningExecutablePath();
+
 // Associates return files with the executable at `executable` in the
 // user's XDG folders. Failures are only logged. The number of files
 // written (0 when everything was already current), or -1 when a step failed.
