@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/PreferenceSheet.h"
+
 namespace {
 QString ToQt(const CString& s) { return QString::fromStdString(s.ToUtf8()); }
 CString FromQt(const QString& s) { return CString::FromUtf8(s.toStdString()); }
@@ -158,3 +160,5 @@ void QtDocumentDialogs::ShowAbout(const AboutInfo& info) {
     AboutDialog dlg(info, m_parent);
     dlg.exec();
 }
+
+bool QtDocumentDialogs::RunPreferences(PreferenceAnswers& answers) { return RunPreferenceSheet(answers, m_parent); }
