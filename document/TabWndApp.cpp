@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/AppFiles.h"
+#include "app/FileTypeAccess.h"
 #include "app/SupportUpload.h"
 #include "calc/Recalculate.h"
 #include "calc/ReturnChecksInstall.h"
@@ -37,6 +38,17 @@ void CTabWndApp::SetFolders(const CString& runFolder, const CString& userRoot, c
     m_runFolder = runFolder;
     m_userRoot = userRoot;
     m_programFolder = programFolder;
+}
+
+CString CTabWndApp::GetProgramFolder() const {
+    if (!m_programFolder.IsEmpty()) return m_programFolder;
+    const CString exe = RunningExecutablePath();
+    const int slash = exe.ReverseFind('/');
+    return slash > 0 ? exe.Left(slash) : CString(".");
+}
+
+void CTabWndApp::RegisterFileType() {
+    ::RegisterFileType(RunningExecutablePath(), [this](const CString& text) { WriteLog(text); });
 }
 
 void CTabWndApp::InstallReturnServices() {

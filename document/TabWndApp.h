@@ -78,7 +78,6 @@ public:
     void OnHandOverReady();
     CSingleInstanceGuard& Guard() { return m_guard; }
     bool GuardPassed() const { return m_guardPassed; }
-    const CString& GetProgramFolder() const { return m_programFolder; }
     const CString& GetInstallRoot() const { return m_installRoot; }
     const CString& GetUserRoot() const { return m_userRoot; }
     const CString& GetRunFolder() const { return m_runFolder; }
@@ -96,6 +95,21 @@ public:
     // gives one that keeps its memory for the run only (no file).
     CRegDocMgr& DocManager();
     void CreateDocManager(const CString& settingsPath = CRegDocMgr::DefaultSettingsPath());
+
+    // The folder of the executable (the set one, else the running one's).
+    CString GetProgramFolder() const;
+    // Associates ".r19" files with the running executable in the user's
+    // desktop folders; failures only go to the log.
+    void RegisterFileType();
+
+    // ---- batch modes of the command line (document/BatchModes.h); each
+    // answers the process's exit status, 0 or 1
+    // printresult: the result lines of every return listed in listPath
+    // into "taxresult.txt" in the program folder (else the current folder).
+    int RunPrintResult(const CString& listPath);
+    // gencomp: one sample return per supported province into the folder
+    // (default "compatible") under the program folder.
+    int RunGenComp(const CString& folder);
 
     CTabWndDoc* GetDocument() const { return m_pDoc; }
     void SetDocument(CTabWndDoc* doc) { m_pDoc = doc; }

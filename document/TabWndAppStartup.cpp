@@ -6,7 +6,9 @@
 //     command line's file is opened and before a batch mode runs;
 //   - the single-copy guard comes before the start-up log, so a copy that
 //     is refused never rewrites the running copy's log;
-//   - a refused copy hands its file to the running copy, which opens it.
+//   - a refused copy hands its file to the running copy, which opens it;
+//   - a batch mode of the command line runs before the guard, the log and
+//     the database and ends the program with its exit status.
 // The start-up log therefore reads: "Log file created", "check 0", "read
 // config file", "check 60", "Only one instance of pennywhistle can run",
 // "check 1", "check 50", "check 65", ("returns %d", "db not running"),
@@ -22,6 +24,7 @@
 #include <string>
 
 #include "app/AppFolders.h"
+#include "document/BatchModes.h"
 #include "document/CommandLineInfo.h"
 #include "document/DocumentDialogs.h"
 #include "document/TabWndApp.h"
@@ -123,6 +126,12 @@ BOOL CTabWndApp::InitInstance(int argc, const char* const* argv) {
 
     CTabWndCmdLineInfo cmdInfo;
     ParseCommandLine(argc, argv, cmdInfo);
+    // A batch mode runs here and ends the program: no guard, no log, no
+    // database, no window.
+    if (cmdInfo.IsBatchMode()) {
+        m_exitCode = RunBatchMode(*this, cmdInfo);
+        return FALSE;
+    }
     const CString fileToOpen =
         cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen ? cmdInfo.m_strFileName : CString();
 
@@ -136,6 +145,8 @@ BOOL CTabWndApp::InitInstance(int argc, const char* const* argv) {
     WriteLog("check 0");
     WriteLog("read config file");
     WriteLog("check 60");
+    // The desktop opens ".r19" files with this program (changes only; failures logged).
+    RegisterFileType();
     if (!m_guard.GetLastError().IsEmpty()) WriteLog("single copy guard: " + m_guard.GetLastError());
     WriteLog("Only one instance of pennywhistle can run");
 

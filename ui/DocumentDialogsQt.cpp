@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qtwin/Modal.h"
+#include "ui/PreferenceSheet.h"
 
 namespace {
 QString ToQt(const CString& s) { return QString::fromStdString(s.ToUtf8()); }
@@ -160,3 +161,5 @@ void QtDocumentDialogs::ShowAbout(const AboutInfo& info) {
     AboutDialog dlg(info, m_parent);
     RunModal(dlg);
 }
+
+bool QtDocumentDialogs::RunPreferences(PreferenceAnswers& answers) { return RunPreferenceSheet(answers, m_parent); }
