@@ -1,0 +1,562 @@
+#include "ui/MainFrame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+#include "calc/LaterStages.h"
+#include "controls/XStatusBar.h"
+#include "document/TabWndApp.h"
+#include "document/TabWndDoc.h"
+#include "mainwnd/FrameTexts.h"
+#include "mainwnd/ReturnMembership.h"
+#include "platform/control/Prompt.h"
+#include "platform/control/StringTable.h"
+#include "platform/forms/FormsInfo.h"
+#include "platform/qtwin/Dialog.h"
+#include "platform/qtwin/TaxFormView.h"
+#include "ui/DialogBar.h"
+#include "ui/FolderView.h"
+#include "ui/ResultViews.h"
+
+CMainFrame* g_pMainFrame = nullptr;
+
+namespace {
+constexpr const char* kFrameTitle = "Pennywhistle Vedudod 2019 (ZEdev for tax professionals)";
+constexpr UINT ID_SEPARATOR = 0;
+constexpr UINT ID_NETFILE = 32778;
+
+// The screens' rectangles, the primary first.
+std::vector<PlacementRect> ScreenRects() {
+    std::vector<PlacementRect> out;
+    auto add = [&out](const QScreen* s) {
+        const QRect r = s->availableGeometry();
+        out.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    };
+    if (QScreen* primary = QGuiApplication::primaryScreen()) add(primary);
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) add(s);
+    return out;
+}
+
+QSplitter* SplitterOf(const TVisualFramework& framework, DWORD id) {
+    TVisualObject* node = framework.Get(id);
+    return node ? qobject_cast<QSplitter*>(node->GetWnd()) : nullptr;
+}
+}  // namespace
+
+std::function<bool(const char* url)>& CMainFrame::UrlOpener() {
+    static std::function<bool(const char*)> opener = [](const char* url) {
+        return QDesktopServices::openUrl(QUrl(QString::fromLatin1(url)));
+    };
+    return opener;
+}
+
+CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_binder(&app.Commands()) {
+    g_pMainFrame = this;
+    m_app.SetMainFrame(this);
+    m_savedLeftWidth = m_app.m_settings.LeftPaneSize;
+    setWindowTitle(QString::fromLatin1(kFrameTitle));
+    resize(1024, 720);
+
+    m_host = new QWidget(this);
+    auto* layout = new QVBoxLayout(m_host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(m_host);
+
+    // The status bar: message pane, totals pane (width from its string)
+    // and the three lock indicators.
+    m_statusBar = new XStatusBar;
+    m_statusBar->CreateStatusBar(nullptr, {ID_SEPARATOR, ID_STATUS_TOTALS, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                                           ID_INDICATOR_SCRL},
+                                 SBPS_NOBORDERS);
+    // The totals pane is as wide as its longest line (string 60001).
+    m_statusBar->SetPaneWidth(1, QFontMetrics(m_statusBar->font()).horizontalAdvance(ToQString(LoadString(ID_STATUS_TOTALS))));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_statusBar, 1);
+    if (!m_app.m_config.isPlatformWindows()) m_statusBar->SetMinHeight(40);
+
+    m_dlgBar = new CMyDlgBar(this);
+    m_dlgBar->Create(&m_app.Commands());
+    addToolBar(Qt::TopToolBarArea, m_dlgBar);
+    connect(m_dlgBar->GetPersonCombo(), &QComboBox::activated, this, [this](int) { OnSelchangePersonCombo(); });
+
+    RegisterCommands();
+    CreateMenus();
+    ClearPersonCombo();
+    pw_control_pMainWnd = this;
+    if (QToolButton* zedev = m_dlgBar->GetButton(ID_NETFILE)) zedev->setText(QStringLiteral("ZEdev"));
+    RegisterRequests();
+
+    // The idle pass: command states and the totals, each time the event
+    // loop is about to wait after something woke it.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        m_blockConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_idleWoken && !m_inIdle) RunIdleUpdate();
+        });
+        m_awakeConnection = connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { m_idleWoken = true; });
+    }
+}
+
+CMainFrame::~CMainFrame() {
+    QObject::disconnect(m_blockConnection);
+    QObject::disconnect(m_awakeConnection);
+    DestroyLayout();
+    m_app.Commands().ClearLevel(CommandLevel::Frame);
+    if (m_app.GetMainFrame() == this) m_app.SetMainFrame(nullptr);
+    if (g_pMainFrame == this) g_pMainFrame = nullptr;
+    if (pw_control_pMainWnd == this) pw_control_pMainWnd = nullptr;
+}
+
+CTabWndDoc& CMainFrame::Doc() { return *m_app.GetDocument(); }
+CTaxDataYear2004& CMainFrame::Return() { return Doc().GetReturn(); }
+
+void CMainFrame::SetClientView(QWidget* view) {
+    m_clientView = view;
+    if (!view) return;
+    view->setParent(m_host);
+    m_host->layout()->addWidget(view);
+    view->setVisible(!HasLayout());
+}
+
+// ---- menus and commands
+
+void CMainFrame::CreateMenus() {
+    struct Item {
+        UINT id;  // 0: separator
+        const char* text;
+    };
+    auto addMenu = [this](const char* title, std::initializer_list<Item> items) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+        for (const Item& item : items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            m_binder.BindAction(action, item.id);
+        }
+        m_binder.BindMenu(menu);
+        return menu;
+    };
+    addMenu("&File", {{32777, "Create &New Tax Return ..."},
+                      {57601, "&Open Existing Tax Return ..."},
+                      {57603, "&Save Return File"},
+                      {32776, "&Close Tax Return"},
+                      {0, nullptr},
+                      {32781, "&Validate Tax Return"},
+                      {ID_NETFILE, "ZEdev to CRA"},
+                      {32840, "Generate PDF for Print"},
+                      {0, nullptr},
+                      {32814, "&Preference ..."},
+                      {32876, "Filing Status ..."},
+                      {0, nullptr},
+                      {ID_APP_EXIT, "E&xit"}});
+    addMenu("F&orms", {{32780, "Add/Remove Tax Forms ..."}, {32862, "Add Tax Form ..."}, {32828, "Delete This Form"},
+                       {0, nullptr},     {32835, "Add Tax Note"},              {32836, "Delete This Note"}});
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* font = view->addMenu(QStringLiteral("F&ont Size"));
+    for (auto [id, text] : {std::pair{ID_VIEW_FONT_SMALL, "Small"}, std::pair{ID_VIEW_FONT_MEDIUM, "Medium"},
+                            std::pair{ID_VIEW_FONT_LARGE, "Large"}})
+        m_binder.BindAction(font->addAction(QString::fromLatin1(text)), id);
+    m_binder.BindMenu(font);
+    m_binder.BindAction(view->addAction(QStringLiteral("&Maximize Tax Form View")), ID_MAXIMIZE_TAX_FORM_VIEW);
+    m_binder.BindMenu(view);
+    addMenu("&Help", {{ID_ONLINE_HELP_MANUAL, "Online &Help Manual"},
+                      {32861, "&Send Return to Pennywhistle for Help"},
+                      {32863, "Send Netfile/Zedev Log File to Pennywhistle"},
+                      {32848, "Chec&k for Software Update"},
+                      {0, nullptr},
+                      {57664, "&About Pennywhistle ..."}});
+}
+
+void CMainFrame::RegisterCommands() {
+    CommandRegistry& reg = m_app.Commands();
+    const auto frame = CommandLevel::Frame;
+    const std::pair<UINT, int> sizes[] = {{ID_VIEW_FONT_SMALL, 1}, {ID_VIEW_FONT_MEDIUM, 2}, {ID_VIEW_FONT_LARGE, 3}};
+    const char* texts[] = {"Small", "Medium", "Large"};
+    for (int i = 0; i < 3; ++i) {
+        const int size = sizes[i].second;
+        reg.Register(frame, sizes[i].first, texts[i], [this, size] { OnFontSize(size); },
+                     [this, size](CommandState& s) {
+                         s.enabled = true;
+                         s.checked = m_fontSize == size;
+                     });
+    }
+    reg.Register(frame, ID_MAXIMIZE_TAX_FORM_VIEW, "&Maximize Tax Form View", [this] { OnMaximizeTaxFormView(); },
+                 [this](CommandState& s) {
+                     s.text = m_maximizeToggle ? "&Maximize View" : "&Restore View";
+                     s.enabled = m_app.GetDocument() && Return().GetMainForm() != nullptr;
+                 });
+    reg.Register(frame, ID_ONLINE_HELP_MANUAL, "Online &Help Manual", [this] { OnOnlineHelpManual(); });
+    reg.Register(frame, ID_APP_EXIT, "E&xit", [this] { close(); });
+}
+
+// ---- requests
+
+void CMainFrame::RegisterRequests() {
+    m_messages.On(WM_USER + 103, [this](WPARAM w, LPARAM l) { OnRecalculateRequest(w, l); });
+    m_messages.On(WM_USER + 104, [this](WPARAM w, LPARAM) {
+        const int type = static_cast<int>(w);
+        if (m_current.IsWizardPage(type)) return;
+        if (CFolderView* tree = GetFolderView()) tree->SelectWizardItem(type);
+    });
+    m_messages.On(WM_USER + 106, [this](WPARAM, LPARAM) { UpdateCurrentFormData(); });
+    m_messages.On(WM_USER + 110, [](WPARAM, LPARAM) { ++g_nT183RequestCount; });
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (DispatchRequestEvent(event, m_messages)) return true;
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::OnRecalculateRequest(WPARAM wParam, LPARAM lParam) {
+    if (m_destroying || !m_app.GetDocument()) return;
+    CTaxDataYear2004& ret = Return();
+    const int before = ret.GetFormCount(0);
+    const int result = ret.Recalculate(static_cast<int>(wParam), reinterpret_cast<CTaxData_Form*>(lParam));
+    const int after = ret.GetFormCount(0);
+    // A recalculation can remove the form shown: its page goes first.
+    CloseStalePage();
+    if (CFolderView* tree = GetFolderView()) {
+        tree->RefreshSlipAndNoteTitles();
+        if (before != after || result > 0) tree->RefreshFormItems();
+    }
+    RefreshAllPages();
+}
+
+// ---- layout
+
+void CMainFrame::CreateLayout(bool coupled) {
+    if (HasLayout()) DestroyLayout();
+    if (m_clientView) m_clientView->hide();
+    CTabWndDoc& doc = Doc();
+    auto node1 = TVisualObject::MakeSplitter(kNodeTop, Qt::Horizontal, true);
+    auto node2 = TVisualObject::MakeSplitter(kNodeLeft, Qt::Vertical);
+    auto node3 = TVisualObject::MakeView(kNodePageArea, [](QWidget* parent) {
+        auto* area = new QWidget(parent);
+        area->setObjectName(QStringLiteral("PageArea"));
+        (new QVBoxLayout(area))->setContentsMargins(0, 0, 0, 0);
+        return area;
+    });
+    auto node5 = TVisualObject::MakeView(kNodeResult, [coupled](QWidget* parent) -> QWidget* {
+        if (coupled) return new CResultView2(parent);
+        return new CResultView1(parent);
+    });
+    auto node4 = TVisualObject::MakeView(kNodeTree, [this, &doc](QWidget* parent) {
+        auto* tree = new CFolderView(*this, doc, parent);
+        tree->hide();  // shown once filled
+        return tree;
+    });
+    TVisualObject* top = m_framework.Add(nullptr, std::move(node1));
+    TVisualObject* left = m_framework.Add(top, std::move(node2));
+    m_framework.Add(top, std::move(node3));
+    m_framework.Add(left, std::move(node4));
+    m_framework.Add(left, std::move(node5));
+    m_framework.Create(m_host);
+    if (QSplitter* s = SplitterOf(m_framework, kNodeTop)) {
+        s->setStretchFactor(0, 0);
+        s->setStretchFactor(1, 1);
+    }
+    SetLeftColumnWidth(m_app.m_settings.LeftPaneSize);
+    CFolderView* tree = GetFolderView();
+    // The tree fills itself (and opens the main form's page) before it is shown.
+    if (tree) tree->GetMessageMap().Dispatch(WM_BUILD_TREE, 0, 0);
+    if (tree) tree->show();
+    if (QSplitter* s = SplitterOf(m_framework, kNodeLeft)) {
+        const int treeHeight = coupled ? 430 : 500;
+        s->setStretchFactor(0, 0);
+        s->setStretchFactor(1, 1);
+        s->setSizes({treeHeight, std::max(s->height() - treeHeight, 100)});
+    }
+}
+
+void CMainFrame::DestroyLayout() {
+    m_destroying = true;
+    try {
+        // The document must not reach a tree that is going away.
+        if (m_app.GetDocument() && GetFolderView() && Doc().GetTreeView() == GetFolderView())
+            Doc().SetTreeView(nullptr);
+        m_framework.Destroy();
+        m_current.Reset();
+        if (m_clientView) m_clientView->show();
+    } catch (...) {
+    }
+    m_destroying = false;
+}
+
+int CMainFrame::GetLeftColumnWidth() const {
+    QSplitter* s = SplitterOf(m_framework, kNodeTop);
+    if (!s || s->count() == 0) return 150;
+    return s->sizes().value(0, 150);
+}
+
+void CMainFrame::SetLeftColumnWidth(int width) {
+    QSplitter* s = SplitterOf(m_framework, kNodeTop);
+    if (!s || s->count() < 2) return;
+    s->widget(0)->setMinimumWidth(5);
+    const int total = std::max(s->width(), width + 300);
+    s->setSizes({width, total - width});
+}
+
+CFolderView* CMainFrame::GetFolderView() const {
+    TVisualObject* node = m_framework.Get(kNodeTree);
+    return node ? dynamic_cast<CFolderView*>(node->GetWnd()) : nullptr;
+}
+
+QWidget* CMainFrame::GetResultView() const {
+    TVisualObject* node = m_framework.Get(kNodeResult);
+    return node ? node->GetWnd() : nullptr;
+}
+
+QWidget* CMainFrame::GetPageArea() const {
+    TVisualObject* node = m_framework.Get(kNodePageArea);
+    return node ? node->GetWnd() : nullptr;
+}
+
+// ---- view state and the person list
+
+void CMainFrame::StoreViewState(CPersonalSettings& state) {
+    const bool spouse = m_app.GetDocument() && Return().IsSpouseCurrent();
+    state.SetValues(spouse ? 1 : 0, m_current.kind, m_current.id1, m_current.id2, 0);
+}
+
+QComboBox* CMainFrame::GetPersonCombo() const { return m_dlgBar->GetPersonCombo(); }
+
+void CMainFrame::FillPersonCombo() {
+    if (QToolButton* save = m_dlgBar->GetButton(57603)) save->setEnabled(true);
+    QComboBox* combo = GetPersonCombo();
+    combo->setEnabled(true);
+    combo->clear();
+    CTaxDataYear2004& ret = Return();
+    CString name = ret.GetTaxpayerName();
+    name.Trim();
+    combo->addItem(name.IsEmpty() ? QStringLiteral("(Self)") : ToQString(name));
+    if (ret.IsCoupled()) {
+        CString spouse = ret.GetSpouseName();
+        spouse.Trim();
+        combo->addItem(spouse.IsEmpty() ? QStringLiteral("(Spouse or Common-law Partner)") : ToQString(spouse));
+    }
+}
+
+void CMainFrame::ClearPersonCombo() {
+    QComboBox* combo = GetPersonCombo();
+    combo->clear();
+    combo->setEnabled(false);
+    if (QToolButton* save = m_dlgBar->GetButton(57603)) save->setEnabled(false);
+}
+
+void CMainFrame::SelectPersonInCombo(bool spouse) { GetPersonCombo()->setCurrentIndex(spouse ? 1 : 0); }
+
+void CMainFrame::OnSelchangePersonCombo() {
+    CTaxDataYear2004& ret = Return();
+    ret.Recalculate(-1, nullptr);
+    const int sel = GetPersonCombo()->currentIndex();
+    const bool wasSpouse = ret.IsSpouseCurrent();
+    if (TVisualObject* area = m_framework.Get(kNodePageArea)) {
+        TVisualFrameworkIterator it(m_framework, area);
+        if (!it.End() && it.Get() == area) ++it;
+        if (!it.End())
+            if (auto* tabs = dynamic_cast<TTabWnd*>(it.Get()->GetWnd())) m_current.tab = tabs->currentIndex();
+    }
+    (wasSpouse ? m_savedSpouse : m_savedTaxpayer) = m_current;
+    if ((sel == 0 && !wasSpouse) || (sel != 0 && wasSpouse)) return;
+    DestroyLayout();
+    ret.SetSpouseCurrent(!wasSpouse);
+    CreateLayout(ret.IsCoupled());
+    if (CFolderView* tree = GetFolderView()) tree->RestorePage(wasSpouse ? m_savedTaxpayer : m_savedSpouse);
+}
+
+// ---- commands
+
+void CMainFrame::OnFontSize(int size) {
+    if (size == m_fontSize) return;
+    m_fontSize = size;
+    pw_setfontsize(size);
+    ReopenCurrentPage();
+}
+
+void CMainFrame::OnMaximizeTaxFormView() {
+    if (m_maximizeToggle) {
+        m_savedLeftWidth = GetLeftColumnWidth();
+        SetLeftColumnWidth(5);
+    } else {
+        if (m_savedLeftWidth <= 5) m_savedLeftWidth = 150;
+        SetLeftColumnWidth(m_savedLeftWidth);
+    }
+    m_maximizeToggle = !m_maximizeToggle;
+}
+
+void CMainFrame::OnOnlineHelpManual() {
+    const CString url = "https://" + m_app.m_config.PennywhistleWebServer + "/help04.html";
+    UrlOpener()(url.c_str());
+}
+
+// ---- totals
+
+void CMainFrame::RunIdleUpdate() {
+    m_inIdle = true;
+    m_idleWoken = false;
+    m_binder.RunIdleUpdate();
+    if (CommandBinder* bar = m_dlgBar->GetBinder()) bar->RunIdleUpdate();
+    OnUpdateStatusTotals();
+    m_inIdle = false;
+}
+
+void CMainFrame::OnUpdateStatusTotals() {
+    if (!m_app.GetDocument()) return;
+    CTaxDataYear2004& ret = Return();
+    const CString summary = ret.GetSummaryText();
+    if (m_statusBar->GetPaneText(1) != summary) m_statusBar->SetPaneText(1, summary);
+    if (!ret.HasForm(1)) return;
+    QWidget* pane = GetResultView();
+    if (!pane) return;
+    double taxpayer = 0, spouse = 0, family = 0;
+    ret.GetRefundOrBalance(&taxpayer, &spouse, &family);
+    const ResultPair t = FormatRefundOrOwing(taxpayer);
+    if (!ret.IsCoupled()) {
+        if (auto* view = dynamic_cast<CResultView1*>(pane)) view->SetResult(ret.GetTaxpayerName(), t.label, t.amount);
+        return;
+    }
+    if (auto* view = dynamic_cast<CResultView2*>(pane)) {
+        const ResultPair s = FormatRefundOrOwing(spouse);
+        const ResultPair f = FormatRefundOrOwing(family);
+        view->SetResult(ret.GetTaxpayerName(), t.label, t.amount, ret.GetSpouseName(), s.label, s.amount, f.label,
+                        f.amount);
+    }
+}
+
+// ---- placement
+
+void CMainFrame::ActivateFrame(int nCmdShow) {
+    if (nCmdShow == -1) {
+        if (!isVisible())
+            nCmdShow = static_cast<int>(kSwShowNormal);
+        else if (isMinimized())
+            nCmdShow = static_cast<int>(kSwRestore);
+    }
+    if (nCmdShow != -1) {
+        WINDOWPLACEMENT placement{};
+        WindowGeometry geometry;
+        if (m_app.LoadWindowPos(placement) && GeometryFromPlacement(placement, nCmdShow, ScreenRects(), geometry)) {
+            setGeometry(geometry.normal.left, geometry.normal.top, geometry.normal.Width(), geometry.normal.Height());
+            if (geometry.maximized)
+                showMaximized();
+            else
+                showNormal();
+        } else if (static_cast<UINT>(nCmdShow) == kSwShowMaximized) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+    }
+    raise();
+    activateWindow();
+}
+
+WINDOWPLACEMENT CMainFrame::CurrentPlacement() const {
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    WindowGeometry g;
+    g.normal = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    const Qt::WindowStates state = windowState();
+    g.minimized = state.testFlag(Qt::WindowMinimized);
+    g.maximized = !g.minimized && state.testFlag(Qt::WindowMaximized);
+    return PlacementFromGeometry(g, g.minimized && state.testFlag(Qt::WindowMaximized));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Stored first: a cancelled close keeps the placement too.
+    m_app.SaveWindowPos(CurrentPlacement());
+    if (m_app.GetDocument() && !Doc().CanCloseFrame()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
+
+// ---- page area
+
+void CMainFrame::SetRecord(int kind, int id1, int id2) { m_current.Set(NextPageId(), kind, id1, id2); }
+
+void CMainFrame::OpenStartPage() {
+    if (m_current.IsShown() && m_current.kind == 1) return;
+    CloseCurrentPage();
+    SetRecord(1, 0, 0);
+}
+void CMainFrame::OpenSlipsStartPage() {
+    if (m_current.IsShown() && m_current.kind == 2) return;
+    CloseCurrentPage();
+    SetRecord(2, 0, 0);
+}
+void CMainFrame::OpenWizardStartPage() {
+    if (m_current.IsShown() && m_current.kind == 6) return;
+    CloseCurrentPage();
+    SetRecord(6, 0, 0);
+}
+void CMainFrame::OpenFormsStartPage() {
+    if (m_current.IsShown() && m_current.kind == 8) return;
+    CloseCurrentPage();
+    SetRecord(8, 0, 0);
+}
+void CMainFrame::OpenWizardPage(STRUCT_WIZARD_ITEM* entry) {
+    if (!entry || m_current.IsWizardPage(entry->wizardType)) return;
+    CloseCurrentPage();
+    SetRecord(7, entry->wizardType, 0);
+}
+void CMainFrame::OpenSlipPage(STRUCT_SLIP_ITEM* entry) {
+    if (!entry || m_current.IsSlipPage(entry->slipType, entry->id)) return;
+    CloseCurrentPage();
+    SetRecord(3, entry->slipType, entry->id);
+}
+void CMainFrame::OpenNotePage(STRUCT_NOTE_ITEM* entry) {
+    if (!entry || m_current.IsNotePage(entry->id)) return;
+    CloseCurrentPage();
+    SetRecord(5, 0, entry->id);
+}
+void CMainFrame::OpenResultPage(STRUCT_FORM_ITEM* entry) {
+    if (!entry || (m_current.IsShown() && m_current.kind == 10)) return;
+    CloseCurrentPage();
+    SetRecord(10, 0, 0);
+}
+void CMainFrame::OpenFormPage(STRUCT_FORM_ITEM* entry, int tab) {
+    if (!entry || m_current.IsFormPage(entry->formType, entry->id)) return;
+    CloseCurrentPage();
+    SetRecord(9, entry->formType, entry->id);
+    m_current.tab = tab;
+}
+void CMainFrame::CloseCurrentPage() { m_current.Reset(); }
+void CMainFrame::CloseFormPage(int formType, int id) {
+    if (m_current.IsFormPage(formType, id)) CloseCurrentPage();
+}
+void CMainFrame::CloseSlipPage(int slipType, int id) {
+    if (m_current.IsSlipPage(slipType, id)) CloseCurrentPage();
+}
+void CMainFrame::CloseNotePage(int id) {
+    if (m_current.IsNotePage(id)) CloseCurrentPage();
+}
+void CMainFrame::ReopenCurrentPage() {
+    if (!m_current.IsShown()) return;
+    const int kind = m_current.kind;
+    if (kind != 3 && kind != 7 && kind != 9 && kind != 10) return;
+    CloseCurrentPage();
+    if (CFolderView* tree = GetFolderView()) tree->ReopenSelectedItem();
+}
+void CMainFrame::RefreshAllPages() {}
+void CMainFrame::UpdateCurrentFormData() {}
+
+bool CMainFrame::CloseStalePage() {
+    if (!m_app.GetDocument() || !m_current.IsShown()) return false;
+    if (CReturnMembership(Return()).PageObjectExists(m_current)) return false;
+    CloseCurrentPage();
+    return true;
+}
