@@ -80,12 +80,15 @@ BOOL CTabWndDoc::OnNewDocument() {
 }
 
 void CTabWndDoc::DeleteContents() {
+    // Requests of the pages of this return name its objects: they go with it.
+    m_pageRequests.Clear();
     m_return.FreeAllData();
     m_lastSaved.FreeAllData();
     ClearPathName();
 }
 
 void CTabWndDoc::ResetReturn() {
+    m_pageRequests.Clear();
     m_lastSaved.FreeAllData();
     m_return.FreeAllData();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/MainFrameServices.h"
+#include "document/PageRequests.h"
 #include "document/PersonalSettings.h"
 #include "model/TaxDataYear2004.h"
 
@@ -105,6 +106,18 @@ public:
     // Sends the transmission log to support; needs no return.
     void OnSendFilingLog();
 
+    // ---- requests of the form pages (PageRequestsDoc.cpp)
+    // The main window forwards every WM_USER + 100 ... + 118 it receives
+    // here; the request runs later (RunPageRequests), in posting order.
+    bool PostPageRequest(UINT message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) {
+        return m_pageRequests.Post(message, wParam, lParam);
+    }
+    // Runs the queued requests (the queue's wake-up, or a headless caller).
+    int RunPageRequests() { return m_pageRequests.RunPending(); }
+    PageRequestQueue& PageRequests() { return m_pageRequests; }
+    // One request: the frame's step and the document's action.
+    void HandlePageRequest(const PageRequest& request);
+
     // Whether the amended summary form is present; the amended-return check.
     bool HasAmendedSummary() const { return m_return.HasForm(159); }
 
@@ -117,6 +130,7 @@ private:
 
     CTabWndApp& m_app;
     CTaxDataYear2004 m_return;
+    PageRequestQueue m_pageRequests{[this](const PageRequest& r) { HandlePageRequest(r); }};
     int m_marker1 = 1;
     int m_marker2 = 1;
     CPersonalSettings m_viewState;
