@@ -322,6 +322,7 @@ const StringTableEntry kMessages[] = {
     {62902, "The field \"%s\" holds a character (%s) that a tax return cannot keep. Please type it another way; nothing was changed."},
     {62903, "The field \"%s\" needs a date (YYYY-MM-DD). Nothing was changed."},
     {62904, "The field \"%s\" is not complete."},
+    {62905, "The field \"%s\" needs a valid social insurance number (nine digits). Nothing was changed."},
 };
 
 }  // namespace
