@@ -8,6 +8,7 @@
 #include "mainwnd/ReturnMembership.h"
 #include "model/TaxObjVisitors.h"
 #include "platform/qtwin/Dialog.h"
+#include "platform/qtwin/VisualFramework.h"
 #include "ui/MainFrame.h"
 
 namespace {
@@ -173,7 +174,7 @@ void CFolderView::resizeEvent(QResizeEvent* event) {
     // The next layout starts with the tree's last width: the width of the
     // column it fills (its own width would lose the splitter's frame at
     // each rebuild). Sizes while hidden or being torn down are not the user's.
-    if (event->size().width() > 0 && isVisible() && !m_frame.IsDestroying())
+    if (event->size().width() > 0 && isVisible() && m_frame.IsLayoutSettled())
         m_frame.App().m_settings.LeftPaneSize = m_frame.GetLeftColumnWidth();
 }
 
@@ -277,7 +278,7 @@ void CFolderView::OpenItemPage(QTreeWidgetItem* item, QTreeWidgetItem* previous)
     } else if (item == ResultRoot()) {
         if (STRUCT_FORM_ITEM* summary = ret.GetFormItem(93, true)) m_frame.OpenResultPage(summary);
     } else if (item->parent() == FormsRoot()) {
-        CReturnMembership members(ret);
+        const int clickedType = TypeOf(item), clickedId = IdOf(item);
         const int before = ret.GetFormCount(0);
         const int result = ret.Recalculate(0, nullptr);
         // The recalculation may add or remove forms (the shown one too):
@@ -287,9 +288,18 @@ void CFolderView::OpenItemPage(QTreeWidgetItem* item, QTreeWidgetItem* previous)
             RefreshFormItems();
             if (currentItem() != item) return;  // the reselection opened its own page
         }
-        if (STRUCT_FORM_ITEM* entry = FormEntryOf(item)) {
-            m_frame.OpenFormPage(entry, m_pendingTab);
+        STRUCT_FORM_ITEM* entry = FormEntryOf(item);
+        if (!entry || entry->formType != clickedType || entry->id != clickedId) {
+            // The form clicked is gone: the caret goes back to the page shown.
+            const CCurrentStatusView& shown = m_frame.Current();
+            const bool removing = m_removing;
+            m_removing = true;
+            setCurrentItem(shown.IsFormPage() ? FindFormItem(shown.id1, shown.id2) : nullptr);
+            m_removing = removing;
+            m_pendingTab = 0;
+            return;
         }
+        m_frame.OpenFormPage(entry, m_pendingTab);
         m_pendingTab = 0;
     } else if (item->parent() == SlipsRoot()) {
         if (STRUCT_SLIP_ITEM* entry = SlipEntryOf(item)) m_frame.OpenSlipPage(entry);
@@ -315,7 +325,17 @@ void CFolderView::RestorePage(const CCurrentStatusView& page) {
     switch (page.kind) {
         case 3: SelectSlipItem(page.id1, page.id2); break;
         case 5: SelectNoteItem(page.id2); break;
-        case 9: SelectFormItem(page.id1, page.id2, page.tab); break;
+        case 9: {
+            QTreeWidgetItem* item = FindFormItem(page.id1, page.id2);
+            if (item && item == currentItem() && m_frame.Current().IsFormPage(page.id1, page.id2)) {
+                // Already shown (the main form opens with the tree): only its tab.
+                if (TTabWnd* tabs = m_frame.PageArea().CurrentTabWnd())
+                    tabs->SetActiveTab(std::min(page.tab, tabs->GetTabCount() - 1));
+                break;
+            }
+            SelectFormItem(page.id1, page.id2, page.tab);
+            break;
+        }
         case 7: SelectWizardItem(page.id1); break;
         default: break;
     }

@@ -75,6 +75,8 @@ public:
     QTreeWidgetItem* FormsRoot() const { return m_roots[4]; }
     QTreeWidgetItem* ResultRoot() const { return m_roots[5]; }
     int GetPendingTab() const { return m_pendingTab; }
+    // The tab the next form page opened shows (then back to 0).
+    void SetPendingTab(int tab) { m_pendingTab = tab; }
 
     // Item data: the entry (checked against the lists; null when gone).
     STRUCT_FORM_ITEM* FormEntryOf(const QTreeWidgetItem* item) const;

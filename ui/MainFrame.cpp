@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
-#include "calc/LaterStages.h"
 #include "controls/XStatusBar.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
@@ -67,6 +66,17 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kFrameTitle));
     resize(1024, 720);
 
+    m_pageArea = std::make_unique<CPageArea>(
+        m_framework, kNodePageArea, m_pageIdCounter,
+        CPageArea::Services{[this]() -> CTaxDataYear2004* { return m_app.GetDocument() ? &Return() : nullptr; },
+                            [this] {
+                                if (CFolderView* tree = GetFolderView()) {
+                                    tree->SetPendingTab(m_reopenTab);
+                                    tree->ReopenSelectedItem();
+                                }
+                            }});
+    m_pageArea->SetHelpFolder(m_app.m_config.HTMLPATH);
+
     m_host = new QWidget(this);
     auto* layout = new QVBoxLayout(m_host);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,6 +120,7 @@ CMainFrame::~CMainFrame() {
     QObject::disconnect(m_blockConnection);
     QObject::disconnect(m_awakeConnection);
     DestroyLayout();
+    if (m_app.GetDocument()) Doc().PageRequests().SetWakeUp({});
     m_app.Commands().ClearLevel(CommandLevel::Frame);
     if (m_app.GetMainFrame() == this) m_app.SetMainFrame(nullptr);
     if (g_pMainFrame == this) g_pMainFrame = nullptr;
@@ -203,14 +214,17 @@ void CMainFrame::RegisterCommands() {
 // ---- requests
 
 void CMainFrame::RegisterRequests() {
-    m_messages.On(WM_USER + 103, [this](WPARAM w, LPARAM l) { OnRecalculateRequest(w, l); });
-    m_messages.On(WM_USER + 104, [this](WPARAM w, LPARAM) {
-        const int type = static_cast<int>(w);
-        if (m_current.IsWizardPage(type)) return;
-        if (CFolderView* tree = GetFolderView()) tree->SelectWizardItem(type);
-    });
-    m_messages.On(WM_USER + 106, [this](WPARAM, LPARAM) { UpdateCurrentFormData(); });
-    m_messages.On(WM_USER + 110, [](WPARAM, LPARAM) { ++g_nT183RequestCount; });
+    // The pages' requests run at the document, later and in order; the
+    // queue wakes the event loop when a request lands in it.
+    for (UINT message = PAGEREQ_FIRST; message <= PAGEREQ_LAST; ++message)
+        m_messages.On(message, [this, message](WPARAM w, LPARAM l) {
+            if (m_app.GetDocument()) Doc().PostPageRequest(message, w, l);
+        });
+    if (m_app.GetDocument())
+        Doc().PageRequests().SetWakeUp([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { if (m_app.GetDocument()) Doc().RunPageRequests(); }, Qt::QueuedConnection);
+        });
 }
 
 bool CMainFrame::event(QEvent* event) {
@@ -218,35 +232,17 @@ bool CMainFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void CMainFrame::OnRecalculateRequest(WPARAM wParam, LPARAM lParam) {
-    if (m_destroying || !m_app.GetDocument()) return;
-    CTaxDataYear2004& ret = Return();
-    const int before = ret.GetFormCount(0);
-    const int result = ret.Recalculate(static_cast<int>(wParam), reinterpret_cast<CTaxData_Form*>(lParam));
-    const int after = ret.GetFormCount(0);
-    // A recalculation can remove the form shown: its page goes first.
-    CloseStalePage();
-    if (CFolderView* tree = GetFolderView()) {
-        tree->RefreshSlipAndNoteTitles();
-        if (before != after || result > 0) tree->RefreshFormItems();
-    }
-    RefreshAllPages();
-}
-
 // ---- layout
 
 void CMainFrame::CreateLayout(bool coupled) {
     if (HasLayout()) DestroyLayout();
     if (m_clientView) m_clientView->hide();
+    m_building = true;
     CTabWndDoc& doc = Doc();
     auto node1 = TVisualObject::MakeSplitter(kNodeTop, Qt::Horizontal, true);
     auto node2 = TVisualObject::MakeSplitter(kNodeLeft, Qt::Vertical);
-    auto node3 = TVisualObject::MakeView(kNodePageArea, [](QWidget* parent) {
-        auto* area = new QWidget(parent);
-        area->setObjectName(QStringLiteral("PageArea"));
-        (new QVBoxLayout(area))->setContentsMargins(0, 0, 0, 0);
-        return area;
-    });
+    // The page area's pane holds one page node at a time.
+    auto node3 = TVisualObject::MakeSplitter(kNodePageArea, Qt::Horizontal);
     auto node5 = TVisualObject::MakeView(kNodeResult, [coupled](QWidget* parent) -> QWidget* {
         if (coupled) return new CResultView2(parent);
         return new CResultView1(parent);
@@ -266,17 +262,19 @@ void CMainFrame::CreateLayout(bool coupled) {
         s->setStretchFactor(0, 0);
         s->setStretchFactor(1, 1);
     }
-    SetLeftColumnWidth(m_app.m_settings.LeftPaneSize);
+    const int leftWidth = m_app.m_settings.LeftPaneSize;
     CFolderView* tree = GetFolderView();
     // The tree fills itself (and opens the main form's page) before it is shown.
     if (tree) tree->GetMessageMap().Dispatch(WM_BUILD_TREE, 0, 0);
     if (tree) tree->show();
+    SetLeftColumnWidth(leftWidth);
     if (QSplitter* s = SplitterOf(m_framework, kNodeLeft)) {
         const int treeHeight = coupled ? 430 : 500;
         s->setStretchFactor(0, 0);
         s->setStretchFactor(1, 1);
         s->setSizes({treeHeight, std::max(s->height() - treeHeight, 100)});
     }
+    m_building = false;
 }
 
 void CMainFrame::DestroyLayout() {
@@ -286,7 +284,7 @@ void CMainFrame::DestroyLayout() {
         if (m_app.GetDocument() && GetFolderView() && Doc().GetTreeView() == GetFolderView())
             Doc().SetTreeView(nullptr);
         m_framework.Destroy();
-        m_current.Reset();
+        m_pageArea->ForgetPage();
         if (m_clientView) m_clientView->show();
     } catch (...) {
     }
@@ -326,7 +324,8 @@ QWidget* CMainFrame::GetPageArea() const {
 
 void CMainFrame::StoreViewState(CPersonalSettings& state) {
     const bool spouse = m_app.GetDocument() && Return().IsSpouseCurrent();
-    state.SetValues(spouse ? 1 : 0, m_current.kind, m_current.id1, m_current.id2, 0);
+    const CCurrentStatusView& page = Current();
+    state.SetValues(spouse ? 1 : 0, page.kind, page.id1, page.id2, 0);
 }
 
 QComboBox* CMainFrame::GetPersonCombo() const { return m_dlgBar->GetPersonCombo(); }
@@ -361,13 +360,14 @@ void CMainFrame::OnSelchangePersonCombo() {
     ret.Recalculate(-1, nullptr);
     const int sel = GetPersonCombo()->currentIndex();
     const bool wasSpouse = ret.IsSpouseCurrent();
+    // The page node under the page pane: its selected tab goes with the record.
     if (TVisualObject* area = m_framework.Get(kNodePageArea)) {
         TVisualFrameworkIterator it(m_framework, area);
         if (!it.End() && it.Get() == area) ++it;
         if (!it.End())
-            if (auto* tabs = dynamic_cast<TTabWnd*>(it.Get()->GetWnd())) m_current.tab = tabs->currentIndex();
+            if (auto* tabs = dynamic_cast<TTabWnd*>(it.Get()->GetWnd())) Current().tab = tabs->currentIndex();
     }
-    (wasSpouse ? m_savedSpouse : m_savedTaxpayer) = m_current;
+    (wasSpouse ? m_savedSpouse : m_savedTaxpayer) = Current();
     if ((sel == 0 && !wasSpouse) || (sel != 0 && wasSpouse)) return;
     DestroyLayout();
     ret.SetSpouseCurrent(!wasSpouse);
@@ -482,81 +482,52 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void CMainFrame::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
-
 // ---- page area
 
-void CMainFrame::SetRecord(int kind, int id1, int id2) { m_current.Set(NextPageId(), kind, id1, id2); }
-
-void CMainFrame::OpenStartPage() {
-    if (m_current.IsShown() && m_current.kind == 1) return;
-    CloseCurrentPage();
-    SetRecord(1, 0, 0);
-}
-void CMainFrame::OpenSlipsStartPage() {
-    if (m_current.IsShown() && m_current.kind == 2) return;
-    CloseCurrentPage();
-    SetRecord(2, 0, 0);
-}
-void CMainFrame::OpenWizardStartPage() {
-    if (m_current.IsShown() && m_current.kind == 6) return;
-    CloseCurrentPage();
-    SetRecord(6, 0, 0);
-}
-void CMainFrame::OpenFormsStartPage() {
-    if (m_current.IsShown() && m_current.kind == 8) return;
-    CloseCurrentPage();
-    SetRecord(8, 0, 0);
-}
+void CMainFrame::OpenStartPage() { m_pageArea->OpenStartPage(); }
+void CMainFrame::OpenSlipsStartPage() { m_pageArea->OpenSlipsStartPage(); }
+void CMainFrame::OpenWizardStartPage() { m_pageArea->OpenWizardStartPage(); }
+void CMainFrame::OpenFormsStartPage() { m_pageArea->OpenFormsStartPage(); }
 void CMainFrame::OpenWizardPage(STRUCT_WIZARD_ITEM* entry) {
-    if (!entry || m_current.IsWizardPage(entry->wizardType)) return;
-    CloseCurrentPage();
-    SetRecord(7, entry->wizardType, 0);
+    if (entry) m_pageArea->OpenWizardPage(*entry);
 }
 void CMainFrame::OpenSlipPage(STRUCT_SLIP_ITEM* entry) {
-    if (!entry || m_current.IsSlipPage(entry->slipType, entry->id)) return;
-    CloseCurrentPage();
-    SetRecord(3, entry->slipType, entry->id);
+    if (entry) m_pageArea->OpenSlipPage(*entry);
 }
 void CMainFrame::OpenNotePage(STRUCT_NOTE_ITEM* entry) {
-    if (!entry || m_current.IsNotePage(entry->id)) return;
-    CloseCurrentPage();
-    SetRecord(5, 0, entry->id);
+    if (entry) m_pageArea->OpenNotePage(*entry);
 }
 void CMainFrame::OpenResultPage(STRUCT_FORM_ITEM* entry) {
-    if (!entry || (m_current.IsShown() && m_current.kind == 10)) return;
-    CloseCurrentPage();
-    SetRecord(10, 0, 0);
+    if (entry) m_pageArea->OpenResultPage(*entry);
 }
 void CMainFrame::OpenFormPage(STRUCT_FORM_ITEM* entry, int tab) {
-    if (!entry || m_current.IsFormPage(entry->formType, entry->id)) return;
-    CloseCurrentPage();
-    SetRecord(9, entry->formType, entry->id);
-    m_current.tab = tab;
+    if (entry) m_pageArea->OpenFormPage(*entry, tab);
 }
-void CMainFrame::CloseCurrentPage() { m_current.Reset(); }
-void CMainFrame::CloseFormPage(int formType, int id) {
-    if (m_current.IsFormPage(formType, id)) CloseCurrentPage();
-}
-void CMainFrame::CloseSlipPage(int slipType, int id) {
-    if (m_current.IsSlipPage(slipType, id)) CloseCurrentPage();
-}
-void CMainFrame::CloseNotePage(int id) {
-    if (m_current.IsNotePage(id)) CloseCurrentPage();
-}
+void CMainFrame::CloseCurrentPage() { m_pageArea->CloseCurrentPage(); }
+void CMainFrame::CloseFormPage(int formType, int id) { m_pageArea->CloseFormPage(formType, id); }
+void CMainFrame::CloseSlipPage(int slipType, int id) { m_pageArea->CloseSlipPage(slipType, id); }
+void CMainFrame::CloseNotePage(int id) { m_pageArea->CloseNotePage(id); }
+
 void CMainFrame::ReopenCurrentPage() {
-    if (!m_current.IsShown()) return;
-    const int kind = m_current.kind;
-    if (kind != 3 && kind != 7 && kind != 9 && kind != 10) return;
-    CloseCurrentPage();
-    if (CFolderView* tree = GetFolderView()) tree->ReopenSelectedItem();
+    // A form page comes back on the tab it showed.
+    TTabWnd* tabs = Current().IsFormPage() ? m_pageArea->CurrentTabWnd() : nullptr;
+    m_reopenTab = tabs ? tabs->currentIndex() : 0;
+    m_pageArea->ReopenCurrentPage();
+    m_reopenTab = 0;
 }
-void CMainFrame::RefreshAllPages() {}
-void CMainFrame::UpdateCurrentFormData() {}
+
+void CMainFrame::RefreshAllPages() {
+    // After a recalculation: a page whose object the calculation removed
+    // closes instead of showing freed data.
+    CloseStalePage();
+    m_pageArea->RefreshAllPages();
+}
+
+void CMainFrame::UpdateCurrentFormData() { m_pageArea->UpdateCurrentFormData(); }
 
 bool CMainFrame::CloseStalePage() {
-    if (!m_app.GetDocument() || !m_current.IsShown()) return false;
-    if (CReturnMembership(Return()).PageObjectExists(m_current)) return false;
+    if (!m_app.GetDocument() || !Current().IsShown()) return false;
+    if (CReturnMembership(Return()).PageObjectExists(Current())) return false;
     CloseCurrentPage();
     return true;
 }

@@ -15,9 +15,11 @@
 #include <QSplitter>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "document/MainFrameServices.h"
+#include "ui/PageArea.h"
 #include "mainwnd/WindowPlacement.h"
 #include "platform/qtwin/CommandBinder.h"
 #include "platform/qtwin/Requests.h"
@@ -73,9 +75,11 @@ public:
     // ---- IMainFrame
     void UpdateCurrentFormData() override;
     void RefreshAllPages() override;
-    bool IsFormPageShown() override { return m_current.IsFormPage(); }
-    bool IsSlipPageShown() override { return m_current.IsSlipPage(); }
-    bool IsNotePageShown() override { return m_current.IsNotePage(); }
+    bool IsFormPageShown() override { return Current().IsFormPage(); }
+    bool IsSlipPageShown() override { return Current().IsSlipPage(); }
+    bool IsNotePageShown() override { return Current().IsNotePage(); }
+    bool IsLayoutBeingDestroyed() override { return m_destroying; }
+    bool IsWizardPageShown(int wizardType) override { return Current().IsWizardPage(wizardType); }
     void CloseFormPage(int formType, int id) override;
     void CloseSlipPage(int slipType, int id) override;
     void CloseNotePage(int id) override;
@@ -107,14 +111,17 @@ public:
     void SetLeftColumnWidth(int width);
     bool HasLayout() const { return m_framework.GetRoot() != nullptr; }
     bool IsDestroying() const { return m_destroying; }
+    // False while the layout is built or destroyed (sizes then are not the user's).
+    bool IsLayoutSettled() const { return !m_destroying && !m_building && HasLayout(); }
     TVisualFramework& Framework() { return m_framework; }
     CFolderView* GetFolderView() const;
     QWidget* GetResultView() const;
     QWidget* GetPageArea() const;
 
     // ---- records
-    const CCurrentStatusView& Current() const { return m_current; }
-    CCurrentStatusView& Current() { return m_current; }
+    const CCurrentStatusView& Current() const { return m_pageArea->Current(); }
+    CCurrentStatusView& Current() { return m_pageArea->Current(); }
+    CPageArea& PageArea() { return *m_pageArea; }
     const CCurrentStatusView& SavedRecord(bool spouse) const { return spouse ? m_savedSpouse : m_savedTaxpayer; }
     int& PageIdCounter() { return m_pageIdCounter; }
 
@@ -132,9 +139,9 @@ public:
     void OnUpdateStatusTotals();
     void RunIdleUpdate();
 
-    // ---- requests (WM_USER+100 to +118)
+    // ---- requests (WM_USER+100 to +118): each goes to the document's
+    // queue, which runs it from the event loop after the poster returned.
     MessageMap& GetMessageMap() { return m_messages; }
-    void OnRecalculateRequest(WPARAM wParam, LPARAM lParam);
 
     CMyDlgBar* GetDialogBar() const { return m_dlgBar; }
     XStatusBar* GetStatusBar() const { return m_statusBar; }
@@ -150,30 +157,28 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void CreateMenus();
     void RegisterCommands();
     void RegisterRequests();
-    int NextPageId() { return m_pageIdCounter++; }
-    void SetRecord(int kind, int id1, int id2);
 
     CTabWndApp& m_app;
     XStatusBar* m_statusBar = nullptr;
     CMyDlgBar* m_dlgBar = nullptr;
     TVisualFramework m_framework;
-    CCurrentStatusView m_current;
+    std::unique_ptr<CPageArea> m_pageArea;
     CCurrentStatusView m_savedTaxpayer;
     CCurrentStatusView m_savedSpouse;
     int m_pageIdCounter = kFirstPageId;
     bool m_destroying = false;
+    bool m_building = false;
     QWidget* m_host = nullptr;            // the central widget: start page or layout
     QPointer<QWidget> m_clientView;       // the start page
     bool m_maximizeToggle = true;
     int m_savedLeftWidth = 150;
     int m_fontSize = 1;
-    bool m_wasMaximizedBeforeMinimize = false;
+    int m_reopenTab = 0;  // the tab a reopened form page shows
     bool m_idleWoken = true;
     bool m_inIdle = false;
     CommandBinder m_binder;

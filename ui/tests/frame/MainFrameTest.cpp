@@ -10,7 +10,9 @@
 #include "controls/XStatusBar.h"
 #include "platform/qtwin/GrabPng.h"
 #include "platform/qtwin/QtTestMain.h"
+#include "platform/qtwin/TaxFormView.h"
 #include "ui/DialogBar.h"
+#include "mainwnd/ReturnMembership.h"
 #include "ui/ResultViews.h"
 #include "ui/tests/frame/MainFrameTestSupport.h"
 
@@ -112,6 +114,9 @@ private slots:
         QTRY_COMPARE(left->sizes().value(0), treeHeight);
         QCOMPARE(rig.frame->GetLeftColumnWidth(), 180);
         QCOMPARE(top->widget(0)->minimumWidth(), 5);
+        // The user drags the column: the next layout starts there.
+        top->setSizes({220, top->width() - 220});
+        QTRY_COMPARE(rig.app.m_settings.LeftPaneSize, 220);
         QCOMPARE(rig.frame->GetPersonCombo()->count(), comboEntries);
         QCOMPARE(rig.frame->GetPersonCombo()->itemText(0), QStringLiteral("Pat Payer"));
         // The main form's page opened through its tree item.
@@ -335,15 +340,21 @@ private slots:
         CTaxDataYear2004& ret = rig.Ret();
         STRUCT_FORM_ITEM* rental = AddForm(ret, 12);
         rig.Tree()->RefreshFormItems();
-        rig.Tree()->SelectFormItem(12, rental->id, 0);
+        rig.Tree()->SelectFormItem(1, ret.GetFormItem(1, false)->id, 0);
+        TTabWnd* tabs = rig.frame->PageArea().CurrentTabWnd();
+        QVERIFY(tabs && tabs->count() > 1);
+        tabs->setCurrentIndex(1);
         const CCurrentStatusView taxpayerPage = rig.frame->Current();
+        QVERIFY(rig.frame->PageArea().CurrentViews().front()->GetWndColor() != SpousePageColor());
 
         QComboBox* combo = rig.frame->GetPersonCombo();
         combo->setCurrentIndex(1);
         emit combo->activated(1);
         QVERIFY(ret.IsSpouseCurrent());
         QVERIFY(rig.frame->HasLayout());
-        QCOMPARE(rig.frame->SavedRecord(false).id2, rental->id);
+        QCOMPARE(rig.frame->SavedRecord(false).id1, 1);
+        QCOMPARE(rig.frame->SavedRecord(false).tab, 1);
+        QCOMPARE(rig.frame->PageArea().CurrentViews().front()->GetWndColor(), SpousePageColor());
         // The spouse's tree and the spouse's T1.
         const STRUCT_FORM_ITEM* spouseT1 = ret.GetFormItem(1, false);
         QVERIFY(spouseT1);
@@ -360,6 +371,8 @@ private slots:
         QCOMPARE(rig.frame->Current().id1, taxpayerPage.id1);
         QCOMPARE(rig.frame->Current().id2, taxpayerPage.id2);
         QVERIFY(rig.frame->Current().pageId > taxpayerPage.pageId);  // ids never come back
+        QCOMPARE(rig.frame->PageArea().CurrentTabWnd()->currentIndex(), 1);  // and its tab
+        (void)rental;
     }
 
     void maximiseTwiceRestoresAndSmallWidthGives150() {
@@ -395,8 +408,13 @@ private slots:
         QVERIFY(binder.QueryState(ID_VIEW_FONT_SMALL).GetCheck() == 1);
         QVERIFY(binder.SendCommand(ID_VIEW_FONT_SMALL));
         QCOMPARE(rig.frame->Current(), shown);  // same size: nothing reopened
+        TTabWnd* tabs = rig.frame->PageArea().CurrentTabWnd();
+        QVERIFY(tabs && tabs->count() > 2);
+        tabs->setCurrentIndex(2);
         QVERIFY(binder.SendCommand(ID_VIEW_FONT_LARGE));
         QCOMPARE(rig.frame->GetFontSize(), 3);
+        QVERIFY(rig.frame->PageArea().CurrentTabWnd());
+        QCOMPARE(rig.frame->PageArea().CurrentTabWnd()->currentIndex(), 2);  // the same tab again
         QVERIFY(binder.QueryState(ID_VIEW_FONT_LARGE).GetCheck() == 1);
         QVERIFY(rig.frame->Current().IsFormPage(shown.id1, shown.id2));
         QVERIFY(rig.frame->Current().pageId > shown.pageId);  // reopened
@@ -476,29 +494,53 @@ private slots:
         STRUCT_FORM_ITEM* sch8 = AddForm(ret, 150);
         rig.Tree()->RefreshFormItems();
         const int sch8Id = sch8->id;
-        rig.frame->GetMessageMap().Dispatch(WM_USER + 103, 0, 0);  // keeps it: no choice yet
         rig.Tree()->SelectFormItem(150, sch8Id, 0);
         QVERIFY(rig.frame->Current().IsFormPage(150, sch8Id));
+        QVERIFY(rig.frame->PageArea().CurrentPageWnd());
         // QPP contributions on a T4 choose the RC381: stage 6 removes
-        // Schedule 8, the form shown.
+        // Schedule 8, the form shown. The views refresh as after an edit.
         STRUCT_SLIP_ITEM* t4 = ret.Current().InsertSlip(1, ret.NewId(), 0);
         dynamic_cast<CFieldForm*>(t4->slip)->SetLineAmount(17, 500);
-        PostRequest(rig.frame.get(), WM_USER + 103, 0, reinterpret_cast<LPARAM>(t4->slip));
-        QTRY_VERIFY(!rig.frame->Current().IsShown());
+        QVERIFY(ret.Recalculate(1, t4->slip) > 0);
         QCOMPARE(ret.GetFormItem(150, false), static_cast<STRUCT_FORM_ITEM*>(nullptr));
+        rig.Tree()->RefreshSlipAndNoteTitles();
+        rig.Tree()->RefreshFormItems();
+        rig.frame->RefreshAllPages();
+        QVERIFY(!rig.frame->Current().IsShown());
+        QVERIFY(!rig.frame->PageArea().CurrentPageWnd());
         QVERIFY(!rig.Tree()->FindFormItem(150, sch8Id));
         for (int i = 0; i < rig.Tree()->FormsRoot()->childCount(); ++i)
             QVERIFY(rig.Tree()->FormEntryOf(rig.Tree()->FormsRoot()->child(i)));
     }
 
-    void recalculationRequestIgnoredWhileDestroying() {
+    void treeRecalculationThatRemovesTheClickedFormOpensNothingStale() {
         FrameRig rig;
         rig.NewReturn(false);
-        RecalcCounter counter;
+        CTaxDataYear2004& ret = rig.Ret();
+        STRUCT_FORM_ITEM* sch8 = AddForm(ret, 150);
+        rig.Tree()->RefreshFormItems();
+        QTreeWidgetItem* item = rig.Tree()->FindFormItem(150, sch8->id);
+        STRUCT_SLIP_ITEM* t4 = ret.Current().InsertSlip(1, ret.NewId(), 0);
+        dynamic_cast<CFieldForm*>(t4->slip)->SetLineAmount(17, 500);
+        // The click recalculates first: Schedule 8 goes before its page opens.
+        const int t1Id = ret.GetFormItem(1, false)->id;
+        QVERIFY(rig.frame->Current().IsFormPage(1, t1Id));
+        rig.Tree()->setCurrentItem(item);
+        QVERIFY(rig.frame->Current().IsFormPage(1, t1Id));  // nothing else opened
+        QCOMPARE(rig.Tree()->currentItem(), rig.Tree()->FindFormItem(1, t1Id));
+        QCOMPARE(rig.Tree()->FormsRoot()->childCount(), CReturnMembership(ret).TreeFormCount());
+        QVERIFY(rig.Tree()->FindFormItem(148, ret.GetFormItem(148, false)->id));
+    }
+
+    void destroyingTheLayoutForgetsTheTreeAndThePage() {
+        FrameRig rig;
+        rig.NewReturn(false);
+        QVERIFY(rig.frame->Current().IsShown());
         rig.frame->DestroyLayout();
-        QCOMPARE(rig.doc.GetTreeView(), static_cast<IFolderView*>(nullptr));  // cleared with the tree
-        rig.frame->OnRecalculateRequest(0, 0);
-        QCOMPARE(counter.count, 1);  // no layout: the road still runs, without a tree
+        QVERIFY(!rig.frame->IsLayoutBeingDestroyed());
+        QCOMPARE(rig.doc.GetTreeView(), static_cast<IFolderView*>(nullptr));  // before the tree's deferred deletion
+        QVERIFY(!rig.frame->Current().IsShown());
+        QCOMPARE(rig.frame->GetLeftColumnWidth(), 150);
     }
 
     void treeDestroyedClearsTheDocumentPointer() {
