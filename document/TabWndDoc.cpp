@@ -50,9 +50,11 @@ ReadResult ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {
 CTabWndDoc::CTabWndDoc(CTabWndApp& app) : m_app(app) {
     m_app.SetDocument(this);
     g_pTabWndDoc = this;
+    RegisterCommands();
 }
 
 CTabWndDoc::~CTabWndDoc() {
+    UnregisterCommands();
     if (m_app.GetDocument() == this) m_app.SetDocument(nullptr);
     if (g_pTabWndDoc == this) g_pTabWndDoc = nullptr;
 }
