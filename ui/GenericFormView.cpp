@@ -204,7 +204,9 @@ void CGenericFormView::AddSection(QVBoxLayout* outer, int page, int tab, const s
             k = j;
             continue;
         }
-        AddField(grid, row++, fields[k]);
+        const bool multiline = GetFormLayout(table).Placement(fields[k]).multiline;
+        AddField(grid, row, fields[k]);
+        row += multiline ? 2 : 1;
         ++k;
     }
     outer->addWidget(box);
@@ -320,7 +322,12 @@ void CGenericFormView::AddField(QGridLayout* grid, int row, size_t index) {
         editor->installEventFilter(this);
         editor->setToolTip(tr("Calculated. Double-click to go to the form that calculates it."));
     }
-    grid->addWidget(editor, row, 2);
+    if (place.multiline) {
+        // Text of several lines takes the whole width under its label.
+        grid->addWidget(editor, row + 1, 0, 1, 3);
+    } else {
+        grid->addWidget(editor, row, 2);
+    }
     m_bindings.push_back(b);
 }
 
