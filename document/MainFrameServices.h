@@ -23,6 +23,22 @@ struct CCurrentStatusView {
         id1 = first;
         id2 = second;
     }
+    // No page: id -1 and kind 0; the ids and the tab stay.
+    void Reset() {
+        pageId = -1;
+        kind = 0;
+    }
+    bool IsShown() const { return pageId >= 0; }
+    bool IsFormPage() const { return IsShown() && kind == 9; }
+    bool IsFormPage(int type, int id) const { return IsFormPage() && id1 == type && id2 == id; }
+    bool IsSlipPage() const { return IsShown() && kind == 3; }
+    bool IsSlipPage(int type, int id) const { return IsSlipPage() && id1 == type && id2 == id; }
+    bool IsNotePage() const { return IsShown() && kind == 5; }
+    bool IsNotePage(int id) const { return IsNotePage() && id2 == id; }
+    bool IsWizardPage() const { return IsShown() && kind == 7; }
+    bool IsWizardPage(int type) const { return IsWizardPage() && id1 == type; }
+    int GetFormType() const { return IsFormPage() ? id1 : 0; }
+    int GetSlipType() const { return IsSlipPage() ? id1 : 0; }
     bool operator==(const CCurrentStatusView&) const = default;
 };
 
@@ -54,6 +70,10 @@ public:
     // Empties the person list and disables it and Save.
     virtual void ClearPersonCombo() = 0;
     virtual void SelectPersonInCombo(bool spouse) = 0;
+    // True while DestroyLayout runs: recalculation requests are dropped then.
+    virtual bool IsLayoutBeingDestroyed() = 0;
+    // True when the page area shows the wizard form of that wizard-data type.
+    virtual bool IsWizardPageShown(int wizardType) = 0;
 };
 
 class IFolderView {

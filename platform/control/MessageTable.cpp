@@ -327,6 +327,7 @@ const StringTableEntry kMessages[] = {
     {62903, "The field \"%s\" needs a date (YYYY-MM-DD). Nothing was changed."},
     {62904, "The field \"%s\" is not complete."},
     {62905, "The field \"%s\" needs a date (yyyy/mm/dd). Nothing was changed."},
+    {62906, "The field \"%s\" needs a valid social insurance number (nine digits). Nothing was changed."},
 };
 
 }  // namespace

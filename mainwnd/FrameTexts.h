@@ -1,0 +1,63 @@
+#pragma once
+// What the main window shows in words: the refund-or-owing pair of the
+// result pane, the labels of the navigation tree's items and the rows of
+// its context menu. No Qt here; the window layer only puts these texts up.
+
+#include <vector>
+
+#include "model/TaxDataItems.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+// One person's (or the family's) result: "Owing" or "Refund" and the
+// amount as "$1234.57". The amount is rounded to the cent first, so an
+// amount that rounds to zero reads "Refund" "$0.00" (never "$-0.00").
+struct ResultPair {
+    CString label;
+    CString amount;
+};
+ResultPair FormatRefundOrOwing(double amount);
+
+// The summary form, the filed summary of an amended return and last
+// year's summary never get a tree item.
+bool FormGetsTreeItem(int formType);
+
+// "<title>", "<title> - <display name>" for a statement of selected
+// financial data with a name, and "S - " in front of a shared form.
+CString FormItemLabel(const STRUCT_FORM_ITEM& entry);
+// The plain title of the form object's own type (a form just added).
+CString NewFormItemLabel(const CTaxData_Form& form);
+// "<slip> - <display name>[ by Auto-Fill Return]", "Shared-" in front of
+// a shared slip.
+CString SlipItemLabel(const STRUCT_SLIP_ITEM& entry);
+// "<slip> - New": a slip just added by a command.
+CString NewSlipItemLabel(int slipType);
+CString NoteItemLabel(const STRUCT_NOTE_ITEM& entry);
+CString WizardItemLabel(const STRUCT_WIZARD_ITEM& entry);
+
+// Where a tree item lies.
+enum class TreeBranch {
+    None,
+    StartRoot,
+    SlipsRoot,
+    Slip,
+    NotesRoot,
+    Note,
+    WizardRoot,
+    Wizard,
+    FormsRoot,
+    Form,
+    ResultRoot,
+};
+
+struct MenuRow {
+    UINT id;
+    const char* text;
+    bool operator==(const MenuRow&) const = default;
+};
+// The context menu of an item of that branch, in menu order; empty: no menu.
+std::vector<MenuRow> ContextMenuRows(TreeBranch branch);
+
+// Leaving one of these forms brings the provincial forms up to date: the
+// T1, the T2203 and the statements of selected financial data.
+bool LeavingFormUpdatesProvincialForms(int formType);

@@ -1,0 +1,51 @@
+#pragma once
+// The strip along the top of the main window: nine command buttons
+// (icon above caption) and the taxpayer/spouse list (control 1855).
+// Buttons reach their commands through the command registry like the
+// menu items of the same ids; they take only the enabled state from the
+// update handlers, never a menu text.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+#include "platform/control/CommandTarget.h"
+#include "platform/mfc/Types.h"
+
+class CommandBinder;
+class CommandRegistry;
+
+constexpr UINT IDD_DIALOG_BAR = 1418;
+constexpr int IDC_PERSON_COMBO = 1855;
+
+class CMyDlgBar : public QToolBar {
+public:
+    struct ButtonInfo {
+        UINT id;
+        const char* caption;
+        int icon;
+    };
+    // The buttons from left to right.
+    static const std::vector<ButtonInfo>& Buttons();
+
+    explicit CMyDlgBar(QWidget* parent = nullptr);
+    ~CMyDlgBar() override;
+    // Makes the buttons and the person list; the buttons send through the
+    // registry. False when there is no registry.
+    bool Create(CommandRegistry* commands);
+
+    QToolButton* GetButton(UINT id) const;
+    QComboBox* GetPersonCombo() const { return m_combo; }
+    CommandBinder* GetBinder() const { return m_binder.get(); }
+
+private:
+    class EnableOnlyTarget;
+    std::unique_ptr<EnableOnlyTarget> m_target;
+    std::unique_ptr<CommandBinder> m_binder;
+    std::vector<QToolButton*> m_buttons;
+    QComboBox* m_combo = nullptr;
+};

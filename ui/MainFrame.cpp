@@ -1,0 +1,533 @@
+#include "ui/MainFrame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+#include "controls/XStatusBar.h"
+#include "document/TabWndApp.h"
+#include "document/TabWndDoc.h"
+#include "mainwnd/FrameTexts.h"
+#include "mainwnd/ReturnMembership.h"
+#include "platform/control/Prompt.h"
+#include "platform/control/StringTable.h"
+#include "platform/forms/FormsInfo.h"
+#include "platform/qtwin/Dialog.h"
+#include "platform/qtwin/TaxFormView.h"
+#include "ui/DialogBar.h"
+#include "ui/FolderView.h"
+#include "ui/ResultViews.h"
+
+CMainFrame* g_pMainFrame = nullptr;
+
+namespace {
+constexpr const char* kFrameTitle = "Pennywhistle Vedudod 2019 (ZEdev for tax professionals)";
+constexpr UINT ID_SEPARATOR = 0;
+constexpr UINT ID_NETFILE = 32778;
+
+// The screens' rectangles, the primary first.
+std::vector<PlacementRect> ScreenRects() {
+    std::vector<PlacementRect> out;
+    auto add = [&out](const QScreen* s) {
+        const QRect r = s->availableGeometry();
+        out.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    };
+    if (QScreen* primary = QGuiApplication::primaryScreen()) add(primary);
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) add(s);
+    return out;
+}
+
+QSplitter* SplitterOf(const TVisualFramework& framework, DWORD id) {
+    TVisualObject* node = framework.Get(id);
+    return node ? qobject_cast<QSplitter*>(node->GetWnd()) : nullptr;
+}
+}  // namespace
+
+std::function<bool(const char* url)>& CMainFrame::UrlOpener() {
+    static std::function<bool(const char*)> opener = [](const char* url) {
+        return QDesktopServices::openUrl(QUrl(QString::fromLatin1(url)));
+    };
+    return opener;
+}
+
+CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_binder(&app.Commands()) {
+    g_pMainFrame = this;
+    m_app.SetMainFrame(this);
+    m_savedLeftWidth = m_app.m_settings.LeftPaneSize;
+    setWindowTitle(QString::fromLatin1(kFrameTitle));
+    resize(1024, 720);
+
+    m_pageArea = std::make_unique<CPageArea>(
+        m_framework, kNodePageArea, m_pageIdCounter,
+        CPageArea::Services{[this]() -> CTaxDataYear2004* { return m_app.GetDocument() ? &Return() : nullptr; },
+                            [this] {
+                                if (CFolderView* tree = GetFolderView()) {
+                                    tree->SetPendingTab(m_reopenTab);
+                                    tree->ReopenSelectedItem();
+                                }
+                            }});
+    m_pageArea->SetHelpFolder(m_app.m_config.HTMLPATH);
+
+    m_host = new QWidget(this);
+    auto* layout = new QVBoxLayout(m_host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(m_host);
+
+    // The status bar: message pane, totals pane (width from its string)
+    // and the three lock indicators.
+    m_statusBar = new XStatusBar;
+    m_statusBar->CreateStatusBar(nullptr, {ID_SEPARATOR, ID_STATUS_TOTALS, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                                           ID_INDICATOR_SCRL},
+                                 SBPS_NOBORDERS);
+    // The totals pane is as wide as its longest line (string 60001).
+    m_statusBar->SetPaneWidth(1, QFontMetrics(m_statusBar->font()).horizontalAdvance(ToQString(LoadString(ID_STATUS_TOTALS))));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_statusBar, 1);
+    if (!m_app.m_config.isPlatformWindows()) m_statusBar->SetMinHeight(40);
+
+    m_dlgBar = new CMyDlgBar(this);
+    m_dlgBar->Create(&m_app.Commands());
+    addToolBar(Qt::TopToolBarArea, m_dlgBar);
+    connect(m_dlgBar->GetPersonCombo(), &QComboBox::activated, this, [this](int) { OnSelchangePersonCombo(); });
+
+    RegisterCommands();
+    CreateMenus();
+    ClearPersonCombo();
+    pw_control_pMainWnd = this;
+    if (QToolButton* zedev = m_dlgBar->GetButton(ID_NETFILE)) zedev->setText(QStringLiteral("ZEdev"));
+    RegisterRequests();
+
+    // The idle pass: command states and the totals, each time the event
+    // loop is about to wait after something woke it.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        m_blockConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_idleWoken && !m_inIdle) RunIdleUpdate();
+        });
+        m_awakeConnection = connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { m_idleWoken = true; });
+    }
+}
+
+CMainFrame::~CMainFrame() {
+    QObject::disconnect(m_blockConnection);
+    QObject::disconnect(m_awakeConnection);
+    DestroyLayout();
+    if (m_app.GetDocument()) Doc().PageRequests().SetWakeUp({});
+    m_app.Commands().ClearLevel(CommandLevel::Frame);
+    if (m_app.GetMainFrame() == this) m_app.SetMainFrame(nullptr);
+    if (g_pMainFrame == this) g_pMainFrame = nullptr;
+    if (pw_control_pMainWnd == this) pw_control_pMainWnd = nullptr;
+}
+
+CTabWndDoc& CMainFrame::Doc() { return *m_app.GetDocument(); }
+CTaxDataYear2004& CMainFrame::Return() { return Doc().GetReturn(); }
+
+void CMainFrame::SetClientView(QWidget* view) {
+    m_clientView = view;
+    if (!view) return;
+    view->setParent(m_host);
+    m_host->layout()->addWidget(view);
+    view->setVisible(!HasLayout());
+}
+
+// ---- menus and commands
+
+void CMainFrame::CreateMenus() {
+    struct Item {
+        UINT id;  // 0: separator
+        const char* text;
+    };
+    auto addMenu = [this](const char* title, std::initializer_list<Item> items) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+        for (const Item& item : items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            m_binder.BindAction(action, item.id);
+        }
+        m_binder.BindMenu(menu);
+        return menu;
+    };
+    addMenu("&File", {{32777, "Create &New Tax Return ..."},
+                      {57601, "&Open Existing Tax Return ..."},
+                      {57603, "&Save Return File"},
+                      {32776, "&Close Tax Return"},
+                      {0, nullptr},
+                      {32781, "&Validate Tax Return"},
+                      {ID_NETFILE, "ZEdev to CRA"},
+                      {32840, "Generate PDF for Print"},
+                      {0, nullptr},
+                      {32814, "&Preference ..."},
+                      {32876, "Filing Status ..."},
+                      {0, nullptr},
+                      {ID_APP_EXIT, "E&xit"}});
+    addMenu("F&orms", {{32780, "Add/Remove Tax Forms ..."}, {32862, "Add Tax Form ..."}, {32828, "Delete This Form"},
+                       {0, nullptr},     {32835, "Add Tax Note"},              {32836, "Delete This Note"}});
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* font = view->addMenu(QStringLiteral("F&ont Size"));
+    for (auto [id, text] : {std::pair{ID_VIEW_FONT_SMALL, "Small"}, std::pair{ID_VIEW_FONT_MEDIUM, "Medium"},
+                            std::pair{ID_VIEW_FONT_LARGE, "Large"}})
+        m_binder.BindAction(font->addAction(QString::fromLatin1(text)), id);
+    m_binder.BindMenu(font);
+    m_binder.BindAction(view->addAction(QStringLiteral("&Maximize Tax Form View")), ID_MAXIMIZE_TAX_FORM_VIEW);
+    m_binder.BindMenu(view);
+    addMenu("&Help", {{ID_ONLINE_HELP_MANUAL, "Online &Help Manual"},
+                      {32861, "&Send Return to Pennywhistle for Help"},
+                      {32863, "Send Netfile/Zedev Log File to Pennywhistle"},
+                      {32848, "Chec&k for Software Update"},
+                      {0, nullptr},
+                      {57664, "&About Pennywhistle ..."}});
+}
+
+void CMainFrame::RegisterCommands() {
+    CommandRegistry& reg = m_app.Commands();
+    const auto frame = CommandLevel::Frame;
+    const std::pair<UINT, int> sizes[] = {{ID_VIEW_FONT_SMALL, 1}, {ID_VIEW_FONT_MEDIUM, 2}, {ID_VIEW_FONT_LARGE, 3}};
+    const char* texts[] = {"Small", "Medium", "Large"};
+    for (int i = 0; i < 3; ++i) {
+        const int size = sizes[i].second;
+        reg.Register(frame, sizes[i].first, texts[i], [this, size] { OnFontSize(size); },
+                     [this, size](CommandState& s) {
+                         s.enabled = true;
+                         s.checked = m_fontSize == size;
+                     });
+    }
+    reg.Register(frame, ID_MAXIMIZE_TAX_FORM_VIEW, "&Maximize Tax Form View", [this] { OnMaximizeTaxFormView(); },
+                 [this](CommandState& s) {
+                     s.text = m_maximizeToggle ? "&Maximize View" : "&Restore View";
+                     s.enabled = m_app.GetDocument() && Return().GetMainForm() != nullptr;
+                 });
+    reg.Register(frame, ID_ONLINE_HELP_MANUAL, "Online &Help Manual", [this] { OnOnlineHelpManual(); });
+    reg.Register(frame, ID_APP_EXIT, "E&xit", [this] { close(); });
+}
+
+// ---- requests
+
+void CMainFrame::RegisterRequests() {
+    // The pages' requests run at the document, later and in order; the
+    // queue wakes the event loop when a request lands in it.
+    for (UINT message = PAGEREQ_FIRST; message <= PAGEREQ_LAST; ++message)
+        m_messages.On(message, [this, message](WPARAM w, LPARAM l) {
+            if (m_app.GetDocument()) Doc().PostPageRequest(message, w, l);
+        });
+    if (m_app.GetDocument())
+        Doc().PageRequests().SetWakeUp([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { if (m_app.GetDocument()) Doc().RunPageRequests(); }, Qt::QueuedConnection);
+        });
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (DispatchRequestEvent(event, m_messages)) return true;
+    return QMainWindow::event(event);
+}
+
+// ---- layout
+
+void CMainFrame::CreateLayout(bool coupled) {
+    if (HasLayout()) DestroyLayout();
+    if (m_clientView) m_clientView->hide();
+    m_building = true;
+    CTabWndDoc& doc = Doc();
+    auto node1 = TVisualObject::MakeSplitter(kNodeTop, Qt::Horizontal, true);
+    auto node2 = TVisualObject::MakeSplitter(kNodeLeft, Qt::Vertical);
+    // The page area's pane holds one page node at a time.
+    auto node3 = TVisualObject::MakeSplitter(kNodePageArea, Qt::Horizontal);
+    auto node5 = TVisualObject::MakeView(kNodeResult, [coupled](QWidget* parent) -> QWidget* {
+        if (coupled) return new CResultView2(parent);
+        return new CResultView1(parent);
+    });
+    auto node4 = TVisualObject::MakeView(kNodeTree, [this, &doc](QWidget* parent) {
+        auto* tree = new CFolderView(*this, doc, parent);
+        tree->hide();  // shown once filled
+        return tree;
+    });
+    TVisualObject* top = m_framework.Add(nullptr, std::move(node1));
+    TVisualObject* left = m_framework.Add(top, std::move(node2));
+    m_framework.Add(top, std::move(node3));
+    m_framework.Add(left, std::move(node4));
+    m_framework.Add(left, std::move(node5));
+    m_framework.Create(m_host);
+    if (QSplitter* s = SplitterOf(m_framework, kNodeTop)) {
+        s->setStretchFactor(0, 0);
+        s->setStretchFactor(1, 1);
+    }
+    const int leftWidth = m_app.m_settings.LeftPaneSize;
+    CFolderView* tree = GetFolderView();
+    // The tree fills itself (and opens the main form's page) before it is shown.
+    if (tree) tree->GetMessageMap().Dispatch(WM_BUILD_TREE, 0, 0);
+    if (tree) tree->show();
+    SetLeftColumnWidth(leftWidth);
+    if (QSplitter* s = SplitterOf(m_framework, kNodeLeft)) {
+        const int treeHeight = coupled ? 430 : 500;
+        s->setStretchFactor(0, 0);
+        s->setStretchFactor(1, 1);
+        s->setSizes({treeHeight, std::max(s->height() - treeHeight, 100)});
+    }
+    m_building = false;
+}
+
+void CMainFrame::DestroyLayout() {
+    m_destroying = true;
+    try {
+        // The document must not reach a tree that is going away.
+        if (m_app.GetDocument() && GetFolderView() && Doc().GetTreeView() == GetFolderView())
+            Doc().SetTreeView(nullptr);
+        m_framework.Destroy();
+        m_pageArea->ForgetPage();
+        if (m_clientView) m_clientView->show();
+    } catch (...) {
+    }
+    m_destroying = false;
+}
+
+int CMainFrame::GetLeftColumnWidth() const {
+    QSplitter* s = SplitterOf(m_framework, kNodeTop);
+    if (!s || s->count() == 0) return 150;
+    return s->sizes().value(0, 150);
+}
+
+void CMainFrame::SetLeftColumnWidth(int width) {
+    QSplitter* s = SplitterOf(m_framework, kNodeTop);
+    if (!s || s->count() < 2) return;
+    s->widget(0)->setMinimumWidth(5);
+    const int total = std::max(s->width(), width + 300);
+    s->setSizes({width, total - width});
+}
+
+CFolderView* CMainFrame::GetFolderView() const {
+    TVisualObject* node = m_framework.Get(kNodeTree);
+    return node ? dynamic_cast<CFolderView*>(node->GetWnd()) : nullptr;
+}
+
+QWidget* CMainFrame::GetResultView() const {
+    TVisualObject* node = m_framework.Get(kNodeResult);
+    return node ? node->GetWnd() : nullptr;
+}
+
+QWidget* CMainFrame::GetPageArea() const {
+    TVisualObject* node = m_framework.Get(kNodePageArea);
+    return node ? node->GetWnd() : nullptr;
+}
+
+// ---- view state and the person list
+
+void CMainFrame::StoreViewState(CPersonalSettings& state) {
+    const bool spouse = m_app.GetDocument() && Return().IsSpouseCurrent();
+    const CCurrentStatusView& page = Current();
+    state.SetValues(spouse ? 1 : 0, page.kind, page.id1, page.id2, 0);
+}
+
+QComboBox* CMainFrame::GetPersonCombo() const { return m_dlgBar->GetPersonCombo(); }
+
+void CMainFrame::FillPersonCombo() {
+    if (QToolButton* save = m_dlgBar->GetButton(57603)) save->setEnabled(true);
+    QComboBox* combo = GetPersonCombo();
+    combo->setEnabled(true);
+    combo->clear();
+    CTaxDataYear2004& ret = Return();
+    CString name = ret.GetTaxpayerName();
+    name.Trim();
+    combo->addItem(name.IsEmpty() ? QStringLiteral("(Self)") : ToQString(name));
+    if (ret.IsCoupled()) {
+        CString spouse = ret.GetSpouseName();
+        spouse.Trim();
+        combo->addItem(spouse.IsEmpty() ? QStringLiteral("(Spouse or Common-law Partner)") : ToQString(spouse));
+    }
+}
+
+void CMainFrame::ClearPersonCombo() {
+    QComboBox* combo = GetPersonCombo();
+    combo->clear();
+    combo->setEnabled(false);
+    if (QToolButton* save = m_dlgBar->GetButton(57603)) save->setEnabled(false);
+}
+
+void CMainFrame::SelectPersonInCombo(bool spouse) { GetPersonCombo()->setCurrentIndex(spouse ? 1 : 0); }
+
+void CMainFrame::OnSelchangePersonCombo() {
+    CTaxDataYear2004& ret = Return();
+    ret.Recalculate(-1, nullptr);
+    const int sel = GetPersonCombo()->currentIndex();
+    const bool wasSpouse = ret.IsSpouseCurrent();
+    // The page node under the page pane: its selected tab goes with the record.
+    if (TVisualObject* area = m_framework.Get(kNodePageArea)) {
+        TVisualFrameworkIterator it(m_framework, area);
+        if (!it.End() && it.Get() == area) ++it;
+        if (!it.End())
+            if (auto* tabs = dynamic_cast<TTabWnd*>(it.Get()->GetWnd())) Current().tab = tabs->currentIndex();
+    }
+    (wasSpouse ? m_savedSpouse : m_savedTaxpayer) = Current();
+    if ((sel == 0 && !wasSpouse) || (sel != 0 && wasSpouse)) return;
+    DestroyLayout();
+    ret.SetSpouseCurrent(!wasSpouse);
+    CreateLayout(ret.IsCoupled());
+    if (CFolderView* tree = GetFolderView()) tree->RestorePage(wasSpouse ? m_savedTaxpayer : m_savedSpouse);
+}
+
+// ---- commands
+
+void CMainFrame::OnFontSize(int size) {
+    if (size == m_fontSize) return;
+    m_fontSize = size;
+    pw_setfontsize(size);
+    ReopenCurrentPage();
+}
+
+void CMainFrame::OnMaximizeTaxFormView() {
+    if (m_maximizeToggle) {
+        m_savedLeftWidth = GetLeftColumnWidth();
+        SetLeftColumnWidth(5);
+    } else {
+        if (m_savedLeftWidth <= 5) m_savedLeftWidth = 150;
+        SetLeftColumnWidth(m_savedLeftWidth);
+    }
+    m_maximizeToggle = !m_maximizeToggle;
+}
+
+void CMainFrame::OnOnlineHelpManual() {
+    const CString url = "https://" + m_app.m_config.PennywhistleWebServer + "/help04.html";
+    UrlOpener()(url.c_str());
+}
+
+// ---- totals
+
+void CMainFrame::RunIdleUpdate() {
+    m_inIdle = true;
+    m_idleWoken = false;
+    m_binder.RunIdleUpdate();
+    if (CommandBinder* bar = m_dlgBar->GetBinder()) bar->RunIdleUpdate();
+    OnUpdateStatusTotals();
+    m_inIdle = false;
+}
+
+void CMainFrame::OnUpdateStatusTotals() {
+    if (!m_app.GetDocument()) return;
+    CTaxDataYear2004& ret = Return();
+    const CString summary = ret.GetSummaryText();
+    if (m_statusBar->GetPaneText(1) != summary) m_statusBar->SetPaneText(1, summary);
+    if (!ret.HasForm(1)) return;
+    QWidget* pane = GetResultView();
+    if (!pane) return;
+    double taxpayer = 0, spouse = 0, family = 0;
+    ret.GetRefundOrBalance(&taxpayer, &spouse, &family);
+    const ResultPair t = FormatRefundOrOwing(taxpayer);
+    if (!ret.IsCoupled()) {
+        if (auto* view = dynamic_cast<CResultView1*>(pane)) view->SetResult(ret.GetTaxpayerName(), t.label, t.amount);
+        return;
+    }
+    if (auto* view = dynamic_cast<CResultView2*>(pane)) {
+        const ResultPair s = FormatRefundOrOwing(spouse);
+        const ResultPair f = FormatRefundOrOwing(family);
+        view->SetResult(ret.GetTaxpayerName(), t.label, t.amount, ret.GetSpouseName(), s.label, s.amount, f.label,
+                        f.amount);
+    }
+}
+
+// ---- placement
+
+void CMainFrame::ActivateFrame(int nCmdShow) {
+    if (nCmdShow == -1) {
+        if (!isVisible())
+            nCmdShow = static_cast<int>(kSwShowNormal);
+        else if (isMinimized())
+            nCmdShow = static_cast<int>(kSwRestore);
+    }
+    if (nCmdShow != -1) {
+        WINDOWPLACEMENT placement{};
+        WindowGeometry geometry;
+        if (m_app.LoadWindowPos(placement) && GeometryFromPlacement(placement, nCmdShow, ScreenRects(), geometry)) {
+            setGeometry(geometry.normal.left, geometry.normal.top, geometry.normal.Width(), geometry.normal.Height());
+            if (geometry.maximized)
+                showMaximized();
+            else
+                showNormal();
+        } else if (static_cast<UINT>(nCmdShow) == kSwShowMaximized) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+    }
+    raise();
+    activateWindow();
+}
+
+WINDOWPLACEMENT CMainFrame::CurrentPlacement() const {
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    WindowGeometry g;
+    g.normal = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    const Qt::WindowStates state = windowState();
+    g.minimized = state.testFlag(Qt::WindowMinimized);
+    g.maximized = !g.minimized && state.testFlag(Qt::WindowMaximized);
+    return PlacementFromGeometry(g, g.minimized && state.testFlag(Qt::WindowMaximized));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Stored first: a cancelled close keeps the placement too.
+    m_app.SaveWindowPos(CurrentPlacement());
+    if (m_app.GetDocument() && !Doc().CanCloseFrame()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---- page area
+
+void CMainFrame::OpenStartPage() { m_pageArea->OpenStartPage(); }
+void CMainFrame::OpenSlipsStartPage() { m_pageArea->OpenSlipsStartPage(); }
+void CMainFrame::OpenWizardStartPage() { m_pageArea->OpenWizardStartPage(); }
+void CMainFrame::OpenFormsStartPage() { m_pageArea->OpenFormsStartPage(); }
+void CMainFrame::OpenWizardPage(STRUCT_WIZARD_ITEM* entry) {
+    if (entry) m_pageArea->OpenWizardPage(*entry);
+}
+void CMainFrame::OpenSlipPage(STRUCT_SLIP_ITEM* entry) {
+    if (entry) m_pageArea->OpenSlipPage(*entry);
+}
+void CMainFrame::OpenNotePage(STRUCT_NOTE_ITEM* entry) {
+    if (entry) m_pageArea->OpenNotePage(*entry);
+}
+void CMainFrame::OpenResultPage(STRUCT_FORM_ITEM* entry) {
+    if (entry) m_pageArea->OpenResultPage(*entry);
+}
+void CMainFrame::OpenFormPage(STRUCT_FORM_ITEM* entry, int tab) {
+    if (entry) m_pageArea->OpenFormPage(*entry, tab);
+}
+void CMainFrame::CloseCurrentPage() { m_pageArea->CloseCurrentPage(); }
+void CMainFrame::CloseFormPage(int formType, int id) { m_pageArea->CloseFormPage(formType, id); }
+void CMainFrame::CloseSlipPage(int slipType, int id) { m_pageArea->CloseSlipPage(slipType, id); }
+void CMainFrame::CloseNotePage(int id) { m_pageArea->CloseNotePage(id); }
+
+void CMainFrame::ReopenCurrentPage() {
+    // A form page comes back on the tab it showed.
+    TTabWnd* tabs = Current().IsFormPage() ? m_pageArea->CurrentTabWnd() : nullptr;
+    m_reopenTab = tabs ? tabs->currentIndex() : 0;
+    m_pageArea->ReopenCurrentPage();
+    m_reopenTab = 0;
+}
+
+void CMainFrame::RefreshAllPages() {
+    // After a recalculation: a page whose object the calculation removed
+    // closes instead of showing freed data.
+    CloseStalePage();
+    m_pageArea->RefreshAllPages();
+}
+
+void CMainFrame::UpdateCurrentFormData() { m_pageArea->UpdateCurrentFormData(); }
+
+bool CMainFrame::CloseStalePage() {
+    if (!m_app.GetDocument() || !Current().IsShown()) return false;
+    if (CReturnMembership(Return()).PageObjectExists(Current())) return false;
+    CloseCurrentPage();
+    return true;
+}

@@ -1,0 +1,600 @@
+// The page area and the generic form view: the openers' ids and records,
+// every form type and every registered view, edits reaching the data with
+// the recalculation request, refreshes that spare the editor being typed
+// in, commits of every page kind, refused input, and the pictures.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+#include "mainwnd/FormPageCatalogue.h"
+#include "model/MultiProvsTaxMgr.h"
+#include "model/TaxDataYear2004.h"
+#include "platform/control/Prompt.h"
+#include "platform/forms/CFieldForm.h"
+#include "platform/forms/FormFactory.h"
+#include "platform/forms/FormLayout.h"
+#include "platform/forms/FormsInfo.h"
+#include "platform/forms/T1Fields.h"
+#include "platform/qtwin/GrabPng.h"
+#include "platform/qtwin/QtTestMain.h"
+#include "platform/qtwin/Requests.h"
+#include "platform/qtwin/VisualFramework.h"
+#include "ui/GenericFormView.h"
+#include "ui/PageArea.h"
+
+// The main window as the pages see it: records every request.
+class RecordingFrame : public QObject {
+    Q_OBJECT
+public:
+    RecordingFrame() {
+        for (int n = 100; n <= 118; ++n)
+            m_target.GetMessageMap().On(WM_USER + n, [this, n](WPARAM w, LPARAM l) { emit request(n, static_cast<qintptr>(w), static_cast<qintptr>(l)); });
+    }
+    QObject* Target() { return &m_target; }
+signals:
+    void request(int offset, qintptr wParam, qintptr lParam);
+
+private:
+    CRequestTarget m_target;
+};
+
+namespace {
+
+// A window with the frame's page pane (node 3, a splitter) and a return.
+struct PageHost {
+    CTaxDataYear2004 ret;  // outlives the pages bound to its objects
+    QWidget window;
+    QLineEdit elsewhere;  // takes the focus away from an editor
+    TVisualFramework framework;
+    int counter = 10;
+    int reopened = 0;
+    std::unique_ptr<CPageArea> area;
+
+    explicit PageHost(int province) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(&elsewhere);
+        window.resize(900, 700);
+        TVisualObject* root = framework.Add(nullptr, TVisualObject::MakeSplitter(1, Qt::Horizontal, true));
+        framework.Add(root, TVisualObject::MakeSplitter(3, Qt::Vertical));
+        framework.Create(&window);
+        ret.Taxpayer().SetProvinceValue(province);
+        ret.Spouse().SetProvinceValue(province);
+        area = std::make_unique<CPageArea>(framework, 3, counter,
+                                           CPageArea::Services{[this] { return &ret; }, [this] { ++reopened; }});
+        area->SetHelpFolder(CString(PW_HELP_DIR));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+    }
+    STRUCT_FORM_ITEM* Form(int type) { return ret.InsertForm(type, ret.NewId(), 0, false); }
+};
+
+CFieldForm& Fields(CTaxData_Form* f) { return dynamic_cast<CFieldForm&>(*f); }
+
+// Types into a line edit and moves the focus away (the edit finishes).
+void TypeAndLeave(QWidget* editor, const QString& text, QWidget* elsewhere) {
+    editor->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(editor)) t->selectAll();
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) QTest::keyClick(editor, ch.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    elsewhere->setFocus();
+    QApplication::processEvents();
+}
+
+std::unique_ptr<CTaxData_Form> NewObjectFor(const PageViewDescriptor& d) {
+    switch (d.kind) {
+        case PageViewKind::Form:
+        case PageViewKind::Result: return std::unique_ptr<CTaxData_Form>(NewFormObject(d.type));
+        case PageViewKind::Slip: return std::unique_ptr<CTaxData_Form>(NewSlipObject(d.type));
+        case PageViewKind::Wizard: return std::unique_ptr<CTaxData_Form>(NewWizardDataObject(d.type));
+        case PageViewKind::Note: return std::unique_ptr<CTaxData_Form>(NewNoteObject());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class FormPagesTest : public QObject {
+    Q_OBJECT
+
+    RecordingFrame m_frame;
+    ScriptedPromptHandler m_prompt;
+    PromptHandler* m_previousPrompt = nullptr;
+
+private slots:
+    void initTestCase() {
+        pw_control_pMainWnd = m_frame.Target();
+        m_previousPrompt = SetPromptHandler(&m_prompt);
+        CMultiProvsTaxMgr::SetModuleFolder(PW_MODULE_DIR);
+    }
+    void cleanupTestCase() { SetPromptHandler(m_previousPrompt); }
+
+    void openersTakeFreshIdsAndKeepTheRecord() {
+        PageHost host(9);
+        CPageArea& area = *host.area;
+        area.OpenStartPage();
+        QCOMPARE(area.Current().pageId, 10);
+        QCOMPARE(area.Current().kind, 1);
+        QCOMPARE(host.counter, 11);
+        QVERIFY(area.CurrentPageWnd()->findChild<QObject*>() || area.CurrentPageWnd());
+        area.OpenStartPage();  // already shown
+        QCOMPARE(host.counter, 11);
+        area.RefreshAllPages();          // a help page has nothing to reload
+        QVERIFY(area.UpdateCurrentFormData());
+
+        STRUCT_FORM_ITEM* t1 = host.Form(1);
+        area.OpenFormPage(*t1, 99);  // past the last tab: the last tab
+        QCOMPARE(area.Current().pageId, 11);
+        QCOMPARE(area.Current().kind, 9);
+        QCOMPARE(area.Current().id1, 1);
+        QCOMPARE(area.Current().id2, t1->id);
+        QCOMPARE(host.counter, 18);  // the page 11, its six tabs 12 to 17
+        TTabWnd* tabs = area.CurrentTabWnd();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->GetTabCount(), 6);
+        QCOMPARE(tabs->currentIndex(), 5);
+        QVERIFY(host.framework.Get(12) && host.framework.Get(17));
+        area.OpenFormPage(*t1, 1);  // already shown: neither page nor tab changes
+        QCOMPARE(area.CurrentTabWnd()->currentIndex(), 5);
+        QCOMPARE(host.counter, 18);
+
+        // Slip types without a class take an id and show nothing.
+        STRUCT_SLIP_ITEM empty{12, 77, 0, nullptr};
+        area.OpenSlipPage(empty);
+        QCOMPARE(area.Current().pageId, -1);
+        QCOMPARE(host.counter, 19);
+        QVERIFY(!host.framework.Get(11));
+
+        STRUCT_SLIP_ITEM* t4 = host.ret.InsertSlip(1, host.ret.NewId());
+        area.OpenSlipPage(*t4);
+        QCOMPARE(area.Current().pageId, 19);
+        QCOMPARE(area.Current().kind, 3);
+        QCOMPARE(area.Current().id1, 1);
+        area.CloseSlipPage(1, t4->id + 1);  // another slip: stays
+        QCOMPARE(area.Current().pageId, 19);
+        area.CloseSlipPage(*t4);
+        QCOMPARE(area.Current().pageId, -1);
+
+        STRUCT_NOTE_ITEM* note = host.ret.InsertNote(host.ret.NewId());
+        area.OpenNotePage(*note);
+        QCOMPARE(area.Current().kind, 5);
+        QCOMPARE(area.Current().id2, note->id);
+
+        STRUCT_FORM_ITEM summary{93, 500, 0, NewFormObject(93)};
+        area.OpenResultPage(summary);
+        QCOMPARE(area.Current().kind, 10);
+        const int resultId = area.Current().pageId;
+        QCOMPARE(host.counter, resultId + 3);
+        QCOMPARE(area.CurrentTabWnd()->tabText(1), QStringLiteral("Invoice"));
+        area.ReopenCurrentPage();
+        QCOMPARE(host.reopened, 1);
+        QCOMPARE(area.Current().pageId, -1);
+        delete summary.form;
+
+        for (int type = 1; type <= 5; ++type) {
+            STRUCT_WIZARD_ITEM* wizard = host.ret.Current().CreateWizardData(type);
+            QVERIFY(wizard);
+            area.OpenWizardPage(*wizard);
+            QCOMPARE(area.Current().kind, 7);
+            QCOMPARE(area.Current().id1, type);
+        }
+        area.OpenNotePage(*note);
+        area.ReopenCurrentPage();  // a note page stays as it is
+        QCOMPARE(area.Current().kind, 5);
+        QCOMPARE(host.reopened, 1);
+        area.CloseCurrentPage();
+        QCOMPARE(area.Current().pageId, -1);
+    }
+
+    // Every form type 1 to 174: a catalogue row opens its tabs, a provincial
+    // type opens the generic page when its province's module is loaded,
+    // anything else opens nothing; ids only grow.
+    void everyFormTypeWalked() {
+        PageHost host(9);
+        CPageArea& area = *host.area;
+        CMultiProvsTaxMgr* mgr = host.ret.GetProvsTaxMgr();
+        QVERIFY(mgr->LoadProvince(9, false));
+        int lastId = 0;
+        int rows = 0, provincial = 0, none = 0;
+        for (int type = 1; type <= 174; ++type) {
+            std::unique_ptr<CTaxData_Form> own(NewFormObject(type));
+            CTaxData_Form* object = own.get();
+            if (!object && getFormProv(type) == 9) object = mgr->CreateForm(type, false);
+            STRUCT_FORM_ITEM item{type, 1000 + type, 0, object};
+            area.OpenFormPage(item, 0);
+            const PagePlan plan = FormPagePlan(type, 9);
+            if (!plan.Empty() && object) {
+                ++rows;
+                QCOMPARE(area.Current().kind, 9);
+                QVERIFY2(area.Current().pageId > lastId, qPrintable(QString::number(type)));
+                lastId = area.Current().pageId;
+                const std::vector<CTaxFormView*> views = area.CurrentViews();
+                QCOMPARE(views.size(), plan.tabs.size());
+                for (size_t i = 0; i < views.size(); ++i) {
+                    QCOMPARE(views[i]->objectName().toStdString(), plan.tabs[i].viewClass);
+                    QCOMPARE(views[i]->GetData(), object);
+                    if (plan.tabbed) QCOMPARE(area.CurrentTabWnd()->tabText(static_cast<int>(i)).toStdString(), plan.tabs[i].title);
+                }
+            } else if (object && getFormProv(type) == 9) {
+                ++provincial;
+                QVERIFY2(area.Current().kind == 9, qPrintable(QString::number(type)));
+                QVERIFY(area.Current().pageId > lastId);
+                lastId = area.Current().pageId;
+                QVERIFY(!area.CurrentViews().empty());
+                QCOMPARE(area.CurrentViews().front()->GetData(), object);
+            } else {
+                ++none;
+                QVERIFY2(area.Current().pageId == -1, qPrintable(QString::number(type)));
+            }
+            if (object != own.get() && !mgr->DeleteForm(object, false)) delete object;
+            area.CloseCurrentPage();
+        }
+        QCOMPARE(rows, 71);
+        QVERIFY(provincial >= 4);  // Ontario's 428, 479, S2, S11 and the rest of its forms
+        QVERIFY(none > 0);
+    }
+
+    void theT1FollowsTheProvince() {
+        for (int province : {1, 2, 5, 7, 11, 13, 14, 15, 16}) {
+            PageHost host(province);
+            STRUCT_FORM_ITEM* t1 = host.Form(1);
+            host.area->OpenFormPage(*t1, 0);
+            const PagePlan plan = FormPagePlan(1, province);
+            const std::vector<CTaxFormView*> views = host.area->CurrentViews();
+            QCOMPARE(views.size(), size_t(6));
+            for (size_t i = 0; i < 6; ++i) QCOMPARE(views[i]->objectName().toStdString(), plan.tabs[i].viewClass);
+            auto* id = dynamic_cast<CGenericFormView*>(views[0]);
+            QVERIFY(id);
+            QCOMPARE(id->EditorOf("LandResidenceBC") != nullptr, province == 2);
+            QCOMPARE(id->EditorOf("TlichoNT") != nullptr, province == 7);
+            QCOMPARE(id->EditorOf("ElectionsConsent") != nullptr, province < 14);
+            if (province == 2) {
+                host.window.resize(900, 1500);
+                QApplication::processEvents();
+                QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("t1_identification_bc")));
+            }
+            if (province == 1) {
+                host.area->CurrentTabWnd()->SetActiveTab(1);
+                QApplication::processEvents();
+                QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("t1_total_income")));
+            }
+        }
+    }
+
+    // Every registered view: a fresh object, a value typed into an editor
+    // of each kind reaches the data and asks for a recalculation.
+    void everyRegisteredViewTakesTypedValues() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* elsewhere = new QLineEdit(&window);
+        layout->addWidget(elsewhere);
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        RegisterFormPageViews();
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        for (const PageViewDescriptor& d : PageViewDescriptors()) {
+            QVERIFY2(IsViewClassRegistered(d.className), d.className);
+            std::unique_ptr<CTaxData_Form> object = NewObjectFor(d);
+            QVERIFY2(object, d.className);
+            auto* view = dynamic_cast<CGenericFormView*>(CreateViewByName(d.className, &window));
+            QVERIFY(view);
+            layout->addWidget(view);
+            view->SetProvince(d.variant > 0 ? d.variant : d.variant == kVariantNonResident ? 14 : 9);
+            view->SetData(object.get());
+            CFieldForm& form = Fields(object.get());
+            const FieldTable& table = form.GetFieldTable();
+            std::set<FieldKind> typed;
+            for (const std::string& name : view->ShownFields()) {
+                const FieldDef& def = table.At(static_cast<size_t>(table.IndexOfName(name)));
+                QWidget* editor = view->EditorOf(name.c_str());
+                if (!editor || def.Is(FieldCalc) || def.Is(FieldSin) || typed.count(def.kind)) continue;
+                spy.clear();
+                bool checked = true;
+                if (def.kind == FieldKind::Amount) {
+                    TypeAndLeave(editor, QStringLiteral("1234.5"), elsewhere);
+                    checked = form.GetAmount(def.id) == 1234.5;
+                } else if (def.kind == FieldKind::Integer) {
+                    if (auto* c = qobject_cast<QComboBox*>(editor)) {
+                        const int index = c->count() - 1;
+                        c->setCurrentIndex(index);
+                        emit c->activated(index);
+                        checked = form.GetInt(def.id) == c->itemData(index).toInt();
+                        if (c->itemData(index).toInt() == 0) continue;  // no change, nothing to post
+                    } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+                        TypeAndLeave(e, QStringLiteral("7"), elsewhere);
+                        checked = form.GetInt(def.id) == 7;
+                    } else {
+                        const QList<QRadioButton*> radios = editor->findChildren<QRadioButton*>();
+                        QVERIFY(!radios.isEmpty());
+                        QTest::mouseClick(radios.back(), Qt::LeftButton);
+                        checked = radios.back()->isChecked() && form.GetInt(def.id) != 0;
+                    }
+                } else if (def.kind == FieldKind::Text) {
+                    TypeAndLeave(editor, QStringLiteral("Maple Leaf"), elsewhere);
+                    checked = form.GetText(def.id) == CString("Maple Leaf");
+                } else if (def.kind == FieldKind::Date) {
+                    TypeAndLeave(editor, QStringLiteral("2019-06-30"), elsewhere);
+                    checked = form.GetDate(def.id).GetYear() == 2019 && form.GetDate(def.id).GetMonth() == 6;
+                } else if (def.kind == FieldKind::Flag) {
+                    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(5, editor->height() / 2));
+                    checked = form.GetFlag(def.id);
+                }
+                QVERIFY2(checked, qPrintable(QString::fromUtf8(d.className) + " " + QString::fromStdString(name)));
+                QTRY_VERIFY2(!spy.isEmpty(), qPrintable(QString::fromUtf8(d.className) + " " + QString::fromStdString(name)));
+                QCOMPARE(spy.last().at(0).toInt(), 103);
+                QCOMPARE(spy.last().at(1).value<qintptr>(), qintptr(0));
+                QCOMPARE(spy.last().at(2).value<qintptr>(), reinterpret_cast<qintptr>(object.get()));
+                typed.insert(def.kind);
+            }
+            view->RefreshFromData();
+            delete view;
+        }
+        QVERIFY(m_prompt.GetShownIds().empty());
+    }
+
+    void unchangedValuesWriteNothingAndPostNothing() {
+        PageHost host(9);
+        STRUCT_FORM_ITEM* t1 = host.Form(1);
+        host.area->OpenFormPage(*t1, 1);
+        auto* view = dynamic_cast<CGenericFormView*>(host.area->CurrentViews()[1]);
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        TypeAndLeave(view->EditorOf("OtherEmploymentIncome"), QStringLiteral("250"), &host.elsewhere);
+        QTRY_COMPARE(spy.count(), 1);
+        TypeAndLeave(view->EditorOf("OtherEmploymentIncome"), QStringLiteral("250.00"), &host.elsewhere);
+        QTest::qWait(20);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(Fields(t1->form).GetAmount(10400), 250.0);
+    }
+
+    void refreshKeepsTheEditorBeingTypedIn() {
+        PageHost host(9);
+        STRUCT_FORM_ITEM* t1 = host.Form(1);
+        host.area->OpenFormPage(*t1, 1);
+        auto* view = dynamic_cast<CGenericFormView*>(host.area->CurrentViews()[1]);
+        auto* typing = qobject_cast<QLineEdit*>(view->EditorOf("OtherEmploymentIncome"));
+        auto* other = qobject_cast<QLineEdit*>(view->EditorOf("UCCB"));
+        typing->setFocus();
+        typing->selectAll();
+        QTest::keyClicks(typing, QStringLiteral("98"));
+        // The calculation changes the data meanwhile.
+        Fields(t1->form).SetAmount(10400, 5.0);
+        Fields(t1->form).SetAmount(11700, 42.0);
+        host.area->RefreshAllPages();
+        QCOMPARE(typing->text(), QStringLiteral("98"));
+        QCOMPARE(other->text(), QStringLiteral("42.00"));
+        host.elsewhere.setFocus();
+        QApplication::processEvents();
+        QCOMPARE(Fields(t1->form).GetAmount(10400), 98.0);
+        host.area->RefreshAllPages();
+        QCOMPARE(typing->text(), QStringLiteral("98.00"));
+    }
+
+    // A value typed but not finished is written by the commit of the page,
+    // whatever the page's kind.
+    void commitWritesThePendingEditOfEveryPageKind() {
+        PageHost host(9);
+        CPageArea& area = *host.area;
+        auto typeOnly = [](QWidget* editor, const QString& text) {
+            editor->setFocus();
+            if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
+            QTest::keyClicks(editor, text);
+        };
+        STRUCT_SLIP_ITEM* t4 = host.ret.InsertSlip(1, host.ret.NewId());
+        area.OpenSlipPage(*t4);
+        typeOnly(dynamic_cast<CGenericFormView*>(area.CurrentViews()[0])->EditorOf("EmploymentIncome"), "52000");
+        QVERIFY(area.UpdateCurrentFormData());
+        QCOMPARE(Fields(t4->slip).GetAmount(14), 52000.0);
+
+        STRUCT_NOTE_ITEM* note = host.ret.InsertNote(host.ret.NewId());
+        area.OpenNotePage(*note);
+        typeOnly(dynamic_cast<CGenericFormView*>(area.CurrentViews()[0])->EditorOf("Title"), "Receipts");
+        QVERIFY(area.UpdateCurrentFormData());
+        QCOMPARE(Fields(note->note).GetText(1), CString("Receipts"));
+
+        STRUCT_WIZARD_ITEM* wizard = host.ret.Current().CreateWizardData(2);
+        area.OpenWizardPage(*wizard);
+        auto* wizardView = dynamic_cast<CGenericFormView*>(area.CurrentViews()[0]);
+        QString amountField;
+        for (const std::string& name : wizardView->ShownFields()) {
+            const FieldTable& table = Fields(wizard->data).GetFieldTable();
+            const FieldDef& def = table.At(static_cast<size_t>(table.IndexOfName(name)));
+            if (def.kind == FieldKind::Amount && !def.Is(FieldCalc)) {
+                typeOnly(wizardView->EditorOf(name.c_str()), "300");
+                QVERIFY(area.UpdateCurrentFormData());
+                QCOMPARE(Fields(wizard->data).GetAmount(def.id), 300.0);
+                amountField = QString::fromStdString(name);
+                break;
+            }
+        }
+        QVERIFY(!amountField.isEmpty());
+
+        STRUCT_FORM_ITEM* t1 = host.Form(1);
+        area.OpenFormPage(*t1, 0);
+        // An edit on a tab that is not selected is written too.
+        typeOnly(dynamic_cast<CGenericFormView*>(area.CurrentViews()[1])->EditorOf("OtherIncome"), "75");
+        QVERIFY(area.UpdateCurrentFormData());
+        QCOMPARE(Fields(t1->form).GetAmount(13000), 75.0);
+    }
+
+    void refusedInputKeepsTheTextAndTheData_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("message");
+        QTest::newRow("amount") << 1 << "OtherEmploymentIncome" << "12x" << 62900;
+        QTest::newRow("amount, two points") << 1 << "OtherIncome" << "1.2.3" << 62900;
+        QTest::newRow("date") << 0 << "BirthDate" << "1970-13-40" << 62903;
+        QTest::newRow("SIN") << 0 << "SIN" << "123456789" << 62906;
+        QTest::newRow("text outside the code page") << 0 << "FirstName" << QString::fromUtf8("\xe6\xbc\xa2") << 62902;
+    }
+    void refusedInputKeepsTheTextAndTheData() {
+        QFETCH(int, tab);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, message);
+        PageHost host(9);
+        STRUCT_FORM_ITEM* t1 = host.Form(1);
+        CFieldForm& form = Fields(t1->form);
+        const FieldTable& table = form.GetFieldTable();
+        const FieldDef& def = table.At(static_cast<size_t>(table.IndexOfName(field.toStdString())));
+        host.area->OpenFormPage(*t1, tab);
+        auto* view = dynamic_cast<CGenericFormView*>(host.area->CurrentViews()[static_cast<size_t>(tab)]);
+        auto* editor = qobject_cast<QLineEdit*>(view->EditorOf(field.toUtf8().constData()));
+        QVERIFY(editor);
+        const std::vector<BYTE> before = [&] {
+            std::vector<BYTE> v;
+            v.push_back(static_cast<BYTE>(form.GetText(T1F::FirstName).GetLength()));
+            return v;
+        }();
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        const size_t shownBefore = m_prompt.GetShownIds().size();
+        m_prompt.AnswerButton(IDOK);
+        TypeAndLeave(editor, typed, &host.elsewhere);
+        const std::vector<ScriptedPromptHandler::Shown> shown = m_prompt.GetShown();
+        QCOMPARE(shown.size(), shownBefore + 1);
+        QCOMPARE(static_cast<int>(shown.back().id), message);
+        QVERIFY2(shown.back().text.Find(def.label) >= 0, shown.back().text.c_str());
+        QCOMPARE(editor->text(), typed);
+        QTest::qWait(20);
+        QCOMPARE(spy.count(), 0);
+        switch (def.kind) {
+            case FieldKind::Amount: QCOMPARE(form.GetAmount(def.id), 0.0); break;
+            case FieldKind::Text: QCOMPARE(form.GetText(def.id).GetLength(), 0); break;
+            case FieldKind::Date: QVERIFY(form.GetDate(def.id).GetStatus() != COleDateTime::valid); break;
+            default: break;
+        }
+        // The page's commit refuses it as well, and writes nothing.
+        m_prompt.AnswerButton(IDOK);
+        QVERIFY(!host.area->UpdateCurrentFormData());
+        QCOMPARE(static_cast<int>(m_prompt.GetShownIds().back()), message);
+        (void)before;
+    }
+
+    void calculatedFieldsAreReadOnlyAndLeadToTheirForm() {
+        PageHost host(9);
+        STRUCT_FORM_ITEM* t1 = host.Form(1);
+        host.area->OpenFormPage(*t1, 1);
+        auto* view = dynamic_cast<CGenericFormView*>(host.area->CurrentViews()[1]);
+        auto* gains = qobject_cast<QLineEdit*>(view->EditorOf("TaxableCapitalGains"));
+        QVERIFY(gains);
+        QVERIFY(gains->isReadOnly());
+        QVERIFY(gains->property("pwCalculated").toBool());
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        QTest::mouseDClick(gains, Qt::LeftButton);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toInt(), 100);
+        QCOMPARE(spy.last().at(1).value<qintptr>(), qintptr(4));  // Schedule 3
+        // A calculated line the T1 fills itself leads to the T1.
+        QTest::mouseDClick(view->EditorOf("TotalIncome"), Qt::LeftButton);
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(spy.last().at(1).value<qintptr>(), qintptr(1));
+    }
+
+    void buttonsPostTheirRequests() {
+        PageHost host(2);
+        STRUCT_FORM_ITEM* t1 = host.Form(1);
+        host.area->OpenFormPage(*t1, 0);
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        QPushButton* copy = nullptr;
+        QPushButton* provincial = nullptr;
+        for (QPushButton* b : host.area->CurrentViews()[0]->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Copy mailing address to spouse")) copy = b;
+            if (b->property("pwRequest").toInt() == 118) provincial = b;
+        }
+        QVERIFY(copy && provincial);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toInt(), 112);
+        QTest::mouseClick(provincial, Qt::LeftButton);
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(spy.last().at(2).value<qintptr>(), qintptr(2));  // the province
+    }
+
+    void scheduleThreeGridShowsUsedRowsAndOneBlank() {
+        PageHost host(9);
+        STRUCT_FORM_ITEM* sch3 = host.Form(4);
+        CFieldForm& form = Fields(sch3->form);
+        for (int r = 0; r < 3; ++r) {
+            form.SetText(2, CString(("100 units Fund " + std::to_string(r + 1)).c_str()), r);
+            form.SetAmount(4, 1000.0 * (r + 1), r);
+            form.SetAmount(5, 800.0 * (r + 1), r);
+        }
+        host.area->OpenFormPage(*sch3, 1);
+        auto* view = dynamic_cast<CGenericFormView*>(host.area->CurrentViews()[1]);
+        QTableWidget* grid = view->GridOf("EquityProceeds");
+        QVERIFY(grid);
+        QCOMPARE(grid, view->GridOf("EquityDescription"));
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("2,000.00"));
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        grid->item(3, 2)->setText(QStringLiteral("450"));
+        QCOMPARE(form.GetAmount(4, 3), 450.0);
+        QCOMPARE(grid->rowCount(), 5);
+        QTRY_COMPARE(spy.count(), 1);
+        QApplication::processEvents();
+        QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("schedule3_grid")));
+        // A refused cell keeps the data.
+        m_prompt.AnswerButton(IDOK);
+        grid->item(0, 3)->setText(QStringLiteral("abc"));
+        QCOMPARE(form.GetAmount(5, 0), 800.0);
+        QCOMPARE(static_cast<int>(m_prompt.GetShownIds().back()), 62900);
+    }
+
+    void pictures() {
+        {
+            PageHost host(9);
+            STRUCT_SLIP_ITEM* t4 = host.ret.InsertSlip(1, host.ret.NewId());
+            Fields(t4->slip).SetText(1, CString("Northern Lights Outfitters Ltd."));
+            Fields(t4->slip).SetAmount(14, 52340.18);
+            Fields(t4->slip).SetAmount(22, 8120.55);
+            host.area->OpenSlipPage(*t4);
+            QApplication::processEvents();
+            QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("t4_slip")));
+            STRUCT_NOTE_ITEM* note = host.ret.InsertNote(host.ret.NewId());
+            Fields(note->note).SetText(1, CString("Receipts still to collect"));
+            Fields(note->note).SetText(2, CString("Daycare receipts for July.\nCharitable receipts from the food bank."));
+            host.area->OpenNotePage(*note);
+            QApplication::processEvents();
+            QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("note")));
+            STRUCT_FORM_ITEM summary{93, 900, 0, NewFormObject(93)};
+            host.area->OpenResultPage(summary);
+            QApplication::processEvents();
+            QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("result_page")));
+            host.area->CloseCurrentPage();
+            QApplication::processEvents();
+            delete summary.form;
+        }
+        {
+            PageHost host(9);
+            host.ret.SetSpouseCurrent(true);
+            STRUCT_FORM_ITEM* t1 = host.ret.InsertForm(1, host.ret.NewId(), 0, false);
+            host.area->OpenFormPage(*t1, 0);
+            for (CTaxFormView* v : host.area->CurrentViews()) QCOMPARE(v->GetWndColor(), SpousePageColor());
+            QApplication::processEvents();
+            QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("spouse_t1")));
+            host.area->OpenStartPage();
+            QApplication::processEvents();
+            QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("start_page")));
+        }
+    }
+};
+
+PW_QTEST_MAIN(FormPagesTest)
+#include "FormPagesTest.moc"
