@@ -4,6 +4,7 @@
 #include "calc/LaterStages.h"
 #include "document/DocumentCommands.h"
 #include "document/tests/DocumentTestSupport.h"
+#include "model/tests/ModelTestSupport.h"
 #include "platform/control/StringTable.h"
 #include "platform/forms/FormTypes.h"
 
@@ -273,6 +274,35 @@ TEST_F(PageRequestsTest, LeavingAFormUpdatesProvincialFormsOnlyForTheT2203TheT1A
             EXPECT_TRUE(frame.calls.empty());
         }
     }
+}
+
+// A provincial module recording the requests it receives.
+class RecordingProvince : public DisposingProvince {
+public:
+    static inline std::vector<std::string> log;
+    explicit RecordingProvince(int p) : DisposingProvince(p) {}
+    void FormRequest(int type, _DependantInfoStruct* deps) override {
+        log.push_back("FormRequest(" + std::to_string(GetProvince()) + "," + std::to_string(type) +
+                      (deps ? ",deps)" : ")"));
+    }
+    void T1Request(int code, CTaxData_Form* t1) override {
+        log.push_back("T1Request(" + std::to_string(GetProvince()) + "," + std::to_string(code) +
+                      (t1 && t1->GetTypeId() == kFormT1 ? ",T1)" : ")"));
+    }
+};
+
+TEST_F(PageRequestsTest, ProvincialRequestsReachTheModulesUnchanged) {
+    NewReturn();
+    RecordingProvince::log.clear();
+    CMultiProvsTaxMgr::SetModuleLoader([](int p) -> CProvincialTaxManager* { return new RecordingProvince(p); });
+    ClearCalls();
+    Request(118, 7, PROV_NL);
+    Request(117, 81, 5);
+    Run();
+    EXPECT_EQ(RecordingProvince::log,
+              (std::vector<std::string>{"T1Request(5,7,T1)", "FormRequest(12,81,deps)"}));
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"RefreshAllPages", "RefreshAllPages"}));
+    CMultiProvsTaxMgr::SetModuleLoader({});
 }
 
 TEST_F(PageRequestsTest, ClosingTheReturnDropsItsPendingRequests) {
