@@ -352,13 +352,15 @@ void CGenericFormView::AddGrid(QVBoxLayout* outer, const std::vector<size_t>& co
     outer->addWidget(g->table);
 }
 
-QWidget* CGenericFormView::EditorOf(const char* fieldName) const {
+QWidget* CGenericFormView::EditorOf(const char* fieldName) {
+    EnsureBuilt();
     for (Binding* b : m_bindings)
         if (std::string(b->def.name) == fieldName) return b->editor;
     return nullptr;
 }
 
-QTableWidget* CGenericFormView::GridOf(const char* fieldName) const {
+QTableWidget* CGenericFormView::GridOf(const char* fieldName) {
+    EnsureBuilt();
     CFieldForm* form = Form();
     if (!form) return nullptr;
     for (Grid* g : m_grids)
@@ -367,9 +369,13 @@ QTableWidget* CGenericFormView::GridOf(const char* fieldName) const {
     return nullptr;
 }
 
-QStringList CGenericFormView::Headings() const { return m_headings; }
+QStringList CGenericFormView::Headings() {
+    EnsureBuilt();
+    return m_headings;
+}
 
-std::vector<std::string> CGenericFormView::ShownFields() const {
+std::vector<std::string> CGenericFormView::ShownFields() {
+    EnsureBuilt();
     std::vector<std::string> out;
     for (Binding* b : m_bindings) out.push_back(b->def.name);
     CFieldForm* form = Form();
@@ -480,12 +486,26 @@ void CGenericFormView::LoadGrid(Grid& g) {
     g.loading = false;
 }
 
+void CGenericFormView::EnsureBuilt() {
+    if (GetData() && m_builtFor != GetData()) Build();
+}
+
+void CGenericFormView::showEvent(QShowEvent* event) {
+    // A tab not shown yet is built when it first shows: opening a form
+    // builds only the tab the user sees.
+    if (GetData() && m_builtFor != GetData()) RefreshFromData();
+    CTaxFormView::showEvent(event);
+}
+
 void CGenericFormView::RefreshFromData() {
     if (!GetData()) {
         Clear();
         return;
     }
-    if (m_builtFor != GetData()) Build();
+    if (m_builtFor != GetData()) {
+        if (!isVisible()) return;  // built when it shows
+        Build();
+    }
     for (Binding* b : m_bindings) LoadBinding(*b, false);
     for (Grid* g : m_grids) LoadGrid(*g);
 }
