@@ -155,6 +155,7 @@ void CGenericFormView::Build() {
     scroll->viewport()->setAutoFillBackground(false);
     m_content = scroll;
     static_cast<QVBoxLayout*>(QWidget::layout())->addWidget(scroll);
+    if (isVisible()) scroll->show();  // at once, not at the next event pass
 }
 
 void CGenericFormView::AddActions(QVBoxLayout* outer) {
@@ -487,13 +488,20 @@ void CGenericFormView::LoadGrid(Grid& g) {
 }
 
 void CGenericFormView::EnsureBuilt() {
-    if (GetData() && m_builtFor != GetData()) Build();
+    if (!GetData() || m_builtFor == GetData()) return;
+    Build();
+    LoadAll();
+}
+
+void CGenericFormView::LoadAll() {
+    for (Binding* b : m_bindings) LoadBinding(*b, false);
+    for (Grid* g : m_grids) LoadGrid(*g);
 }
 
 void CGenericFormView::showEvent(QShowEvent* event) {
     // A tab not shown yet is built when it first shows: opening a form
     // builds only the tab the user sees.
-    if (GetData() && m_builtFor != GetData()) RefreshFromData();
+    EnsureBuilt();
     CTaxFormView::showEvent(event);
 }
 
@@ -503,11 +511,10 @@ void CGenericFormView::RefreshFromData() {
         return;
     }
     if (m_builtFor != GetData()) {
-        if (!isVisible()) return;  // built when it shows
-        Build();
+        if (isVisible()) EnsureBuilt();  // else built when it shows
+        return;
     }
-    for (Binding* b : m_bindings) LoadBinding(*b, false);
-    for (Grid* g : m_grids) LoadGrid(*g);
+    LoadAll();
 }
 
 // ---- Writing ---------------------------------------------------------------

@@ -71,6 +71,7 @@ protected:
 private:
     struct Binding;
     void EnsureBuilt();
+    void LoadAll();
     struct Grid;
 
     void Build();

@@ -296,6 +296,7 @@ private slots:
             auto* view = dynamic_cast<CGenericFormView*>(CreateViewByName(d.className, &window));
             QVERIFY(view);
             layout->addWidget(view);
+            view->show();
             view->SetProvince(d.variant > 0 ? d.variant : d.variant == kVariantNonResident ? 14 : 9);
             view->SetData(object.get());
             CFieldForm& form = Fields(object.get());
