@@ -222,6 +222,22 @@ const FieldLayout kSch6Fields[] = {
 constexpr SectionHeading kSch9Headings[] = {{1, 1, "Donations and gifts"}};
 constexpr SectionHeading kSch11Headings[] = {{1, 1, "Federal tuition, education, and textbook amounts"}};
 
+// The summary form behind the result page: the person, the provincial and
+// carried amounts, the return's lines.
+constexpr SectionHeading kSummaryHeadings[] = {
+    {1, 1, "Summary of the return"},
+    {2, 1, "Provincial amounts"},
+    {2, 2, "Amounts carried forward and dates"},
+    {3, 1, "Lines of the return"},
+};
+constexpr LayoutChoice kRefundOrOwing[] = {{0, "Balance owing"}, {1, "Refund"}};
+const FieldLayout kSummaryFields[] = {
+    {.name = "Province", .choices = kProvinces},
+    {.name = "Language", .choices = Language},
+    {.name = "MaritalStatus", .choices = MaritalStatus},
+    {.name = "RefundFlag", .choices = kRefundOrOwing},
+};
+
 }  // namespace
 
 void RegisterFormLibraryLayouts() {
@@ -243,6 +259,7 @@ void RegisterFormLibraryLayouts() {
     RegisterFormLayout(FieldsSch6(), kSch6Headings, kSch6Fields);
     RegisterFormLayout(FieldsSch9(), kSch9Headings, {});
     RegisterFormLayout(FieldsSch11(), kSch11Headings, {});
+    RegisterFormLayout(FieldsT1KS(), kSummaryHeadings, kSummaryFields);
     RegisterFormLayout(FieldsSlipT4(), kT4Headings, kT4Fields);
     RegisterFormLayout(FieldsNote(), kNoteHeadings, kNoteFields);
 }

@@ -38,6 +38,8 @@ TEST(FormLayoutTest, ALayoutThatDoesNotFitItsTableIsRefused) {
     const FieldLayout choicesOnText[] = {{.name = "Words", .choices = choices}};
     const FieldLayout multilineAmount[] = {{.name = "Amount", .multiline = true}};
     const SectionHeading noPage[] = {{0, 1, "Nowhere"}};
+    const FieldLayout hiddenShown[] = {{.name = "Words", .page = 1}};
+    EXPECT_THROW(FormLayout(SmallTable(), {}, hiddenShown), std::logic_error);
     EXPECT_THROW(FormLayout(SmallTable(), {}, unknown), std::logic_error);
     EXPECT_THROW(FormLayout(SmallTable(), {}, choicesOnText), std::logic_error);
     EXPECT_THROW(FormLayout(SmallTable(), {}, multilineAmount), std::logic_error);
@@ -47,15 +49,14 @@ TEST(FormLayoutTest, ALayoutThatDoesNotFitItsTableIsRefused) {
 TEST(FormLayoutTest, PlacementsFollowTheLayoutElseTheTable) {
     const LayoutChoice choices[] = {{1, "Yes"}, {2, "No"}};
     const FieldLayout fields[] = {{.name = "Answer", .page = 2, .choices = choices, .radios = true},
-                                  {.name = "Words", .page = 1, .calcForm = 7, .multiline = true}};
+                                  {.name = "Words", .calcForm = 7, .multiline = true}};
     const SectionHeading headings[] = {{2, 1, "Questions"}};
     const FormLayout layout(SmallTable(), headings, fields);
     EXPECT_EQ(layout.Placement(0).page, 1);
     EXPECT_EQ(layout.Placement(1).page, 2);
     ASSERT_EQ(layout.Placement(1).choices.size(), 2u);
     EXPECT_EQ(layout.Placement(1).choices[1].value, 2);
-    EXPECT_EQ(layout.Placement(2).page, 1);
-    EXPECT_EQ(layout.Placement(2).tab, 1);  // a page without a section gets the first
+    EXPECT_EQ(layout.Placement(2).page, 0);  // kept off every page
     EXPECT_TRUE(layout.Placement(2).multiline);
     EXPECT_EQ(layout.Placement(2).calcForm, 7);
     EXPECT_EQ(layout.Heading(2, 1), "Questions");
