@@ -155,6 +155,7 @@ void CGenericFormView::Build() {
     scroll->viewport()->setAutoFillBackground(false);
     m_content = scroll;
     static_cast<QVBoxLayout*>(QWidget::layout())->addWidget(scroll);
+    if (isVisible()) scroll->show();  // at once, not at the next event pass
 }
 
 void CGenericFormView::AddActions(QVBoxLayout* outer) {
@@ -352,13 +353,15 @@ void CGenericFormView::AddGrid(QVBoxLayout* outer, const std::vector<size_t>& co
     outer->addWidget(g->table);
 }
 
-QWidget* CGenericFormView::EditorOf(const char* fieldName) const {
+QWidget* CGenericFormView::EditorOf(const char* fieldName) {
+    EnsureBuilt();
     for (Binding* b : m_bindings)
         if (std::string(b->def.name) == fieldName) return b->editor;
     return nullptr;
 }
 
-QTableWidget* CGenericFormView::GridOf(const char* fieldName) const {
+QTableWidget* CGenericFormView::GridOf(const char* fieldName) {
+    EnsureBuilt();
     CFieldForm* form = Form();
     if (!form) return nullptr;
     for (Grid* g : m_grids)
@@ -367,9 +370,13 @@ QTableWidget* CGenericFormView::GridOf(const char* fieldName) const {
     return nullptr;
 }
 
-QStringList CGenericFormView::Headings() const { return m_headings; }
+QStringList CGenericFormView::Headings() {
+    EnsureBuilt();
+    return m_headings;
+}
 
-std::vector<std::string> CGenericFormView::ShownFields() const {
+std::vector<std::string> CGenericFormView::ShownFields() {
+    EnsureBuilt();
     std::vector<std::string> out;
     for (Binding* b : m_bindings) out.push_back(b->def.name);
     CFieldForm* form = Form();
@@ -480,14 +487,34 @@ void CGenericFormView::LoadGrid(Grid& g) {
     g.loading = false;
 }
 
+void CGenericFormView::EnsureBuilt() {
+    if (!GetData() || m_builtFor == GetData()) return;
+    Build();
+    LoadAll();
+}
+
+void CGenericFormView::LoadAll() {
+    for (Binding* b : m_bindings) LoadBinding(*b, false);
+    for (Grid* g : m_grids) LoadGrid(*g);
+}
+
+void CGenericFormView::showEvent(QShowEvent* event) {
+    // A tab not shown yet is built when it first shows: opening a form
+    // builds only the tab the user sees.
+    EnsureBuilt();
+    CTaxFormView::showEvent(event);
+}
+
 void CGenericFormView::RefreshFromData() {
     if (!GetData()) {
         Clear();
         return;
     }
-    if (m_builtFor != GetData()) Build();
-    for (Binding* b : m_bindings) LoadBinding(*b, false);
-    for (Grid* g : m_grids) LoadGrid(*g);
+    if (m_builtFor != GetData()) {
+        if (isVisible()) EnsureBuilt();  // else built when it shows
+        return;
+    }
+    LoadAll();
 }
 
 // ---- Writing ---------------------------------------------------------------
