@@ -35,9 +35,9 @@ constexpr int BothReturns = 1002, OwnReturnOnly = 1003, SpouseProvinceDiffers = 
 constexpr int DependantFirstName(int r) { return 1844 + 4 * r; }
 constexpr int DependantLastName(int r) { return 1845 + 4 * r; }
 constexpr int DependantBirthDate(int r) { return 1846 + 4 * r; }
-constexpr int DependantRelationship(int r) { return 1847 + 4 * r; }
+constexpr int DependantRelationshipBox(int r) { return 1847 + 4 * r; }
 constexpr int DependantNetIncome(int r) { return 1892 + r; }
-constexpr int DependantInfirm(int r) { return 1904 + r; }
+constexpr int DependantInfirmBox(int r) { return 1904 + r; }
 // forms page
 constexpr int RrspTaxpayer = 1865, TransferTaxpayer = 1866, TuitionTaxpayer = 1867, RentalTaxpayer = 1868;
 constexpr int RrspSpouse = 1869, TransferSpouse = 1870, TuitionSpouse = 1871, RentalSpouse = 1872;

@@ -1,5 +1,7 @@
 #include "ui/DocumentDialogsQt.h"
 
+#include "ui/NewReturnWizard.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -142,6 +144,10 @@ bool QtDocumentDialogs::AskReadPassword(ReadPasswordAnswer& answer) {
     if (dlg.exec() != QDialog::Accepted) return false;
     answer = dlg.Answer();
     return true;
+}
+
+bool QtDocumentDialogs::RunNewReturnWizard(NewReturnWizardAnswers& answers) {
+    return ::RunNewReturnWizard(answers, m_parent);
 }
 
 void QtDocumentDialogs::ShowReleaseNotice() {

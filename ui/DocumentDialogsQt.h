@@ -64,9 +64,9 @@ public:
     explicit QtDocumentDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     bool AskReadPassword(ReadPasswordAnswer& answer) override;
     void ShowReleaseNotice() override;
-    // The wizard and the preference sheet are the main window's pages:
-    // until they are installed here these count as cancelled.
-    bool RunNewReturnWizard(NewReturnWizardAnswers&) override { return false; }
+    // The new-return wizard (ui/NewReturnWizard.h).
+    bool RunNewReturnWizard(NewReturnWizardAnswers& answers) override;
+    // The preference sheet is not installed here yet: it counts as cancelled.
     bool RunPreferences(PreferenceAnswers&) override { return false; }
     void ShowFilingStatus(const FilingStatusLookup& lookup) override;
     void ShowAbout(const AboutInfo& info) override;
