@@ -3,6 +3,7 @@
 
 #include "platform/qtwin/QtPromptHandler.h"
 #include "platform/qtwin/Requests.h"
+#include "ui/ManageFormsDlg.h"
 #include "ui/SendTaxReturnDlg.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QMainWindow window;
     window.setWindowTitle("Pennywhistle 2019");
     window.resize(1024, 720);
+    InstallManageFormsDialog(&window);
     // Every message box and file chooser of the program goes through here.
     QtPromptHandler prompts(&window);
     ScopedPromptHandler promptScope(prompts);
