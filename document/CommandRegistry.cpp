@@ -7,6 +7,8 @@ void CommandRegistry::Register(CommandLevel level, UINT id, const CString& text,
 
 void CommandRegistry::ClearLevel(CommandLevel level) { m_levels[static_cast<int>(level)].clear(); }
 
+void CommandRegistry::Unregister(CommandLevel level, UINT id) { m_levels[static_cast<int>(level)].erase(id); }
+
 const CommandRegistry::Entry* CommandRegistry::Find(UINT id) const {
     for (const auto& level : m_levels) {
         auto it = level.find(id);

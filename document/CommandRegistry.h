@@ -31,6 +31,8 @@ public:
     void Register(CommandLevel level, UINT id, const CString& text, Handler handler, UpdateHandler update = {});
     // Forgets every command of a level (a window or document going away).
     void ClearLevel(CommandLevel level);
+    // Forgets one command of a level.
+    void Unregister(CommandLevel level, UINT id);
 
     // The state the first level that knows the command gives it; unknown
     // commands are disabled with an empty text.

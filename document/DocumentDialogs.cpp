@@ -9,6 +9,9 @@ public:
     bool RunPreferences(PreferenceAnswers&) override { return false; }
     void ShowFilingStatus(const FilingStatusLookup&) override {}
     void ShowAbout(const AboutInfo&) override {}
+    bool RunAddTaxForm(const AddTaxFormRequest&, AddTaxFormAnswer&) override { return false; }
+    int RunShareTaxForm(const ShareTaxFormRequest&, ShareTaxFormAnswer&) override { return kShareCancelled; }
+    void ShowValidationErrors(const ValidationErrorSheetInfo&) override {}
 };
 
 IDocumentDialogs*& Installed() {

@@ -6,6 +6,8 @@
 // waits for a window.
 
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "app/CAppSettings.h"
 #include "model/NewReturnWizardAnswers.h"
@@ -51,6 +53,51 @@ struct AboutInfo {
     CString webAddress;   // the product's web site
 };
 
+// "Add a Tax Form/Schedule": built with the option byte and the provinces
+// whose modules are loaded for the current person (their forms are
+// offered); OK gives the chosen form type (OK without a choice keeps the
+// dialog open).
+struct AddTaxFormRequest {
+    BYTE option = 1;
+    std::set<int> loadedProvinces;
+};
+struct AddTaxFormAnswer {
+    int formType = 0;
+};
+
+// Sharing a form or slip with the spouse: the spouse's items of the type
+// that are not shared yet, one row each (id, and the type's title, "-" and
+// the item's display name). The document builds the rows and answers
+// "Share New" itself, without a dialog, when there is none.
+struct ShareCandidate {
+    int id = 0;
+    CString title;
+};
+struct ShareTaxFormRequest {
+    int kind = 0;  // 0 slip, 1 form
+    int type = 0;  // slip or form type
+    std::vector<ShareCandidate> candidates;
+};
+struct ShareTaxFormAnswer {
+    int chosenId = 0;  // with kShareSelected: the chosen spouse item
+};
+// Results of the share dialog.
+constexpr int kShareSelected = 1;   // "Share Selected"
+constexpr int kShareCancelled = 2;  // Cancel
+constexpr int kShareNew = 3;        // "Share New"
+
+// The error sheet of a validation: its caption and one tab per report,
+// each tab captioned (plain text) with its title and showing the report's
+// markup.
+struct ValidationErrorPage {
+    CString markup;
+    CString title;  // "result for <name>"
+};
+struct ValidationErrorSheetInfo {
+    CString caption;  // "Error(s) Found in Tax Return Validation", ...
+    std::vector<ValidationErrorPage> pages;
+};
+
 class IDocumentDialogs {
 public:
     virtual ~IDocumentDialogs() = default;
@@ -63,6 +110,12 @@ public:
     virtual bool RunPreferences(PreferenceAnswers& answers) = 0;
     virtual void ShowFilingStatus(const FilingStatusLookup& lookup) = 0;
     virtual void ShowAbout(const AboutInfo& info) = 0;
+    // OK: true with the chosen form type.
+    virtual bool RunAddTaxForm(const AddTaxFormRequest& request, AddTaxFormAnswer& answer) = 0;
+    // kShareSelected (with answer.chosenId), kShareNew or kShareCancelled.
+    virtual int RunShareTaxForm(const ShareTaxFormRequest& request, ShareTaxFormAnswer& answer) = 0;
+    // The error sheet, modally.
+    virtual void ShowValidationErrors(const ValidationErrorSheetInfo& sheet) = 0;
 };
 
 // Installs the dialogs (not owned; null: none) and answers the previous ones.

@@ -50,9 +50,11 @@ ReadResult ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {
 CTabWndDoc::CTabWndDoc(CTabWndApp& app) : m_app(app) {
     m_app.SetDocument(this);
     g_pTabWndDoc = this;
+    RegisterCommands();
 }
 
 CTabWndDoc::~CTabWndDoc() {
+    UnregisterCommands();
     if (m_app.GetDocument() == this) m_app.SetDocument(nullptr);
     if (g_pTabWndDoc == this) g_pTabWndDoc = nullptr;
 }
@@ -80,12 +82,15 @@ BOOL CTabWndDoc::OnNewDocument() {
 }
 
 void CTabWndDoc::DeleteContents() {
+    // Requests of the pages of this return name its objects: they go with it.
+    m_pageRequests.Clear();
     m_return.FreeAllData();
     m_lastSaved.FreeAllData();
     ClearPathName();
 }
 
 void CTabWndDoc::ResetReturn() {
+    m_pageRequests.Clear();
     m_lastSaved.FreeAllData();
     m_return.FreeAllData();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/MainFrameServices.h"
+#include "document/PageRequests.h"
 #include "document/PersonalSettings.h"
 #include "model/TaxDataYear2004.h"
 
@@ -105,10 +106,97 @@ public:
     // Sends the transmission log to support; needs no return.
     void OnSendFilingLog();
 
+    // ---- form, slip and note commands (DocumentCommands.cpp); each acts
+    // on the current person and keeps the tree and the page area in step.
+    // A new form of the type (each call adds one); its item is selected.
+    void AddFormOfType(int formType);
+    // A new slip of the type; its item "<name> - New" is selected.
+    void AddSlipOfType(int slipType);
+    // Gets or creates the form, recalculates with it, adds and selects its item.
+    void ShowFormItem(int formType);
+    // Makes sure the form and its provincial pair exist, refreshes the
+    // views and shows the form.
+    void OpenFormByType(int formType);
+    // The tree selects the wizard item of the type, which opens its page.
+    void OpenWizardPage(int wizardType);
+    // Retitles slips and notes, rebuilds the form items when asked, then
+    // reloads the page shown, or shows the start page.
+    void RefreshViews(bool rebuildForms, bool refreshPages);
+    // added: the whole new form list; removed: the forms to go (their pages
+    // close and their items go first).
+    void ApplyFormChanges(FormItemList& added, FormItemList& removed);
+    // The provincial forms the T2203 allocation and statements call for.
+    void UpdateProvincialForms();
+    void OnAddTaxForm();
+    void OnAddRemoveMultipleForms();
+    void OnRemoveCurrentForm();
+    void OnShareForm();
+    void OnUnshareForm();
+    void OnRemoveTaxSlip();
+    void OnShareTaxSlip();
+    void OnUnshareTaxSlip();
+    void OnAddT5008Slip();
+    void OnAddT5013Slip();
+    void OnAddTaxNote();
+    void OnDeleteNote();
+    // Requests passed to the return. SyncT778WithSpouse and
+    // CopyMailingAddressToSpouse tell the user the outcome and answer it.
+    int SyncT778WithSpouse();
+    int CopyMailingAddressToSpouse();
+    void ApplyEfilerInfo();
+    void ApplyRepresentativeInfo();
+    void GetT1013Form();
+    void ProvincialFormRequest(int formType, int argument);
+    void ProvincialT1Request(int code, int province);
+
+    // ---- validation (ValidateCommand.cpp)
+    // "Validate Tax Return" (F2): the page's edits first, then the checks.
+    void OnValidateTaxReturn();
+    // The reports of the current person (first) and, on a coupled return,
+    // of the other (second); the number of errors of both.
+    int ValidateReturn(CString& first, CString& second);
+    void ShowValidationErrors(const CString& first, const CString& second);
+    // The request documents' errors, shown when there are any; the count.
+    int ShowT1013Errors();
+    int ShowPadAgreementErrors();
+    int ShowT1135Errors();
+    void ShowOptimizationErrors(const CString& report);
+
+    // ---- requests of the form pages (PageRequestsDoc.cpp)
+    // The main window forwards every WM_USER + 100 ... + 118 it receives
+    // here; the request runs later (RunPageRequests), in posting order.
+    bool PostPageRequest(UINT message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) {
+        return m_pageRequests.Post(message, wParam, lParam);
+    }
+    // Runs the queued requests (the queue's wake-up, or a headless caller).
+    int RunPageRequests() { return m_pageRequests.RunPending(); }
+    PageRequestQueue& PageRequests() { return m_pageRequests; }
+    // One request: the frame's step and the document's action.
+    void HandlePageRequest(const PageRequest& request);
+
     // Whether the amended summary form is present; the amended-return check.
     bool HasAmendedSummary() const { return m_return.HasForm(159); }
 
 private:
+    void RegisterCommands();
+    void UnregisterCommands();
+    // The selected tree item of a kind while its page is shown (false
+    // otherwise); the entries of the current person.
+    bool SelectedForm(STRUCT_FORM_ITEM*& entry);
+    bool SelectedSlip(STRUCT_SLIP_ITEM*& entry);
+    bool CanShareForm(STRUCT_FORM_ITEM*& entry);
+    bool CanUnshareForm(STRUCT_FORM_ITEM*& entry);
+    bool CanShareSlip(STRUCT_SLIP_ITEM*& entry);
+    bool CanUnshareSlip(STRUCT_SLIP_ITEM*& entry);
+    bool HasMainForm();
+    // Closes the page of a form about to go, and of the provincial pair
+    // that goes with it.
+    void CloseFormPages(int formType, int id);
+    // The sheet of one report titled "result for <name>".
+    void ShowOneErrorPage(const char* caption, const CString& markup, const CString& title);
+    int ShowRequestErrors(int (CTaxDataYear2004::*validate)(BYTE, CString&), const char* caption);
+    CString CurrentPersonName();
+
     // documentFile: the file is the document's own, so the last-saved copy follows.
     BOOL SaveTo(const CString& path, bool documentFile);
     bool StoreInto(std::vector<BYTE>& bytes, CString& reason);
@@ -117,6 +205,7 @@ private:
 
     CTabWndApp& m_app;
     CTaxDataYear2004 m_return;
+    PageRequestQueue m_pageRequests{[this](const PageRequest& r) { HandlePageRequest(r); }};
     int m_marker1 = 1;
     int m_marker2 = 1;
     CPersonalSettings m_viewState;

@@ -40,6 +40,18 @@ struct ReturnChecks {
 // Installs the checks (empty members: none) and answers the previous ones.
 ReturnChecks SetReturnChecks(ReturnChecks checks);
 
+// The checks of the request documents the return submits online (the
+// T1013 authorisation, the T183 pre-authorised debit agreement, the
+// T1135 statement): the online submissions install them. Each writes its
+// error markup and answers the number of errors; a missing one finds none.
+struct RequestDocumentChecks {
+    std::function<int(CTaxDataYear2004& ret, BYTE mode, CString& markup)> t1013;
+    std::function<int(CTaxDataYear2004& ret, BYTE mode, CString& markup)> padAgreement;
+    std::function<int(CTaxDataYear2004& ret, BYTE mode, CString& markup)> t1135;
+};
+// Installs the checks (empty members: none) and answers the previous ones.
+RequestDocumentChecks SetRequestDocumentChecks(RequestDocumentChecks checks);
+
 // The password the user last entered successfully, kept for the whole run
 // so that reopening the same return does not ask again.
 void SetRememberedReturnPassword(const CString& password);
@@ -142,6 +154,12 @@ public:
     void RemoveSlip(CTaxData_Form* slip) { Current().RemoveSlip(slip); }
     void RemoveNote(CTaxData_Form* note) { Current().RemoveNote(note); }
     void UpdateProvincialForms();
+    // The provincial forms the current person's T2203 and statements call
+    // for: added holds the whole new form list, removed the forms to go;
+    // false (lists empty) when nothing changes.
+    bool UpdateProvincialForms(FormItemList& added, FormItemList& removed) {
+        return Current().UpdateProvincialForms(added, removed);
+    }
     CTaxData_Form* GetT1013Form() { return Current().GetForm(117); }
     CTaxData_Form* GetT2203Form() { return Current().GetForm(156); }
     bool CanPrintWithEfilerId(int) const { return true; }
@@ -224,6 +242,12 @@ public:
     // when the user stopped. Without installed checks nothing was
     // confirmed: 0.
     int ConfirmBeforeFiling(BYTE mode, bool skipDcnQuestion);
+
+    // The request documents' checks of the current person (installed by
+    // the online submissions): the number of errors, the markup in markup.
+    int ValidateT1013(BYTE mode, CString& markup);
+    int ValidatePadAgreement(BYTE mode, CString& markup);
+    int ValidateT1135(BYTE mode, CString& markup);
 
     // Recalculates the return through the installed recalculation: the
     // number of forms the run created or removed (0 without one).

@@ -70,6 +70,12 @@ public:
     bool RunPreferences(PreferenceAnswers&) override { return false; }
     void ShowFilingStatus(const FilingStatusLookup& lookup) override;
     void ShowAbout(const AboutInfo& info) override;
+    // The add-form and share dialogs are the main window's: until they are
+    // installed here these count as cancelled.
+    bool RunAddTaxForm(const AddTaxFormRequest&, AddTaxFormAnswer&) override { return false; }
+    int RunShareTaxForm(const ShareTaxFormRequest&, ShareTaxFormAnswer&) override { return kShareCancelled; }
+    // The error sheet (ValidationErrorInfoDlg.cpp).
+    void ShowValidationErrors(const ValidationErrorSheetInfo& sheet) override;
 
 private:
     QWidget* m_parent;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -24,59 +26,181 @@
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 
-// Records what the document and the application asked of the main window.
+// Records what the document and the application asked of the main window
+// and plays the page area: the page shown (kind 9 form, 3 slip, 5 note, 7
+// wizard form; its type and id) follows the tree's selection and the
+// close requests. Calls also go to `journal` when set (prefixed "frame."),
+// so a test sees the frame's and the tree's calls in one order.
 class RecordingFrame : public IMainFrame {
 public:
     std::vector<std::string> calls;
+    std::vector<std::string>* journal = nullptr;
     CPersonalSettings stateToStore;
     IFolderView* treeToInstall = nullptr;  // set into the document by CreateLayout
     CTabWndDoc* doc = nullptr;
     bool pendingEdit = false;              // an edit still in the page
     std::function<void()> commitEdit;      // what committing it does
+    // The page shown: kind (0 none), form/slip/wizard type, id.
+    int shownKind = 0, shownType = 0, shownId = 0;
+    bool destroying = false;               // DestroyLayout running
+    // Runs when a page is closed (the test checks what still exists then).
+    std::function<void(int kind, int type, int id)> onClose;
 
+    void Show(int kind, int type, int id) {
+        shownKind = kind;
+        shownType = type;
+        shownId = id;
+    }
+    void Record(const std::string& call) {
+        calls.push_back(call);
+        if (journal) journal->push_back("frame." + call);
+    }
     void UpdateCurrentFormData() override {
-        calls.push_back("UpdateCurrentFormData");
+        Record("UpdateCurrentFormData");
         if (pendingEdit && commitEdit) commitEdit();
         pendingEdit = false;
     }
-    void RefreshAllPages() override { calls.push_back("RefreshAllPages"); }
-    bool IsFormPageShown() override { return true; }
-    bool IsSlipPageShown() override { return false; }
-    bool IsNotePageShown() override { return false; }
-    void CloseFormPage(int, int) override {}
-    void CloseSlipPage(int, int) override {}
-    void CloseNotePage(int) override {}
-    void OpenStartPage() override { calls.push_back("OpenStartPage"); }
+    void RefreshAllPages() override { Record("RefreshAllPages"); }
+    bool IsFormPageShown() override { return shownKind == 9; }
+    bool IsSlipPageShown() override { return shownKind == 3; }
+    bool IsNotePageShown() override { return shownKind == 5; }
+    void Close(const char* what, int kind, int type, int id) {
+        Record(std::string(what) + "(" + std::to_string(type) + "," + std::to_string(id) + ")");
+        if (shownKind == kind && shownType == type && shownId == id) {
+            if (onClose) onClose(kind, type, id);
+            Show(0, 0, 0);
+        }
+    }
+    void CloseFormPage(int type, int id) override { Close("CloseFormPage", 9, type, id); }
+    void CloseSlipPage(int type, int id) override { Close("CloseSlipPage", 3, type, id); }
+    void CloseNotePage(int id) override { Close("CloseNotePage", 5, 0, id); }
+    void OpenStartPage() override {
+        Record("OpenStartPage");
+        Show(1, 0, 0);
+    }
     void StoreViewState(CPersonalSettings& state) override {
-        calls.push_back("StoreViewState");
+        Record("StoreViewState");
         state = stateToStore;
     }
     void CreateLayout(bool coupled) override {
-        calls.push_back(coupled ? "CreateLayout(coupled)" : "CreateLayout(single)");
+        Record(coupled ? "CreateLayout(coupled)" : "CreateLayout(single)");
         if (doc && treeToInstall) doc->SetTreeView(treeToInstall);
     }
-    void DestroyLayout() override { calls.push_back("DestroyLayout"); }
-    void FillPersonCombo() override { calls.push_back("FillPersonCombo"); }
-    void ClearPersonCombo() override { calls.push_back("ClearPersonCombo"); }
-    void SelectPersonInCombo(bool spouse) override { calls.push_back(spouse ? "Select(spouse)" : "Select(taxpayer)"); }
+    void DestroyLayout() override { Record("DestroyLayout"); }
+    void FillPersonCombo() override { Record("FillPersonCombo"); }
+    void ClearPersonCombo() override { Record("ClearPersonCombo"); }
+    void SelectPersonInCombo(bool spouse) override { Record(spouse ? "Select(spouse)" : "Select(taxpayer)"); }
+    bool IsLayoutBeingDestroyed() override { return destroying; }
+    bool IsWizardPageShown(int wizardType) override { return shownKind == 7 && shownType == wizardType; }
 };
 
+// The navigation tree over the document's return: the "Tax Forms" items
+// (type, id), one selected item (a form, slip or note entry of the current
+// person), and the calls made. Selecting opens the item's page in `frame`.
 class RecordingTree : public IFolderView {
 public:
     std::vector<CCurrentStatusView> restored;
+    std::vector<std::string> calls;
+    std::vector<std::string>* journal = nullptr;
+    CTabWndDoc* doc = nullptr;
+    RecordingFrame* frame = nullptr;
+    std::vector<std::pair<int, int>> formItems;  // (type, id) under "Tax Forms"
+    STRUCT_FORM_ITEM* selForm = nullptr;
+    STRUCT_SLIP_ITEM* selSlip = nullptr;
+    STRUCT_NOTE_ITEM* selNote = nullptr;
+    std::vector<std::string> slipTitles;  // titles of the slip items added
+
+    void Record(const std::string& call) {
+        calls.push_back(call);
+        if (journal) journal->push_back("tree." + call);
+    }
+    void SelectNothing() { selForm = nullptr, selSlip = nullptr, selNote = nullptr; }
+    // Selection as a click makes it: the item's page opens.
+    void SelectForm(STRUCT_FORM_ITEM* e) {
+        SelectNothing();
+        selForm = e;
+        if (e && frame) frame->Show(9, e->formType, e->id);
+    }
+    void SelectSlip(STRUCT_SLIP_ITEM* e) {
+        SelectNothing();
+        selSlip = e;
+        if (e && frame) frame->Show(3, e->slipType, e->id);
+    }
+    void SelectNote(STRUCT_NOTE_ITEM* e) {
+        SelectNothing();
+        selNote = e;
+        if (e && frame) frame->Show(5, 0, e->id);
+    }
+    bool HasFormItem(int type, int id) const {
+        return std::find(formItems.begin(), formItems.end(), std::make_pair(type, id)) != formItems.end();
+    }
+
     void RestorePage(const CCurrentStatusView& page) override { restored.push_back(page); }
-    void RefreshSlipAndNoteTitles() override {}
-    void RefreshFormItems() override {}
-    void AddFormItem(const STRUCT_FORM_ITEM&, bool) override {}
-    void RemoveFormItem(int, int) override {}
-    bool GetSelectedForm(CTaxData_Form*&) override { return false; }
-    bool RemoveSelectedFormItem() override { return false; }
-    bool GetSelectedSlip(STRUCT_SLIP_ITEM*&) override { return false; }
-    bool RemoveSelectedSlip(STRUCT_SLIP_ITEM*&) override { return false; }
-    void AddNewSlipItem(const STRUCT_SLIP_ITEM&) override {}
-    void AddNewNoteItem(const STRUCT_NOTE_ITEM&) override {}
-    bool RemoveSelectedNote(STRUCT_NOTE_ITEM*&) override { return false; }
-    void SelectWizardItem(int) override {}
+    void RefreshSlipAndNoteTitles() override { Record("RefreshSlipAndNoteTitles"); }
+    void RefreshFormItems() override {
+        Record("RefreshFormItems");
+        formItems.clear();
+        if (!doc) return;
+        for (const auto& e : doc->GetReturn().Current().Forms()) formItems.emplace_back(e->formType, e->id);
+        // A selected form that is gone loses its selection.
+        if (selForm && !HasFormItem(selForm->formType, selForm->id)) selForm = nullptr;
+    }
+    void AddFormItem(const STRUCT_FORM_ITEM& form, bool select) override {
+        Record("AddFormItem(" + std::to_string(form.formType) + "," + std::to_string(form.id) +
+               (select ? ",select)" : ")"));
+        if (!HasFormItem(form.formType, form.id)) formItems.emplace_back(form.formType, form.id);
+        if (select) SelectForm(const_cast<STRUCT_FORM_ITEM*>(&form));
+    }
+    void RemoveFormItem(int type, int id) override {
+        Record("RemoveFormItem(" + std::to_string(type) + "," + std::to_string(id) + ")");
+        std::erase(formItems, std::make_pair(type, id));
+        if (selForm && selForm->formType == type && selForm->id == id) selForm = nullptr;
+    }
+    bool GetSelectedForm(CTaxData_Form*& form) override {
+        if (!selForm) return false;
+        form = selForm->form;
+        return true;
+    }
+    bool RemoveSelectedFormItem() override {
+        if (!selForm) return false;
+        Record("RemoveSelectedFormItem(" + std::to_string(selForm->formType) + "," + std::to_string(selForm->id) + ")");
+        std::erase(formItems, std::make_pair(selForm->formType, selForm->id));
+        selForm = nullptr;
+        return true;
+    }
+    bool GetSelectedSlip(STRUCT_SLIP_ITEM*& slip) override {
+        if (!selSlip) return false;
+        slip = selSlip;
+        return true;
+    }
+    bool RemoveSelectedSlip(STRUCT_SLIP_ITEM*& slip) override {
+        if (!selSlip) return false;
+        slip = selSlip;
+        Record("RemoveSelectedSlip(" + std::to_string(selSlip->slipType) + "," + std::to_string(selSlip->id) + ")");
+        selSlip = nullptr;
+        return true;
+    }
+    void AddNewSlipItem(const STRUCT_SLIP_ITEM& slip) override {
+        Record("AddNewSlipItem(" + std::to_string(slip.slipType) + "," + std::to_string(slip.id) + ")");
+        slipTitles.push_back(std::string(GetSlipName(slip.slipType)) + " - New");
+        SelectSlip(const_cast<STRUCT_SLIP_ITEM*>(&slip));
+    }
+    void AddNewNoteItem(const STRUCT_NOTE_ITEM& note) override {
+        Record("AddNewNoteItem(" + std::to_string(note.id) + ")");
+        SelectNote(const_cast<STRUCT_NOTE_ITEM*>(&note));
+    }
+    bool RemoveSelectedNote(STRUCT_NOTE_ITEM*& note) override {
+        if (!selNote) return false;
+        note = selNote;
+        Record("RemoveSelectedNote(" + std::to_string(selNote->id) + ")");
+        selNote = nullptr;
+        return true;
+    }
+    void SelectWizardItem(int wizardType) override {
+        Record("SelectWizardItem(" + std::to_string(wizardType) + ")");
+        SelectNothing();
+        if (frame) frame->Show(7, wizardType, 0);
+    }
 };
 
 // Answers the dialogs from a script; an unscripted dialog is cancelled.
@@ -90,6 +214,15 @@ public:
     int releaseShown = 0, filingStatusShown = 0, aboutShown = 0;
     AboutInfo about;
     FilingStatusLookup lookup;
+    // "Add a Tax Form/Schedule": the type chosen (0: Cancel) and what it was shown.
+    int addFormChoice = 0;
+    std::vector<AddTaxFormRequest> addFormShown;
+    // The share dialog: the result and chosen id it answers, what it was shown.
+    int shareResult = kShareCancelled;
+    int shareChosenId = 0;
+    std::vector<ShareTaxFormRequest> shareShown;
+    // The error sheets shown.
+    std::vector<ValidationErrorSheetInfo> sheets;
 
     bool AskReadPassword(ReadPasswordAnswer& answer) override {
         ++passwordAsked;
@@ -118,6 +251,18 @@ public:
         ++aboutShown;
         about = info;
     }
+    bool RunAddTaxForm(const AddTaxFormRequest& request, AddTaxFormAnswer& answer) override {
+        addFormShown.push_back(request);
+        if (addFormChoice == 0) return false;
+        answer.formType = addFormChoice;
+        return true;
+    }
+    int RunShareTaxForm(const ShareTaxFormRequest& request, ShareTaxFormAnswer& answer) override {
+        shareShown.push_back(request);
+        answer.chosenId = shareChosenId;
+        return shareResult;
+    }
+    void ShowValidationErrors(const ValidationErrorSheetInfo& sheet) override { sheets.push_back(sheet); }
 };
 
 class DocumentTest : public ::testing::Test {
@@ -136,6 +281,8 @@ protected:
         app.SetMainFrame(&frame);
         frame.doc = &doc;
         frame.treeToInstall = &tree;
+        tree.doc = &doc;
+        tree.frame = &frame;
         UseWizard("Pat", "Payer", MARITAL_SINGLE, false);
     }
     void TearDown() override {
