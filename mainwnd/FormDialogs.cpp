@@ -4,18 +4,8 @@
 
 #include <cstdio>
 
-#include "model/TaxDataYear2004.h"
-#include "platform/forms/FormsInfo.h"
 
 namespace {
-
-CString CandidateName(const char* typeName, const CTaxData_Form* object) {
-    CString name = typeName ? typeName : "";
-    CString own;
-    if (object) object->GetDisplayName(own);
-    if (!own.IsEmpty()) name += "-" + own;
-    return name;
-}
 
 // A return file the command could read: a regular file that opens.
 bool CanOpenForReading(const CString& path) {
@@ -29,22 +19,6 @@ bool CanOpenForReading(const CString& path) {
 }
 
 }  // namespace
-
-std::vector<ShareCandidate> GetShareCandidates(CTaxDataYear2004& ret, bool isForm, int type) {
-    std::vector<ShareCandidate> out;
-    if (isForm) {
-        FormItemRefs forms;
-        ret.GetSpouseFormsOfType(type, forms);
-        for (const STRUCT_FORM_ITEM* e : forms)
-            if (e && e->shareId == 0) out.push_back({e->id, CandidateName(GetFormTitle(type), e->form)});
-    } else {
-        SlipItemRefs slips;
-        ret.GetSpouseSlipsOfType(type, slips);
-        for (const STRUCT_SLIP_ITEM* e : slips)
-            if (e && e->shareId == 0) out.push_back({e->id, CandidateName(GetSlipName(type), e->slip)});
-    }
-    return out;
-}
 
 WizardCheck CheckReCoupleFiles(const CString& first, const CString& second) {
     using namespace ReCoupleIds;

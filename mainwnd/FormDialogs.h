@@ -1,26 +1,10 @@
 #pragma once
-// What the form management dialogs decide, free of windows: the spouse's
-// entries a form or slip may be shared with, and the checks of the
-// re-couple dialog. The dialogs themselves live in ui/.
-
-#include <vector>
+// What the re-couple dialog decides, free of windows: its checks, the
+// folder and the name of the file the command writes. The dialog itself
+// lives in ui/.
 
 #include "mainwnd/NewReturnChecks.h"
 #include "platform/mfc/CString.h"
-
-class CTaxDataYear2004;
-
-// ---- "Share Tax Form With Spouse"
-// The answer of "Share New" (share with a new copy on the spouse's side).
-constexpr int IDSHARENEW = 3;
-
-struct ShareCandidate {
-    int id = 0;     // the spouse's entry id
-    CString name;   // the type's title, "-" and the object's own name when it has one
-};
-// The other person's forms (isForm) or slips of that type that are not yet
-// shared, in their list order.
-std::vector<ShareCandidate> GetShareCandidates(CTaxDataYear2004& ret, bool isForm, int type);
 
 // ---- "Re-Couple two tax returns to one coupled tax return"
 namespace ReCoupleIds {

@@ -70,10 +70,10 @@ public:
     bool RunPreferences(PreferenceAnswers&) override { return false; }
     void ShowFilingStatus(const FilingStatusLookup& lookup) override;
     void ShowAbout(const AboutInfo& info) override;
-    // The add-form and share dialogs are the main window's: until they are
-    // installed here these count as cancelled.
-    bool RunAddTaxForm(const AddTaxFormRequest&, AddTaxFormAnswer&) override { return false; }
-    int RunShareTaxForm(const ShareTaxFormRequest&, ShareTaxFormAnswer&) override { return kShareCancelled; }
+    // "Add a tax form/schedule" (ui/AddTaxFormDlg.h).
+    bool RunAddTaxForm(const AddTaxFormRequest& request, AddTaxFormAnswer& answer) override;
+    // "Share Tax Form With Spouse" (ui/ShareTaxFormDlg.h).
+    int RunShareTaxForm(const ShareTaxFormRequest& request, ShareTaxFormAnswer& answer) override;
     // The error sheet (ValidationErrorInfoDlg.cpp).
     void ShowValidationErrors(const ValidationErrorSheetInfo& sheet) override;
 

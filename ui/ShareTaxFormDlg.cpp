@@ -12,8 +12,8 @@ constexpr UINT IDS_COLUMN_ID = 61489;
 constexpr UINT IDS_COLUMN_NAME = 61490;
 }  // namespace
 
-CShareTaxFormDlg::CShareTaxFormDlg(CTaxDataYear2004* ret, bool isForm, int type, QWidget* parent)
-    : CDialog(IDD, parent), m_list(new CListCtrlEx), m_return(ret), m_isForm(isForm), m_type(type) {
+CShareTaxFormDlg::CShareTaxFormDlg(std::vector<ShareCandidate> candidates, bool isForm, int type, QWidget* parent)
+    : CDialog(IDD, parent), m_list(new CListCtrlEx), m_candidates(std::move(candidates)), m_isForm(isForm), m_type(type) {
     setWindowTitle(QStringLiteral("Share Tax Form With Spouse"));
     SetDlgItemId(m_list, IDC_LIST);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -22,7 +22,7 @@ CShareTaxFormDlg::CShareTaxFormDlg(CTaxDataYear2004* ret, bool isForm, int type,
     auto* shareNew = new QPushButton(QStringLiteral("Share New"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"));
     SetDlgItemId(share, IDOK);
-    SetDlgItemId(shareNew, IDSHARENEW);
+    SetDlgItemId(shareNew, kShareNew);
     SetDlgItemId(cancel, IDCANCEL);
     share->setAutoDefault(false);
     shareNew->setAutoDefault(false);
@@ -45,11 +45,10 @@ CShareTaxFormDlg::CShareTaxFormDlg(CTaxDataYear2004* ret, bool isForm, int type,
 
 BOOL CShareTaxFormDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const std::vector<ShareCandidate> candidates =
-        m_return ? GetShareCandidates(*m_return, m_isForm, m_type) : std::vector<ShareCandidate>();
+    const std::vector<ShareCandidate>& candidates = m_candidates;
     if (candidates.empty()) {
         // Nothing on the spouse's side to share with: a new copy, unasked.
-        EndDialog(IDSHARENEW);
+        EndDialog(kShareNew);
         return TRUE;
     }
     CListBase& list = m_list->List();
@@ -60,7 +59,7 @@ BOOL CShareTaxFormDlg::OnInitDialog() {
         CString id;
         id.Format("%d", candidates[k].id);
         const int row = list.InsertItem(static_cast<int>(k), id, candidates[k].id);
-        list.SetItemText(row, 1, candidates[k].name);
+        list.SetItemText(row, 1, candidates[k].title);
     }
     return TRUE;
 }
@@ -71,12 +70,12 @@ void CShareTaxFormDlg::OnOK() {
     int first = rows.first().row();
     for (const QModelIndex& r : rows) first = std::min(first, r.row());
     m_chosenId = static_cast<int>(m_list->List().GetItemData(first));
-    EndDialog(IDOK);
+    EndDialog(kShareSelected);
 }
 
 BOOL CShareTaxFormDlg::OnCommand(UINT id, UINT code) {
-    if (code == BN_CLICKED && id == static_cast<UINT>(IDSHARENEW)) {
-        EndDialog(IDSHARENEW);
+    if (code == BN_CLICKED && id == static_cast<UINT>(kShareNew)) {
+        EndDialog(kShareNew);
         return TRUE;
     }
     return CDialog::OnCommand(id, code);

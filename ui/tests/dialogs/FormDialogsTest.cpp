@@ -26,6 +26,7 @@
 #include "platform/qtwin/Modal.h"
 #include "platform/qtwin/QtTestMain.h"
 #include "ui/AddTaxFormDlg.h"
+#include "ui/DocumentDialogsQt.h"
 #include "ui/FarmFormSelectDlg.h"
 #include "ui/ManageFormsDlg.h"
 #include "ui/ReCoupleTaxReturnDlg.h"
@@ -278,9 +279,13 @@ private slots:
     }
 
     void addTaxFormOffersTheOptionalFormsWithTheirTypes() {
-        std::set<int> provinces = {PROV_ON};
-        CAddTaxFormDlg dlg(1, &provinces);
+        QtDocumentDialogs dialogs;
+        AddTaxFormRequest request;
+        request.loadedProvinces = {PROV_ON};
+        int shownCombo = 0;
         ScopedModalHook hook([&](QDialog& d) {
+            auto& dlg = dynamic_cast<CAddTaxFormDlg&>(d);
+            shownCombo = GetDlgItemId(dlg.m_combo);
             QComboBox* combo = dlg.m_combo;
             if (combo->count() == 0) qFatal("no forms offered");
             for (int i = 0; i < combo->count(); ++i)
@@ -290,49 +295,48 @@ private slots:
             combo->setCurrentIndex(-1);
             Click(dlg, IDOK);
             if (dlg.IsEnded() || !m_prompt->GetShown().empty()) qFatal("Add without a choice ended the dialog");
-            const int index = combo->findData(kFormT776);
-            combo->setCurrentIndex(index >= 0 ? index : 0);
+            combo->setCurrentIndex(combo->findData(kFormT776));
             d.show();
             GrabPng(&d, "add_tax_form");
             Click(dlg, IDOK);
             return dlg.GetModalResult();
         });
-        QCOMPARE(dlg.DoModal(), INT_PTR(IDOK));
-        QVERIFY(dlg.m_formType != 0);
-        QCOMPARE(GetDlgItemId(dlg.m_combo), 1947);
+        AddTaxFormAnswer answer;
+        QVERIFY(dialogs.RunAddTaxForm(request, answer));
+        QCOMPARE(answer.formType, kFormT776);
+        QCOMPARE(shownCombo, 1947);
+        ScopedModalHook cancel([](QDialog&) { return int(IDCANCEL); });
+        AddTaxFormAnswer none;
+        QVERIFY(!dialogs.RunAddTaxForm(request, none));
     }
 
-    void shareOffersTheSpousesUnsharedEntriesByIdAndEnterCancels() {
-        CTaxDataYear2004 ret;
-        NewReturn(ret, PROV_ON, true);
-        QVERIFY(ret.IsCoupled());
-        // No T4 on the spouse's side: result 3 without showing.
+    void shareOffersTheCandidatesByIdAndEnterCancels() {
+        QtDocumentDialogs dialogs;
+        // No candidate: "Share New" without the dialog ever showing.
         {
-            CShareTaxFormDlg dlg(&ret, false, kSlipT4);
             bool shown = false;
             ScopedModalHook hook([&](QDialog&) {
                 shown = true;
                 return int(IDCANCEL);
             });
-            QCOMPARE(dlg.DoModal(), INT_PTR(IDSHARENEW));
+            ShareTaxFormAnswer answer;
+            QCOMPARE(dialogs.RunShareTaxForm(ShareTaxFormRequest{0, kSlipT4, {}}, answer), kShareNew);
             QVERIFY(!shown);
         }
-        CIndividualTaxData2004& spouse = ret.Spouse();
-        const int a = spouse.InsertSlip(kSlipT4, spouse.NewId(), 0)->id;
-        const int b = spouse.InsertSlip(kSlipT4, spouse.NewId(), 0)->id;
-        spouse.InsertSlip(kSlipT4, spouse.NewId(), 0)->shareId = 777;  // already shared: not offered
-        const std::vector<ShareCandidate> candidates = GetShareCandidates(ret, false, kSlipT4);
-        QCOMPARE(int(candidates.size()), 2);
-        QCOMPARE(candidates[0].name, candidates[1].name);  // one display name ...
+        // Two of the spouse's T4s with one display name, told apart by their ids.
+        const ShareTaxFormRequest request{0, kSlipT4, {{7, "T4 Statement of Remuneration Paid"},
+                                                       {8, "T4 Statement of Remuneration Paid"}}};
         for (int pick : {0, 1}) {
-            CShareTaxFormDlg dlg(&ret, false, kSlipT4);
             ScopedModalHook hook([&](QDialog& d) {
+                auto& dlg = dynamic_cast<CShareTaxFormDlg&>(d);
                 CListBase& list = dlg.m_list->List();
                 if (list.GetItemCount() != 2) qFatal("two rows expected");
-                // ... told apart by the id column.
-                if (list.GetItemText(0, 0) == list.GetItemText(1, 0)) qFatal("the ids do not differ");
-                if (list.GetItemText(0, 0) != CString(std::to_string(a).c_str())) qFatal("row 0 is not the first slip");
+                if (list.GetItemText(0, 0) != CString("7") || list.GetItemText(1, 0) != CString("8"))
+                    qFatal("the id column does not tell the rows apart");
+                if (list.GetItemText(0, 1) != list.GetItemText(1, 1)) qFatal("the names should be alike");
                 if (list.GetColumnWidth(0) != 40 || list.GetColumnWidth(1) != 300) qFatal("column widths");
+                if (list.GetColumn(0)->text != CString("ID") || list.GetColumn(1)->text != CString("Name"))
+                    qFatal("column titles");
                 if (!list.IsColumnHideable(1) || list.IsColumnHideable(0)) qFatal("only the name column hides");
                 if (!dynamic_cast<QPushButton*>(dlg.GetDlgItem(IDCANCEL))->isDefault()) qFatal("Cancel is not the default");
                 // Share Selected without a row does nothing.
@@ -341,32 +345,34 @@ private slots:
                 dlg.m_list->selectionModel()->select(dlg.m_list->model()->index(pick, 0),
                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 d.show();
-                if (pick == 0) GrabPng(&d, "share_tax_form");
+                if (pick == 0 && !GrabPng(&d, "share_tax_form")) qFatal("no picture");
                 Click(dlg, IDOK);
                 return dlg.GetModalResult();
             });
-            QCOMPARE(dlg.DoModal(), INT_PTR(IDOK));
-            QCOMPARE(dlg.m_chosenId, pick == 0 ? a : b);
+            ShareTaxFormAnswer answer;
+            QCOMPARE(dialogs.RunShareTaxForm(request, answer), kShareSelected);
+            QCOMPARE(answer.chosenId, pick == 0 ? 7 : 8);
         }
-        // Enter presses the default button: Cancel.
+        // Enter presses the default button: Cancel. "Share New" answers 3.
         {
-            CShareTaxFormDlg dlg(&ret, false, kSlipT4);
             ScopedModalHook hook([&](QDialog& d) {
+                auto& dlg = dynamic_cast<CShareTaxFormDlg&>(d);
                 d.show();
                 QTest::keyClick(&d, Qt::Key_Return);
                 QCoreApplication::processEvents();
                 return dlg.IsEnded() ? dlg.GetModalResult() : -99;
             });
-            QCOMPARE(dlg.DoModal(), INT_PTR(IDCANCEL));
+            ShareTaxFormAnswer answer;
+            QCOMPARE(dialogs.RunShareTaxForm(request, answer), kShareCancelled);
         }
-        // Share New answers 3.
         {
-            CShareTaxFormDlg dlg(&ret, false, kSlipT4);
-            ScopedModalHook hook([&](QDialog&) {
-                Click(dlg, IDSHARENEW);
+            ScopedModalHook hook([&](QDialog& d) {
+                auto& dlg = dynamic_cast<CShareTaxFormDlg&>(d);
+                Click(dlg, kShareNew);
                 return dlg.GetModalResult();
             });
-            QCOMPARE(dlg.DoModal(), INT_PTR(IDSHARENEW));
+            ShareTaxFormAnswer answer;
+            QCOMPARE(dialogs.RunShareTaxForm(request, answer), kShareNew);
         }
     }
 

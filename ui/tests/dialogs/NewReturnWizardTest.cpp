@@ -73,6 +73,8 @@ public:
     void FillPersonCombo() override {}
     void ClearPersonCombo() override {}
     void SelectPersonInCombo(bool) override {}
+    bool IsLayoutBeingDestroyed() override { return false; }
+    bool IsWizardPageShown(int) override { return false; }
 };
 
 }  // namespace
