@@ -444,10 +444,17 @@ private slots:
         couple.GetCoupleFileTitle(title);
         std::string note = ReCoupleFileNameNote().c_str();
         QVERIFY(note.find("coupled01") == std::string::npos);
-        const std::string pattern = "FirstName_LastName_SpouseFirstName_SpouseLastName.r19";
-        const size_t at = note.find(pattern);
-        QVERIFY(at != std::string::npos);
-        QCOMPARE(std::string("Pat_Payer_Sam_Payer.r19"), std::string(title.c_str()) + ".r19");
+        std::string pattern = "FirstName_LastName_SpouseFirstName_SpouseLastName.r19";
+        QVERIFY(note.find(pattern) != std::string::npos);
+        // The pattern filled with the two persons' names is the couple's file name.
+        auto fill = [&pattern](const std::string& part, const std::string& name) {
+            pattern.replace(pattern.find(part), part.size(), name);
+        };
+        fill("SpouseFirstName", "Sam");
+        fill("SpouseLastName", "Payer");
+        fill("FirstName", "Pat");
+        fill("LastName", "Payer");
+        QCOMPARE(pattern, std::string(title.c_str()) + ".r19");
     }
 
     void farmingActivityClosesOnlyOnCancel() {

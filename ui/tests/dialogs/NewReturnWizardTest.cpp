@@ -248,17 +248,22 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("choice");  // -1: the coupling page is never shown
         QTest::addColumn<bool>("coupled");
-        QTest::newRow("married, both returns together") << 0 << 0 << true;
-        QTest::newRow("married, own return only") << 0 << 1 << false;
-        QTest::newRow("married, coupling page never shown") << 0 << -1 << false;
-        QTest::newRow("common law, together") << 1 << 0 << true;
-        QTest::newRow("single") << 5 << -1 << false;
+        QTest::addColumn<bool>("thenSingle");
+        QTest::newRow("married, both returns together") << 0 << 0 << true << false;
+        QTest::newRow("married, own return only") << 0 << 1 << false << false;
+        QTest::newRow("married, coupling page never shown") << 0 << -1 << false << false;
+        QTest::newRow("common law, together") << 1 << 0 << true << false;
+        QTest::newRow("single") << 5 << -1 << false << false;
+        // "Both together" chosen, then the status changed to single: the
+        // choice left on the coupling page does not make a couple.
+        QTest::newRow("together, then single") << 0 << 0 << false << true;
     }
 
     void finishBuildsTheReturnAndTheLayoutFollowsIt() {
         QFETCH(int, status);
         QFETCH(int, choice);
         QFETCH(bool, coupled);
+        QFETCH(bool, thenSingle);
         TempFolder root;
         CMultiProvsTaxMgr::SetModuleFolder(PW_MODULE_DIR);
         CMultiProvsTaxMgr::SetModuleLoader({});
@@ -285,6 +290,13 @@ private slots:
                 sheet.PressBack();
                 Item<QRadioButton>(&couple, choice == 0 ? BothReturns : OwnReturnOnly)->click();
                 sheet.PressNext();
+            }
+            if (thenSingle) {
+                sheet.PressBack();
+                sheet.PressBack();
+                Item<QRadioButton>(&basic, MaritalFirst + 5)->click();
+                sheet.PressNext();
+                if (Shown(sheet) != 1481u) qFatal("not on the dependants page");
             }
             Type(&deps, DependantFirstName(0), "Kim");
             Type(&deps, DependantLastName(0), "Payer");
