@@ -1,5 +1,9 @@
 #include "ui/DocumentDialogsQt.h"
 
+#include "ui/AddTaxFormDlg.h"
+#include "ui/NewReturnWizard.h"
+#include "ui/ShareTaxFormDlg.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -145,6 +149,27 @@ bool QtDocumentDialogs::AskReadPassword(ReadPasswordAnswer& answer) {
     if (RunModal(dlg) != QDialog::Accepted) return false;
     answer = dlg.Answer();
     return true;
+}
+
+bool QtDocumentDialogs::RunNewReturnWizard(NewReturnWizardAnswers& answers) {
+    return ::RunNewReturnWizard(answers, m_parent);
+}
+
+bool QtDocumentDialogs::RunAddTaxForm(const AddTaxFormRequest& request, AddTaxFormAnswer& answer) {
+    CAddTaxFormDlg dlg(request.option, &request.loadedProvinces, m_parent);
+    if (dlg.DoModal() != IDOK) return false;
+    answer.formType = dlg.m_formType;
+    return true;
+}
+
+int QtDocumentDialogs::RunShareTaxForm(const ShareTaxFormRequest& request, ShareTaxFormAnswer& answer) {
+    CShareTaxFormDlg dlg(request.candidates, request.kind == 1, request.type, m_parent);
+    const INT_PTR result = dlg.DoModal();
+    if (result == kShareSelected) {
+        answer.chosenId = dlg.m_chosenId;
+        return kShareSelected;
+    }
+    return result == kShareNew ? kShareNew : kShareCancelled;
 }
 
 void QtDocumentDialogs::ShowReleaseNotice() {

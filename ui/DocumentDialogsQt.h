@@ -64,17 +64,16 @@ public:
     explicit QtDocumentDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     bool AskReadPassword(ReadPasswordAnswer& answer) override;
     void ShowReleaseNotice() override;
-    // The wizard is the main window's page: until it is installed here it
-    // counts as cancelled.
-    bool RunNewReturnWizard(NewReturnWizardAnswers&) override { return false; }
+    // The new-return wizard (ui/NewReturnWizard.h).
+    bool RunNewReturnWizard(NewReturnWizardAnswers& answers) override;
     // The preference sheet (ui/PreferenceSheet.h).
     bool RunPreferences(PreferenceAnswers& answers) override;
     void ShowFilingStatus(const FilingStatusLookup& lookup) override;
     void ShowAbout(const AboutInfo& info) override;
-    // The add-form and share dialogs are the main window's: until they are
-    // installed here these count as cancelled.
-    bool RunAddTaxForm(const AddTaxFormRequest&, AddTaxFormAnswer&) override { return false; }
-    int RunShareTaxForm(const ShareTaxFormRequest&, ShareTaxFormAnswer&) override { return kShareCancelled; }
+    // "Add a tax form/schedule" (ui/AddTaxFormDlg.h).
+    bool RunAddTaxForm(const AddTaxFormRequest& request, AddTaxFormAnswer& answer) override;
+    // "Share Tax Form With Spouse" (ui/ShareTaxFormDlg.h).
+    int RunShareTaxForm(const ShareTaxFormRequest& request, ShareTaxFormAnswer& answer) override;
     // The error sheet (ValidationErrorInfoDlg.cpp).
     void ShowValidationErrors(const ValidationErrorSheetInfo& sheet) override;
 

@@ -7,6 +7,7 @@
 #include "document/TabWndApp.h"
 #include "platform/control/Prompt.h"
 #include "ui/AppWindowsQt.h"
+#include "ui/ManageFormsDlg.h"
 #include "ui/SendTaxReturnDlg.h"
 
 namespace {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
     QApplication qapp(argc, argv);
     InstallSendTaxReturnDialog();
+    InstallManageFormsDialog();
     int status = 0;
     {
         QtAppWindows windows(app, CreateFrame);

@@ -305,3 +305,11 @@ std::vector<int> CDualListBoxPlayer::GetItems(bool chosen) const {
     for (int row = 0; row < list->count(); ++row) data.push_back(list->item(row)->data(Qt::UserRole).toInt());
     return data;
 }
+
+std::vector<int> CDualListBoxPlayer::GetSelectedItems(bool chosen) const {
+    std::vector<int> data;
+    const QListWidget* list = chosen ? m_chosen : m_available;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected()) data.push_back(list->item(row)->data(Qt::UserRole).toInt());
+    return data;
+}

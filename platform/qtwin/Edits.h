@@ -191,12 +191,17 @@ public:
               QAbstractButton* up, QAbstractButton* down);
     void SetMoveCheck(std::function<bool(int data, bool toChosen)> check) { m_check = std::move(check); }
     void AddItem(bool chosen, const CString& text, int data);
-    // Moves the selected items; answers how many moved.
-    int MoveSelected(bool toChosen);
-    bool MoveUp();
-    bool MoveDown();
+    // Moves the selected items; answers how many moved. The buttons call
+    // these three, so a player that keeps its own order overrides them.
+    virtual int MoveSelected(bool toChosen);
+    virtual bool MoveUp();
+    virtual bool MoveDown();
     // The item data in list order.
     std::vector<int> GetItems(bool chosen) const;
+    // The item data of the selected items, in list order.
+    std::vector<int> GetSelectedItems(bool chosen) const;
+    QListWidget* AvailableList() const { return m_available; }
+    QListWidget* ChosenList() const { return m_chosen; }
 
 private:
     QListWidget* m_available = nullptr;

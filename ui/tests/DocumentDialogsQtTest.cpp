@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "platform/qtwin/Modal.h"
 #include "ui/DocumentDialogsQt.h"
 #include "ui/tests/UiTestSupport.h"
 
@@ -72,8 +73,12 @@ TEST_F(DocumentDialogsQtTest, TheInstalledDialogsAnswerOkAndCancel) {
         EXPECT_EQ(answer.password.ToUtf8(), ok ? "Secret7" : "");
         EXPECT_EQ(answer.remember, ok);
     }
+    // The wizard runs through the modal hook; cancelled, it answers nothing.
+    ScopedModalHook hook([](QDialog&) { return int(IDCANCEL); });
     NewReturnWizardAnswers wizard;
+    wizard.identity.firstName = "untouched";
     EXPECT_FALSE(dialogs.RunNewReturnWizard(wizard));
+    EXPECT_EQ(wizard.identity.firstName.ToUtf8(), "untouched");
 }
 
 TEST_F(DocumentDialogsQtTest, TheReleaseNoticeShowsItsNotes) {
