@@ -1,6 +1,7 @@
 // T2203: taxes for multiple jurisdictions. Only one jurisdiction is worked
 // out: the federal tax passes through and a Quebec resident gets the
 // abatement (see platform/fedcalc/T2203.h).
+#include "platform/fedcalc/Money.h"
 #include "platform/fedcalc/T2203.h"
 #include "platform/forms/FederalForms.h"
 
@@ -39,5 +40,5 @@ bool TaxData_T2203::isProvActiveByBusiInc(int province) const {
     const int rows = GetFieldTable().At(static_cast<size_t>(GetFieldTable().IndexOfId(kBusinessIncome))).rows;
     if (province < 0 || province >= rows) return false;
     const double v = GetAmount(kBusinessIncome, province);
-    return v >= 0.009 || v <= -0.009;
+    return fedcalc::isPresent(v);
 }
