@@ -25,20 +25,6 @@
 
 namespace {
 
-// The climate action incentive is a choice of the family (Schedule 14);
-// these returns do not claim it.
-void NoClimateActionIncentive(CIndividualTaxData2004& p) {
-    if (CTaxData_Form* sch14 = p.GetForm(166))
-        p.RemoveForm(sch14, true);
-}
-
-CFieldForm* AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
-    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
-    for (auto [box, amount] : {std::pair{14, box14}, {16, box16}, {18, box18}, {22, box22}, {24, box14}, {26, box14}})
-        t4->SetLineAmount(box, amount);
-    return t4;
-}
-
 
 // Lines of one person's return.
 struct Lines {

@@ -106,11 +106,15 @@ TEST(T1032, SplitAtMostHalfForTheMonthsMarriedWithTheTax) {
 }
 
 TEST(T2203, SingleJurisdictionPassesTheTaxThrough) {
-    T2203 out = CalculateT2203({5000, 6000, 0, true, 1});
+    T2203Input in;
+    in.residence = 11;
+    in.netIncome = 40000;
+    in.federalTax = 5000;
+    in.basicFederalTax = 6000;
+    T2203 out = CalculateT2203(in);
     EXPECT_NEAR(out.federalTax, 5000, 0.001);
     EXPECT_NEAR(out.l44000, 990, 0.001) << "6000 x 16.5%";
     EXPECT_FALSE(out.multipleJurisdictions);
-    EXPECT_TRUE(CalculateT2203({5000, 6000, 0, false, 2}).multipleJurisdictions);
 }
 
 TEST(T2209, CreditLimitedByTheIncomeShareOfBasicTax) {

@@ -1047,6 +1047,10 @@ const FieldTable& FieldsT2203() {
         {5     , "Result",                  Amt, 0    , Calc        , "Federal tax result", 1, 1},
         {6     , "Line440",                 Amt, 0    , Calc        , "Line 440 amount", 1, 1},
         {60    , "BusinessIncomeTotal",     Amt, 0    , Calc        , "Self-employment business income", 1, 1},
+        {61    , "IncomeEarned",            Amt, 0    , Calc        , "Income earned in the jurisdiction", 1, 1, 17},
+        {62    , "Percentage",              Amt, 0    , Calc        , "Percentage of income earned in the jurisdiction", 1, 1, 17},
+        {63    , "TaxableIncomeAllocated",  Amt, 0    , Calc        , "Taxable income earned in the jurisdiction", 1, 1, 17},
+        {64    , "TaxableIncome",           Amt, 0    , Calc        , "Taxable income (line 26000)", 1, 1},
     };
     return table;
 }
