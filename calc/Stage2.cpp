@@ -371,16 +371,18 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
     t1.SetAmount(T1C::SplitIncomeSum, s1 + s2);
     t1.SetAmount(T1C::SplitIncomeGrossUp, div(s2 * fedcalc::fed2019(fedcalc::Fed::TaxRate5), fedcalc::fed2019(fedcalc::Fed::CreditRate), 0));
 
-    // The T746 deduction joins line 23200: the part posted last time is
-    // taken out and the new one put in, so an amount typed there survives.
+    // The T746 deduction and the foreign tax on property income above 15%
+    // (T2209) join line 23200: the part posted last time is taken out and
+    // the new one put in, so an amount typed there survives.
     double t746Deduction = 0;
     if (auto* t746 = Find<TaxData_T746New>(kFormT746)) {
         Run(t746, "TaxData_T746New::Calculate01", [](TaxData_T746New& f) { f.Calculate01(); });
         t746Deduction = t746->GetAmount(2);
         t1.AddAmount(T1C::FormDeductions, t746Deduction);
     }
-    t1.SetAmount(23200, t1.GetAmount(23200) - t1.GetAmount(T1C::FormPostedPart) + t746Deduction);
-    t1.SetAmount(T1C::FormPostedPart, t746Deduction);
+    const double posted = t746Deduction + t1.GetAmount(T1F::ForeignTaxAdjustment);
+    t1.SetAmount(23200, t1.GetAmount(23200) - t1.GetAmount(T1C::FormPostedPart) + posted);
+    t1.SetAmount(T1C::FormPostedPart, posted);
     constexpr DWORD kDeduction = 2;
     if (auto* rc267 = Find<TaxData_RC267New>(kFormRC267)) {
         Run(rc267, "TaxData_RC267New::Calculate", [](TaxData_RC267New& f) { f.Calculate(); });

@@ -5,6 +5,7 @@
 
 #include "calc/tests/RecalculatedReturnTest.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormTypes.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ using FederalFormReturn = RecalculatedReturnTest;
 //   43500 = 11,240.90 + 5,775.69 = 17,016.59; 48500 = 17,016.59 - 11,000 = 6,016.59
 TEST_F(FederalFormReturn, BusinessInTwoProvincesIsAllocatedOnTheT2203) {
     CTaxDataYear2004 ret;
-    StartTaxpayer(ret, 9);
-    CIndividualTaxData2004& p = ret.Taxpayer();
-    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    NoClimateActionIncentive(p);
-    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
     auto* business = dynamic_cast<CFieldForm*>(p.GetForm(125, true));
     business->SetText(1, "Calgary shop");
     business->SetText(60, "T2P 1J9");
@@ -54,5 +51,53 @@ TEST_F(FederalFormReturn, BusinessInTwoProvincesIsAllocatedOnTheT2203) {
     EXPECT_NEAR(t2203->GetAmount(62, 1), 25.0252, 0.0001);
     EXPECT_NEAR(t2203->GetAmount(62, 9), 74.9748, 0.0001);
 }
+
+// T2209: an Ontario employee (as above, without the business) with a T5
+// of $1,000 foreign interest (box 15) and the foreign tax withheld on it
+// (box 16). Tax on income from property above 15% of it (150.00) is not
+// creditable; it is deducted on line 23200.
+//   15000 61,000.05; 23600 = 61,000.05 - 80.85 - the excess
+//   tax on 23600: 7,144.50 + (23600 - 47,630) x 20.5%; 42900 = tax - 2,522.89
+//   limit = 1,000 / 23600 x 42900; 40500 = lesser of the creditable tax and the limit
+//   tax 100.00: excess 0; 23600 60,919.20; 42900 7,345.90; limit 120.58; credit 100.00; 42000 7,245.90
+//   tax 149.99 and 150.00: excess 0; credit the limit 120.58; 42000 7,225.32
+//   tax 150.01: excess 0.01; 23600 60,919.19; tax 9,868.78; 42900 7,345.89; credit 120.58; 42000 7,225.31
+//   tax 250.00: excess 100.00; 23600 60,819.20; tax 9,848.29; 42900 7,325.40;
+//     limit 1,000 / 60,819.20 x 7,325.40 = 120.45; 42000 7,204.95
+struct ForeignTaxCase {
+    const char* name;
+    double box16;
+    double l23200, l23600, l40500, l42000;
+};
+
+void PrintTo(const ForeignTaxCase& c, std::ostream* os) { *os << c.name; }
+
+class ForeignTaxReturn : public FederalFormReturn, public ::testing::WithParamInterface<ForeignTaxCase> {};
+
+TEST_P(ForeignTaxReturn, PropertyIncomeTaxAbove15PercentIsDeducted) {
+    const ForeignTaxCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* t5 = dynamic_cast<CFieldForm*>(p.InsertSlip(kSlipT5, p.NewId(), 0)->slip);
+    t5->SetLineAmount(15, 1000);
+    t5->SetLineAmount(16, c.box16);
+    dynamic_cast<CFieldForm*>(p.GetForm(35, true))->SetText(1, "United States");
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    for (auto [line, amount] : {std::pair{12100, 1000.0}, {15000, 61000.05}, {23200, c.l23200}, {23600, c.l23600},
+                                {40500, c.l40500}, {42000, c.l42000}})
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(t1.GetAmount(23200), c.l23200, 0.001) << "a second recalculation posts the excess once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FifteenPercent, ForeignTaxReturn,
+    ::testing::Values(ForeignTaxCase{"TaxBelowTheLimit", 100.00, 0, 60919.20, 100.00, 7245.90},
+                      ForeignTaxCase{"CentBelow15Percent", 149.99, 0, 60919.20, 120.58, 7225.32},
+                      ForeignTaxCase{"At15Percent", 150.00, 0, 60919.20, 120.58, 7225.32},
+                      ForeignTaxCase{"CentAbove15Percent", 150.01, 0.01, 60919.19, 120.58, 7225.31},
+                      ForeignTaxCase{"QuarterWithheld", 250.00, 100.00, 60819.20, 120.45, 7204.95}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

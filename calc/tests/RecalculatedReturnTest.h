@@ -36,6 +36,19 @@ protected:
     }
     static TaxData_T1New& T1Of(CIndividualTaxData2004& p) { return *dynamic_cast<TaxData_T1New*>(p.GetForm(1)); }
 
+    // The employee most whole-return tests start from: born 1 June 1980, one
+    // T4 of $60,000.05 with CPP and EI at their 2019 maxima and $11,000 of
+    // income tax deducted, no climate action incentive claimed.
+    CIndividualTaxData2004& StartEmployee(CTaxDataYear2004& ret, int province, CFieldForm** t4 = nullptr) {
+        StartTaxpayer(ret, province);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        NoClimateActionIncentive(p);
+        CFieldForm* slip = AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+        if (t4) *t4 = slip;
+        return p;
+    }
+
     FixedCalcEnvironment env;
     CalcEnvironment* previousEnv = nullptr;
 };
