@@ -405,8 +405,10 @@ void CLaterStages::ChildCareAndNetIncome() {
     TaxData_T1New& t1 = m_t1;
     auto* t778 = Find<TaxData_T778New>(kFormT778);
     if (t778) {
-        constexpr DWORD kEarnedIncome = 5, kIncome = 6;
+        constexpr DWORD kEarnedIncome = 5, kIncome = 6, kSpouseNetIncome = 78, kHasSpouse = 79;
         t778->SetAmount(kIncome, t1.GetAmount(23400) + t1.GetAmount(21400));
+        t778->SetFlag(kHasSpouse, t1.HasSpouse());
+        t778->SetAmount(kSpouseNetIncome, t1.HasSpouse() ? t1.GetAmount(T1F::SpouseNetIncome) : 0.0);
         t778->SetAmount(kEarnedIncome, m_support.GetChildCareEarnedIncome());
         Run(t778, "TaxData_T778New::Calculate01", [](TaxData_T778New& f) { f.Calculate01(); });
     }

@@ -100,4 +100,80 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignTaxCase{"QuarterWithheld", 250.00, 100.00, 60819.20, 120.45, 7204.95}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// T778 on a single parent's return: the employee as above (earned income
+// 60,000.05, two-thirds 40,000.03), one child; line 21400 takes the lesser of
+// the expenses and the child's limit, and net income falls by it
+// (59,919.20 - 21400).
+struct ChildCareCase {
+    const char* name;
+    int bornYear;
+    bool disability, infirm;
+    double expenses, l21400;
+};
+
+void PrintTo(const ChildCareCase& c, std::ostream* os) { *os << c.name; }
+
+class ChildCareReturn : public FederalFormReturn, public ::testing::WithParamInterface<ChildCareCase> {};
+
+TEST_P(ChildCareReturn, LimitOfTheChildReachesLine21400) {
+    const ChildCareCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* t778 = dynamic_cast<CFieldForm*>(p.GetForm(13, true));
+    t778->SetText(1, "Child");
+    t778->SetDate(2, COleDateTime(c.bornYear, 3, 1, 0, 0, 0));
+    t778->SetAmount(3, c.expenses);
+    t778->SetFlag(72, c.disability);
+    t778->SetFlag(73, c.infirm);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(p).GetAmount(21400), c.l21400, 0.001);
+    EXPECT_NEAR(T1Of(p).GetAmount(23600), 59919.20 - c.l21400, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ChildCareReturn,
+    ::testing::Values(ChildCareCase{"Under7CentBelow", 2015, false, false, 7999.99, 7999.99},
+                      ChildCareCase{"Under7CentAbove", 2015, false, false, 8000.01, 8000.00},
+                      ChildCareCase{"Born2003CentAbove", 2003, false, false, 5000.01, 5000.00},
+                      ChildCareCase{"Born2002NotInfirm", 2002, false, false, 5000.00, 0},
+                      ChildCareCase{"Born2002Infirm", 2002, false, true, 5000.01, 5000.00},
+                      ChildCareCase{"DisabilityCentBelow", 2000, true, false, 10999.99, 10999.99},
+                      ChildCareCase{"DisabilityCentAbove", 2010, true, false, 11000.01, 11000.00}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A couple in Ontario: the taxpayer employed as above, the spouse with a T4
+// of $6,000 (CPP (6,000 - 3,500) x 5.1% = 127.50, EI 6,000 x 1.62% = 97.20);
+// $8,000 paid for a child born in 2015, the spouse a student 10 weeks.
+//   Spouse (lower net income), Part B: lesser of 8,000, 8,000 and two-thirds
+//     of 6,000 = 4,000.00
+//   Taxpayer (higher), Part C: Part B on own earned income 8,000 less the
+//     spouse's 4,000 = 4,000, at most 10 weeks x $200 = 2,000.00;
+//     23600 = 59,919.20 - 2,000 = 57,919.20
+TEST_F(FederalFormReturn, HigherIncomeSpouseClaimsOnlyTheWeeksOfPartC) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 9);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1985, 6, 1, 0, 0, 0));
+    for (CIndividualTaxData2004* p : {&t, &s})
+        NoClimateActionIncentive(*p);
+    AddT4(t, 60000.05, 2748.90, 860.22, 11000);
+    AddT4(s, 6000, 127.50, 97.20, 0);
+    for (CIndividualTaxData2004* p : {&t, &s}) {
+        auto* t778 = dynamic_cast<CFieldForm*>(p->GetForm(13, true));
+        t778->SetText(1, "Child");
+        t778->SetDate(2, COleDateTime(2015, 3, 1, 0, 0, 0));
+        t778->SetAmount(3, 8000);
+    }
+    auto* higher = dynamic_cast<CFieldForm*>(t.GetForm(13, false));
+    higher->SetInt(74, 10);
+    higher->SetAmount(75, 4000);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(s).GetAmount(21400), 4000.00, 0.001);
+    EXPECT_NEAR(T1Of(t).GetAmount(21400), 2000.00, 0.001) << "not Part B's 8,000 a second time";
+    EXPECT_NEAR(T1Of(t).GetAmount(23600), 57919.20, 0.001);
+    EXPECT_TRUE(higher->GetFlag(31));
+}
+
 }  // namespace

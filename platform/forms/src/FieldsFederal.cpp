@@ -227,6 +227,17 @@ const FieldTable& FieldsT778() {
         {4     , "Weeks",                   Int, 0    , Share       , "Number of weeks", 1, 1, 10},
         {5     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income", 1, 1},
         {6     , "Claimant",                Amt, 0    , Calc        , "Claimant amount", 1, 1},
+        {72    , "ChildDisability",         Flg, 0    , Share       , "The disability amount can be claimed for the child", 1, 1, 10},
+        {73    , "ChildInfirm",             Flg, 0    , Share       , "The child, born in 2002 or earlier, depends on you because of an impairment", 1, 1, 10},
+        {74    , "SpouseWeeks",             Int, 0    , In          , "Part C: weeks the spouse with the lower net income was a student, infirm, confined or separated", 1, 1},
+        {75    , "SpouseClaim",             Amt, 0    , In          , "Part C: amount claimed by the spouse with the lower net income (line 21400)", 1, 1},
+        {76    , "FullTimeWeeks",           Int, 0    , In          , "Part D: weeks you attended school full time", 1, 1},
+        {77    , "PartTimeMonths",          Int, 0    , In          , "Part D: months you attended school part time", 1, 1},
+        {78    , "SpouseNetIncome",         Amt, 0    , Calc        , "Net income of your spouse or common-law partner", 1, 1},
+        {79    , "HasSpouse",               Flg, 0    , Calc        , "You had a spouse or common-law partner on December 31", 1, 1},
+        {80    , "PartB",                   Amt, 0    , Calc        , "Part B: basic limit claim", 1, 1},
+        {81    , "PartC",                   Amt, 0    , Calc        , "Part C: claim of the spouse with the higher net income", 1, 1},
+        {82    , "PartD",                   Amt, 0    , Calc        , "Part D: claim while in school", 1, 1},
         {21400 , "Deduction",               Amt, 21400, Calc        , "Child care expenses deduction (line 21400)", 1, 1},
     };
     return table;
