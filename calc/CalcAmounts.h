@@ -5,18 +5,17 @@
 
 #include <cmath>
 
+#include "platform/fedcalc/Money.h"
+
 namespace calc {
 
-constexpr double kAmountMargin = 0.009;
+// The rule itself lives with the forms' arithmetic (platform/fedcalc/Money.h).
+constexpr double kAmountMargin = fedcalc::kPresentMargin;
 
-// At least 0.009.
-inline bool IsPositive(double amount) { return amount >= kAmountMargin; }
-// A magnitude of at least 0.009.
-inline bool IsPresent(double amount) { return std::fabs(amount) >= kAmountMargin; }
-// At most -0.009.
-inline bool IsNegative(double amount) { return amount <= -kAmountMargin; }
-// a is greater than b by at least 0.009.
-inline bool Exceeds(double a, double b) { return IsPositive(a - b); }
+inline bool IsPositive(double amount) { return fedcalc::isPositive(amount); }
+inline bool IsPresent(double amount) { return fedcalc::isPresent(amount); }
+inline bool IsNegative(double amount) { return fedcalc::isNegative(amount); }
+inline bool Exceeds(double a, double b) { return fedcalc::exceeds(a, b); }
 
 // A whole number, halves away from zero (the return lines' rounding).
 inline double RoundHalfAwayFromZero(double amount) {

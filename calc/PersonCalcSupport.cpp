@@ -67,7 +67,8 @@ void PersonCalcSupport::AdjustForeignTax15Percent() {
         if (!t2209)
             continue;
         m_calls.Run(t2209, "TaxData_T2209_2036::Adjust15Percent", [&] { t2209->Adjust15Percent(); });
-        t1->AddAmount(T1F::ForeignTaxAdjustment, t2209->GetAmount(4));
+        constexpr DWORD kDeductibleExcess = 65;
+        t1->AddAmount(T1F::ForeignTaxAdjustment, t2209->GetAmount(kDeductibleExcess));
     }
 }
 

@@ -371,16 +371,18 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
     t1.SetAmount(T1C::SplitIncomeSum, s1 + s2);
     t1.SetAmount(T1C::SplitIncomeGrossUp, div(s2 * fedcalc::fed2019(fedcalc::Fed::TaxRate5), fedcalc::fed2019(fedcalc::Fed::CreditRate), 0));
 
-    // The T746 deduction joins line 23200: the part posted last time is
-    // taken out and the new one put in, so an amount typed there survives.
+    // The T746 deduction and the foreign tax on property income above 15%
+    // (T2209) join line 23200: the part posted last time is taken out and
+    // the new one put in, so an amount typed there survives.
     double t746Deduction = 0;
     if (auto* t746 = Find<TaxData_T746New>(kFormT746)) {
         Run(t746, "TaxData_T746New::Calculate01", [](TaxData_T746New& f) { f.Calculate01(); });
         t746Deduction = t746->GetAmount(2);
         t1.AddAmount(T1C::FormDeductions, t746Deduction);
     }
-    t1.SetAmount(23200, t1.GetAmount(23200) - t1.GetAmount(T1C::FormPostedPart) + t746Deduction);
-    t1.SetAmount(T1C::FormPostedPart, t746Deduction);
+    const double posted = t746Deduction + t1.GetAmount(T1F::ForeignTaxAdjustment);
+    t1.SetAmount(23200, t1.GetAmount(23200) - t1.GetAmount(T1C::FormPostedPart) + posted);
+    t1.SetAmount(T1C::FormPostedPart, posted);
     constexpr DWORD kDeduction = 2;
     if (auto* rc267 = Find<TaxData_RC267New>(kFormRC267)) {
         Run(rc267, "TaxData_RC267New::Calculate", [](TaxData_RC267New& f) { f.Calculate(); });
@@ -403,8 +405,10 @@ void CLaterStages::ChildCareAndNetIncome() {
     TaxData_T1New& t1 = m_t1;
     auto* t778 = Find<TaxData_T778New>(kFormT778);
     if (t778) {
-        constexpr DWORD kEarnedIncome = 5, kIncome = 6;
+        constexpr DWORD kEarnedIncome = 5, kIncome = 6, kSpouseNetIncome = 78, kHasSpouse = 79;
         t778->SetAmount(kIncome, t1.GetAmount(23400) + t1.GetAmount(21400));
+        t778->SetFlag(kHasSpouse, t1.HasSpouse());
+        t778->SetAmount(kSpouseNetIncome, t1.HasSpouse() ? t1.GetAmount(T1F::SpouseNetIncome) : 0.0);
         t778->SetAmount(kEarnedIncome, m_support.GetChildCareEarnedIncome());
         Run(t778, "TaxData_T778New::Calculate01", [](TaxData_T778New& f) { f.Calculate01(); });
     }

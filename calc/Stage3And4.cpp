@@ -138,7 +138,9 @@ void CLaterStages::Stage4() {
 
     auto* t2203 = Find<TaxData_T2203>(kFormT2203);
     if (t2203) {
-        constexpr DWORD kFederalTax = 3, kSplitTax = 4, kResult = 5;
+        constexpr DWORD kNetIncome = 1, kFederalTax = 3, kSplitTax = 4, kResult = 5, kTaxableIncome = 64;
+        t2203->SetAmount(kNetIncome, t1.GetAmount(23600));
+        t2203->SetAmount(kTaxableIncome, t1.GetAmount(26000));
         t2203->SetAmount(kFederalTax, t1.GetAmount(42900));
         t2203->SetAmount(kSplitTax, t1206 ? t1206->GetAmount(40424) : 0.0);
         Run(t2203, "TaxData_T2203::CalculatePage2", [](TaxData_T2203& f) { f.CalculatePage2(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/CalcAmounts.h"
 #include "calc/CalcEnvironment.h"
 #include "model/BenefitEstimators.h"
 #include "model/IndividualTaxData2004.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-// An amount exceeds another only by at least this much.
-constexpr double kCent = 0.009;
 
 // The registered-plan limit for next year: 18% of earned income, capped,
 // less the pension adjustment.
@@ -40,7 +39,7 @@ T* Get(CIndividualTaxData2004& person, int type) {
     return dynamic_cast<T*>(person.GetForm(type, false));
 }
 
-bool Exceeds(double a, double b) { return a - b >= kCent; }
+using calc::Exceeds;
 
 // A T1 line into the summary's field of the same id, whatever its kind.
 void CopyLine(CFieldForm& to, const CFieldForm& from, const FieldDef& f) {
@@ -102,7 +101,7 @@ void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province)
     summary.SetInt(T1KSF::RefundFlag, Exceeds(t1.GetAmount(48500), 0.0) ? 0 : 1);
     const double totalIncome = t1.GetAmount(15000);
     summary.SetAmount(T1KSF::AverageRate,
-                      std::fabs(totalIncome) < kCent ? 0.0 : t1.GetAmount(43500) / totalIncome * 100.0);
+                      !calc::IsPresent(totalIncome) ? 0.0 : t1.GetAmount(43500) / totalIncome * 100.0);
 
     double earned = -t1.GetAmount(kEarnedIncomeLess);
     for (DWORD line : kEarnedIncomeLines)
@@ -138,7 +137,7 @@ double CapitalLoss(CIndividualTaxData2004& person) {
     if (auto* t1a = Get<TaxData_T1ANew>(person, kFormT1A))
         return t1a->GetAmount(kT1ANetCapitalLoss);
     const double net = sch3->GetAmount(19700);
-    return net < kCent ? -net : 0.0;
+    return !calc::IsPositive(net) ? -net : 0.0;
 }
 
 // Adjusted net income as the benefits count it: net income with the UCCB

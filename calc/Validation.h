@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/SlipsTotal.h"
+#include "platform/fedcalc/Money.h"
 #include "platform/forms/CTaxData_Form.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -123,6 +124,6 @@ double LineAmount(const CTaxData_Form* form, int line);
 
 // Amount tests: present when |a| >= 0.009; one amount exceeds another when
 // it is greater by at least 0.009.
-inline bool IsPresent(double a) { return a >= 0.009 || a <= -0.009; }
-inline bool IsPositive(double a) { return a >= 0.009; }
-inline bool Exceeds(double a, double b) { return a - b >= 0.009; }
+inline bool IsPresent(double a) { return fedcalc::isPresent(a); }
+inline bool IsPositive(double a) { return fedcalc::isPositive(a); }
+inline bool Exceeds(double a, double b) { return fedcalc::exceeds(a, b); }

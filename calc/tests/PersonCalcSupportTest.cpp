@@ -45,8 +45,8 @@ TEST_F(PersonCalcSupportTest, ForeignTaxAdjustmentSumsEveryT2209) {
     RecordingFormCalls calls(log, false);
     PersonCalcSupport support(person, calls);
     t1->SetAmount(T1F::ForeignTaxAdjustment, 999);
-    person.Add(35)->SetAmount(4, 12.5);
-    person.Add(35)->SetAmount(4, 7.25);
+    person.Add(35)->SetAmount(65, 12.5);  // the tax above 15% of the property income
+    person.Add(35)->SetAmount(65, 7.25);
     support.AdjustForeignTax15Percent();
     EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::ForeignTaxAdjustment), 19.75);
     std::vector<CTaxData_Form*> forms;

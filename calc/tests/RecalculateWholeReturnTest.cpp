@@ -25,20 +25,6 @@
 
 namespace {
 
-// The climate action incentive is a choice of the family (Schedule 14);
-// these returns do not claim it.
-void NoClimateActionIncentive(CIndividualTaxData2004& p) {
-    if (CTaxData_Form* sch14 = p.GetForm(166))
-        p.RemoveForm(sch14, true);
-}
-
-CFieldForm* AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
-    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
-    for (auto [box, amount] : {std::pair{14, box14}, {16, box16}, {18, box18}, {22, box22}, {24, box14}, {26, box14}})
-        t4->SetLineAmount(box, amount);
-    return t4;
-}
-
 
 // Lines of one person's return.
 struct Lines {
@@ -68,11 +54,7 @@ class SingleEmployeeReturn : public WholeReturnTest, public ::testing::WithParam
 TEST_P(SingleEmployeeReturn, LinesToTheCent) {
     const ProvinceCase& c = GetParam();
     CTaxDataYear2004 ret;
-    StartTaxpayer(ret, c.province);
-    CIndividualTaxData2004& p = ret.Taxpayer();
-    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    NoClimateActionIncentive(p);
-    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    CIndividualTaxData2004& p = StartEmployee(ret, c.province);
     RecalculateReturn(ret, -1, nullptr);
     ExpectLines(T1Of(p), {60000.05, 59919.20, 59919.20, 2522.89, 7140.90, c.l42800, c.l43500, c.l48400, c.l48500});
 }
@@ -297,11 +279,8 @@ class DeductionFormReturn : public WholeReturnTest, public ::testing::WithParamI
 TEST_P(DeductionFormReturn, FormLineReachesTheT1) {
     const DeductionCase& c = GetParam();
     CTaxDataYear2004 ret;
-    StartTaxpayer(ret, 9);
-    CIndividualTaxData2004& p = ret.Taxpayer();
-    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    NoClimateActionIncentive(p);
-    CFieldForm* t4 = AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    CFieldForm* t4 = nullptr;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9, &t4);
     if (c.box32 > 0) t4->SetLineAmount(32, c.box32);
     c.fill(*dynamic_cast<CFieldForm*>(p.GetForm(c.formType, true)));
     RecalculateReturn(ret, -1, nullptr);
@@ -368,11 +347,7 @@ namespace {
 // 12700 = 36,000, on top of the employee's 60,000.05.
 TEST_F(WholeReturnTest, PrincipalResidenceGainReachesLine12700) {
     CTaxDataYear2004 ret;
-    StartTaxpayer(ret, 9);
-    CIndividualTaxData2004& p = ret.Taxpayer();
-    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    NoClimateActionIncentive(p);
-    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
     auto* t2091 = dynamic_cast<CFieldForm*>(p.GetForm(147, true));
     t2091->SetText(1, "1 Main Street");
     t2091->SetAmount(3, 500000);
@@ -394,11 +369,7 @@ namespace {
 // value; nothing is recorded once the trail is off.
 TEST_F(WholeReturnTest, TheTrailNamesTheStageThatWroteALine) {
     CTaxDataYear2004 ret;
-    StartTaxpayer(ret, 9);
-    CIndividualTaxData2004& p = ret.Taxpayer();
-    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    NoClimateActionIncentive(p);
-    AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
     CalcTraceSink trail;
     CalcTraceSink* previous = SetCalcTraceSink(&trail);
     RecalculateReturn(ret, -1, nullptr);
@@ -434,11 +405,7 @@ TEST_F(WholeReturnTest, HomeBuyersPlanShortfallIsIncome) {
     } cases[] = {{400, 600}, {999.99, 0.01}, {1000, 0}, {1000.01, 0}};
     for (const auto& c : cases) {
         CTaxDataYear2004 ret;
-        StartTaxpayer(ret, 9);
-        CIndividualTaxData2004& p = ret.Taxpayer();
-        T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-        NoClimateActionIncentive(p);
-        AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+        CIndividualTaxData2004& p = StartEmployee(ret, 9);
         auto* sch7 = dynamic_cast<CFieldForm*>(p.GetForm(7, true));
         sch7->SetAmount(60, 1000);
         sch7->SetAmount(24630, c.repaid);

@@ -7,6 +7,22 @@
 #include "model/tests/CoupleTestSupport.h"
 #include "platform/forms/FederalForms.h"
 
+// The climate action incentive is a choice of the family (Schedule 14);
+// the whole-return tests do not claim it.
+inline void NoClimateActionIncentive(CIndividualTaxData2004& p) {
+    if (CTaxData_Form* sch14 = p.GetForm(166))
+        p.RemoveForm(sch14, true);
+}
+
+// A T4 slip: employment income (box 14, also the insurable and pensionable
+// earnings of boxes 24 and 26), CPP, EI and income tax deducted.
+inline CFieldForm* AddT4(CIndividualTaxData2004& p, double box14, double box16, double box18, double box22) {
+    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
+    for (auto [box, amount] : {std::pair{14, box14}, {16, box16}, {18, box18}, {22, box22}, {24, box14}, {26, box14}})
+        t4->SetLineAmount(box, amount);
+    return t4;
+}
+
 class RecalculatedReturnTest : public CoupleTest {
 protected:
     void SetUp() override {
@@ -19,6 +35,19 @@ protected:
         CoupleTest::TearDown();
     }
     static TaxData_T1New& T1Of(CIndividualTaxData2004& p) { return *dynamic_cast<TaxData_T1New*>(p.GetForm(1)); }
+
+    // The employee most whole-return tests start from: born 1 June 1980, one
+    // T4 of $60,000.05 with CPP and EI at their 2019 maxima and $11,000 of
+    // income tax deducted, no climate action incentive claimed.
+    CIndividualTaxData2004& StartEmployee(CTaxDataYear2004& ret, int province, CFieldForm** t4 = nullptr) {
+        StartTaxpayer(ret, province);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        NoClimateActionIncentive(p);
+        CFieldForm* slip = AddT4(p, 60000.05, 2748.90, 860.22, 11000);
+        if (t4) *t4 = slip;
+        return p;
+    }
 
     FixedCalcEnvironment env;
     CalcEnvironment* previousEnv = nullptr;

@@ -16,6 +16,19 @@ inline double cents(double amount) {
     return std::trunc(scaled + (scaled >= 0 ? 0.5 : -0.5)) / 100.0;
 }
 
+// An amount counts as present, positive or larger only by at least 0.009,
+// so that a cent's rounding residue never turns a rule of a form on.
+inline constexpr double kPresentMargin = 0.009;
+
+// A magnitude of at least 0.009.
+inline bool isPresent(double amount) { return amount >= kPresentMargin || amount <= -kPresentMargin; }
+// At least 0.009.
+inline bool isPositive(double amount) { return amount >= kPresentMargin; }
+// At most -0.009.
+inline bool isNegative(double amount) { return amount <= -kPresentMargin; }
+// a is greater than b by at least 0.009.
+inline bool exceeds(double a, double b) { return isPositive(a - b); }
+
 // "If negative, enter 0."
 inline double positiveOrZero(double amount) { return amount > 0 ? amount : 0.0; }
 

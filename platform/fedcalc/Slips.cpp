@@ -8,11 +8,9 @@ namespace fedcalc {
 
 namespace {
 
-constexpr double kPresent = 0.009;  // an amount counts as present from 0.009
-
 double BoxOrEmployment(double box, double box14, bool exempt, Fed maximum) {
     if (exempt) return 0.0;
-    if (box >= kPresent || box <= -kPresent) return box;
+    if (isPresent(box)) return box;
     return atMost(positiveOrZero(box14), maximum);
 }
 

@@ -7,9 +7,28 @@ namespace fedcalc {
 
 T2203 CalculateT2203(const T2203Input& in) {
     T2203 out;
-    out.multipleJurisdictions = in.jurisdictions > 1;
+    const bool residentInCanada = in.residence > 0 && in.residence < kT2203Jurisdictions;
+    double elsewhere = 0;
+    for (int j = 1; j < kT2203Jurisdictions; ++j) {
+        if (j == in.residence) continue;
+        out.incomeEarned[j] = cents(positiveOrZero(in.businessIncome[j]));
+        elsewhere += out.incomeEarned[j];
+    }
+    if (residentInCanada) out.incomeEarned[in.residence] = cents(positiveOrZero(in.netIncome - elsewhere));
+    double total = 0;
+    for (double income : out.incomeEarned) total += income;
+    for (int j = 1; j < kT2203Jurisdictions; ++j) {
+        if (isPositive(total))
+            out.percentage[j] = out.incomeEarned[j] / total;
+        else
+            out.percentage[j] = j == in.residence ? 1.0 : 0.0;  // no income: all of it at home
+        out.taxableIncome[j] = cents(positiveOrZero(in.taxableIncome) * out.percentage[j]);
+        if (out.percentage[j] > 0) ++out.jurisdictions;
+    }
+    out.multipleJurisdictions = out.jurisdictions > 1;
     out.federalTax = cents(in.federalTax);
-    if (in.quebec) out.l44000 = QuebecAbatement44000(in.basicFederalTax);
+    if (out.percentage[kT2203Quebec] > 0)
+        out.l44000 = QuebecAbatement44000(in.basicFederalTax * out.percentage[kT2203Quebec]);
     return out;
 }
 

@@ -22,8 +22,28 @@ T778 CalculateT778(const T778Input& in) {
     }
     out.expensesPaid = cents(paid);
     out.limitForChildren = cents(limit);
+    out.weeklyLimit = cents(limit / fed2019(Fed::ChildCareWeeksPerYear));
     out.earnedIncomeLimit = cents(positiveOrZero(in.earnedIncome) * fed2019(Fed::ChildCareEarnedIncomeFraction));
-    out.l21400 = lesserOf(lesserOf(out.expensesPaid, out.limitForChildren), out.earnedIncomeLimit);
+    out.partB = lesserOf(lesserOf(out.expensesPaid, out.limitForChildren), out.earnedIncomeLimit);
+    switch (in.claimant) {
+        case ChildCareClaimant::EqualIncomeNoChoice:
+            break;
+        case ChildCareClaimant::HigherIncome:
+            out.partC = lesserOf(positiveOrZero(cents(out.partB - in.spouseClaim)),
+                                 cents(out.weeklyLimit * std::max(0, in.spouseWeeks)));
+            out.l21400 = out.partC;
+            break;
+        case ChildCareClaimant::LowerIncomeOrSingle: {
+            const int periods = std::max(0, in.fullTimeWeeks) + std::max(0, in.partTimeMonths);
+            if (periods > 0) {
+                const double incomeLimit = cents(positiveOrZero(in.income) * fed2019(Fed::ChildCareEarnedIncomeFraction));
+                out.partD = lesserOf(lesserOf(out.expensesPaid, out.limitForChildren),
+                                     lesserOf(incomeLimit, cents(out.weeklyLimit * periods)));
+            }
+            out.l21400 = greaterOf(out.partB, out.partD);
+            break;
+        }
+    }
     return out;
 }
 

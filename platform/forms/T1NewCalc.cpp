@@ -17,10 +17,9 @@ using namespace fedcalc;
 
 namespace {
 
-constexpr double kPresent = 0.009;
 constexpr int kQuebec = 11;
 
-bool Present(double amount) { return amount >= kPresent || amount <= -kPresent; }
+bool Present(double amount) { return isPresent(amount); }
 
 bool NonResident(int province) { return province == 14 || province == 16; }
 

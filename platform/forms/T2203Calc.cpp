@@ -1,22 +1,50 @@
-// T2203: taxes for multiple jurisdictions. Only one jurisdiction is worked
-// out: the federal tax passes through and a Quebec resident gets the
-// abatement (see platform/fedcalc/T2203.h).
+// T2203: taxes for multiple jurisdictions. Part 1 allocates income and
+// taxable income to every jurisdiction; the federal part gives the Quebec
+// abatement on the Quebec percentage (platform/fedcalc/T2203.h).
+#include "platform/fedcalc/Money.h"
 #include "platform/fedcalc/T2203.h"
 #include "platform/forms/FederalForms.h"
 
 namespace {
 
-constexpr DWORD kBusinessIncome = 2, kFederalTax = 3, kSplitTax = 4, kResult = 5, kLine440 = 6;
+constexpr DWORD kNetIncome = 1, kBusinessIncome = 2, kFederalTax = 3, kSplitTax = 4, kResult = 5, kLine440 = 6,
+                kIncomeEarned = 61, kPercentage = 62, kTaxableAllocated = 63, kTaxableIncome = 64;
+
+int Rows(const CFieldForm& form, DWORD id) {
+    const int index = form.GetFieldTable().IndexOfId(id);
+    return index < 0 ? 0 : form.GetFieldTable().At(static_cast<size_t>(index)).rows;
+}
 
 }  // namespace
 
-int TaxData_T2203::CalculatePage2() {
+// Part 1 with the amounts the stages have put in (net income, taxable
+// income, the business income of each jurisdiction) and the federal part.
+static fedcalc::T2203 CalculateAll(TaxData_T2203& form) {
     fedcalc::T2203Input in;
-    in.federalTax = GetAmount(kFederalTax);
-    in.basicFederalTax = GetAmount(kFederalTax);
-    in.splitIncomeTax = GetAmount(kSplitTax);
-    in.quebec = getMainTaxProvince() == 11;
+    in.netIncome = form.GetAmount(kNetIncome);
+    in.taxableIncome = form.GetAmount(kTaxableIncome);
+    in.residence = form.getMainTaxProvince();
+    const int rows = std::min(Rows(form, kBusinessIncome), fedcalc::kT2203Jurisdictions);
+    for (int j = 1; j < rows; ++j) in.businessIncome[static_cast<size_t>(j)] = form.GetAmount(kBusinessIncome, j);
+    in.federalTax = form.GetAmount(kFederalTax);
+    in.basicFederalTax = form.GetAmount(kFederalTax);
     const fedcalc::T2203 out = fedcalc::CalculateT2203(in);
+    for (int j = 1; j < fedcalc::kT2203Jurisdictions; ++j) {
+        const auto row = static_cast<size_t>(j);
+        form.SetAmount(kIncomeEarned, out.incomeEarned[row], j);
+        form.SetAmount(kPercentage, out.percentage[row] * 100.0, j);
+        form.SetAmount(kTaxableAllocated, out.taxableIncome[row], j);
+    }
+    return out;
+}
+
+int TaxData_T2203::Calculate01() {
+    CalculateAll(*this);
+    return 0;
+}
+
+int TaxData_T2203::CalculatePage2() {
+    const fedcalc::T2203 out = CalculateAll(*this);
     SetAmount(kResult, out.federalTax);
     SetAmount(kLine440, out.l44000);
     return 0;
@@ -30,14 +58,11 @@ void TaxData_T2203::initAmounts() {
 
 // Business income by province: one row per province number.
 void TaxData_T2203::addBusiInc(int province, double amount) {
-    const int rows = GetFieldTable().At(static_cast<size_t>(GetFieldTable().IndexOfId(kBusinessIncome))).rows;
-    if (province < 0 || province >= rows) return;
+    if (province < 0 || province >= Rows(*this, kBusinessIncome)) return;
     AddAmount(kBusinessIncome, amount, province);
 }
 
 bool TaxData_T2203::isProvActiveByBusiInc(int province) const {
-    const int rows = GetFieldTable().At(static_cast<size_t>(GetFieldTable().IndexOfId(kBusinessIncome))).rows;
-    if (province < 0 || province >= rows) return false;
-    const double v = GetAmount(kBusinessIncome, province);
-    return v >= 0.009 || v <= -0.009;
+    if (province < 0 || province >= Rows(*this, kBusinessIncome)) return false;
+    return fedcalc::isPresent(GetAmount(kBusinessIncome, province));
 }

@@ -5,16 +5,28 @@
 
 namespace {
 
-constexpr DWORD kIncome = 2, kTaxPaid = 3, kAdjusted = 4, kCredit = 5, kSlipIncome = 61, kSlipTax = 62;
+constexpr DWORD kIncome = 2, kTaxPaid = 3, kAdjusted = 4, kCredit = 5, kSlipIncome = 61, kSlipTax = 62,
+                kDeductibleExcess = 65, kOtherIncome = 70, kOtherTax = 71;
+
+// The 15% rule by kind of income: the slips' foreign income (T5 box 15, T3
+// box 25, T4PS box 37) and the amounts of fields 2 and 3 are income from
+// property other than real property, whose tax above 15% of that income is
+// not creditable but deductible (line 23200); the tax on other non-business
+// income (fields 70 and 71: pensions, rents of real property...) is
+// creditable as paid.
+fedcalc::ForeignTax15PercentAdjustment Adjustment(const CFieldForm& form) {
+    const double propertyIncome = form.GetAmount(kIncome) + form.GetAmount(kSlipIncome);
+    const double propertyTax = form.GetAmount(kTaxPaid) + form.GetAmount(kSlipTax);
+    const double otherTax = AmountOrFallback(form, kOtherTax);
+    return fedcalc::AdjustForeignTax15Percent(propertyTax + otherTax, propertyIncome, otherTax);
+}
 
 }  // namespace
 
-// The non-business income of this form is taken as property income, whose
-// tax above 15% is deducted rather than credited.
 int TaxData_T2209_2036::Adjust15Percent() {
-    SetAmount(kAdjusted, fedcalc::AdjustForeignTax15Percent(GetAmount(kTaxPaid) + GetAmount(kSlipTax),
-                                                            GetAmount(kIncome) + GetAmount(kSlipIncome), 0)
-                             .creditableTax);
+    const fedcalc::ForeignTax15PercentAdjustment adjustment = Adjustment(*this);
+    SetAmount(kAdjusted, adjustment.creditableTax);
+    SetAmount(kDeductibleExcess, adjustment.deductibleExcess);
     return 0;
 }
 
@@ -22,9 +34,9 @@ int TaxData_T2209_2036::Adjust15Percent() {
 // stage fills; without them the limit is 0 and so is the credit.
 int TaxData_T2209_2036::Calculate01() {
     fedcalc::T2209Input in;
-    // The amounts typed for the country and those the slips brought.
-    in.nonBusinessTaxPaid = IsFieldEmpty(kAdjusted) ? GetAmount(kTaxPaid) + GetAmount(kSlipTax) : GetAmount(kAdjusted);
-    in.netForeignNonBusinessIncome = GetAmount(kIncome) + GetAmount(kSlipIncome);
+    in.nonBusinessTaxPaid = Adjustment(*this).creditableTax;
+    in.netForeignNonBusinessIncome =
+        GetAmount(kIncome) + GetAmount(kSlipIncome) + AmountOrFallback(*this, kOtherIncome);
     in.netIncomeBase = AmountOrFallback(*this, FedInput::T2209NetIncomeBase);
     in.basicFederalTax = AmountOrFallback(*this, FedInput::T2209BasicFederalTax);
     SetAmount(kCredit, fedcalc::CalculateT2209(in).l40500);

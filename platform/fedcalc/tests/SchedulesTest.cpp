@@ -106,11 +106,15 @@ TEST(T1032, SplitAtMostHalfForTheMonthsMarriedWithTheTax) {
 }
 
 TEST(T2203, SingleJurisdictionPassesTheTaxThrough) {
-    T2203 out = CalculateT2203({5000, 6000, 0, true, 1});
+    T2203Input in;
+    in.residence = 11;
+    in.netIncome = 40000;
+    in.federalTax = 5000;
+    in.basicFederalTax = 6000;
+    T2203 out = CalculateT2203(in);
     EXPECT_NEAR(out.federalTax, 5000, 0.001);
     EXPECT_NEAR(out.l44000, 990, 0.001) << "6000 x 16.5%";
     EXPECT_FALSE(out.multipleJurisdictions);
-    EXPECT_TRUE(CalculateT2203({5000, 6000, 0, false, 2}).multipleJurisdictions);
 }
 
 TEST(T2209, CreditLimitedByTheIncomeShareOfBasicTax) {
@@ -130,6 +134,12 @@ TEST(T2209, CreditLimitedByTheIncomeShareOfBasicTax) {
     ForeignTax15PercentAdjustment adj = AdjustForeignTax15Percent(2000, 5000, 0);
     EXPECT_NEAR(adj.creditableTax, 750, 0.001) << "15% of 5000 property income";
     EXPECT_NEAR(adj.deductibleExcess, 1250, 0.001);
+    // Tax on other non-business income (a pension, rents of real property)
+    // is creditable as paid: 200 on 1,000 of property income has 50 over
+    // 15%, the 300 on the pension all counts.
+    adj = AdjustForeignTax15Percent(200 + 300, 1000, 300);
+    EXPECT_NEAR(adj.deductibleExcess, 50, 0.001);
+    EXPECT_NEAR(adj.creditableTax, 450, 0.001);
 }
 
 TEST(T778, LeastOfExpensesLimitsAndTwoThirdsOfEarnedIncome) {

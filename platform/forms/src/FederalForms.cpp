@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fedcalc/Money.h"
 #include "platform/forms/FormTables.h"
 
 namespace {
@@ -19,7 +20,7 @@ int AgeAtYearEnd(const COleDateTime& birth) {
 
 bool IsSet(const COleDateTime& d) { return d.GetStatus() == COleDateTime::valid; }
 
-bool Present(double amount) { return std::fabs(amount) >= 0.009; }
+bool Present(double amount) { return fedcalc::isPresent(amount); }
 
 }  // namespace
 

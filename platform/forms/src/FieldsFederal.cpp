@@ -237,6 +237,17 @@ const FieldTable& FieldsT778() {
         {4     , "Weeks",                   Int, 0    , Share       , "Number of weeks", 1, 1, 10},
         {5     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income", 1, 1},
         {6     , "Claimant",                Amt, 0    , Calc        , "Claimant amount", 1, 1},
+        {72    , "ChildDisability",         Flg, 0    , Share       , "The disability amount can be claimed for the child", 1, 1, 10},
+        {73    , "ChildInfirm",             Flg, 0    , Share       , "The child, born in 2002 or earlier, depends on you because of an impairment", 1, 1, 10},
+        {74    , "SpouseWeeks",             Int, 0    , In          , "Part C: weeks the spouse with the lower net income was a student, infirm, confined or separated", 1, 1},
+        {75    , "SpouseClaim",             Amt, 0    , In          , "Part C: amount claimed by the spouse with the lower net income (line 21400)", 1, 1},
+        {76    , "FullTimeWeeks",           Int, 0    , In          , "Part D: weeks you attended school full time", 1, 1},
+        {77    , "PartTimeMonths",          Int, 0    , In          , "Part D: months you attended school part time", 1, 1},
+        {78    , "SpouseNetIncome",         Amt, 0    , Calc        , "Net income of your spouse or common-law partner", 1, 1},
+        {79    , "HasSpouse",               Flg, 0    , Calc        , "You had a spouse or common-law partner on December 31", 1, 1},
+        {80    , "PartB",                   Amt, 0    , Calc        , "Part B: basic limit claim", 1, 1},
+        {81    , "PartC",                   Amt, 0    , Calc        , "Part C: claim of the spouse with the higher net income", 1, 1},
+        {82    , "PartD",                   Amt, 0    , Calc        , "Part D: claim while in school", 1, 1},
         {21400 , "Deduction",               Amt, 21400, Calc        , "Child care expenses deduction (line 21400)", 1, 1},
     };
     return table;
@@ -435,9 +446,12 @@ const FieldTable& FieldsT2209() {
         {1     , "Country",                 Txt, 0    , Req | Carry , "Country", 1, 1},
         {2     , "NonBusinessIncome",       Amt, 0    , In          , "Net foreign non-business income", 1, 1},
         {3     , "NonBusinessTax",          Amt, 0    , In          , "Non-business income tax paid to a foreign country", 1, 1},
+        {70    , "OtherNonBusinessIncome",  Amt, 0    , In          , "Net foreign non-business income other than from property (pensions, rents of real property)", 1, 1},
+        {71    , "OtherNonBusinessTax",     Amt, 0    , In          , "Foreign tax paid on that other non-business income", 1, 1},
         {61    , "SlipNonBusinessIncome",   Amt, 0    , Calc        , "Foreign non-business income from slips (T5 box 15, T3 box 25, T4PS box 37)", 1, 1},
         {62    , "SlipNonBusinessTax",      Amt, 0    , Calc        , "Foreign tax paid from slips (T5 box 16, T3 box 34, T4PS box 40)", 1, 1},
         {4     , "Adjusted",                Amt, 0    , Calc        , "Amount adjusted for the 15% limit", 1, 1},
+        {65    , "DeductibleExcess",        Amt, 0    , Calc        , "Foreign tax on property income above 15% of that income, deductible on line 23200", 1, 1},
         {5     , "Credit",                  Amt, 0    , Calc        , "Federal foreign tax credit", 1, 1},
         {6     , "ProvAmount1",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 1", 1, 1},
         {7     , "ProvAmount2",             Amt, 0    , Calc        , "Provincial foreign tax credit amount 2", 1, 1},
@@ -1104,6 +1118,10 @@ const FieldTable& FieldsT2203() {
         {5     , "Result",                  Amt, 0    , Calc        , "Federal tax result", 1, 1},
         {6     , "Line440",                 Amt, 0    , Calc        , "Line 440 amount", 1, 1},
         {60    , "BusinessIncomeTotal",     Amt, 0    , Calc        , "Self-employment business income", 1, 1},
+        {61    , "IncomeEarned",            Amt, 0    , Calc        , "Income earned in the jurisdiction", 1, 1, 17},
+        {62    , "Percentage",              Amt, 0    , Calc        , "Percentage of income earned in the jurisdiction", 1, 1, 17},
+        {63    , "TaxableIncomeAllocated",  Amt, 0    , Calc        , "Taxable income earned in the jurisdiction", 1, 1, 17},
+        {64    , "TaxableIncome",           Amt, 0    , Calc        , "Taxable income (line 26000)", 1, 1},
     };
     return table;
 }

@@ -1,0 +1,179 @@
+// Federal forms filled as the preparer fills them, recalculated through the
+// installed recalculation: each form's amounts reach the T1 line it feeds,
+// worked out by hand from the 2019 CRA form.
+#include <gtest/gtest.h>
+
+#include "calc/tests/RecalculatedReturnTest.h"
+#include "platform/forms/FederalForms.h"
+#include "platform/forms/FormTypes.h"
+
+namespace {
+
+using FederalFormReturn = RecalculatedReturnTest;
+
+// An Ontario employee (T4 box 14 $60,000.05, CPP and EI at their maxima,
+// $11,000 deducted) with a business whose permanent establishment is in
+// Alberta: T2125 gross income $20,000, no expenses, postal code T2P 1J9.
+// CPP is already at its maximum through employment, so the business adds
+// no contributions.
+//   15000 80,000.05; 22215 80.85; 23600 = 26000 = 79,919.20
+//   35000 (12,069 + 2,668.05 + 860.22 + 1,222) = 16,819.27 x 15% = 2,522.89
+//   tax 7,144.50 + (79,919.20 - 47,630) x 20.5% = 6,619.29 -> 13,763.79; 42000 = 11,240.90
+//   T2203 Part 1: Alberta earns the business income 20,000.00; Ontario the
+//     rest of net income 59,919.20; percentages 25.0252% and 74.9748%
+//   44000: no income earned in Quebec, no abatement
+//   42800, each province its share (the provincial modules):
+//     AB: tax 79,919.20 x 10% = 7,991.92; credits (19,369 + 2,668.05 + 860.22)
+//       = 22,897.27 x 10% = 2,289.73; basic tax 5,702.19 x 25.0252% = 1,426.99
+//     ON: tax 43,906 x 5.05% + (79,919.20 - 43,906) x 9.15% = 2,217.25 + 3,295.21
+//       = 5,512.46; credits 14,110.27 x 5.05% = 712.57; basic tax 4,799.89
+//       x 74.9748% = 3,598.70 (no surtax on that share, below 4,740); health
+//       premium of a resident above 72,600 of income: 750
+//     42800 = 1,426.99 + 3,598.70 + 750 = 5,775.69
+//   43500 = 11,240.90 + 5,775.69 = 17,016.59; 48500 = 17,016.59 - 11,000 = 6,016.59
+TEST_F(FederalFormReturn, BusinessInTwoProvincesIsAllocatedOnTheT2203) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* business = dynamic_cast<CFieldForm*>(p.GetForm(125, true));
+    business->SetText(1, "Calgary shop");
+    business->SetText(60, "T2P 1J9");
+    business->SetAmount(8299, 20000);
+    auto* t2203 = dynamic_cast<CFieldForm*>(p.GetForm(156, true));
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    for (auto [line, amount] : {std::pair{15000, 80000.05}, {22215, 80.85}, {30800, 2668.05}, {31200, 860.22},
+                                {23600, 79919.20}, {26000, 79919.20}, {33500, 16819.27}, {35000, 2522.89},
+                                {42000, 11240.90}, {44000, 0.0}, {42800, 5775.69}, {43500, 17016.59},
+                                {48400, 0.0}, {48500, 6016.59}})
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    EXPECT_NEAR(t2203->GetAmount(61, 1), 20000.00, 0.001);
+    EXPECT_NEAR(t2203->GetAmount(61, 9), 59919.20, 0.001);
+    EXPECT_NEAR(t2203->GetAmount(62, 1), 25.0252, 0.0001);
+    EXPECT_NEAR(t2203->GetAmount(62, 9), 74.9748, 0.0001);
+}
+
+// T2209: an Ontario employee (as above, without the business) with a T5
+// of $1,000 foreign interest (box 15) and the foreign tax withheld on it
+// (box 16). Tax on income from property above 15% of it (150.00) is not
+// creditable; it is deducted on line 23200.
+//   15000 61,000.05; 23600 = 61,000.05 - 80.85 - the excess
+//   tax on 23600: 7,144.50 + (23600 - 47,630) x 20.5%; 42900 = tax - 2,522.89
+//   limit = 1,000 / 23600 x 42900; 40500 = lesser of the creditable tax and the limit
+//   tax 100.00: excess 0; 23600 60,919.20; 42900 7,345.90; limit 120.58; credit 100.00; 42000 7,245.90
+//   tax 149.99 and 150.00: excess 0; credit the limit 120.58; 42000 7,225.32
+//   tax 150.01: excess 0.01; 23600 60,919.19; tax 9,868.78; 42900 7,345.89; credit 120.58; 42000 7,225.31
+//   tax 250.00: excess 100.00; 23600 60,819.20; tax 9,848.29; 42900 7,325.40;
+//     limit 1,000 / 60,819.20 x 7,325.40 = 120.45; 42000 7,204.95
+struct ForeignTaxCase {
+    const char* name;
+    double box16;
+    double l23200, l23600, l40500, l42000;
+};
+
+void PrintTo(const ForeignTaxCase& c, std::ostream* os) { *os << c.name; }
+
+class ForeignTaxReturn : public FederalFormReturn, public ::testing::WithParamInterface<ForeignTaxCase> {};
+
+TEST_P(ForeignTaxReturn, PropertyIncomeTaxAbove15PercentIsDeducted) {
+    const ForeignTaxCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* t5 = dynamic_cast<CFieldForm*>(p.InsertSlip(kSlipT5, p.NewId(), 0)->slip);
+    t5->SetLineAmount(15, 1000);
+    t5->SetLineAmount(16, c.box16);
+    dynamic_cast<CFieldForm*>(p.GetForm(35, true))->SetText(1, "United States");
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    for (auto [line, amount] : {std::pair{12100, 1000.0}, {15000, 61000.05}, {23200, c.l23200}, {23600, c.l23600},
+                                {40500, c.l40500}, {42000, c.l42000}})
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(t1.GetAmount(23200), c.l23200, 0.001) << "a second recalculation posts the excess once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FifteenPercent, ForeignTaxReturn,
+    ::testing::Values(ForeignTaxCase{"TaxBelowTheLimit", 100.00, 0, 60919.20, 100.00, 7245.90},
+                      ForeignTaxCase{"CentBelow15Percent", 149.99, 0, 60919.20, 120.58, 7225.32},
+                      ForeignTaxCase{"At15Percent", 150.00, 0, 60919.20, 120.58, 7225.32},
+                      ForeignTaxCase{"CentAbove15Percent", 150.01, 0.01, 60919.19, 120.58, 7225.31},
+                      ForeignTaxCase{"QuarterWithheld", 250.00, 100.00, 60819.20, 120.45, 7204.95}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// T778 on a single parent's return: the employee as above (earned income
+// 60,000.05, two-thirds 40,000.03), one child; line 21400 takes the lesser of
+// the expenses and the child's limit, and net income falls by it
+// (59,919.20 - 21400).
+struct ChildCareCase {
+    const char* name;
+    int bornYear;
+    bool disability, infirm;
+    double expenses, l21400;
+};
+
+void PrintTo(const ChildCareCase& c, std::ostream* os) { *os << c.name; }
+
+class ChildCareReturn : public FederalFormReturn, public ::testing::WithParamInterface<ChildCareCase> {};
+
+TEST_P(ChildCareReturn, LimitOfTheChildReachesLine21400) {
+    const ChildCareCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* t778 = dynamic_cast<CFieldForm*>(p.GetForm(13, true));
+    t778->SetText(1, "Child");
+    t778->SetDate(2, COleDateTime(c.bornYear, 3, 1, 0, 0, 0));
+    t778->SetAmount(3, c.expenses);
+    t778->SetFlag(72, c.disability);
+    t778->SetFlag(73, c.infirm);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(p).GetAmount(21400), c.l21400, 0.001);
+    EXPECT_NEAR(T1Of(p).GetAmount(23600), 59919.20 - c.l21400, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ChildCareReturn,
+    ::testing::Values(ChildCareCase{"Under7CentBelow", 2015, false, false, 7999.99, 7999.99},
+                      ChildCareCase{"Under7CentAbove", 2015, false, false, 8000.01, 8000.00},
+                      ChildCareCase{"Born2003CentAbove", 2003, false, false, 5000.01, 5000.00},
+                      ChildCareCase{"Born2002NotInfirm", 2002, false, false, 5000.00, 0},
+                      ChildCareCase{"Born2002Infirm", 2002, false, true, 5000.01, 5000.00},
+                      ChildCareCase{"DisabilityCentBelow", 2000, true, false, 10999.99, 10999.99},
+                      ChildCareCase{"DisabilityCentAbove", 2010, true, false, 11000.01, 11000.00}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A couple in Ontario: the taxpayer employed as above, the spouse with a T4
+// of $6,000 (CPP (6,000 - 3,500) x 5.1% = 127.50, EI 6,000 x 1.62% = 97.20);
+// $8,000 paid for a child born in 2015, the spouse a student 10 weeks.
+//   Spouse (lower net income), Part B: lesser of 8,000, 8,000 and two-thirds
+//     of 6,000 = 4,000.00
+//   Taxpayer (higher), Part C: Part B on own earned income 8,000 less the
+//     spouse's 4,000 = 4,000, at most 10 weeks x $200 = 2,000.00;
+//     23600 = 59,919.20 - 2,000 = 57,919.20
+TEST_F(FederalFormReturn, HigherIncomeSpouseClaimsOnlyTheWeeksOfPartC) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 9);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1985, 6, 1, 0, 0, 0));
+    for (CIndividualTaxData2004* p : {&t, &s})
+        NoClimateActionIncentive(*p);
+    AddT4(t, 60000.05, 2748.90, 860.22, 11000);
+    AddT4(s, 6000, 127.50, 97.20, 0);
+    for (CIndividualTaxData2004* p : {&t, &s}) {
+        auto* t778 = dynamic_cast<CFieldForm*>(p->GetForm(13, true));
+        t778->SetText(1, "Child");
+        t778->SetDate(2, COleDateTime(2015, 3, 1, 0, 0, 0));
+        t778->SetAmount(3, 8000);
+    }
+    auto* higher = dynamic_cast<CFieldForm*>(t.GetForm(13, false));
+    higher->SetInt(74, 10);
+    higher->SetAmount(75, 4000);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(s).GetAmount(21400), 4000.00, 0.001);
+    EXPECT_NEAR(T1Of(t).GetAmount(21400), 2000.00, 0.001) << "not Part B's 8,000 a second time";
+    EXPECT_NEAR(T1Of(t).GetAmount(23600), 57919.20, 0.001);
+    EXPECT_TRUE(higher->GetFlag(31));
+}
+
+}  // namespace
