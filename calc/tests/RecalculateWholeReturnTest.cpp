@@ -59,6 +59,7 @@ struct ProvinceCase {
     const char* name;
     int province;
     double l42800, l43500, l48400, l48500;
+    double l47900 = 0;  // form 479 credits
 };
 
 void PrintTo(const ProvinceCase& c, std::ostream* os) { *os << c.name; }
@@ -75,6 +76,7 @@ TEST_P(SingleEmployeeReturn, LinesToTheCent) {
     AddT4(p, 60000.05, 2748.90, 860.22, 11000);
     RecalculateReturn(ret, -1, nullptr);
     ExpectLines(T1Of(p), {60000.05, 59919.20, 59919.20, 2522.89, 7140.90, c.l42800, c.l43500, c.l48400, c.l48500});
+    EXPECT_NEAR(T1Of(p).GetAmount(47900), c.l47900, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
         // AB428: tax 59,919.20 x 10% = 5,991.92; credits (19,369 + 2,668.05 + 860.22) = 22,897.27
         // x 10% = 2,289.73; 42800 = 3,702.19; 43500 = 7,140.90 + 3,702.19 = 10,843.09;
         // refund 11,000 - 10,843.09 = 156.91
-        ProvinceCase{"Alberta", 1, 3702.19, 10843.09, 156.91, 0}),
+        ProvinceCase{"Alberta", 1, 3702.19, 10843.09, 156.91, 0},
+        // NU428: tax 45,414 x 4% + (59,919.20 - 45,414) x 7% = 1,816.56 + 1,015.36 = 2,831.92;
+        // credits (13,618 + 2,668.05 + 860.22) = 17,146.27 x 4% = 685.85; 42800 = 2,146.07;
+        // NU479: adjusted net income 59,919.20 x 2% = 1,198.38 (below the 1,500 maximum) = 47900;
+        // 43500 = 7,140.90 + 2,146.07 = 9,286.97; refund 11,000 + 1,198.38 - 9,286.97 = 2,911.41
+        ProvinceCase{"Nunavut", 8, 2146.07, 9286.97, 2911.41, 0, 1198.38},
+        // NT428: tax 43,137 x 5.9% + (59,919.20 - 43,137) x 8.6% = 2,545.08 + 1,443.27 = 3,988.35;
+        // credits (14,811 + 2,668.05 + 860.22) = 18,339.27 x 5.9% = 1,082.02; 42800 = 2,906.33;
+        // NT479: 12,000 x 2.6% (312) + 36,000 x 1.25% (450) + 11,919.20 x 1% (119.19) = 881.19,
+        // no supplement (350 is less than the credit) = 47900;
+        // 43500 = 7,140.90 + 2,906.33 = 10,047.23; refund 11,000 + 881.19 - 10,047.23 = 1,833.96
+        ProvinceCase{"NorthwestTerritories", 7, 2906.33, 10047.23, 1833.96, 0, 881.19},
+        // MB428: tax 32,670 x 10.8% + (59,919.20 - 32,670) x 12.75% = 3,528.36 + 3,474.27 = 7,002.63;
+        // credits (9,626 + 2,668.05 + 860.22) = 13,154.27 x 10.8% = 1,420.66; 42800 = 5,581.97;
+        // MB479 personal tax credit 195 less 1% of 59,919.20 (599.19): 0;
+        // 43500 = 7,140.90 + 5,581.97 = 12,722.87; owing 12,722.87 - 11,000 = 1,722.87
+        ProvinceCase{"Manitoba", 3, 5581.97, 12722.87, 0, 1722.87, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

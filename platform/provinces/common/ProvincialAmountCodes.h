@@ -43,6 +43,8 @@ constexpr int kProvAmtWorkersCredit = 90106;
 constexpr int kProvAmtHealthPremium = 90107;
 constexpr int kProvAmtDividendCredit = 61520;
 constexpr int kProvAmtAgeTaxCredit = 90108;
+constexpr int kProvAmtProvincialCredits = 47900;   // form 479 total
+constexpr int kProvAmtLivingCostBasic = 90109;     // basic cost-of-living credit (the spouse's form reads it)
 
 // Rows of the summary's provincial block (T1KSF::ProvincialAmounts) that
 // the resident province's module fills: taxable income, bracket tax,

@@ -36,6 +36,20 @@ enum class Fig {
     FamilyReduction,
     FamilyReductionIncome,    // a: adjusted family income above which it shrinks; b: rate
     AgeTaxCredit,             // a: credit for 65 or older; b: taxable income it must stay below
+    // Form 479 (line 47900), refundable credits.
+    // Cost-of-living credit on adjusted net income: a: income from which
+    // b: the rate applies. One row per band, lowest first.
+    LivingCostBand,
+    LivingCostMaximum,        // a: most the basic cost-of-living credit can be
+    // Northwest Territories supplement: a: basic supplement for self;
+    // b: added with a spouse; c: most the credit and supplement together.
+    LivingCostSupplement,
+    SingleParentSupplement,   // a: adjusted net income base; b: rate; c: maximum (Nunavut)
+    // Manitoba personal tax credit: a: basic credit for self; b: for a
+    // spouse; c: for an eligible dependant.
+    PersonalCreditBasic,
+    PersonalCreditExtra,      // a: age credit (self or spouse); b: disability credit (self or spouse)
+    PersonalCreditReduction,  // a: rate of family income taken off
 };
 
 struct FigureRow {

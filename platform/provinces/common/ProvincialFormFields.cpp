@@ -59,6 +59,27 @@ const FieldTable& FieldsProvincialTransfer()
     return table;
 }
 
+const FieldTable& FieldsProvincial479()
+{
+    static const FieldTable table{
+        {Prov479F::Note, "Note", Txt, 0, In, "Notes", 1, 1},
+        {Prov479F::TreatyExemptIncome, "TreatyExemptIncome", Amt, 62450, In, "Foreign income claimed on line 25600 that is exempt under a tax treaty", 1, 1},
+        {Prov479F::SingleParent, "SingleParent", Flg, 0, In, "You were a single parent at any time in the year", 1, 1},
+        {Prov479F::SpouseClaimsSupplement, "SpouseClaimsSupplement", Flg, 0, In, "Your spouse or common-law partner claims the cost of living supplement for your family", 1, 1},
+        {Prov479F::SpouseLivingCostBasic, "SpouseLivingCostBasic", Amt, 62480, In, "Basic cost of living credit of your spouse or common-law partner", 1, 1},
+        {Prov479F::SpouseDisability, "SpouseDisability", Flg, 0, In, "Your spouse or common-law partner is entitled to the disability amount", 1, 1},
+        {Prov479F::AdjustedNetIncome, "AdjustedNetIncome", Amt, 0, Calc, "Adjusted net income", 1, 1},
+        {Prov479F::LivingCostBasic, "LivingCostBasic", Amt, 0, Calc, "Basic cost of living credit", 1, 1},
+        {Prov479F::LivingCostSupplement, "LivingCostSupplement", Amt, 0, Calc, "Cost of living supplement", 1, 1},
+        {Prov479F::LivingCost, "LivingCost", Amt, 0, Calc, "Total cost of living tax credit", 1, 1},
+        {Prov479F::PersonalCreditGross, "PersonalCreditGross", Amt, 0, Calc, "Personal tax credit before the family income reduction", 1, 1},
+        {Prov479F::PersonalCreditReduction, "PersonalCreditReduction", Amt, 0, Calc, "Family income reduction", 1, 1},
+        {Prov479F::PersonalCredit, "PersonalCredit", Amt, 0, Calc, "Personal tax credit", 1, 1},
+        {Prov479F::Total, "Credits", Amt, 47900, Calc, "Provincial or territorial credits (line 47900 of the return)", 1, 1},
+    };
+    return table;
+}
+
 const FieldTable& FieldsProvincialOther()
 {
     static const FieldTable table{

@@ -225,3 +225,82 @@ ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const Prov
     r.provincialTax = RoundCents(tax + r.healthPremium);
     return r;
 }
+
+double LivingCostBasicCredit(ProvincialFigures figures, double adjustedNetIncome)
+{
+    std::vector<const FigureRow*> bands = FindFigures(figures, Fig::LivingCostBand);
+    double credit = 0;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        double from = bands[i]->a;
+        double to = i + 1 < bands.size() ? bands[i + 1]->a : adjustedNetIncome;
+        if (adjustedNetIncome <= from)
+            break;
+        credit += RoundCents((std::min(adjustedNetIncome, to) - from) * bands[i]->b);
+    }
+    if (const FigureRow* maximum = FindFigure(figures, Fig::LivingCostMaximum))
+        credit = std::min(credit, maximum->a);
+    return RoundCents(credit);
+}
+
+namespace {
+
+// Northwest Territories: the family's supplement (for self, plus one for a
+// spouse) less the basic credits both already get; the credit and the
+// supplement together stay within the maximum.
+double FamilySupplement(ProvincialFigures figures, const ProvincialCreditsInput& in, double basic)
+{
+    const FigureRow* row = FindFigure(figures, Fig::LivingCostSupplement);
+    if (!row || !in.age18OrOlder || in.spouseClaimsSupplement)
+        return 0;
+    double supplement = row->a + (in.hasSpouse ? row->b : 0.0);
+    double credits = basic + (in.hasSpouse ? Positive(in.spouseLivingCostBasic) : 0.0);
+    double amount = RoundCents(Positive(supplement - credits));
+    return std::min(amount, Positive(row->c - basic));
+}
+
+// Nunavut: a single parent's supplement on the adjusted net income above the base.
+double SingleParentSupplement(ProvincialFigures figures, const ProvincialCreditsInput& in)
+{
+    const FigureRow* row = FindFigure(figures, Fig::SingleParentSupplement);
+    if (!row || !in.singleParent)
+        return 0;
+    return std::min(row->c, RoundCents(Positive(in.adjustedNetIncome - row->a) * row->b));
+}
+
+// Manitoba personal tax credit: the credits for self, spouse and eligible
+// dependant, less a share of family income.
+void PersonalTaxCredit(ProvincialFigures figures, const ProvincialCreditsInput& in, ProvincialCreditsResult& r)
+{
+    const FigureRow* basic = FindFigure(figures, Fig::PersonalCreditBasic);
+    if (!basic)
+        return;
+    const FigureRow* extra = FindFigure(figures, Fig::PersonalCreditExtra);
+    const double age = extra ? extra->a : 0.0;
+    const double disability = extra ? extra->b : 0.0;
+    double gross = basic->a + (in.age65OrOlder ? age : 0.0) + (in.disability ? disability : 0.0);
+    if (in.hasSpouse)
+        gross += basic->b + (in.spouseAge65OrOlder ? age : 0.0) + (in.spouseDisability ? disability : 0.0);
+    else if (in.claimsEligibleDependant)
+        gross += basic->c;
+    r.personalCreditGross = RoundCents(gross);
+    r.personalCreditReduction =
+        RoundCents(Positive(in.familyIncome) * FigureValue(figures, Fig::PersonalCreditReduction));
+    r.personalCredit = RoundCents(Positive(r.personalCreditGross - r.personalCreditReduction));
+}
+
+}  // namespace
+
+ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, const ProvincialCreditsInput& in)
+{
+    ProvincialCreditsResult r;
+    if (!in.resident)
+        return r;  // the 479 credits are for residents on 31 December
+    if (FindFigure(figures, Fig::LivingCostBand)) {
+        r.livingCostBasic = LivingCostBasicCredit(figures, Positive(in.adjustedNetIncome));
+        r.livingCostSupplement = FamilySupplement(figures, in, r.livingCostBasic) + SingleParentSupplement(figures, in);
+        r.livingCost = RoundCents(r.livingCostBasic + r.livingCostSupplement);
+    }
+    PersonalTaxCredit(figures, in, r);
+    r.total = RoundCents(r.livingCost + r.personalCredit);
+    return r;
+}

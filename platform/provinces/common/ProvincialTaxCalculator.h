@@ -90,6 +90,35 @@ struct ProvincialTaxResult {
     double provincialTax = 0;      // goes into line 42800
 };
 
+// The inputs of the province's form 479 (line 47900).
+struct ProvincialCreditsInput {
+    // Adjusted net income: line 23600 less lines 24400 and 25000 and the
+    // treaty-exempt foreign income of line 25600 (479 line 62450).
+    double adjustedNetIncome = 0;
+    bool age18OrOlder = true;
+    bool age65OrOlder = false;
+    bool disability = false;
+    bool hasSpouse = false;
+    bool spouseAge65OrOlder = false;
+    bool spouseDisability = false;
+    bool claimsEligibleDependant = false;
+    bool singleParent = false;            // Nunavut supplement for single parents
+    bool spouseClaimsSupplement = false;  // the family's supplement is on the spouse's form
+    double spouseLivingCostBasic = 0;     // the spouse's basic cost-of-living credit (their 479)
+    double familyIncome = 0;              // own and spouse's net income, adjusted (Manitoba)
+    bool resident = true;
+};
+
+struct ProvincialCreditsResult {
+    double livingCostBasic = 0;        // basic cost-of-living credit for self
+    double livingCostSupplement = 0;   // supplement (Northwest Territories family, Nunavut single parent)
+    double livingCost = 0;             // total cost-of-living credit
+    double personalCreditGross = 0;    // Manitoba personal tax credit before the reduction
+    double personalCreditReduction = 0;
+    double personalCredit = 0;
+    double total = 0;                  // line 47900
+};
+
 // Amounts in dollars rounded to the cent, halves away from zero.
 double RoundCents(double amount);
 
@@ -97,3 +126,7 @@ double BracketTax(ProvincialFigures figures, double taxableIncome);
 double LowestRate(ProvincialFigures figures);
 
 ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const ProvincialTaxInput& input);
+
+// The basic cost-of-living credit on the adjusted net income (before any supplement).
+double LivingCostBasicCredit(ProvincialFigures figures, double adjustedNetIncome);
+ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, const ProvincialCreditsInput& input);

@@ -89,7 +89,9 @@ CTaxData_Form* ProvincialTaxModule::CreateForm(int formType, bool)
     if (formType <= 0 || getFormProv(formType) != m_province.province)
         return nullptr;
     const FieldTable* fields = &FieldsProvincialOther();
-    if (formType == m_province.form428)
+    if (formType == m_province.form479)
+        fields = &FieldsProvincial479();
+    else if (formType == m_province.form428)
         fields = &FieldsProvincial428();
     else if (formType == m_province.tuitionForm)
         fields = &FieldsProvincialTuition();
@@ -160,9 +162,67 @@ void ProvincialTaxModule::FormsToWizardData()
         m_wizardData->SetAmount(kProvWizardTuitionCarryForward, m_tuitionCarryForward);
 }
 void ProvincialTaxModule::CalculateAfterLine440(CTaxData_Form*) {}
-void ProvincialTaxModule::CalculateProvincialPart2(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+// Form 479: the resident's refundable credits go into line 47900 (which
+// the host cleared), whether or not the return holds the form; the form,
+// when there is one, gives the preparer's answers and shows the working.
+void ProvincialTaxModule::CalculateProvincialPart2(CTaxData_Form* t1Form, CTaxData_Form*, CTaxData_Form*,
                                                    ProvincialForeignTaxForms&)
 {
+    m_credits = ProvincialCreditsResult{};
+    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    if (!t1 || !IsResidentT1(t1Form))
+        return;
+    m_creditsInput = ReadCreditsInputs(*t1);
+    m_credits = CalculateProvincialCredits(m_figures, m_creditsInput);
+    if (t1->HasLine(47900))
+        t1->SetLineAmount(47900, RoundCents(t1->GetLineAmount(47900) + m_credits.total));
+    FillCreditsForm();
+}
+
+ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& t1) const
+{
+    ProvincialCreditsInput in;
+    const CFieldForm* form = FindOwnForm(m_province.form479);
+    const auto* queries = dynamic_cast<const TaxData_T1New*>(&t1);
+    double treatyExempt = form ? form->GetAmount(Prov479F::TreatyExemptIncome) : 0.0;
+    in.adjustedNetIncome =
+        std::max(0.0, std::max(0.0, Line(t1, 23600) - Line(t1, 24400) - Line(t1, 25000)) - treatyExempt);
+    in.age18OrOlder = !queries || !queries->IsAgeUnder18();
+    in.age65OrOlder = queries && queries->IsAgeNotUnder65();
+    in.disability = Line(t1, 31600) >= 0.009;
+    in.hasSpouse = queries && queries->HasSpouse();
+    in.spouseAge65OrOlder = in.hasSpouse && queries->IsSpouseAgeNotUnder65();
+    in.spouseDisability = in.hasSpouse && form && form->GetFlag(Prov479F::SpouseDisability);
+    in.claimsEligibleDependant = !in.hasSpouse && Line(t1, 30400) >= 0.009;
+    in.singleParent = form && form->GetFlag(Prov479F::SingleParent);
+    in.spouseClaimsSupplement = in.hasSpouse && form && form->GetFlag(Prov479F::SpouseClaimsSupplement);
+    if (m_spouseLivingCostBasic >= 0)
+        in.spouseLivingCostBasic = m_spouseLivingCostBasic;
+    else if (form)
+        in.spouseLivingCostBasic = form->GetAmount(Prov479F::SpouseLivingCostBasic);
+    // Family income: both net incomes with the UCCB and RDSP adjustments
+    // (the same adjusted family income as the 428's reductions).
+    in.familyIncome = std::max(0.0, Line(t1, 23600) + m_input.familyIncomeAdditions - m_input.familyIncomeDeductions) +
+                      (in.hasSpouse ? std::max(0.0, Amount(t1, T1F::SpouseNetIncome)) : 0.0);
+    return in;
+}
+
+void ProvincialTaxModule::FillCreditsForm() const
+{
+    CFieldForm* form = FindOwnForm(m_province.form479);
+    if (!form)
+        return;
+    const ProvincialCreditsResult& r = m_credits;
+    form->SetAmount(Prov479F::AdjustedNetIncome, m_creditsInput.adjustedNetIncome);
+    if (m_spouseLivingCostBasic >= 0)
+        form->SetAmount(Prov479F::SpouseLivingCostBasic, m_spouseLivingCostBasic);
+    form->SetAmount(Prov479F::LivingCostBasic, r.livingCostBasic);
+    form->SetAmount(Prov479F::LivingCostSupplement, r.livingCostSupplement);
+    form->SetAmount(Prov479F::LivingCost, r.livingCost);
+    form->SetAmount(Prov479F::PersonalCreditGross, r.personalCreditGross);
+    form->SetAmount(Prov479F::PersonalCreditReduction, r.personalCreditReduction);
+    form->SetAmount(Prov479F::PersonalCredit, r.personalCredit);
+    form->SetLineAmount(47900, r.total);
 }
 // A calculation starts: the last results are dropped (a province the
 // return no longer uses must not keep answering with them), and a changed
@@ -173,6 +233,7 @@ void ProvincialTaxModule::StartCalculation(bool wizardDataChanged, int changedTy
         WizardDataToForms();
     m_input = ProvincialTaxInput{};
     m_result = ProvincialTaxResult{};
+    m_credits = ProvincialCreditsResult{};
     if (CFieldForm* form = FindOwnForm(m_province.form428))
         form->SetLineAmount(42800, 0.0);
 }
@@ -344,10 +405,18 @@ void ProvincialTaxModule::ExchangeWithSpouseStage2(CProvincialTaxManager* spouse
         m_input.hasSpouse = true;
     }
 }
-// Stages 4 and 5 have nothing provincial to pass on: the Schedule S2
-// transfer is read from this person's own transfer form.
+// Stage 4 has nothing provincial to pass on: the Schedule S2 transfer is
+// read from this person's own transfer form.
 void ProvincialTaxModule::ExchangeWithSpouseStage4(CProvincialTaxManager*) {}
-void ProvincialTaxModule::ExchangeWithSpouseStage5(CProvincialTaxManager*) {}
+// Stage 5: the spouse's basic cost-of-living credit, which the family's
+// supplement takes off (Northwest Territories).
+void ProvincialTaxModule::ExchangeWithSpouseStage5(CProvincialTaxManager* spouse)
+{
+    double basic = 0;
+    if (spouse && spouse != this && spouse->GetProvince() == m_province.province &&
+        spouse->GetProvincialAmount(kProvAmtLivingCostBasic, &basic))
+        m_spouseLivingCostBasic = basic;
+}
 int ProvincialTaxModule::IsNetfileBlocked() { return 0; }
 bool ProvincialTaxModule::IsResidentT1(CTaxData_Form* t1Form) const
 {
@@ -502,6 +571,8 @@ bool ProvincialTaxModule::GetInputAmount(int fieldCode, double* value) const
         return true;
     }
     case kProvAmtHealthPremium: *value = r.healthPremium; return true;
+    case kProvAmtProvincialCredits: *value = m_credits.total; return true;
+    case kProvAmtLivingCostBasic: *value = m_credits.livingCostBasic; return true;
     default: return false;
     }
 }

@@ -67,6 +67,8 @@ private:
     double UpdateTuitionClaim() const;
     void ReadT1(const CFieldForm& t1, CTaxData_Form* sch9);
     void FillTaxForm() const;
+    void FillCreditsForm() const;
+    ProvincialCreditsInput ReadCreditsInputs(const CFieldForm& t1) const;
     bool SetInputAmount(int fieldCode, double value);
     bool GetInputAmount(int fieldCode, double* value) const;
 
@@ -74,6 +76,9 @@ private:
     ProvincialFigures m_figures;
     ProvincialTaxInput m_input;
     ProvincialTaxResult m_result;
+    ProvincialCreditsInput m_creditsInput;
+    ProvincialCreditsResult m_credits;
+    double m_spouseLivingCostBasic = -1;  // from the spouse's module; -1 unknown
     double m_tuitionCarryForward = 0;
     CFieldForm* m_wizardData = nullptr;     // owned
     std::set<CTaxData_Form*> m_forms;       // made here, owned by the person

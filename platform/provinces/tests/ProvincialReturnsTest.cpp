@@ -8,6 +8,7 @@
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
+#include "platform/provinces/common/ProvincialFormFields.h"
 #include "platform/provinces/tests/ProvincialTestSupport.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr InvestorCase kInvestors[] = {
     {5, 62, 412.85, 5287.85},   // NL: 6,519.72 - 819.02; 372.60 + 40.25
     {6, 70, 645.04, 5691.73},   // NS: 7,161.36 - (8,481 + 3,000 - 6% x 35,000) x 8.79% (824.59); 610.65 + 34.39
     {7, 66, 862.50, 2258.95},   // NT: 3,995.30 - 873.85; 793.50 + 69.00
-    {8, 74, 410.21, 1787.37},   // NU: 2,837.58 - 640.00; 380.19 + 30.02
+    {8, 74, 410.21, 1882.65},   // NU: 2,837.58 - 13,618 x 4% (544.72); 380.19 + 30.02
     {9, 24, 727.79, 3027.67},   // ON: 3,689.85 - 534.39 - 727.79 + 600 health premium
     {10, 78, 756.01, 5346.95},  // PE: 7,000.64 - 897.68; 724.50 + 31.51
     {12, 81, 797.66, 4111.01},  // SK: 6,595.50 - 1,686.83; 759.00 + 38.66
@@ -270,4 +271,121 @@ TEST_F(ProvincialReturns, OtherDependantsMedicalUsesTheirOwnNetIncome)
     EXPECT_NEAR(on428->GetLineAmount(58729), 850.00, 0.005);
     EXPECT_NEAR(on428->GetLineAmount(58769), 850.00, 0.005);
     host.DeleteForm(on428.get(), true);
+}
+
+namespace {
+
+// One resident's form 479, worked by hand from the 2019 form (lines in the
+// comments). Net income is also the adjusted net income (no lines 24400,
+// 25000 or treaty-exempt income).
+struct CreditsCase {
+    const char* name;
+    int province;
+    int form479;
+    double netIncome;
+    int birthYear;
+    bool married;
+    double spouseNetIncome;
+    int spouseBirthYear;
+    bool singleParent;
+    double spouseLivingCostBasic;  // typed on the 479 (line 62480)
+    bool spouseClaimsSupplement;
+    double basic, supplement, personal, total;  // the form's fields and line 47900
+};
+
+constexpr CreditsCase kCredits[] = {
+    // NU479 line 8: 2% of adjusted net income, at most 1,500.
+    {"NU basic", 8, 75, 40000, 1980, false, 0, 0, false, 0, false, 800.00, 0, 0, 800.00},
+    {"NU a cent under the maximum", 8, 75, 74999.50, 1980, false, 0, 0, false, 0, false, 1499.99, 0, 0, 1499.99},
+    {"NU maximum", 8, 75, 75000.50, 1980, false, 0, 0, false, 0, false, 1500.00, 0, 0, 1500.00},
+    // Lines 9 to 13: single parent, 2% over 60,000, at most 255.12.
+    {"NU single parent at the base", 8, 75, 60000.00, 1980, false, 0, 0, true, 0, false, 1200.00, 0, 0, 1200.00},
+    {"NU single parent just over the base", 8, 75, 60000.50, 1980, false, 0, 0, true, 0, false, 1200.01, 0.01, 0, 1200.02},
+    {"NU single parent supplement capped", 8, 75, 72757.00, 1980, false, 0, 0, true, 0, false, 1455.14, 255.12, 0, 1710.26},
+    {"NU not a single parent", 8, 75, 72757.00, 1980, false, 0, 0, false, 0, false, 1455.14, 0, 0, 1455.14},
+    // NT479 line 62460: 2.6% of the first 12,000, 1.25% to 48,000, 1% to 66,000, at most 942;
+    // supplement 350 (plus 350 with a spouse) less both basic credits.
+    {"NT low income with supplement", 7, 67, 10000, 1980, false, 0, 0, false, 0, false, 260.00, 90.00, 0, 350.00},
+    {"NT middle band", 7, 67, 30000, 1980, false, 0, 0, false, 0, false, 537.00, 0, 0, 537.00},
+    {"NT a dollar under the maximum", 7, 67, 65999, 1980, false, 0, 0, false, 0, false, 941.99, 0, 0, 941.99},
+    {"NT maximum", 7, 67, 70000, 1980, false, 0, 0, false, 0, false, 942.00, 0, 0, 942.00},
+    {"NT couple", 7, 67, 10000, 1980, true, 5000, 1980, false, 200, false, 260.00, 240.00, 0, 500.00},
+    {"NT spouse claims the supplement", 7, 67, 10000, 1980, true, 5000, 1980, false, 200, true, 260.00, 0, 0, 260.00},
+    {"NT under 18 gets no supplement", 7, 67, 10000, 2003, false, 0, 0, false, 0, false, 260.00, 0, 0, 260.00},
+    // MB479 personal tax credit: 195 self, 113 age, 195 spouse, 113 spouse's age,
+    // less 1% of family income (line 6).
+    {"MB senior", 3, 87, 20000, 1950, false, 0, 0, false, 0, false, 0, 0, 108.00, 108.00},
+    {"MB a cent of credit left", 3, 87, 19499, 1980, false, 0, 0, false, 0, false, 0, 0, 0.01, 0.01},
+    {"MB reduced to nothing", 3, 87, 19501, 1980, false, 0, 0, false, 0, false, 0, 0, 0, 0},
+    {"MB couple with a senior spouse", 3, 87, 15000, 1980, true, 10000, 1950, false, 0, false, 0, 0, 253.00, 253.00},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, CreditsFormReachesLine47900)
+{
+    for (const CreditsCase& c : kCredits) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, c.province));
+        std::unique_ptr<CFieldForm> form(dynamic_cast<CFieldForm*>(host.CreateForm(c.form479, true)));
+        ASSERT_NE(form, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, c.province, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        if (c.married) {
+            t1.SetAmount(T1F::SpouseNetIncome, c.spouseNetIncome);
+            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(c.spouseBirthYear, 6, 1, 0, 0, 0));
+        }
+        form->SetFlag(Prov479F::SingleParent, c.singleParent);
+        form->SetAmount(Prov479F::SpouseLivingCostBasic, c.spouseLivingCostBasic);
+        form->SetFlag(Prov479F::SpouseClaimsSupplement, c.spouseClaimsSupplement);
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(form->GetAmount(Prov479F::LivingCostBasic), c.basic, 0.005);
+        EXPECT_NEAR(form->GetAmount(Prov479F::LivingCostSupplement), c.supplement, 0.005);
+        EXPECT_NEAR(form->GetAmount(Prov479F::PersonalCredit), c.personal, 0.005);
+        EXPECT_NEAR(form->GetLineAmount(47900), c.total, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.total, 0.005);
+        // A second pass gives the same line: the host clears it first.
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.total, 0.005);
+        host.DeleteForm(form.get(), true);
+    }
+}
+
+// The adjusted net income leaves out lines 24400 and 25000 and the
+// treaty-exempt foreign income typed on the form (line 62450):
+// NU479 line 5 = 50,000 - 2,000 - 3,000 - 5,000 = 40,000; line 8 = 800.
+// Without the form the credit is still allowed on the T1 (800 + 200 = 1,000
+// on 50,000 less 2,000 and 3,000 gives 45,000 x 2% = 900).
+TEST_F(ProvincialReturns, AdjustedNetIncomeLeavesOutDeductionsAndTreatyIncome)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    ASSERT_TRUE(LoadResidentModule(host, 8));
+    TaxData_T1New t1;
+    MakeResident(t1, 8, 50000);
+    t1.SetLineAmount(24400, 2000);
+    t1.SetLineAmount(25000, 3000);
+    RunProvincialSteps(host, t1);
+    EXPECT_NEAR(t1.GetLineAmount(47900), 900.00, 0.005);
+    std::unique_ptr<CFieldForm> form(dynamic_cast<CFieldForm*>(host.CreateForm(75, true)));
+    form->SetAmount(Prov479F::TreatyExemptIncome, 5000);
+    RunProvincialSteps(host, t1);
+    EXPECT_NEAR(form->GetAmount(Prov479F::AdjustedNetIncome), 40000.00, 0.005);
+    EXPECT_NEAR(t1.GetLineAmount(47900), 800.00, 0.005);
+    host.DeleteForm(form.get(), true);
+}
+
+// A resident of another province gets none of Nunavut's credits, even
+// with income allocated to Nunavut.
+TEST_F(ProvincialReturns, CreditsAreForResidentsOnly)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    host.SetMainProvince(9);
+    CMultiProvsTaxMgr::SetModuleFolder(PW_MODULE_DIR);
+    ASSERT_NE(host.LoadProvince(8, true), nullptr);
+    TaxData_T1New t1;
+    MakeResident(t1, 9, 50000);
+    RunProvincialSteps(host, t1);
+    EXPECT_EQ(t1.GetLineAmount(47900), 0.0);
 }

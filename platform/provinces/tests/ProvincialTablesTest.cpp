@@ -43,10 +43,12 @@ TEST(ProvincialTables, EveryRowNamesItsTwentyNineteenFormLine)
         }
         ASSERT_FALSE(figures.empty()) << province.code;
         const std::string form = std::string(province.code) + "428";
+        const std::string credits = std::string(province.code) + "479";
         for (const FigureRow& row : figures) {
             std::string source = row.source ? row.source : "";
             EXPECT_NE(source.find("2019"), std::string::npos) << province.code << ": " << source;
-            EXPECT_EQ(source.rfind(form, 0), 0u) << province.code << " row must name " << form << ": " << source;
+            EXPECT_TRUE(source.rfind(form, 0) == 0 || (province.form479 != 0 && source.rfind(credits, 0) == 0))
+                << province.code << " row must name " << form << " or its 479: " << source;
             EXPECT_TRUE(source.find("line") != std::string::npos || source.find("Part") != std::string::npos)
                 << province.code << " row names no line: " << source;
         }
