@@ -36,6 +36,11 @@ enum class Fig {
     FamilyReduction,
     FamilyReductionIncome,    // a: adjusted family income above which it shrinks; b: rate
     AgeTaxCredit,             // a: credit for 65 or older; b: taxable income it must stay below
+    // Manitoba family tax benefit (line 61470, a credit amount): a: basic
+    // amount and each spouse, eligible dependant and age amount; b: each
+    // disability, disabled dependant and dependent child amount; c: rate of
+    // net income taken off.
+    FamilyTaxBenefit,
     // Form 479 (line 47900), refundable credits.
     // Cost-of-living credit on adjusted net income: a: income from which
     // b: the rate applies. One row per band, lowest first.

@@ -14,6 +14,7 @@ constexpr DWORD Surtax = 4;
 constexpr DWORD TaxReduction = 5;
 constexpr DWORD HealthPremium = 6;
 constexpr DWORD AgeTaxCredit = 7;
+constexpr DWORD SpouseDisability = 8;  // the spouse is entitled to the disability amount (the preparer's answer)
 }  // namespace Prov428F
 
 namespace ProvTuitionF {
@@ -27,7 +28,6 @@ namespace Prov479F {
 constexpr DWORD Note = 1;
 constexpr DWORD SingleParent = 2;            // Nunavut supplement for single parents
 constexpr DWORD SpouseClaimsSupplement = 3;  // the family's cost-of-living supplement is on the spouse's form
-constexpr DWORD SpouseDisability = 4;        // the spouse is entitled to the disability amount (Manitoba)
 constexpr DWORD AdjustedNetIncome = 5;
 constexpr DWORD LivingCostBasic = 6;
 constexpr DWORD LivingCostSupplement = 7;

@@ -55,6 +55,24 @@ double MedicalAboveFloor(const FigureRow& floorRow, double expenses, double netI
     return RoundCents(Positive(expenses - floor));
 }
 
+// Manitoba family tax benefit (Schedule MB428-A): the basic amount and the
+// family's amounts, less a share of the person's own net income.
+double FamilyTaxBenefit(ProvincialFigures figures, const ProvincialTaxInput& in, const ProvincialTaxResult& r)
+{
+    const FigureRow* row = FindFigure(figures, Fig::FamilyTaxBenefit);
+    if (!row)
+        return 0;
+    int amounts = 1;  // the basic amount
+    amounts += r.spouseAmount >= 0.009 ? 1 : 0;
+    amounts += r.eligibleDependant >= 0.009 ? 1 : 0;
+    amounts += in.age65OrOlder ? 1 : 0;
+    amounts += in.hasSpouse && in.spouseAge65OrOlder ? 1 : 0;
+    int larger = (in.hasSpouse && in.spouseDisability ? 1 : 0) + (in.disability ? 1 : 0) +
+                 std::max(0, in.infirmAdultDependants) + std::max(0, in.dependentChildren);
+    double total = row->a * amounts + row->b * larger;
+    return RoundCents(Positive(total - RoundCents(Positive(in.netIncome) * row->c)));
+}
+
 // Fills the credit amounts line by line and answers their total (line 58800).
 double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, ProvincialTaxResult& r)
 {
@@ -79,6 +97,7 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
     r.pensionAmount = std::min(Positive(in.pensionIncome), FigureValue(figures, Fig::PensionMaximum));
     r.disabilityAmount = in.disability ? FigureValue(figures, Fig::DisabilityAmount) : 0.0;
     r.youngChildren = FigureValue(figures, Fig::YoungChildAmount) * std::max(0, in.childrenUnder6);
+    r.familyTaxBenefit = FamilyTaxBenefit(figures, in, r);
     r.studentLoanInterest = Positive(in.studentLoanInterest);
     r.tuition = Positive(in.tuitionAmount);
     r.transferFromSpouse = Positive(in.transferFromSpouse);
@@ -91,7 +110,7 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
     }
     return RoundCents(r.basicPersonal + r.ageAmount + r.spouseAmount + r.eligibleDependant + r.seniorSupplement +
                       r.cppEmployment + r.cppSelfEmployment + r.eiEmployment + r.eiSelfEmployment +
-                      r.pensionAmount + r.disabilityAmount + r.youngChildren + r.studentLoanInterest + r.tuition +
+                      r.pensionAmount + r.disabilityAmount + r.youngChildren + r.familyTaxBenefit + r.studentLoanInterest + r.tuition +
                       r.transferFromSpouse + r.medical);
 }
 

@@ -54,6 +54,9 @@ struct ProvincialTaxInput {
     double allocationShare = 1.0;
     bool resident = true;
     int impairedDependants = 0;   // Ontario tax reduction
+    int infirmAdultDependants = 0;  // infirm dependants 18 or older (Manitoba family tax benefit)
+    bool spouseAge65OrOlder = false;
+    bool spouseDisability = false;  // the spouse is entitled to the disability amount
 };
 
 struct ProvincialTaxResult {
@@ -71,6 +74,7 @@ struct ProvincialTaxResult {
     double pensionAmount = 0;      // line 58360
     double disabilityAmount = 0;   // line 58440
     double youngChildren = 0;      // line 58230 (Nunavut)
+    double familyTaxBenefit = 0;   // line 61470 (Manitoba)
     double studentLoanInterest = 0;  // line 58520
     double tuition = 0;            // line 58560
     double transferFromSpouse = 0; // line 58640

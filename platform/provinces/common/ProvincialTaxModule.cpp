@@ -192,7 +192,7 @@ ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& 
     in.disability = Line(t1, 31600) >= 0.009;
     in.hasSpouse = queries && queries->HasSpouse();
     in.spouseAge65OrOlder = in.hasSpouse && queries->IsSpouseAgeNotUnder65();
-    in.spouseDisability = in.hasSpouse && form && form->GetFlag(Prov479F::SpouseDisability);
+    in.spouseDisability = in.hasSpouse && m_input.spouseDisability;
     in.claimsEligibleDependant = !in.hasSpouse && Line(t1, 30400) >= 0.009;
     in.singleParent = form && form->GetFlag(Prov479F::SingleParent);
     in.spouseClaimsSupplement = in.hasSpouse && form && form->GetFlag(Prov479F::SpouseClaimsSupplement);
@@ -340,6 +340,10 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     in.transferFromSpouse = transfer ? transfer->GetAmount(kProvTransferFromSpouse) : 0.0;
     in.dependentChildren = m_depInfo ? m_depInfo->GetDepChildrenNumberBetweenAges(0, 18) : 0;
     in.impairedDependants = m_depInfo ? m_depInfo->GetInfirmDependantsNumberNotUnderAge(-1) : 0;
+    in.infirmAdultDependants = m_depInfo ? m_depInfo->GetInfirmDependantsNumberNotUnderAge(18) : 0;
+    in.spouseAge65OrOlder = in.hasSpouse && queries && queries->IsSpouseAgeNotUnder65();
+    const CFieldForm* taxForm = FindOwnForm(m_province.form428);
+    in.spouseDisability = in.hasSpouse && taxForm && taxForm->GetFlag(Prov428F::SpouseDisability);
     in.childrenUnder6 = m_depInfo ? m_depInfo->GetDepChildrenNumberBetweenAges(0, 5) : 0;
 }
 
@@ -358,6 +362,7 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetLineAmount(58160, r.eligibleDependant);
     form->SetLineAmount(58220, r.seniorSupplement);
     form->SetLineAmount(58230, r.youngChildren);
+    form->SetLineAmount(61470, r.familyTaxBenefit);
     form->SetLineAmount(58240, r.cppEmployment);
     form->SetLineAmount(58280, r.cppSelfEmployment);
     form->SetLineAmount(58300, r.eiEmployment);

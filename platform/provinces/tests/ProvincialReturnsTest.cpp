@@ -389,3 +389,65 @@ TEST_F(ProvincialReturns, CreditsAreForResidentsOnly)
     RunProvincialSteps(host, t1);
     EXPECT_EQ(t1.GetLineAmount(47900), 0.0);
 }
+
+namespace {
+
+// Manitoba family tax benefit, worked on Schedule MB428-A 2019 and MB428:
+// line 61470 = 2,065 (basic, spouse, eligible dependant, each age amount)
+// and 2,752 (each disability, disabled dependant, dependent child) less 9%
+// of net income; it joins the credit amounts at 10.8%.
+struct FamilyBenefitCase {
+    const char* name;
+    double netIncome;
+    int birthYear;
+    bool married;
+    int spouseBirthYear;
+    bool spouseDisability;
+    double benefit;  // line 61470
+    double tax;      // line 42800
+    double credits;  // line 47900 (MB479 personal tax credit)
+};
+
+constexpr FamilyBenefitCase kFamilyBenefit[] = {
+    // 2,065 - 1,800 = 265; tax 2,160.00 - (9,626 + 265) x 10.8% (1,068.23) = 1,091.77;
+    // MB479: 195 - 200, nil.
+    {"single", 20000, 1980, false, 0, false, 265.00, 1091.77, 0},
+    // 9% of 22,944.33 = 2,064.99: 0.01 left; tax 2,477.99 - 9,626.01 x 10.8% (1,039.61).
+    {"a cent of benefit", 22944.33, 1980, false, 0, false, 0.01, 1438.38, 0},
+    // 9% of 22,944.56 = 2,065.01: nothing; tax 2,478.01 - 9,626 x 10.8% (1,039.61).
+    {"no benefit", 22944.56, 1980, false, 0, false, 0, 1438.40, 0},
+    // Senior: 2 x 2,065 - 2,700 = 1,430; age amount 3,728 - 15% x (30,000 - 27,749) = 3,390.35;
+    // tax 3,240 - (9,626 + 3,390.35 + 1,430) x 10.8% (1,560.21) = 1,679.79;
+    // MB479: 195 + 113 - 300, 8.
+    {"senior", 30000, 1950, false, 0, false, 1430.00, 1679.79, 8.00},
+    // Spouse 66 without income, entitled to the disability amount: 3 x 2,065 + 2,752 - 2,700
+    // = 6,247; spouse amount 9,134; tax 3,240 - (9,626 + 9,134 + 6,247) x 10.8% (2,700.76) = 539.24;
+    // MB479: 195 + 195 + 113 + 113 - 1% x 30,000 = 316.
+    {"couple, spouse senior with a disability", 30000, 1980, true, 1953, true, 6247.00, 539.24, 316.00},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, ManitobaFamilyTaxBenefit)
+{
+    for (const FamilyBenefitCase& c : kFamilyBenefit) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 3));
+        std::unique_ptr<CFieldForm> mb428(dynamic_cast<CFieldForm*>(host.CreateForm(86, true)));
+        ASSERT_NE(mb428, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, 3, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        if (c.married) {
+            t1.SetAmount(T1F::SpouseNetIncome, 0);
+            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(c.spouseBirthYear, 6, 1, 0, 0, 0));
+        }
+        mb428->SetFlag(Prov428F::SpouseDisability, c.spouseDisability);
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(mb428->GetLineAmount(61470), c.benefit, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.credits, 0.005);
+        host.DeleteForm(mb428.get(), true);
+    }
+}
