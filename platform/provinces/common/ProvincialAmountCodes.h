@@ -11,6 +11,7 @@ constexpr int kProvAmtCppEmployment = 30800;
 constexpr int kProvAmtCppSelfEmployment = 31000;
 constexpr int kProvAmtEiEmployment = 31200;
 constexpr int kProvAmtEiSelfEmployment = 31217;
+constexpr int kProvAmtCanadaEmployment = 31260;
 constexpr int kProvAmtPensionIncome = 31400;
 constexpr int kProvAmtStudentLoanInterest = 31900;
 constexpr int kProvAmtOtherDividends = 12010;         // taxable amount, other than eligible

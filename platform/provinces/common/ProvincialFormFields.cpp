@@ -19,6 +19,7 @@ const FieldTable& FieldsProvincial428()
         {58280, "CppSelfEmployment", Amt, 58280, Calc, "CPP or QPP contributions on self-employment and other earnings (line 31000)", 1, 1},
         {58300, "EiEmployment", Amt, 58300, Calc, "Employment insurance premiums through employment (line 31200)", 1, 1},
         {58305, "EiSelfEmployment", Amt, 58305, Calc, "Employment insurance premiums on self-employment and other eligible earnings (line 31217)", 1, 1},
+        {58310, "EmploymentAmount", Amt, 58310, Calc, "Canada employment amount (line 31260)", 1, 1},
         {58360, "PensionAmount", Amt, 58360, Calc, "Pension income amount", 1, 1},
         {58440, "DisabilityAmount", Amt, 58440, Calc, "Disability amount for self", 1, 1},
         {58520, "StudentLoanInterest", Amt, 58520, Calc, "Interest paid on your student loans (line 31900)", 1, 1},

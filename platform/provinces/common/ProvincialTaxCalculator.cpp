@@ -94,6 +94,8 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
     r.cppSelfEmployment = Positive(in.cppSelfEmployment);
     r.eiEmployment = Positive(in.eiEmployment);
     r.eiSelfEmployment = Positive(in.eiSelfEmployment);
+    if (const FigureRow* employment = FindFigure(figures, Fig::EmploymentAmount))
+        r.employmentAmount = std::min(Positive(in.canadaEmploymentAmount), employment->a);
     r.pensionAmount = std::min(Positive(in.pensionIncome), FigureValue(figures, Fig::PensionMaximum));
     r.disabilityAmount = in.disability ? FigureValue(figures, Fig::DisabilityAmount) : 0.0;
     r.youngChildren = FigureValue(figures, Fig::YoungChildAmount) * std::max(0, in.childrenUnder6);
@@ -109,7 +111,7 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
         r.medical = RoundCents(r.medicalSelf + r.medicalOther);
     }
     return RoundCents(r.basicPersonal + r.ageAmount + r.spouseAmount + r.eligibleDependant + r.seniorSupplement +
-                      r.cppEmployment + r.cppSelfEmployment + r.eiEmployment + r.eiSelfEmployment +
+                      r.cppEmployment + r.cppSelfEmployment + r.eiEmployment + r.eiSelfEmployment + r.employmentAmount +
                       r.pensionAmount + r.disabilityAmount + r.youngChildren + r.familyTaxBenefit + r.studentLoanInterest + r.tuition +
                       r.transferFromSpouse + r.medical);
 }
@@ -125,9 +127,10 @@ double DividendCredit(ProvincialFigures figures, const ProvincialTaxInput& in)
                       RoundCents(Positive(in.otherDividends) * rates->b));
 }
 
-// Nova Scotia: a basic reduction, one for a spouse or an eligible
-// dependant and one per other dependent child, less a share of the
-// adjusted family income above the base.
+// Nova Scotia and Prince Edward Island: a basic reduction, one for a spouse
+// or an eligible dependant, one per other dependent child and (Prince
+// Edward Island) one for each of the person and the spouse 65 or older,
+// less a share of the adjusted family income above the base.
 double FamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& in, double tax)
 {
     const FigureRow* amounts = FindFigure(figures, Fig::FamilyReduction);
@@ -139,6 +142,8 @@ double FamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& in, 
         full += amounts->b;
     int children = std::max(0, in.dependentChildren - (in.claimsEligibleDependant ? 1 : 0));
     full += amounts->c * children;
+    if (const FigureRow* age = FindFigure(figures, Fig::FamilyReductionAge))
+        full += (in.age65OrOlder ? age->a : 0.0) + (in.hasSpouse && in.spouseAge65OrOlder ? age->b : 0.0);
     double family = Positive(in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0) +
                              in.familyIncomeAdditions - in.familyIncomeDeductions);
     double reduction = Positive(full - RoundCents(Positive(family - income->a) * income->b));

@@ -31,6 +31,7 @@ struct ProvincialTaxInput {
     double cppSelfEmployment = 0;   // line 31000 -> 58280
     double eiEmployment = 0;        // line 31200 -> 58300
     double eiSelfEmployment = 0;    // line 31217 -> 58305
+    double canadaEmploymentAmount = 0;  // line 31260 -> 58310 (Yukon)
     double pensionIncome = 0;     // eligible pension income (line 31400's base)
     bool disability = false;      // disability amount for self
     double studentLoanInterest = 0;  // line 31900 -> 58520
@@ -45,7 +46,7 @@ struct ProvincialTaxInput {
     // low-income reduction: own and spouse's UCCB and RDSP amounts.
     double familyIncomeAdditions = 0;
     double familyIncomeDeductions = 0;
-    int dependentChildren = 0;    // Ontario and Nova Scotia tax reductions
+    int dependentChildren = 0;    // Ontario, Nova Scotia and Prince Edward Island tax reductions
     int childrenUnder6 = 0;       // Nunavut amount for young children
     // Income in several jurisdictions (T2203): the share of income allocated
     // to this province, and whether the person lived here on 31 December.
@@ -71,6 +72,7 @@ struct ProvincialTaxResult {
     double cppSelfEmployment = 0;  // line 58280
     double eiEmployment = 0;       // line 58300
     double eiSelfEmployment = 0;   // line 58305
+    double employmentAmount = 0;   // line 58310 (Yukon)
     double pensionAmount = 0;      // line 58360
     double disabilityAmount = 0;   // line 58440
     double youngChildren = 0;      // line 58230 (Nunavut)
@@ -87,7 +89,7 @@ struct ProvincialTaxResult {
     double dividendCredit = 0;     // line 61520
     double basicTax = 0;           // bracket tax less credits and dividend credit, not below 0, times the share
     double surtax = 0;
-    double taxReduction = 0;       // Ontario, British Columbia or Nova Scotia low-income reduction
+    double taxReduction = 0;       // the low-income reduction (Ontario, British Columbia, Nova Scotia, Prince Edward Island)
     double ageTaxCredit = 0;       // Nova Scotia age tax credit
     double workersCredit = 0;      // Ontario LIFT credit
     double healthPremium = 0;      // Ontario health premium

@@ -310,6 +310,7 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     in.cppSelfEmployment = Line(t1, 31000);
     in.eiEmployment = Line(t1, 31200);
     in.eiSelfEmployment = Line(t1, 31217);
+    in.canadaEmploymentAmount = Line(t1, 31260);
     in.pensionIncome = Line(t1, 31400);
     in.disability = Line(t1, 31600) >= 0.009;
     in.studentLoanInterest = Line(t1, 31900);
@@ -367,6 +368,7 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetLineAmount(58280, r.cppSelfEmployment);
     form->SetLineAmount(58300, r.eiEmployment);
     form->SetLineAmount(58305, r.eiSelfEmployment);
+    form->SetLineAmount(58310, r.employmentAmount);
     form->SetLineAmount(58360, r.pensionAmount);
     form->SetLineAmount(58440, r.disabilityAmount);
     form->SetLineAmount(58520, r.studentLoanInterest);
@@ -533,6 +535,7 @@ bool ProvincialTaxModule::SetInputAmount(int fieldCode, double value)
     case kProvAmtCppSelfEmployment: in.cppSelfEmployment = value; return true;
     case kProvAmtEiEmployment: in.eiEmployment = value; return true;
     case kProvAmtEiSelfEmployment: in.eiSelfEmployment = value; return true;
+    case kProvAmtCanadaEmployment: in.canadaEmploymentAmount = value; return true;
     case kProvAmtStudentLoanInterest: in.studentLoanInterest = value; return true;
     case kProvAmtEligibleDividends: in.eligibleDividends = value; return true;
     case kProvAmtOtherDividends: in.otherDividends = value; return true;

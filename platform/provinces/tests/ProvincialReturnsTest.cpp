@@ -451,3 +451,56 @@ TEST_F(ProvincialReturns, ManitobaFamilyTaxBenefit)
         host.DeleteForm(mb428.get(), true);
     }
 }
+
+namespace {
+
+// PE428 2019 Part C, low-income tax reduction: 350 basic, 250 for each of
+// self and spouse 65 or older, 350 for a spouse or eligible dependant, 300
+// per other dependent child, less 5% of adjusted family income over
+// 17,000. Part A 9.8% up to 31,984; 58040 9,160; 58120 7,780 (base 8,558).
+struct PeiCase {
+    const char* name;
+    double netIncome;
+    int birthYear;
+    bool married;
+    double reduction;
+    double tax;  // line 42800
+};
+
+constexpr PeiCase kPei[] = {
+    // 15,000: 1,470.00 - 9,160 x 9.8% (897.68) = 572.32; full 350.
+    {"single below the base", 15000, 1980, false, 350.00, 222.32},
+    // 17,000: 1,666.00 - 897.68 = 768.32; full 350 at the base.
+    {"at the base", 17000, 1980, false, 350.00, 418.32},
+    // 17,000.20: 1,666.02 - 897.68 = 768.34; 350 - 5% x 0.20 (0.01) = 349.99.
+    {"a cent of reduction gone", 17000.20, 1980, false, 349.99, 418.35},
+    // 24,000: 2,352.00 - 897.68 = 1,454.32; 350 - 350 = 0.
+    {"reduction gone", 24000, 1980, false, 0, 1454.32},
+    // Senior at 20,000: age amount 3,764 (below 28,019); credits 12,924 x 9.8% = 1,266.55;
+    // 1,960.00 - 1,266.55 = 693.45; 350 + 250 - 150 = 450.
+    {"senior", 20000, 1950, false, 450.00, 243.45},
+    // Couple, spouse without income: 2,940.00 - (9,160 + 7,780) x 9.8% (1,660.12) = 1,279.88;
+    // 350 + 350 - 5% x 13,000 (650) = 50.
+    {"couple", 30000, 1980, true, 50.00, 1229.88},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, PrinceEdwardIslandLowIncomeReduction)
+{
+    for (const PeiCase& c : kPei) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 10));
+        TaxData_T1New t1;
+        MakeResident(t1, 10, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        if (c.married) {
+            t1.SetAmount(T1F::SpouseNetIncome, 0);
+            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        }
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(Amount(host, kProvAmtTaxReduction), c.reduction, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
+    }
+}
