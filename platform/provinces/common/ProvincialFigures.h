@@ -58,6 +58,9 @@ enum class Fig {
     PersonalCreditBasic,
     PersonalCreditExtra,      // a: age credit (self or spouse); b: disability credit (self or spouse)
     PersonalCreditReduction,  // a: rate of family income taken off
+    // Ontario seniors' public transit credit: a: most of the transit costs
+    // counted; b: rate.
+    SeniorsTransitCredit,
 };
 
 struct FigureRow {

@@ -77,6 +77,8 @@ const FieldTable& FieldsProvincial479()
         {Prov479F::PersonalCreditGross, "PersonalCreditGross", Amt, 0, Calc, "Personal tax credit before the family income reduction", 1, 1},
         {Prov479F::PersonalCreditReduction, "PersonalCreditReduction", Amt, 0, Calc, "Family income reduction", 1, 1},
         {Prov479F::PersonalCredit, "PersonalCredit", Amt, 0, Calc, "Personal tax credit", 1, 1},
+        {Prov479F::SeniorsTransitCosts, "SeniorsTransitCosts", Amt, 63100, In, "Amount paid in the year for eligible seniors' use of Ontario public transit services", 1, 1},
+        {Prov479F::SeniorsTransitCredit, "SeniorsTransitCredit", Amt, 0, Calc, "Ontario seniors' public transit tax credit", 1, 1},
         {Prov479F::Total, "Credits", Amt, 47900, Calc, "Provincial or territorial credits (line 47900 of the return)", 1, 1},
     };
     return table;

@@ -325,6 +325,8 @@ ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, co
         r.livingCost = RoundCents(r.livingCostBasic + r.livingCostSupplement);
     }
     PersonalTaxCredit(figures, in, r);
-    r.total = RoundCents(r.livingCost + r.personalCredit);
+    if (const FigureRow* transit = FindFigure(figures, Fig::SeniorsTransitCredit); transit && in.age65AtYearStart)
+        r.seniorsTransit = RoundCents(std::min(Positive(in.seniorsTransitCosts), transit->a) * transit->b);
+    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit);
     return r;
 }

@@ -112,6 +112,8 @@ struct ProvincialCreditsInput {
     bool spouseClaimsSupplement = false;  // the family's supplement is on the spouse's form
     double spouseLivingCostBasic = 0;     // the spouse's basic cost-of-living credit (their 479)
     double familyIncome = 0;              // own and spouse's net income, adjusted (Manitoba)
+    bool age65AtYearStart = false;        // 65 or older on 1 January (Ontario transit credit)
+    double seniorsTransitCosts = 0;       // eligible public transit costs paid (Ontario line 63100)
     bool resident = true;
 };
 
@@ -122,6 +124,7 @@ struct ProvincialCreditsResult {
     double personalCreditGross = 0;    // Manitoba personal tax credit before the reduction
     double personalCreditReduction = 0;
     double personalCredit = 0;
+    double seniorsTransit = 0;         // Ontario seniors' public transit credit
     double total = 0;                  // line 47900
 };
 

@@ -52,6 +52,18 @@ double AllocationShare(const CFieldForm* t2203, int province, int resident, doub
     return std::clamp((netIncome - elsewhere) / netIncome, 0.0, 1.0);
 }
 
+// 65 or older on 1 January of the year: 66 at the year's end, or 65 with a
+// birthday on 1 January.
+bool Age65AtYearStart(const CFieldForm& t1)
+{
+    const auto* queries = dynamic_cast<const TaxData_T1New*>(&t1);
+    if (!queries)
+        return false;
+    const int age = queries->GetAge();
+    const COleDateTime born = t1.GetDate(T1F::BirthDate);
+    return age >= 66 || (age == 65 && born.GetMonth() == 1 && born.GetDay() == 1);
+}
+
 }  // namespace
 
 ProvincialTaxModule::ProvincialTaxModule(const ProvinceTableRow& province, ProvincialFigures figures)
@@ -189,6 +201,8 @@ ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& 
         std::max(0.0, std::max(0.0, Line(t1, 23600) - Line(t1, 24400) - Line(t1, 25000)) - treatyExempt);
     in.age18OrOlder = !queries || !queries->IsAgeUnder18();
     in.age65OrOlder = queries && queries->IsAgeNotUnder65();
+    in.age65AtYearStart = Age65AtYearStart(t1);
+    in.seniorsTransitCosts = form ? form->GetAmount(Prov479F::SeniorsTransitCosts) : 0.0;
     in.disability = Line(t1, 31600) >= 0.009;
     in.hasSpouse = queries && queries->HasSpouse();
     in.spouseAge65OrOlder = in.hasSpouse && queries->IsSpouseAgeNotUnder65();
@@ -222,6 +236,7 @@ void ProvincialTaxModule::FillCreditsForm() const
     form->SetAmount(Prov479F::PersonalCreditGross, r.personalCreditGross);
     form->SetAmount(Prov479F::PersonalCreditReduction, r.personalCreditReduction);
     form->SetAmount(Prov479F::PersonalCredit, r.personalCredit);
+    form->SetAmount(Prov479F::SeniorsTransitCredit, r.seniorsTransit);
     form->SetLineAmount(47900, r.total);
 }
 // A calculation starts: the last results are dropped (a province the
@@ -452,10 +467,34 @@ void ProvincialTaxModule::Validate(CStringList& messages, CTaxData_Form* t1Form,
             messages.push_back(code + "(S11): provincial tuition and education amounts for 2019 are entered, but "
                                     "federal Schedule 11 is not in the return.");
     }
+    if (const CFieldForm* taxForm = FindOwnForm(m_province.form428);
+        taxForm && !hasSpouse && taxForm->GetFlag(Prov428F::SpouseDisability))
+        messages.push_back(code + "428: the spouse or common-law partner is said to be entitled to the disability "
+                                "amount, but the return has no spouse or common-law partner.");
+    if (const CFieldForm* credits = FindOwnForm(m_province.form479))
+        ValidateCreditsForm(messages, *t1, *credits, hasSpouse);
     if (Line(*t1, 12010) - Line(*t1, 12000) >= 0.009)
         messages.push_back(code + "428: the other than eligible dividends (line 12010) are more than the taxable "
                                 "dividends (line 12000); the " + code + " dividend tax credit (line 61520) "
                                 "cannot be worked out.");
+}
+
+// The answers on the credits form (479) that contradict the return.
+void ProvincialTaxModule::ValidateCreditsForm(CStringList& messages, const CFieldForm& t1, const CFieldForm& credits,
+                                              bool hasSpouse) const
+{
+    const CString form = CString(m_province.code) + "479";
+    if (FindFigure(m_figures, Fig::SingleParentSupplement) && hasSpouse && credits.GetFlag(Prov479F::SingleParent))
+        messages.push_back(form + ": the cost of living supplement for single parents is claimed, but the return has "
+                                  "a spouse or common-law partner on December 31, 2019.");
+    if (FindFigure(m_figures, Fig::LivingCostSupplement) && !hasSpouse &&
+        credits.GetFlag(Prov479F::SpouseClaimsSupplement))
+        messages.push_back(form + ": the cost of living supplement is said to be claimed by a spouse or common-law "
+                                  "partner, but the return has none; the supplement is lost.");
+    if (FindFigure(m_figures, Fig::SeniorsTransitCredit) && !Age65AtYearStart(t1) &&
+        credits.GetAmount(Prov479F::SeniorsTransitCosts) >= 0.009)
+        messages.push_back(form + ": seniors' public transit costs (line 63100) are entered, but the credit is only "
+                                  "for persons 65 or older on January 1, 2019.");
 }
 
 // Both spouses of a resident couple may not each transfer unused amounts to

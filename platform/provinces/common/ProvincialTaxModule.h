@@ -69,6 +69,8 @@ private:
     void FillTaxForm() const;
     void FillCreditsForm() const;
     ProvincialCreditsInput ReadCreditsInputs(const CFieldForm& t1) const;
+    void ValidateCreditsForm(CStringList& messages, const CFieldForm& t1, const CFieldForm& credits,
+                             bool hasSpouse) const;
     bool SetInputAmount(int fieldCode, double value);
     bool GetInputAmount(int fieldCode, double* value) const;
 

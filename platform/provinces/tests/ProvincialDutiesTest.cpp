@@ -67,6 +67,85 @@ TEST_F(ProvincialDuties, ProvincialChecksFireOnFaultsAndStaySilentOtherwise)
     host.DeleteForm(tuition.get(), true);
 }
 
+// The credits forms' own checks: each answer that contradicts the return
+// raises its province's message; the same forms on a return they fit stay
+// silent.
+TEST_F(ProvincialDuties, CreditsFormChecks)
+{
+    struct Case {
+        const char* name;
+        int province;
+        int form479;
+        int form428;
+        int marital;
+        int birthYear;
+        const char* message;
+        void (*answer)(CFieldForm& credits, CFieldForm& tax);
+    };
+    const Case cases[] = {
+        {"single parent with a spouse", 8, 75, 74, MARITAL_MARRIED, 1980, "NU479: the cost of living supplement for single parents",
+         [](CFieldForm& credits, CFieldForm&) { credits.SetFlag(Prov479F::SingleParent, true); }},
+        {"supplement left to a spouse who is not there", 7, 67, 66, MARITAL_SINGLE, 1980, "NT479: the cost of living supplement is said",
+         [](CFieldForm& credits, CFieldForm&) { credits.SetFlag(Prov479F::SpouseClaimsSupplement, true); }},
+        {"transit costs under 65", 9, 25, 24, MARITAL_SINGLE, 1954, "ON479: seniors' public transit costs",
+         [](CFieldForm& credits, CFieldForm&) { credits.SetAmount(Prov479F::SeniorsTransitCosts, 500); }},
+        {"spouse's disability without a spouse", 3, 87, 86, MARITAL_SINGLE, 1980, "MB428: the spouse or common-law partner is said",
+         [](CFieldForm&, CFieldForm& tax) { tax.SetFlag(Prov428F::SpouseDisability, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, c.province));
+        std::unique_ptr<CFieldForm> credits(dynamic_cast<CFieldForm*>(host.CreateForm(c.form479, true)));
+        std::unique_ptr<CFieldForm> tax(dynamic_cast<CFieldForm*>(host.CreateForm(c.form428, true)));
+        ASSERT_NE(credits, nullptr);
+        ASSERT_NE(tax, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, c.province, 30000, c.marital);
+        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        TaxData_Sch11 sch11;
+        EXPECT_TRUE(Validate(host, t1, &sch11).empty());
+        c.answer(*credits, *tax);
+        CStringList messages = Validate(host, t1, &sch11);
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(Contains(messages, c.message));
+        host.DeleteForm(credits.get(), true);
+        host.DeleteForm(tax.get(), true);
+    }
+}
+
+// Ontario seniors' public transit credit (ON479 2019 line 63100): 15% of
+// the costs, at most 3,000 of them, for a person 65 or older on 1 January.
+TEST_F(ProvincialDuties, OntarioSeniorsTransitCredit)
+{
+    struct Case {
+        const char* name;
+        COleDateTime born;
+        double costs;
+        double credit;
+    } const cases[] = {
+        {"senior", COleDateTime(1950, 6, 1, 0, 0, 0), 2000, 300.00},
+        {"costs above the maximum", COleDateTime(1950, 6, 1, 0, 0, 0), 3500, 450.00},
+        {"65 on 1 January", COleDateTime(1954, 1, 1, 0, 0, 0), 1000, 150.00},
+        {"65 on 2 January", COleDateTime(1954, 1, 2, 0, 0, 0), 1000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 9));
+        std::unique_ptr<CFieldForm> on479(dynamic_cast<CFieldForm*>(host.CreateForm(25, true)));
+        ASSERT_NE(on479, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, 9, 30000);
+        t1.SetDate(T1F::BirthDate, c.born);
+        on479->SetAmount(Prov479F::SeniorsTransitCosts, c.costs);
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(on479->GetAmount(Prov479F::SeniorsTransitCredit), c.credit, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.credit, 0.005);
+        host.DeleteForm(on479.get(), true);
+    }
+}
+
 // The province asks before filing when unused provincial tuition would be
 // left unclaimed; the answer decides.
 TEST_F(ProvincialDuties, QuestionBeforeFilingAboutUnclaimedTuition)
