@@ -14,7 +14,8 @@ constexpr DWORD Surtax = 4;
 constexpr DWORD TaxReduction = 5;
 constexpr DWORD HealthPremium = 6;
 constexpr DWORD AgeTaxCredit = 7;
-constexpr DWORD SpouseDisability = 8;  // the spouse is entitled to the disability amount (the preparer's answer)
+constexpr DWORD SpouseDisability = 8;
+constexpr DWORD ForeignTaxCredit = 9;  // provincial foreign tax credit (Form T2036)  // the spouse is entitled to the disability amount (the preparer's answer)
 }  // namespace Prov428F
 
 namespace ProvTuitionF {

@@ -212,6 +212,21 @@ double WorkersCredit(ProvincialFigures figures, const ProvincialTaxInput& in, do
     return std::min(tax, reduced);
 }
 
+// Form T2036, one calculation a country: the foreign tax the federal credit
+// left over, at most the share of the provincial tax otherwise payable that
+// the country's income is of net income; never more than that tax.
+double ForeignTaxCredit(const ProvincialTaxInput& in, double tax)
+{
+    double credit = 0;
+    for (const ForeignNonBusinessTax& country : in.foreignTax) {
+        double leftOver = RoundCents(Positive(country.taxPaid - country.federalCredit));
+        double base = country.netIncomeBase >= 0.009 ? country.netIncomeBase : in.netIncome;
+        double share = base >= 0.009 ? RoundCents(Positive(country.income) * tax / base) : 0.0;
+        credit += std::min(leftOver, share);
+    }
+    return std::min(tax, RoundCents(credit));
+}
+
 double HealthPremium(ProvincialFigures figures, double taxableIncome)
 {
     double premium = 0;
@@ -242,6 +257,8 @@ ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const Prov
         tax = Positive(tax - r.taxReduction);
         r.ageTaxCredit = AgeTaxCredit(figures, in, tax);
         tax -= r.ageTaxCredit;
+        r.foreignTaxCredit = ForeignTaxCredit(in, tax);
+        tax -= r.foreignTaxCredit;
         r.workersCredit = WorkersCredit(figures, in, tax);
         tax -= r.workersCredit;
         r.healthPremium = HealthPremium(figures, in.taxableIncome);

@@ -14,6 +14,15 @@ struct DependantMedical {
     double netIncome = 0;  // the dependant's own net income (line 23600)
 };
 
+// One country's non-business income and tax (Form T2209), for the
+// provincial foreign tax credit (Form T2036).
+struct ForeignNonBusinessTax {
+    double income = 0;         // net foreign non-business income
+    double taxPaid = 0;        // non-business income tax paid to the country
+    double federalCredit = 0;  // the federal foreign tax credit allowed for it
+    double netIncomeBase = 0;  // net income the federal limit was worked on (line 23600 adjusted)
+};
+
 struct ProvincialTaxInput {
     double taxableIncome = 0;     // line 26000
     double netIncome = 0;         // line 23600
@@ -58,6 +67,7 @@ struct ProvincialTaxInput {
     int infirmAdultDependants = 0;  // infirm dependants 18 or older (Manitoba family tax benefit)
     bool spouseAge65OrOlder = false;
     bool spouseDisability = false;  // the spouse is entitled to the disability amount
+    std::vector<ForeignNonBusinessTax> foreignTax;  // one row a T2209
 };
 
 struct ProvincialTaxResult {
@@ -91,6 +101,7 @@ struct ProvincialTaxResult {
     double surtax = 0;
     double taxReduction = 0;       // the low-income reduction (Ontario, British Columbia, Nova Scotia, Prince Edward Island)
     double ageTaxCredit = 0;       // Nova Scotia age tax credit
+    double foreignTaxCredit = 0;   // provincial foreign tax credit (Form T2036)
     double workersCredit = 0;      // Ontario LIFT credit
     double healthPremium = 0;      // Ontario health premium
     double provincialTax = 0;      // goes into line 42800

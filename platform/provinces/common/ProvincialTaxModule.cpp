@@ -290,12 +290,39 @@ void ProvincialTaxModule::CalculateProvincialPart1(const ProvincialCalcRequest& 
     if (resident != m_province.province && share <= 0)
         return;
     ReadT1(*t1, sch9);
+    ReadForeignTax(request.t2209s);
     m_input.resident = resident == m_province.province;
     m_input.allocationShare = share;
     m_result = CalculateProvincialTax(m_figures, m_input);
     if (t1->HasLine(kT1ProvincialTax))
         t1->SetLineAmount(kT1ProvincialTax, RoundCents(t1->GetLineAmount(kT1ProvincialTax) + m_result.provincialTax));
     FillTaxForm();
+}
+
+// Each T2209: the country's non-business income and tax (typed and from
+// slips; the tax as adjusted when the preparer adjusted it), the federal
+// credit and the net income base of the federal limit.
+void ProvincialTaxModule::ReadForeignTax(const ProvincialForeignTaxForms* t2209s)
+{
+    constexpr DWORD kIncome = 2, kTaxPaid = 3, kAdjusted = 4, kCredit = 5, kNetIncomeBase = 20, kSlipIncome = 61,
+                    kSlipTax = 62;
+    m_input.foreignTax.clear();
+    if (!t2209s)
+        return;
+    for (CTaxData_Form* form : *t2209s) {
+        const auto* t2209 = dynamic_cast<const CFieldForm*>(form);
+        if (!t2209)
+            continue;
+        ForeignNonBusinessTax country;
+        country.income = Amount(*t2209, kIncome) + Amount(*t2209, kSlipIncome);
+        country.taxPaid = t2209->HasField(kAdjusted) && !t2209->IsFieldEmpty(kAdjusted)
+                              ? t2209->GetAmount(kAdjusted)
+                              : Amount(*t2209, kTaxPaid) + Amount(*t2209, kSlipTax);
+        country.federalCredit = Amount(*t2209, kCredit);
+        country.netIncomeBase = Amount(*t2209, kNetIncomeBase);
+        if (country.income >= 0.009 || country.taxPaid >= 0.009)
+            m_input.foreignTax.push_back(country);
+    }
 }
 
 void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
@@ -401,6 +428,7 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetAmount(Prov428F::Surtax, r.surtax);
     form->SetAmount(Prov428F::TaxReduction, r.taxReduction);
     form->SetAmount(Prov428F::AgeTaxCredit, r.ageTaxCredit);
+    form->SetAmount(Prov428F::ForeignTaxCredit, r.foreignTaxCredit);
     form->SetLineAmount(62140, r.workersCredit);
     form->SetAmount(Prov428F::HealthPremium, r.healthPremium);
     form->SetLineAmount(42800, r.provincialTax);
@@ -537,7 +565,7 @@ void ProvincialTaxModule::FillSummaryFormAmounts(CTaxData_Form* summaryForm, CTa
         return;
     const ProvincialTaxResult& r = m_result;
     const double rows[] = {m_input.taxableIncome, r.bracketTax, r.nonRefundableCredits, r.dividendCredit,
-                           r.basicTax, r.surtax, r.taxReduction + r.ageTaxCredit, r.workersCredit,
+                           r.basicTax, r.surtax, r.taxReduction + r.ageTaxCredit + r.foreignTaxCredit, r.workersCredit,
                            r.healthPremium, r.provincialTax};
     static_assert(std::size(rows) == kSummaryProvincialRows);
     int capacity = summary->GetFieldTable().At(summary->GetFieldTable().IndexOfId(T1KSF::ProvincialAmounts)).rows;
@@ -612,6 +640,7 @@ bool ProvincialTaxModule::GetInputAmount(int fieldCode, double* value) const
     case kProvAmtWorkersCredit: *value = r.workersCredit; return true;
     case kProvAmtDividendCredit: *value = r.dividendCredit; return true;
     case kProvAmtAgeTaxCredit: *value = r.ageTaxCredit; return true;
+    case kProvAmtForeignTaxCredit: *value = r.foreignTaxCredit; return true;
     case kProvAmtTransferFromSpouse: {
         CFieldForm* transfer = FindOwnForm(m_province.transferForm);
         *value = transfer ? transfer->GetAmount(kProvTransferFromSpouse) : 0.0;

@@ -66,6 +66,7 @@ private:
     bool IsResidentT1(CTaxData_Form* t1) const;
     double UpdateTuitionClaim() const;
     void ReadT1(const CFieldForm& t1, CTaxData_Form* sch9);
+    void ReadForeignTax(const ProvincialForeignTaxForms* t2209s);
     void FillTaxForm() const;
     void FillCreditsForm() const;
     ProvincialCreditsInput ReadCreditsInputs(const CFieldForm& t1) const;

@@ -504,3 +504,45 @@ TEST_F(ProvincialReturns, PrinceEdwardIslandLowIncomeReduction)
         EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
     }
 }
+
+// Provincial foreign tax credit (Form T2036), an Ontario resident with
+// taxable and net income 60,000 of which 6,000 is foreign non-business
+// income (T2209). ON428: 3,689.85 - 534.39 = 3,155.46 tax otherwise payable
+// (no surtax, no reduction); the share of it for the country is
+// 6,000 / 60,000 x 3,155.46 = 315.55. The credit is the lesser of that and
+// the foreign tax the federal credit left; the health premium (600)
+// follows it.
+TEST_F(ProvincialReturns, ProvincialForeignTaxCreditOnFormT2036)
+{
+    struct Case {
+        const char* name;
+        double taxPaid, federalCredit;
+        double credit, tax;
+    } const cases[] = {
+        {"left-over foreign tax is the credit", 750, 500, 250.00, 3505.46},
+        {"the share of provincial tax limits it", 900, 300, 315.55, 3439.91},
+        {"federal credit took it all", 500, 500, 0, 3755.46},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 9));
+        std::unique_ptr<CFieldForm> on428(dynamic_cast<CFieldForm*>(host.CreateForm(24, true)));
+        TaxData_T1New t1;
+        MakeResident(t1, 9, 60000);
+        TaxData_T2209_2036 t2209;
+        t2209.SetAmount(2, 6000);                 // net foreign non-business income
+        t2209.SetAmount(3, c.taxPaid);            // tax paid to the country
+        t2209.SetAmount(5, c.federalCredit);      // federal credit allowed
+        t2209.SetAmount(20, 60000);               // net income base
+        ProvincialForeignTaxForms t2209s{&t2209};
+        ProvincialCalcRequest request;
+        request.t1 = &t1;
+        request.t2209s = &t2209s;
+        host.SetTaxFormInfo(&t1, nullptr);
+        host.CalculateProvincialPart1(request);
+        EXPECT_NEAR(on428->GetAmount(Prov428F::ForeignTaxCredit), c.credit, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
+        host.DeleteForm(on428.get(), true);
+    }
+}
