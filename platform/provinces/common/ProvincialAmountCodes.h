@@ -47,6 +47,7 @@ constexpr int kProvAmtAgeTaxCredit = 90108;
 constexpr int kProvAmtForeignTaxCredit = 90110;    // Form T2036
 constexpr int kProvAmtProvincialCredits = 47900;   // form 479 total
 constexpr int kProvAmtLivingCostBasic = 90109;     // basic cost-of-living credit (the spouse's form reads it)
+constexpr int kProvAmtLivingCostSupplement = 90111;
 
 // Rows of the summary's provincial block (T1KSF::ProvincialAmounts) that
 // the resident province's module fills: taxable income, bracket tax,

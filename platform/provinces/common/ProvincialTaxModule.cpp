@@ -525,18 +525,30 @@ void ProvincialTaxModule::ValidateCreditsForm(CStringList& messages, const CFiel
                                   "for persons 65 or older on January 1, 2019.");
 }
 
-// Both spouses of a resident couple may not each transfer unused amounts to
-// the other on Schedule S2.
+// What only one spouse of a resident couple may claim: the transfer of
+// unused amounts on Schedule S2, the family's low-income tax reduction
+// (Nova Scotia, Prince Edward Island) and the family's cost of living
+// supplement (Northwest Territories).
 void ProvincialTaxModule::ValidateCouple(CStringList& messages, CProvincialTaxManager* spouse)
 {
-    double spouseTransfer = 0;
-    CFieldForm* transfer = FindOwnForm(m_province.transferForm);
-    if (!spouse || spouse == this || spouse->GetProvince() != m_province.province || !transfer ||
-        !spouse->GetProvincialAmount(kProvAmtTransferFromSpouse, &spouseTransfer))
+    if (!spouse || spouse == this || spouse->GetProvince() != m_province.province)
         return;
-    if (transfer->GetAmount(kProvTransferFromSpouse) >= 0.009 && spouseTransfer >= 0.009)
-        messages.push_back(CString(m_province.code) + "(S2): both spouses claim amounts transferred from the other "
-                                                     "(line 58640); only one of them can.");
+    const CString code(m_province.code);
+    auto bothClaim = [&](int amountCode, double own) {
+        double theirs = 0;
+        return own >= 0.009 && spouse->GetProvincialAmount(amountCode, &theirs) && theirs >= 0.009;
+    };
+    if (CFieldForm* transfer = FindOwnForm(m_province.transferForm);
+        transfer && bothClaim(kProvAmtTransferFromSpouse, transfer->GetAmount(kProvTransferFromSpouse)))
+        messages.push_back(code + "(S2): both spouses claim amounts transferred from the other (line 58640); only "
+                                  "one of them can.");
+    if (FindFigure(m_figures, Fig::FamilyReduction) && bothClaim(kProvAmtTaxReduction, m_result.taxReduction))
+        messages.push_back(code + "428: both spouses claim the low-income tax reduction for the family; only one of "
+                                  "them can, the other claims what is left unused.");
+    if (FindFigure(m_figures, Fig::LivingCostSupplement) &&
+        bothClaim(kProvAmtLivingCostSupplement, m_credits.livingCostSupplement))
+        messages.push_back(code + "479: both spouses claim the cost of living supplement for the family; only one of "
+                                  "them can.");
 }
 
 // The province's own question before filing: unused provincial tuition
@@ -649,6 +661,7 @@ bool ProvincialTaxModule::GetInputAmount(int fieldCode, double* value) const
     case kProvAmtHealthPremium: *value = r.healthPremium; return true;
     case kProvAmtProvincialCredits: *value = m_credits.total; return true;
     case kProvAmtLivingCostBasic: *value = m_credits.livingCostBasic; return true;
+    case kProvAmtLivingCostSupplement: *value = m_credits.livingCostSupplement; return true;
     default: return false;
     }
 }

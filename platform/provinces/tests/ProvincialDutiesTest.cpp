@@ -218,3 +218,59 @@ TEST_F(ProvincialDuties, NewReturnTakesTheCarriedForwardTuition)
     EXPECT_EQ(tuition->GetAmount(ProvTuitionF::CarriedForward), 2400);
     host.DeleteForm(tuition.get(), true);
 }
+
+// What only one spouse may claim: each spouse's module worked out its own
+// return; the couple check names a claim both made and stays silent when
+// one spouse leaves it to the other.
+TEST_F(ProvincialDuties, CoupleChecksOfTheFamilysClaims)
+{
+    struct Case {
+        const char* name;
+        int province;
+        int form479;
+        double income;
+        const char* message;
+    } const cases[] = {
+        // NS428: 13,000 each, family income 26,000: 600 - 5% x 11,000 = 50 each, on a tax of
+        // 1,142.70 - 11,481 x 8.79% (1,009.18) = 133.52.
+        {"family low-income reduction", 6, 0, 13000, "NS428: both spouses claim the low-income tax reduction"},
+        // NT479: 10,000 each, the supplement (700 less both basic credits) claimed twice.
+        {"family cost of living supplement", 7, 67, 10000, "NT479: both spouses claim the cost of living supplement"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr own(TRUE, nullptr), theirs(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(own, c.province));
+        ASSERT_TRUE(LoadResidentModule(theirs, c.province));
+        std::unique_ptr<CFieldForm> ownCredits, theirCredits;
+        if (c.form479) {
+            ownCredits.reset(dynamic_cast<CFieldForm*>(own.CreateForm(c.form479, true)));
+            theirCredits.reset(dynamic_cast<CFieldForm*>(theirs.CreateForm(c.form479, true)));
+        }
+        TaxData_T1New t1, spouseT1;
+        MakeResident(t1, c.province, c.income, MARITAL_MARRIED);
+        MakeResident(spouseT1, c.province, c.income, MARITAL_MARRIED);
+        t1.SetAmount(T1F::SpouseNetIncome, c.income);
+        spouseT1.SetAmount(T1F::SpouseNetIncome, c.income);
+        RunProvincialSteps(own, t1);
+        RunProvincialSteps(theirs, spouseT1);
+        CStringList messages;
+        own.GetFirstManager()->ValidateCouple(messages, theirs.GetFirstManager());
+        EXPECT_TRUE(Contains(messages, c.message));
+
+        // The spouse leaves the claim to this person (the Nova Scotia
+        // reduction: the spouse's own return claims nothing of it).
+        if (theirCredits)
+            theirCredits->SetFlag(Prov479F::SpouseClaimsSupplement, true);
+        else
+            spouseT1.SetLineAmount(26000, 9000);  // no tax left to reduce
+        RunProvincialSteps(theirs, spouseT1);
+        messages.clear();
+        own.GetFirstManager()->ValidateCouple(messages, theirs.GetFirstManager());
+        EXPECT_FALSE(Contains(messages, c.message));
+        if (ownCredits) {
+            own.DeleteForm(ownCredits.get(), true);
+            theirs.DeleteForm(theirCredits.get(), true);
+        }
+    }
+}
