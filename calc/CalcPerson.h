@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "model/ProvincialTaxManager.h"
 #include "model/SlipsTotal.h"
 #include "platform/forms/CTaxData_Form.h"
 
@@ -45,19 +46,13 @@ public:
     virtual int ProvincesGetPairFormType(int formType) = 0;
     virtual bool ProvincesIsNonRefTaxCreditAllUsed() = 0;
 
-    // The provincial steps of stages 4 and 5 (absent forms are null), the
-    // wizard data refreshed from the forms and the provincial income
-    // thresholds; nothing by default.
+    // The provincial steps of stages 4 and 5 (the stage fills one request
+    // with the forms the step may read; absent forms are null), the wizard
+    // data refreshed from the forms and the provincial income thresholds;
+    // nothing by default.
     virtual void ProvincesCalculateAfterLine440(CTaxData_Form* t1) {}
-    virtual void ProvincesCalculateAfterFederalTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3,
-                                                   CTaxData_Form* sch4, CTaxData_Form* sch5, CTaxData_Form* sch9,
-                                                   CTaxData_Form* sch11, CTaxData_Form* t1206,
-                                                   std::vector<CTaxData_Form*>& t2209s, CTaxData_Form* t691,
-                                                   CTaxData_Form* t1219) {}
-    virtual void ProvincesCalculatePart1(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch2,
-                                         CTaxData_Form* sch3, CTaxData_Form* sch9, CTaxData_Form* t1206,
-                                         std::vector<CTaxData_Form*>& t2209s, CTaxData_Form* t691,
-                                         CTaxData_Form* t1219, CTaxData_Form* t2017) {}
+    virtual void ProvincesCalculateAfterFederalTax(const ProvincialCalcRequest& request) {}
+    virtual void ProvincesCalculatePart1(const ProvincialCalcRequest& request) {}
     virtual void ProvincesBeforeFormCalculate(int formType, CTaxData_Form* form) {}
     virtual void ProvincesAfterFormCalculate(int formType, CTaxData_Form* form) {}
     virtual void ProvincesCalculatePart2(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch5,

@@ -29,14 +29,8 @@ public:
     bool ProvincesIsNonRefTaxCreditAllUsed() override;
     // Stages 4 and 5 (PersonCalcAdapterStages.cpp).
     void ProvincesCalculateAfterLine440(CTaxData_Form* t1) override;
-    void ProvincesCalculateAfterFederalTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3,
-                                           CTaxData_Form* sch4, CTaxData_Form* sch5, CTaxData_Form* sch9,
-                                           CTaxData_Form* sch11, CTaxData_Form* t1206,
-                                           std::vector<CTaxData_Form*>& t2209s, CTaxData_Form* t691,
-                                           CTaxData_Form* t1219) override;
-    void ProvincesCalculatePart1(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch2, CTaxData_Form* sch3,
-                                 CTaxData_Form* sch9, CTaxData_Form* t1206, std::vector<CTaxData_Form*>& t2209s,
-                                 CTaxData_Form* t691, CTaxData_Form* t1219, CTaxData_Form* t2017) override;
+    void ProvincesCalculateAfterFederalTax(const ProvincialCalcRequest& request) override;
+    void ProvincesCalculatePart1(const ProvincialCalcRequest& request) override;
     void ProvincesBeforeFormCalculate(int formType, CTaxData_Form* form) override;
     void ProvincesAfterFormCalculate(int formType, CTaxData_Form* form) override;
     void ProvincesCalculatePart2(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch5,

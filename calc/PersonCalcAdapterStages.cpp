@@ -7,41 +7,11 @@ void PersonCalcAdapter::ProvincesCalculateAfterLine440(CTaxData_Form* t1) {
     m_person.GetProvsTaxMgr().CalculateAfterLine440(t1);
 }
 
-void PersonCalcAdapter::ProvincesCalculateAfterFederalTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3,
-                                                          CTaxData_Form* sch4, CTaxData_Form* sch5,
-                                                          CTaxData_Form* sch9, CTaxData_Form* sch11,
-                                                          CTaxData_Form* t1206, std::vector<CTaxData_Form*>& t2209s,
-                                                          CTaxData_Form* t691, CTaxData_Form* t1219) {
-    ProvincialCalcRequest request;
-    request.t1 = t1;
-    request.sch2 = sch2;
-    request.sch3 = sch3;
-    request.sch4 = sch4;
-    request.sch5 = sch5;
-    request.sch9 = sch9;
-    request.sch11 = sch11;
-    request.t1206 = t1206;
-    request.t2209s = &t2209s;
-    request.t691 = t691;
-    request.t1219 = t1219;
+void PersonCalcAdapter::ProvincesCalculateAfterFederalTax(const ProvincialCalcRequest& request) {
     m_person.GetProvsTaxMgr().CalculateAfterFederalTax(request);
 }
 
-void PersonCalcAdapter::ProvincesCalculatePart1(CTaxData_Form* t1, CTaxData_Form* t2203, CTaxData_Form* sch2,
-                                                CTaxData_Form* sch3, CTaxData_Form* sch9, CTaxData_Form* t1206,
-                                                std::vector<CTaxData_Form*>& t2209s, CTaxData_Form* t691,
-                                                CTaxData_Form* t1219, CTaxData_Form* t2017) {
-    ProvincialCalcRequest request;
-    request.t1 = t1;
-    request.t2203 = t2203;
-    request.sch2 = sch2;
-    request.sch3 = sch3;
-    request.sch9 = sch9;
-    request.t1206 = t1206;
-    request.t2209s = &t2209s;
-    request.t691 = t691;
-    request.t1219 = t1219;
-    request.t2017 = t2017;
+void PersonCalcAdapter::ProvincesCalculatePart1(const ProvincialCalcRequest& request) {
     m_person.GetProvsTaxMgr().CalculateProvincialPart1(request);
 }
 

@@ -191,10 +191,19 @@ void CLaterStages::Stage4() {
 
     std::vector<CTaxData_Form*> t2209s;
     m_support.GetForeignTaxForms(t2209s);
-    m_person.ProvincesCalculateAfterFederalTax(&t1, m_person.GetForm(kFormSch2, false), m_person.GetForm(kFormSch3, false),
-                                               m_person.GetForm(kFormSch4, false), sch5, m_person.GetForm(kFormSch9, false),
-                                               m_person.GetForm(kFormSch11, false), t1206, t2209s, t691,
-                                               m_person.GetForm(kFormT1219, false));
+    ProvincialCalcRequest request;
+    request.t1 = &t1;
+    request.sch2 = m_person.GetForm(kFormSch2, false);
+    request.sch3 = m_person.GetForm(kFormSch3, false);
+    request.sch4 = m_person.GetForm(kFormSch4, false);
+    request.sch5 = sch5;
+    request.sch9 = m_person.GetForm(kFormSch9, false);
+    request.sch11 = m_person.GetForm(kFormSch11, false);
+    request.t1206 = t1206;
+    request.t691 = t691;
+    request.t1219 = m_person.GetForm(kFormT1219, false);
+    request.t2209s = &t2209s;
+    m_person.ProvincesCalculateAfterFederalTax(request);
     CanadaWorkersBenefitInputs();
 
     if (auto* t90 = Find<TaxData_T90>(kFormT90)) {

@@ -37,7 +37,19 @@ void CLaterStages::Stage5(bool isSpouse) {
     m_support.PrepareProvincialForeignTaxCredits();
     std::vector<CTaxData_Form*> t2209s;
     m_support.GetForeignTaxForms(t2209s);
-    m_person.ProvincesCalculatePart1(&t1, t2203, sch2, sch3, sch9, t1206, t2209s, t691, t1219, t2017);
+    ProvincialCalcRequest request;
+    request.t1 = &t1;
+    request.t2203 = t2203;
+    request.sch2 = sch2;
+    request.sch3 = sch3;
+    request.sch5 = sch5;
+    request.sch9 = sch9;
+    request.t1206 = t1206;
+    request.t691 = t691;
+    request.t1219 = t1219;
+    request.t2017 = t2017;
+    request.t2209s = &t2209s;
+    m_person.ProvincesCalculatePart1(request);
 
     if (auto* t225 = Find<TaxData_T225>(kFormT225)) {
         SetIfCarriedInt(*t225, 3, t1.GetAge());

@@ -23,17 +23,12 @@ public:
     explicit StagesPerson(CallLog& log, int province = 9) : TestPerson(log, province), m_log(log) {}
 
     void ProvincesCalculateAfterLine440(CTaxData_Form*) override { m_log.Add("provinces: after line 440"); }
-    void ProvincesCalculateAfterFederalTax(CTaxData_Form*, CTaxData_Form* sch2, CTaxData_Form*, CTaxData_Form*,
-                                           CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                           std::vector<CTaxData_Form*>& t2209s, CTaxData_Form*,
-                                           CTaxData_Form*) override {
-        m_log.Add("provinces: after federal tax" + std::string(sch2 ? " with Schedule 2" : "") + " " +
-                  std::to_string(t2209s.size()));
+    void ProvincesCalculateAfterFederalTax(const ProvincialCalcRequest& request) override {
+        m_log.Add("provinces: after federal tax" + std::string(request.sch2 ? " with Schedule 2" : "") + " " +
+                  std::to_string(request.t2209s ? request.t2209s->size() : 0));
     }
-    void ProvincesCalculatePart1(CTaxData_Form*, CTaxData_Form* t2203, CTaxData_Form*, CTaxData_Form*,
-                                 CTaxData_Form*, CTaxData_Form*, std::vector<CTaxData_Form*>&, CTaxData_Form*,
-                                 CTaxData_Form*, CTaxData_Form*) override {
-        m_log.Add(std::string("provinces: step 1") + (t2203 ? " with T2203" : ""));
+    void ProvincesCalculatePart1(const ProvincialCalcRequest& request) override {
+        m_log.Add(std::string("provinces: step 1") + (request.t2203 ? " with T2203" : ""));
     }
     void ProvincesBeforeFormCalculate(int type, CTaxData_Form*) override {
         m_log.Add("provinces: before " + std::to_string(type));

@@ -158,7 +158,7 @@ TEST(FormsInfo, ProvincesAgreeWithTheModulesTable) {
         ASSERT_NE(info, nullptr);
         EXPECT_STREQ(info->code, row.code);
         EXPECT_STREQ(info->moduleFile, row.module);
-        for (int type : {row.form428, row.tuitionForm, row.transferForm}) {
+        for (int type : {row.form428, row.tuitionForm, row.transferForm, row.form479}) {
             if (type == 0)
                 continue;
             EXPECT_EQ(getFormProv(type), row.province) << type;

@@ -1,7 +1,7 @@
 #pragma once
 // What each province's module makes beyond the form library's tables: its
 // tax form and the forms that pair with Schedules 11 and 2
-// (ENUMTYPE_PROVINCE 1 to 13). The module file name and the province of
+// (ENUMTYPE_PROVINCE 1 to 13), and its credits form 479. The module file name and the province of
 // each form type are the form library's (Global_Provs_Info, getFormProv);
 // the form library's tests check that this table agrees with them.
 
@@ -15,24 +15,25 @@ struct ProvinceTableRow {
     int form428;         // the provincial tax form; 0 none
     int tuitionForm;     // pairs with Schedule 11 (form 11); 0 none
     int transferForm;    // pairs with Schedule 2 (form 3); 0 none
+    int form479;         // the provincial credits form (line 47900); 0 none
 };
 
 // Quebec files its own return: no provincial forms here, and its module
 // only exists so that a Quebec resident's requests have an answer.
 inline constexpr std::array<ProvinceTableRow, 13> kProvinceTable = {{
-    {1, "AB", "libpw_prov_ab.so", 45, 48, 47},
-    {2, "BC", "libpw_prov_bc.so", 41, 44, 43},
-    {3, "MB", "libpw_prov_mb.so", 86, 91, 90},
-    {4, "NB", "libpw_prov_nb.so", 98, 95, 94},
-    {5, "NL", "libpw_prov_nl.so", 62, 65, 64},
-    {6, "NS", "libpw_prov_ns.so", 70, 73, 72},
-    {7, "NT", "libpw_prov_nt.so", 66, 69, 68},
-    {8, "NU", "libpw_prov_nu.so", 74, 77, 76},
-    {9, "ON", "libpw_prov_on.so", 24, 27, 26},
-    {10, "PE", "libpw_prov_pe.so", 78, 80, 79},
-    {11, "QC", "libpw_prov_qc.so", 0, 0, 0},
-    {12, "SK", "libpw_prov_sk.so", 81, 83, 82},
-    {13, "YT", "libpw_prov_yt.so", 112, 111, 110},
+    {1, "AB", "libpw_prov_ab.so", 45, 48, 47, 0},
+    {2, "BC", "libpw_prov_bc.so", 41, 44, 43, 42},
+    {3, "MB", "libpw_prov_mb.so", 86, 91, 90, 87},
+    {4, "NB", "libpw_prov_nb.so", 98, 95, 94, 99},
+    {5, "NL", "libpw_prov_nl.so", 62, 65, 64, 63},
+    {6, "NS", "libpw_prov_ns.so", 70, 73, 72, 85},
+    {7, "NT", "libpw_prov_nt.so", 66, 69, 68, 67},
+    {8, "NU", "libpw_prov_nu.so", 74, 77, 76, 75},
+    {9, "ON", "libpw_prov_on.so", 24, 27, 26, 25},
+    {10, "PE", "libpw_prov_pe.so", 78, 80, 79, 0},
+    {11, "QC", "libpw_prov_qc.so", 0, 0, 0, 0},
+    {12, "SK", "libpw_prov_sk.so", 81, 83, 82, 84},
+    {13, "YT", "libpw_prov_yt.so", 112, 111, 110, 108},
 }};
 
 // The row of a province, or null outside 1 to 13.

@@ -11,6 +11,7 @@ constexpr int kProvAmtCppEmployment = 30800;
 constexpr int kProvAmtCppSelfEmployment = 31000;
 constexpr int kProvAmtEiEmployment = 31200;
 constexpr int kProvAmtEiSelfEmployment = 31217;
+constexpr int kProvAmtCanadaEmployment = 31260;
 constexpr int kProvAmtPensionIncome = 31400;
 constexpr int kProvAmtStudentLoanInterest = 31900;
 constexpr int kProvAmtOtherDividends = 12010;         // taxable amount, other than eligible
@@ -43,9 +44,14 @@ constexpr int kProvAmtWorkersCredit = 90106;
 constexpr int kProvAmtHealthPremium = 90107;
 constexpr int kProvAmtDividendCredit = 61520;
 constexpr int kProvAmtAgeTaxCredit = 90108;
+constexpr int kProvAmtForeignTaxCredit = 90110;    // Form T2036
+constexpr int kProvAmtProvincialCredits = 47900;   // form 479 total
+constexpr int kProvAmtLivingCostBasic = 90109;     // basic cost-of-living credit (the spouse's form reads it)
+constexpr int kProvAmtLivingCostSupplement = 90111;
 
 // Rows of the summary's provincial block (T1KSF::ProvincialAmounts) that
 // the resident province's module fills: taxable income, bracket tax,
 // non-refundable credits (61500), dividend credit (61520), basic tax,
-// surtax, reductions and age credit, LIFT credit, health premium, 42800.
+// surtax, reductions with the age credit and the foreign tax credit, LIFT
+// credit, health premium, 42800.
 constexpr int kSummaryProvincialRows = 10;

@@ -16,6 +16,7 @@ enum class Fig {
     SeniorSupplement,       // a: amount for 65 or older, whatever the income (its own line)
     SpouseAmount,           // a: maximum; b: base the partner's net income is taken from
     PensionMaximum,         // a: maximum pension income amount
+    EmploymentAmount,       // a: most of the federal Canada employment amount (line 31260) the province allows (Yukon)
     DisabilityAmount,       // a: amount for self
     MedicalFloor,           // a: fixed floor; b: rate of net income (the lesser applies)
     DonationHighRate,       // a: rate on gifts above the first 200
@@ -31,11 +32,35 @@ enum class Fig {
     HealthPremiumBand,        // a: taxable income above which; b: rate; c: most the band adds
     WorkersCredit,            // a: maximum; b: rate of employment income (Ontario LIFT)
     WorkersCreditReduction,   // a: individual base; b: family base; c: rate
-    // Nova Scotia low-income tax reduction: a: basic; b: for a spouse or an
-    // eligible dependant; c: per other dependent child.
+    // Low-income tax reduction of Nova Scotia and Prince Edward Island:
+    // a: basic; b: for a spouse or an eligible dependant; c: per other
+    // dependent child.
     FamilyReduction,
     FamilyReductionIncome,    // a: adjusted family income above which it shrinks; b: rate
+    FamilyReductionAge,       // a: added for self 65 or older; b: for a spouse 65 or older (Prince Edward Island)
     AgeTaxCredit,             // a: credit for 65 or older; b: taxable income it must stay below
+    // Manitoba family tax benefit (line 61470, a credit amount): a: basic
+    // amount and each spouse, eligible dependant and age amount; b: each
+    // disability, disabled dependant and dependent child amount; c: rate of
+    // net income taken off.
+    FamilyTaxBenefit,
+    // Form 479 (line 47900), refundable credits.
+    // Cost-of-living credit on adjusted net income: a: income from which
+    // b: the rate applies. One row per band, lowest first.
+    LivingCostBand,
+    LivingCostMaximum,        // a: most the basic cost-of-living credit can be
+    // Northwest Territories supplement: a: basic supplement for self;
+    // b: added with a spouse; c: most the credit and supplement together.
+    LivingCostSupplement,
+    SingleParentSupplement,   // a: adjusted net income base; b: rate; c: maximum (Nunavut)
+    // Manitoba personal tax credit: a: basic credit for self; b: for a
+    // spouse; c: for an eligible dependant.
+    PersonalCreditBasic,
+    PersonalCreditExtra,      // a: age credit (self or spouse); b: disability credit (self or spouse)
+    PersonalCreditReduction,  // a: rate of family income taken off
+    // Ontario seniors' public transit credit: a: most of the transit costs
+    // counted; b: rate.
+    SeniorsTransitCredit,
 };
 
 struct FigureRow {

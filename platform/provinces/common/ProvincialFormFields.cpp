@@ -13,10 +13,13 @@ const FieldTable& FieldsProvincial428()
         {58160, "EligibleDependant", Amt, 58160, Calc, "Amount for an eligible dependant", 1, 1},
         {58220, "SeniorSupplement", Amt, 58220, Calc, "Senior supplementary amount", 1, 1},
         {58230, "YoungChildren", Amt, 58230, Calc, "Amount for young children less than 6 years of age", 1, 1},
+        {61470, "FamilyTaxBenefit", Amt, 61470, Calc, "Family tax benefit (Manitoba Schedule MB428-A)", 1, 1},
+        {Prov428F::SpouseDisability, "SpouseDisability", Flg, 0, In, "Your spouse or common-law partner is entitled to the disability amount", 1, 1},
         {58240, "CppEmployment", Amt, 58240, Calc, "CPP or QPP contributions through employment (line 30800)", 1, 1},
         {58280, "CppSelfEmployment", Amt, 58280, Calc, "CPP or QPP contributions on self-employment and other earnings (line 31000)", 1, 1},
         {58300, "EiEmployment", Amt, 58300, Calc, "Employment insurance premiums through employment (line 31200)", 1, 1},
         {58305, "EiSelfEmployment", Amt, 58305, Calc, "Employment insurance premiums on self-employment and other eligible earnings (line 31217)", 1, 1},
+        {58310, "EmploymentAmount", Amt, 58310, Calc, "Canada employment amount (line 31260)", 1, 1},
         {58360, "PensionAmount", Amt, 58360, Calc, "Pension income amount", 1, 1},
         {58440, "DisabilityAmount", Amt, 58440, Calc, "Disability amount for self", 1, 1},
         {58520, "StudentLoanInterest", Amt, 58520, Calc, "Interest paid on your student loans (line 31900)", 1, 1},
@@ -34,6 +37,7 @@ const FieldTable& FieldsProvincial428()
         {Prov428F::Surtax, "Surtax", Amt, 0, Calc, "Surtax", 1, 1},
         {Prov428F::TaxReduction, "TaxReduction", Amt, 0, Calc, "Tax reduction", 1, 1},
         {Prov428F::AgeTaxCredit, "AgeTaxCredit", Amt, 0, Calc, "Age tax credit", 1, 1},
+        {Prov428F::ForeignTaxCredit, "ForeignTaxCredit", Amt, 0, Calc, "Provincial foreign tax credit (Form T2036)", 1, 1},
         {62140, "WorkersCredit", Amt, 62140, Calc, "Low-income individuals and families tax credit", 1, 1},
         {Prov428F::HealthPremium, "HealthPremium", Amt, 0, Calc, "Health premium", 1, 1},
         {42800, "ProvincialTax", Amt, 42800, Calc, "Provincial tax (line 42800 of the return)", 1, 1},
@@ -55,6 +59,28 @@ const FieldTable& FieldsProvincialTransfer()
 {
     static const FieldTable table{
         {kProvTransferFromSpouse, "TransferFromSpouse", Amt, 58640, In, "Amounts transferred from your spouse or common-law partner", 1, 1},
+    };
+    return table;
+}
+
+const FieldTable& FieldsProvincial479()
+{
+    static const FieldTable table{
+        {Prov479F::Note, "Note", Txt, 0, In, "Notes", 1, 1},
+        {Prov479F::TreatyExemptIncome, "TreatyExemptIncome", Amt, 62450, In, "Foreign income claimed on line 25600 that is exempt under a tax treaty", 1, 1},
+        {Prov479F::SingleParent, "SingleParent", Flg, 0, In, "You were a single parent at any time in the year", 1, 1},
+        {Prov479F::SpouseClaimsSupplement, "SpouseClaimsSupplement", Flg, 0, In, "Your spouse or common-law partner claims the cost of living supplement for your family", 1, 1},
+        {Prov479F::SpouseLivingCostBasic, "SpouseLivingCostBasic", Amt, 62480, In, "Basic cost of living credit of your spouse or common-law partner", 1, 1},
+        {Prov479F::AdjustedNetIncome, "AdjustedNetIncome", Amt, 0, Calc, "Adjusted net income", 1, 1},
+        {Prov479F::LivingCostBasic, "LivingCostBasic", Amt, 0, Calc, "Basic cost of living credit", 1, 1},
+        {Prov479F::LivingCostSupplement, "LivingCostSupplement", Amt, 0, Calc, "Cost of living supplement", 1, 1},
+        {Prov479F::LivingCost, "LivingCost", Amt, 0, Calc, "Total cost of living tax credit", 1, 1},
+        {Prov479F::PersonalCreditGross, "PersonalCreditGross", Amt, 0, Calc, "Personal tax credit before the family income reduction", 1, 1},
+        {Prov479F::PersonalCreditReduction, "PersonalCreditReduction", Amt, 0, Calc, "Family income reduction", 1, 1},
+        {Prov479F::PersonalCredit, "PersonalCredit", Amt, 0, Calc, "Personal tax credit", 1, 1},
+        {Prov479F::SeniorsTransitCosts, "SeniorsTransitCosts", Amt, 63100, In, "Amount paid in the year for eligible seniors' use of Ontario public transit services", 1, 1},
+        {Prov479F::SeniorsTransitCredit, "SeniorsTransitCredit", Amt, 0, Calc, "Ontario seniors' public transit tax credit", 1, 1},
+        {Prov479F::Total, "Credits", Amt, 47900, Calc, "Provincial or territorial credits (line 47900 of the return)", 1, 1},
     };
     return table;
 }

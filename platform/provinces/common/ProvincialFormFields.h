@@ -14,6 +14,8 @@ constexpr DWORD Surtax = 4;
 constexpr DWORD TaxReduction = 5;
 constexpr DWORD HealthPremium = 6;
 constexpr DWORD AgeTaxCredit = 7;
+constexpr DWORD SpouseDisability = 8;
+constexpr DWORD ForeignTaxCredit = 9;  // provincial foreign tax credit (Form T2036)  // the spouse is entitled to the disability amount (the preparer's answer)
 }  // namespace Prov428F
 
 namespace ProvTuitionF {
@@ -22,11 +24,31 @@ constexpr DWORD ThisYear = 2;
 constexpr DWORD Claimed = 58560;
 }  // namespace ProvTuitionF
 
+// The credits form (479): the preparer's answers, then the credits worked out.
+namespace Prov479F {
+constexpr DWORD Note = 1;
+constexpr DWORD SingleParent = 2;            // Nunavut supplement for single parents
+constexpr DWORD SpouseClaimsSupplement = 3;  // the family's cost-of-living supplement is on the spouse's form
+constexpr DWORD AdjustedNetIncome = 5;
+constexpr DWORD LivingCostBasic = 6;
+constexpr DWORD LivingCostSupplement = 7;
+constexpr DWORD LivingCost = 8;
+constexpr DWORD PersonalCreditGross = 9;
+constexpr DWORD PersonalCreditReduction = 10;
+constexpr DWORD PersonalCredit = 11;
+constexpr DWORD SeniorsTransitCredit = 12;
+constexpr DWORD SeniorsTransitCosts = 63100;  // eligible public transit costs paid (Ontario)
+constexpr DWORD TreatyExemptIncome = 62450;  // foreign income of line 25600 exempt under a treaty
+constexpr DWORD SpouseLivingCostBasic = 62480;
+constexpr DWORD Total = 47900;
+}  // namespace Prov479F
+
 constexpr DWORD kProvTransferFromSpouse = 58640;
 constexpr DWORD kProvWizardTuitionCarryForward = 11001;
 
 const FieldTable& FieldsProvincial428();
 const FieldTable& FieldsProvincialTuition();
 const FieldTable& FieldsProvincialTransfer();
+const FieldTable& FieldsProvincial479();
 const FieldTable& FieldsProvincialOther();
 const FieldTable& FieldsProvincialWizard();

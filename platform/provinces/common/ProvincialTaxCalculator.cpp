@@ -55,6 +55,24 @@ double MedicalAboveFloor(const FigureRow& floorRow, double expenses, double netI
     return RoundCents(Positive(expenses - floor));
 }
 
+// Manitoba family tax benefit (Schedule MB428-A): the basic amount and the
+// family's amounts, less a share of the person's own net income.
+double FamilyTaxBenefit(ProvincialFigures figures, const ProvincialTaxInput& in, const ProvincialTaxResult& r)
+{
+    const FigureRow* row = FindFigure(figures, Fig::FamilyTaxBenefit);
+    if (!row)
+        return 0;
+    int amounts = 1;  // the basic amount
+    amounts += r.spouseAmount >= 0.009 ? 1 : 0;
+    amounts += r.eligibleDependant >= 0.009 ? 1 : 0;
+    amounts += in.age65OrOlder ? 1 : 0;
+    amounts += in.hasSpouse && in.spouseAge65OrOlder ? 1 : 0;
+    int larger = (in.hasSpouse && in.spouseDisability ? 1 : 0) + (in.disability ? 1 : 0) +
+                 std::max(0, in.infirmAdultDependants) + std::max(0, in.dependentChildren);
+    double total = row->a * amounts + row->b * larger;
+    return RoundCents(Positive(total - RoundCents(Positive(in.netIncome) * row->c)));
+}
+
 // Fills the credit amounts line by line and answers their total (line 58800).
 double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, ProvincialTaxResult& r)
 {
@@ -76,9 +94,12 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
     r.cppSelfEmployment = Positive(in.cppSelfEmployment);
     r.eiEmployment = Positive(in.eiEmployment);
     r.eiSelfEmployment = Positive(in.eiSelfEmployment);
+    if (const FigureRow* employment = FindFigure(figures, Fig::EmploymentAmount))
+        r.employmentAmount = std::min(Positive(in.canadaEmploymentAmount), employment->a);
     r.pensionAmount = std::min(Positive(in.pensionIncome), FigureValue(figures, Fig::PensionMaximum));
     r.disabilityAmount = in.disability ? FigureValue(figures, Fig::DisabilityAmount) : 0.0;
     r.youngChildren = FigureValue(figures, Fig::YoungChildAmount) * std::max(0, in.childrenUnder6);
+    r.familyTaxBenefit = FamilyTaxBenefit(figures, in, r);
     r.studentLoanInterest = Positive(in.studentLoanInterest);
     r.tuition = Positive(in.tuitionAmount);
     r.transferFromSpouse = Positive(in.transferFromSpouse);
@@ -90,8 +111,8 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
         r.medical = RoundCents(r.medicalSelf + r.medicalOther);
     }
     return RoundCents(r.basicPersonal + r.ageAmount + r.spouseAmount + r.eligibleDependant + r.seniorSupplement +
-                      r.cppEmployment + r.cppSelfEmployment + r.eiEmployment + r.eiSelfEmployment +
-                      r.pensionAmount + r.disabilityAmount + r.youngChildren + r.studentLoanInterest + r.tuition +
+                      r.cppEmployment + r.cppSelfEmployment + r.eiEmployment + r.eiSelfEmployment + r.employmentAmount +
+                      r.pensionAmount + r.disabilityAmount + r.youngChildren + r.familyTaxBenefit + r.studentLoanInterest + r.tuition +
                       r.transferFromSpouse + r.medical);
 }
 
@@ -106,9 +127,10 @@ double DividendCredit(ProvincialFigures figures, const ProvincialTaxInput& in)
                       RoundCents(Positive(in.otherDividends) * rates->b));
 }
 
-// Nova Scotia: a basic reduction, one for a spouse or an eligible
-// dependant and one per other dependent child, less a share of the
-// adjusted family income above the base.
+// Nova Scotia and Prince Edward Island: a basic reduction, one for a spouse
+// or an eligible dependant, one per other dependent child and (Prince
+// Edward Island) one for each of the person and the spouse 65 or older,
+// less a share of the adjusted family income above the base.
 double FamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& in, double tax)
 {
     const FigureRow* amounts = FindFigure(figures, Fig::FamilyReduction);
@@ -120,6 +142,8 @@ double FamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& in, 
         full += amounts->b;
     int children = std::max(0, in.dependentChildren - (in.claimsEligibleDependant ? 1 : 0));
     full += amounts->c * children;
+    if (const FigureRow* age = FindFigure(figures, Fig::FamilyReductionAge))
+        full += (in.age65OrOlder ? age->a : 0.0) + (in.hasSpouse && in.spouseAge65OrOlder ? age->b : 0.0);
     double family = Positive(in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0) +
                              in.familyIncomeAdditions - in.familyIncomeDeductions);
     double reduction = Positive(full - RoundCents(Positive(family - income->a) * income->b));
@@ -188,6 +212,21 @@ double WorkersCredit(ProvincialFigures figures, const ProvincialTaxInput& in, do
     return std::min(tax, reduced);
 }
 
+// Form T2036, one calculation a country: the foreign tax the federal credit
+// left over, at most the share of the provincial tax otherwise payable that
+// the country's income is of net income; never more than that tax.
+double ForeignTaxCredit(const ProvincialTaxInput& in, double tax)
+{
+    double credit = 0;
+    for (const ForeignNonBusinessTax& country : in.foreignTax) {
+        double leftOver = RoundCents(Positive(country.taxPaid - country.federalCredit));
+        double base = country.netIncomeBase >= 0.009 ? country.netIncomeBase : in.netIncome;
+        double share = base >= 0.009 ? RoundCents(Positive(country.income) * tax / base) : 0.0;
+        credit += std::min(leftOver, share);
+    }
+    return std::min(tax, RoundCents(credit));
+}
+
 double HealthPremium(ProvincialFigures figures, double taxableIncome)
 {
     double premium = 0;
@@ -218,10 +257,93 @@ ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const Prov
         tax = Positive(tax - r.taxReduction);
         r.ageTaxCredit = AgeTaxCredit(figures, in, tax);
         tax -= r.ageTaxCredit;
+        r.foreignTaxCredit = ForeignTaxCredit(in, tax);
+        tax -= r.foreignTaxCredit;
         r.workersCredit = WorkersCredit(figures, in, tax);
         tax -= r.workersCredit;
         r.healthPremium = HealthPremium(figures, in.taxableIncome);
     }
     r.provincialTax = RoundCents(tax + r.healthPremium);
+    return r;
+}
+
+double LivingCostBasicCredit(ProvincialFigures figures, double adjustedNetIncome)
+{
+    std::vector<const FigureRow*> bands = FindFigures(figures, Fig::LivingCostBand);
+    double credit = 0;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        double from = bands[i]->a;
+        double to = i + 1 < bands.size() ? bands[i + 1]->a : adjustedNetIncome;
+        if (adjustedNetIncome <= from)
+            break;
+        credit += RoundCents((std::min(adjustedNetIncome, to) - from) * bands[i]->b);
+    }
+    if (const FigureRow* maximum = FindFigure(figures, Fig::LivingCostMaximum))
+        credit = std::min(credit, maximum->a);
+    return RoundCents(credit);
+}
+
+namespace {
+
+// Northwest Territories: the family's supplement (for self, plus one for a
+// spouse) less the basic credits both already get; the credit and the
+// supplement together stay within the maximum.
+double FamilySupplement(ProvincialFigures figures, const ProvincialCreditsInput& in, double basic)
+{
+    const FigureRow* row = FindFigure(figures, Fig::LivingCostSupplement);
+    if (!row || !in.age18OrOlder || in.spouseClaimsSupplement)
+        return 0;
+    double supplement = row->a + (in.hasSpouse ? row->b : 0.0);
+    double credits = basic + (in.hasSpouse ? Positive(in.spouseLivingCostBasic) : 0.0);
+    double amount = RoundCents(Positive(supplement - credits));
+    return std::min(amount, Positive(row->c - basic));
+}
+
+// Nunavut: a single parent's supplement on the adjusted net income above the base.
+double SingleParentSupplement(ProvincialFigures figures, const ProvincialCreditsInput& in)
+{
+    const FigureRow* row = FindFigure(figures, Fig::SingleParentSupplement);
+    if (!row || !in.singleParent)
+        return 0;
+    return std::min(row->c, RoundCents(Positive(in.adjustedNetIncome - row->a) * row->b));
+}
+
+// Manitoba personal tax credit: the credits for self, spouse and eligible
+// dependant, less a share of family income.
+void PersonalTaxCredit(ProvincialFigures figures, const ProvincialCreditsInput& in, ProvincialCreditsResult& r)
+{
+    const FigureRow* basic = FindFigure(figures, Fig::PersonalCreditBasic);
+    if (!basic)
+        return;
+    const FigureRow* extra = FindFigure(figures, Fig::PersonalCreditExtra);
+    const double age = extra ? extra->a : 0.0;
+    const double disability = extra ? extra->b : 0.0;
+    double gross = basic->a + (in.age65OrOlder ? age : 0.0) + (in.disability ? disability : 0.0);
+    if (in.hasSpouse)
+        gross += basic->b + (in.spouseAge65OrOlder ? age : 0.0) + (in.spouseDisability ? disability : 0.0);
+    else if (in.claimsEligibleDependant)
+        gross += basic->c;
+    r.personalCreditGross = RoundCents(gross);
+    r.personalCreditReduction =
+        RoundCents(Positive(in.familyIncome) * FigureValue(figures, Fig::PersonalCreditReduction));
+    r.personalCredit = RoundCents(Positive(r.personalCreditGross - r.personalCreditReduction));
+}
+
+}  // namespace
+
+ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, const ProvincialCreditsInput& in)
+{
+    ProvincialCreditsResult r;
+    if (!in.resident)
+        return r;  // the 479 credits are for residents on 31 December
+    if (FindFigure(figures, Fig::LivingCostBand)) {
+        r.livingCostBasic = LivingCostBasicCredit(figures, Positive(in.adjustedNetIncome));
+        r.livingCostSupplement = FamilySupplement(figures, in, r.livingCostBasic) + SingleParentSupplement(figures, in);
+        r.livingCost = RoundCents(r.livingCostBasic + r.livingCostSupplement);
+    }
+    PersonalTaxCredit(figures, in, r);
+    if (const FigureRow* transit = FindFigure(figures, Fig::SeniorsTransitCredit); transit && in.age65AtYearStart)
+        r.seniorsTransit = RoundCents(std::min(Positive(in.seniorsTransitCosts), transit->a) * transit->b);
+    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit);
     return r;
 }

@@ -14,6 +14,15 @@ struct DependantMedical {
     double netIncome = 0;  // the dependant's own net income (line 23600)
 };
 
+// One country's non-business income and tax (Form T2209), for the
+// provincial foreign tax credit (Form T2036).
+struct ForeignNonBusinessTax {
+    double income = 0;         // net foreign non-business income
+    double taxPaid = 0;        // non-business income tax paid to the country
+    double federalCredit = 0;  // the federal foreign tax credit allowed for it
+    double netIncomeBase = 0;  // net income the federal limit was worked on (line 23600 adjusted)
+};
+
 struct ProvincialTaxInput {
     double taxableIncome = 0;     // line 26000
     double netIncome = 0;         // line 23600
@@ -31,6 +40,7 @@ struct ProvincialTaxInput {
     double cppSelfEmployment = 0;   // line 31000 -> 58280
     double eiEmployment = 0;        // line 31200 -> 58300
     double eiSelfEmployment = 0;    // line 31217 -> 58305
+    double canadaEmploymentAmount = 0;  // line 31260 -> 58310 (Yukon)
     double pensionIncome = 0;     // eligible pension income (line 31400's base)
     bool disability = false;      // disability amount for self
     double studentLoanInterest = 0;  // line 31900 -> 58520
@@ -45,7 +55,7 @@ struct ProvincialTaxInput {
     // low-income reduction: own and spouse's UCCB and RDSP amounts.
     double familyIncomeAdditions = 0;
     double familyIncomeDeductions = 0;
-    int dependentChildren = 0;    // Ontario and Nova Scotia tax reductions
+    int dependentChildren = 0;    // Ontario, Nova Scotia and Prince Edward Island tax reductions
     int childrenUnder6 = 0;       // Nunavut amount for young children
     // Income in several jurisdictions (T2203): the share of income allocated
     // to this province, and whether the person lived here on 31 December.
@@ -54,6 +64,10 @@ struct ProvincialTaxInput {
     double allocationShare = 1.0;
     bool resident = true;
     int impairedDependants = 0;   // Ontario tax reduction
+    int infirmAdultDependants = 0;  // infirm dependants 18 or older (Manitoba family tax benefit)
+    bool spouseAge65OrOlder = false;
+    bool spouseDisability = false;  // the spouse is entitled to the disability amount
+    std::vector<ForeignNonBusinessTax> foreignTax;  // one row a T2209
 };
 
 struct ProvincialTaxResult {
@@ -68,9 +82,11 @@ struct ProvincialTaxResult {
     double cppSelfEmployment = 0;  // line 58280
     double eiEmployment = 0;       // line 58300
     double eiSelfEmployment = 0;   // line 58305
+    double employmentAmount = 0;   // line 58310 (Yukon)
     double pensionAmount = 0;      // line 58360
     double disabilityAmount = 0;   // line 58440
     double youngChildren = 0;      // line 58230 (Nunavut)
+    double familyTaxBenefit = 0;   // line 61470 (Manitoba)
     double studentLoanInterest = 0;  // line 58520
     double tuition = 0;            // line 58560
     double transferFromSpouse = 0; // line 58640
@@ -83,11 +99,44 @@ struct ProvincialTaxResult {
     double dividendCredit = 0;     // line 61520
     double basicTax = 0;           // bracket tax less credits and dividend credit, not below 0, times the share
     double surtax = 0;
-    double taxReduction = 0;       // Ontario, British Columbia or Nova Scotia low-income reduction
+    double taxReduction = 0;       // the low-income reduction (Ontario, British Columbia, Nova Scotia, Prince Edward Island)
     double ageTaxCredit = 0;       // Nova Scotia age tax credit
+    double foreignTaxCredit = 0;   // provincial foreign tax credit (Form T2036)
     double workersCredit = 0;      // Ontario LIFT credit
     double healthPremium = 0;      // Ontario health premium
     double provincialTax = 0;      // goes into line 42800
+};
+
+// The inputs of the province's form 479 (line 47900).
+struct ProvincialCreditsInput {
+    // Adjusted net income: line 23600 less lines 24400 and 25000 and the
+    // treaty-exempt foreign income of line 25600 (479 line 62450).
+    double adjustedNetIncome = 0;
+    bool age18OrOlder = true;
+    bool age65OrOlder = false;
+    bool disability = false;
+    bool hasSpouse = false;
+    bool spouseAge65OrOlder = false;
+    bool spouseDisability = false;
+    bool claimsEligibleDependant = false;
+    bool singleParent = false;            // Nunavut supplement for single parents
+    bool spouseClaimsSupplement = false;  // the family's supplement is on the spouse's form
+    double spouseLivingCostBasic = 0;     // the spouse's basic cost-of-living credit (their 479)
+    double familyIncome = 0;              // own and spouse's net income, adjusted (Manitoba)
+    bool age65AtYearStart = false;        // 65 or older on 1 January (Ontario transit credit)
+    double seniorsTransitCosts = 0;       // eligible public transit costs paid (Ontario line 63100)
+    bool resident = true;
+};
+
+struct ProvincialCreditsResult {
+    double livingCostBasic = 0;        // basic cost-of-living credit for self
+    double livingCostSupplement = 0;   // supplement (Northwest Territories family, Nunavut single parent)
+    double livingCost = 0;             // total cost-of-living credit
+    double personalCreditGross = 0;    // Manitoba personal tax credit before the reduction
+    double personalCreditReduction = 0;
+    double personalCredit = 0;
+    double seniorsTransit = 0;         // Ontario seniors' public transit credit
+    double total = 0;                  // line 47900
 };
 
 // Amounts in dollars rounded to the cent, halves away from zero.
@@ -97,3 +146,7 @@ double BracketTax(ProvincialFigures figures, double taxableIncome);
 double LowestRate(ProvincialFigures figures);
 
 ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const ProvincialTaxInput& input);
+
+// The basic cost-of-living credit on the adjusted net income (before any supplement).
+double LivingCostBasicCredit(ProvincialFigures figures, double adjustedNetIncome);
+ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, const ProvincialCreditsInput& input);

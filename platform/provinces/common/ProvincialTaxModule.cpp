@@ -52,6 +52,18 @@ double AllocationShare(const CFieldForm* t2203, int province, int resident, doub
     return std::clamp((netIncome - elsewhere) / netIncome, 0.0, 1.0);
 }
 
+// 65 or older on 1 January of the year: 66 at the year's end, or 65 with a
+// birthday on 1 January.
+bool Age65AtYearStart(const CFieldForm& t1)
+{
+    const auto* queries = dynamic_cast<const TaxData_T1New*>(&t1);
+    if (!queries)
+        return false;
+    const int age = queries->GetAge();
+    const COleDateTime born = t1.GetDate(T1F::BirthDate);
+    return age >= 66 || (age == 65 && born.GetMonth() == 1 && born.GetDay() == 1);
+}
+
 }  // namespace
 
 ProvincialTaxModule::ProvincialTaxModule(const ProvinceTableRow& province, ProvincialFigures figures)
@@ -89,7 +101,9 @@ CTaxData_Form* ProvincialTaxModule::CreateForm(int formType, bool)
     if (formType <= 0 || getFormProv(formType) != m_province.province)
         return nullptr;
     const FieldTable* fields = &FieldsProvincialOther();
-    if (formType == m_province.form428)
+    if (formType == m_province.form479)
+        fields = &FieldsProvincial479();
+    else if (formType == m_province.form428)
         fields = &FieldsProvincial428();
     else if (formType == m_province.tuitionForm)
         fields = &FieldsProvincialTuition();
@@ -160,9 +174,70 @@ void ProvincialTaxModule::FormsToWizardData()
         m_wizardData->SetAmount(kProvWizardTuitionCarryForward, m_tuitionCarryForward);
 }
 void ProvincialTaxModule::CalculateAfterLine440(CTaxData_Form*) {}
-void ProvincialTaxModule::CalculateProvincialPart2(CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+// Form 479: the resident's refundable credits go into line 47900 (which
+// the host cleared), whether or not the return holds the form; the form,
+// when there is one, gives the preparer's answers and shows the working.
+void ProvincialTaxModule::CalculateProvincialPart2(CTaxData_Form* t1Form, CTaxData_Form*, CTaxData_Form*,
                                                    ProvincialForeignTaxForms&)
 {
+    m_credits = ProvincialCreditsResult{};
+    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    if (!t1 || !IsResidentT1(t1Form))
+        return;
+    m_creditsInput = ReadCreditsInputs(*t1);
+    m_credits = CalculateProvincialCredits(m_figures, m_creditsInput);
+    if (t1->HasLine(47900))
+        t1->SetLineAmount(47900, RoundCents(t1->GetLineAmount(47900) + m_credits.total));
+    FillCreditsForm();
+}
+
+ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& t1) const
+{
+    ProvincialCreditsInput in;
+    const CFieldForm* form = FindOwnForm(m_province.form479);
+    const auto* queries = dynamic_cast<const TaxData_T1New*>(&t1);
+    double treatyExempt = form ? form->GetAmount(Prov479F::TreatyExemptIncome) : 0.0;
+    in.adjustedNetIncome =
+        std::max(0.0, std::max(0.0, Line(t1, 23600) - Line(t1, 24400) - Line(t1, 25000)) - treatyExempt);
+    in.age18OrOlder = !queries || !queries->IsAgeUnder18();
+    in.age65OrOlder = queries && queries->IsAgeNotUnder65();
+    in.age65AtYearStart = Age65AtYearStart(t1);
+    in.seniorsTransitCosts = form ? form->GetAmount(Prov479F::SeniorsTransitCosts) : 0.0;
+    in.disability = Line(t1, 31600) >= 0.009;
+    in.hasSpouse = queries && queries->HasSpouse();
+    in.spouseAge65OrOlder = in.hasSpouse && queries->IsSpouseAgeNotUnder65();
+    in.spouseDisability = in.hasSpouse && m_input.spouseDisability;
+    in.claimsEligibleDependant = !in.hasSpouse && Line(t1, 30400) >= 0.009;
+    in.singleParent = form && form->GetFlag(Prov479F::SingleParent);
+    in.spouseClaimsSupplement = in.hasSpouse && form && form->GetFlag(Prov479F::SpouseClaimsSupplement);
+    if (m_spouseLivingCostBasic >= 0)
+        in.spouseLivingCostBasic = m_spouseLivingCostBasic;
+    else if (form)
+        in.spouseLivingCostBasic = form->GetAmount(Prov479F::SpouseLivingCostBasic);
+    // Family income: both net incomes with the UCCB and RDSP adjustments
+    // (the same adjusted family income as the 428's reductions).
+    in.familyIncome = std::max(0.0, Line(t1, 23600) + m_input.familyIncomeAdditions - m_input.familyIncomeDeductions) +
+                      (in.hasSpouse ? std::max(0.0, Amount(t1, T1F::SpouseNetIncome)) : 0.0);
+    return in;
+}
+
+void ProvincialTaxModule::FillCreditsForm() const
+{
+    CFieldForm* form = FindOwnForm(m_province.form479);
+    if (!form)
+        return;
+    const ProvincialCreditsResult& r = m_credits;
+    form->SetAmount(Prov479F::AdjustedNetIncome, m_creditsInput.adjustedNetIncome);
+    if (m_spouseLivingCostBasic >= 0)
+        form->SetAmount(Prov479F::SpouseLivingCostBasic, m_spouseLivingCostBasic);
+    form->SetAmount(Prov479F::LivingCostBasic, r.livingCostBasic);
+    form->SetAmount(Prov479F::LivingCostSupplement, r.livingCostSupplement);
+    form->SetAmount(Prov479F::LivingCost, r.livingCost);
+    form->SetAmount(Prov479F::PersonalCreditGross, r.personalCreditGross);
+    form->SetAmount(Prov479F::PersonalCreditReduction, r.personalCreditReduction);
+    form->SetAmount(Prov479F::PersonalCredit, r.personalCredit);
+    form->SetAmount(Prov479F::SeniorsTransitCredit, r.seniorsTransit);
+    form->SetLineAmount(47900, r.total);
 }
 // A calculation starts: the last results are dropped (a province the
 // return no longer uses must not keep answering with them), and a changed
@@ -173,6 +248,7 @@ void ProvincialTaxModule::StartCalculation(bool wizardDataChanged, int changedTy
         WizardDataToForms();
     m_input = ProvincialTaxInput{};
     m_result = ProvincialTaxResult{};
+    m_credits = ProvincialCreditsResult{};
     if (CFieldForm* form = FindOwnForm(m_province.form428))
         form->SetLineAmount(42800, 0.0);
 }
@@ -214,12 +290,39 @@ void ProvincialTaxModule::CalculateProvincialPart1(const ProvincialCalcRequest& 
     if (resident != m_province.province && share <= 0)
         return;
     ReadT1(*t1, sch9);
+    ReadForeignTax(request.t2209s);
     m_input.resident = resident == m_province.province;
     m_input.allocationShare = share;
     m_result = CalculateProvincialTax(m_figures, m_input);
     if (t1->HasLine(kT1ProvincialTax))
         t1->SetLineAmount(kT1ProvincialTax, RoundCents(t1->GetLineAmount(kT1ProvincialTax) + m_result.provincialTax));
     FillTaxForm();
+}
+
+// Each T2209: the country's non-business income and tax (typed and from
+// slips; the tax as adjusted when the preparer adjusted it), the federal
+// credit and the net income base of the federal limit.
+void ProvincialTaxModule::ReadForeignTax(const ProvincialForeignTaxForms* t2209s)
+{
+    constexpr DWORD kIncome = 2, kTaxPaid = 3, kAdjusted = 4, kCredit = 5, kNetIncomeBase = 20, kSlipIncome = 61,
+                    kSlipTax = 62;
+    m_input.foreignTax.clear();
+    if (!t2209s)
+        return;
+    for (CTaxData_Form* form : *t2209s) {
+        const auto* t2209 = dynamic_cast<const CFieldForm*>(form);
+        if (!t2209)
+            continue;
+        ForeignNonBusinessTax country;
+        country.income = Amount(*t2209, kIncome) + Amount(*t2209, kSlipIncome);
+        country.taxPaid = t2209->HasField(kAdjusted) && !t2209->IsFieldEmpty(kAdjusted)
+                              ? t2209->GetAmount(kAdjusted)
+                              : Amount(*t2209, kTaxPaid) + Amount(*t2209, kSlipTax);
+        country.federalCredit = Amount(*t2209, kCredit);
+        country.netIncomeBase = Amount(*t2209, kNetIncomeBase);
+        if (country.income >= 0.009 || country.taxPaid >= 0.009)
+            m_input.foreignTax.push_back(country);
+    }
 }
 
 void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
@@ -249,6 +352,7 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     in.cppSelfEmployment = Line(t1, 31000);
     in.eiEmployment = Line(t1, 31200);
     in.eiSelfEmployment = Line(t1, 31217);
+    in.canadaEmploymentAmount = Line(t1, 31260);
     in.pensionIncome = Line(t1, 31400);
     in.disability = Line(t1, 31600) >= 0.009;
     in.studentLoanInterest = Line(t1, 31900);
@@ -279,6 +383,10 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     in.transferFromSpouse = transfer ? transfer->GetAmount(kProvTransferFromSpouse) : 0.0;
     in.dependentChildren = m_depInfo ? m_depInfo->GetDepChildrenNumberBetweenAges(0, 18) : 0;
     in.impairedDependants = m_depInfo ? m_depInfo->GetInfirmDependantsNumberNotUnderAge(-1) : 0;
+    in.infirmAdultDependants = m_depInfo ? m_depInfo->GetInfirmDependantsNumberNotUnderAge(18) : 0;
+    in.spouseAge65OrOlder = in.hasSpouse && queries && queries->IsSpouseAgeNotUnder65();
+    const CFieldForm* taxForm = FindOwnForm(m_province.form428);
+    in.spouseDisability = in.hasSpouse && taxForm && taxForm->GetFlag(Prov428F::SpouseDisability);
     in.childrenUnder6 = m_depInfo ? m_depInfo->GetDepChildrenNumberBetweenAges(0, 5) : 0;
 }
 
@@ -297,10 +405,12 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetLineAmount(58160, r.eligibleDependant);
     form->SetLineAmount(58220, r.seniorSupplement);
     form->SetLineAmount(58230, r.youngChildren);
+    form->SetLineAmount(61470, r.familyTaxBenefit);
     form->SetLineAmount(58240, r.cppEmployment);
     form->SetLineAmount(58280, r.cppSelfEmployment);
     form->SetLineAmount(58300, r.eiEmployment);
     form->SetLineAmount(58305, r.eiSelfEmployment);
+    form->SetLineAmount(58310, r.employmentAmount);
     form->SetLineAmount(58360, r.pensionAmount);
     form->SetLineAmount(58440, r.disabilityAmount);
     form->SetLineAmount(58520, r.studentLoanInterest);
@@ -318,6 +428,7 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetAmount(Prov428F::Surtax, r.surtax);
     form->SetAmount(Prov428F::TaxReduction, r.taxReduction);
     form->SetAmount(Prov428F::AgeTaxCredit, r.ageTaxCredit);
+    form->SetAmount(Prov428F::ForeignTaxCredit, r.foreignTaxCredit);
     form->SetLineAmount(62140, r.workersCredit);
     form->SetAmount(Prov428F::HealthPremium, r.healthPremium);
     form->SetLineAmount(42800, r.provincialTax);
@@ -344,10 +455,18 @@ void ProvincialTaxModule::ExchangeWithSpouseStage2(CProvincialTaxManager* spouse
         m_input.hasSpouse = true;
     }
 }
-// Stages 4 and 5 have nothing provincial to pass on: the Schedule S2
-// transfer is read from this person's own transfer form.
+// Stage 4 has nothing provincial to pass on: the Schedule S2 transfer is
+// read from this person's own transfer form.
 void ProvincialTaxModule::ExchangeWithSpouseStage4(CProvincialTaxManager*) {}
-void ProvincialTaxModule::ExchangeWithSpouseStage5(CProvincialTaxManager*) {}
+// Stage 5: the spouse's basic cost-of-living credit, which the family's
+// supplement takes off (Northwest Territories).
+void ProvincialTaxModule::ExchangeWithSpouseStage5(CProvincialTaxManager* spouse)
+{
+    double basic = 0;
+    if (spouse && spouse != this && spouse->GetProvince() == m_province.province &&
+        spouse->GetProvincialAmount(kProvAmtLivingCostBasic, &basic))
+        m_spouseLivingCostBasic = basic;
+}
 int ProvincialTaxModule::IsNetfileBlocked() { return 0; }
 bool ProvincialTaxModule::IsResidentT1(CTaxData_Form* t1Form) const
 {
@@ -376,24 +495,60 @@ void ProvincialTaxModule::Validate(CStringList& messages, CTaxData_Form* t1Form,
             messages.push_back(code + "(S11): provincial tuition and education amounts for 2019 are entered, but "
                                     "federal Schedule 11 is not in the return.");
     }
+    if (const CFieldForm* taxForm = FindOwnForm(m_province.form428);
+        taxForm && !hasSpouse && taxForm->GetFlag(Prov428F::SpouseDisability))
+        messages.push_back(code + "428: the spouse or common-law partner is said to be entitled to the disability "
+                                "amount, but the return has no spouse or common-law partner.");
+    if (const CFieldForm* credits = FindOwnForm(m_province.form479))
+        ValidateCreditsForm(messages, *t1, *credits, hasSpouse);
     if (Line(*t1, 12010) - Line(*t1, 12000) >= 0.009)
         messages.push_back(code + "428: the other than eligible dividends (line 12010) are more than the taxable "
                                 "dividends (line 12000); the " + code + " dividend tax credit (line 61520) "
                                 "cannot be worked out.");
 }
 
-// Both spouses of a resident couple may not each transfer unused amounts to
-// the other on Schedule S2.
+// The answers on the credits form (479) that contradict the return.
+void ProvincialTaxModule::ValidateCreditsForm(CStringList& messages, const CFieldForm& t1, const CFieldForm& credits,
+                                              bool hasSpouse) const
+{
+    const CString form = CString(m_province.code) + "479";
+    if (FindFigure(m_figures, Fig::SingleParentSupplement) && hasSpouse && credits.GetFlag(Prov479F::SingleParent))
+        messages.push_back(form + ": the cost of living supplement for single parents is claimed, but the return has "
+                                  "a spouse or common-law partner on December 31, 2019.");
+    if (FindFigure(m_figures, Fig::LivingCostSupplement) && !hasSpouse &&
+        credits.GetFlag(Prov479F::SpouseClaimsSupplement))
+        messages.push_back(form + ": the cost of living supplement is said to be claimed by a spouse or common-law "
+                                  "partner, but the return has none; the supplement is lost.");
+    if (FindFigure(m_figures, Fig::SeniorsTransitCredit) && !Age65AtYearStart(t1) &&
+        credits.GetAmount(Prov479F::SeniorsTransitCosts) >= 0.009)
+        messages.push_back(form + ": seniors' public transit costs (line 63100) are entered, but the credit is only "
+                                  "for persons 65 or older on January 1, 2019.");
+}
+
+// What only one spouse of a resident couple may claim: the transfer of
+// unused amounts on Schedule S2, the family's low-income tax reduction
+// (Nova Scotia, Prince Edward Island) and the family's cost of living
+// supplement (Northwest Territories).
 void ProvincialTaxModule::ValidateCouple(CStringList& messages, CProvincialTaxManager* spouse)
 {
-    double spouseTransfer = 0;
-    CFieldForm* transfer = FindOwnForm(m_province.transferForm);
-    if (!spouse || spouse == this || spouse->GetProvince() != m_province.province || !transfer ||
-        !spouse->GetProvincialAmount(kProvAmtTransferFromSpouse, &spouseTransfer))
+    if (!spouse || spouse == this || spouse->GetProvince() != m_province.province)
         return;
-    if (transfer->GetAmount(kProvTransferFromSpouse) >= 0.009 && spouseTransfer >= 0.009)
-        messages.push_back(CString(m_province.code) + "(S2): both spouses claim amounts transferred from the other "
-                                                     "(line 58640); only one of them can.");
+    const CString code(m_province.code);
+    auto bothClaim = [&](int amountCode, double own) {
+        double theirs = 0;
+        return own >= 0.009 && spouse->GetProvincialAmount(amountCode, &theirs) && theirs >= 0.009;
+    };
+    if (CFieldForm* transfer = FindOwnForm(m_province.transferForm);
+        transfer && bothClaim(kProvAmtTransferFromSpouse, transfer->GetAmount(kProvTransferFromSpouse)))
+        messages.push_back(code + "(S2): both spouses claim amounts transferred from the other (line 58640); only "
+                                  "one of them can.");
+    if (FindFigure(m_figures, Fig::FamilyReduction) && bothClaim(kProvAmtTaxReduction, m_result.taxReduction))
+        messages.push_back(code + "428: both spouses claim the low-income tax reduction for the family; only one of "
+                                  "them can, the other claims what is left unused.");
+    if (FindFigure(m_figures, Fig::LivingCostSupplement) &&
+        bothClaim(kProvAmtLivingCostSupplement, m_credits.livingCostSupplement))
+        messages.push_back(code + "479: both spouses claim the cost of living supplement for the family; only one of "
+                                  "them can.");
 }
 
 // The province's own question before filing: unused provincial tuition
@@ -422,7 +577,7 @@ void ProvincialTaxModule::FillSummaryFormAmounts(CTaxData_Form* summaryForm, CTa
         return;
     const ProvincialTaxResult& r = m_result;
     const double rows[] = {m_input.taxableIncome, r.bracketTax, r.nonRefundableCredits, r.dividendCredit,
-                           r.basicTax, r.surtax, r.taxReduction + r.ageTaxCredit, r.workersCredit,
+                           r.basicTax, r.surtax, r.taxReduction + r.ageTaxCredit + r.foreignTaxCredit, r.workersCredit,
                            r.healthPremium, r.provincialTax};
     static_assert(std::size(rows) == kSummaryProvincialRows);
     int capacity = summary->GetFieldTable().At(summary->GetFieldTable().IndexOfId(T1KSF::ProvincialAmounts)).rows;
@@ -459,6 +614,7 @@ bool ProvincialTaxModule::SetInputAmount(int fieldCode, double value)
     case kProvAmtCppSelfEmployment: in.cppSelfEmployment = value; return true;
     case kProvAmtEiEmployment: in.eiEmployment = value; return true;
     case kProvAmtEiSelfEmployment: in.eiSelfEmployment = value; return true;
+    case kProvAmtCanadaEmployment: in.canadaEmploymentAmount = value; return true;
     case kProvAmtStudentLoanInterest: in.studentLoanInterest = value; return true;
     case kProvAmtEligibleDividends: in.eligibleDividends = value; return true;
     case kProvAmtOtherDividends: in.otherDividends = value; return true;
@@ -496,12 +652,16 @@ bool ProvincialTaxModule::GetInputAmount(int fieldCode, double* value) const
     case kProvAmtWorkersCredit: *value = r.workersCredit; return true;
     case kProvAmtDividendCredit: *value = r.dividendCredit; return true;
     case kProvAmtAgeTaxCredit: *value = r.ageTaxCredit; return true;
+    case kProvAmtForeignTaxCredit: *value = r.foreignTaxCredit; return true;
     case kProvAmtTransferFromSpouse: {
         CFieldForm* transfer = FindOwnForm(m_province.transferForm);
         *value = transfer ? transfer->GetAmount(kProvTransferFromSpouse) : 0.0;
         return true;
     }
     case kProvAmtHealthPremium: *value = r.healthPremium; return true;
+    case kProvAmtProvincialCredits: *value = m_credits.total; return true;
+    case kProvAmtLivingCostBasic: *value = m_credits.livingCostBasic; return true;
+    case kProvAmtLivingCostSupplement: *value = m_credits.livingCostSupplement; return true;
     default: return false;
     }
 }

@@ -66,7 +66,12 @@ private:
     bool IsResidentT1(CTaxData_Form* t1) const;
     double UpdateTuitionClaim() const;
     void ReadT1(const CFieldForm& t1, CTaxData_Form* sch9);
+    void ReadForeignTax(const ProvincialForeignTaxForms* t2209s);
     void FillTaxForm() const;
+    void FillCreditsForm() const;
+    ProvincialCreditsInput ReadCreditsInputs(const CFieldForm& t1) const;
+    void ValidateCreditsForm(CStringList& messages, const CFieldForm& t1, const CFieldForm& credits,
+                             bool hasSpouse) const;
     bool SetInputAmount(int fieldCode, double value);
     bool GetInputAmount(int fieldCode, double* value) const;
 
@@ -74,6 +79,9 @@ private:
     ProvincialFigures m_figures;
     ProvincialTaxInput m_input;
     ProvincialTaxResult m_result;
+    ProvincialCreditsInput m_creditsInput;
+    ProvincialCreditsResult m_credits;
+    double m_spouseLivingCostBasic = -1;  // from the spouse's module; -1 unknown
     double m_tuitionCarryForward = 0;
     CFieldForm* m_wizardData = nullptr;     // owned
     std::set<CTaxData_Form*> m_forms;       // made here, owned by the person

@@ -16,6 +16,10 @@ constexpr FigureRow kFigures[] = {
     {Fig::DonationLowLimit, 200, 0, 0, "MB428 2019 line 58969: first 200 at 10.8%"},
     {Fig::DonationHighRate, 0.174, 0, 0, "MB428 2019 line 58969: remainder at 17.4%"},
     {Fig::DividendCredit, 0.08, 0.007835, 0, "MB428 2019 line 61520 (worksheet MB428): 8% of eligible dividends (line 12000 less 12010), 0.7835% of other than eligible dividends (line 12010)"},
+    {Fig::FamilyTaxBenefit, 2065, 2752, 0.09, "MB428 2019 line 61470 (Schedule MB428-A): 2,065 basic amount and for each spouse, eligible dependant and age amount; 2,752 for each disability, disabled dependant and dependent child; less 9% of net income (line 23600)"},
+    {Fig::PersonalCreditBasic, 195, 195, 195, "MB479 2019 personal tax credit, lines 7, 9 (60900) and 13: basic credit 195 for self, 195 for a spouse, 195 for an eligible dependant"},
+    {Fig::PersonalCreditExtra, 113, 113, 0, "MB479 2019 personal tax credit, lines 8, 10, 11 and 14: age credit 113 (self or spouse), disability credit 113 (self or spouse)"},
+    {Fig::PersonalCreditReduction, 0.01, 0, 0, "MB479 2019 personal tax credit: less 1% of family income (line 6)"},
 };
 
 }  // namespace

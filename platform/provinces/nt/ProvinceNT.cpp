@@ -17,6 +17,11 @@ constexpr FigureRow kFigures[] = {
     {Fig::DonationLowLimit, 200, 0, 0, "NT428 2019 line 58969: first 200 at 5.9%"},
     {Fig::DonationHighRate, 0.1405, 0, 0, "NT428 2019 line 58969: remainder at 14.05%"},
     {Fig::DividendCredit, 0.115, 0.06, 0, "NT428 2019 line 61520 (worksheet NT428): 11.5% of eligible dividends (line 12000 less 12010), 6% of other than eligible dividends (line 12010)"},
+    {Fig::LivingCostBand, 0, 0.026, 0, "NT479 2019 line 62460 (territorial worksheet): cost of living tax credit, 2.6% of adjusted net income up to 12,000"},
+    {Fig::LivingCostBand, 12000, 0.0125, 0, "NT479 2019 line 62460 (territorial worksheet): 1.25% of adjusted net income over 12,000 up to 48,000"},
+    {Fig::LivingCostBand, 48000, 0.01, 0, "NT479 2019 line 62460 (territorial worksheet): 1% of adjusted net income over 48,000 up to 66,000"},
+    {Fig::LivingCostMaximum, 942, 0, 0, "NT479 2019 line 62460: basic credit for self, maximum 942 (reached at 66,000)"},
+    {Fig::LivingCostSupplement, 350, 350, 942, "NT479 2019 lines 62470 to 62490: supplement 350 for self plus 350 with a spouse, less both basic credits; credit and supplement at most 942"},
 };
 
 }  // namespace

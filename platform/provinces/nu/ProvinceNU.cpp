@@ -8,9 +8,9 @@ constexpr FigureRow kFigures[] = {
     {Fig::Bracket, 45414, 0.07, 0, "NU428 2019 Part A: 7% over 45,414"},
     {Fig::Bracket, 90829, 0.09, 0, "NU428 2019 Part A: 9% over 90,829"},
     {Fig::Bracket, 147667, 0.115, 0, "NU428 2019 Part A: 11.5% over 147,667"},
-    {Fig::BasicPersonal, 16000, 0, 0, "NU428 2019 line 58040"},
+    {Fig::BasicPersonal, 13618, 0, 0, "NU428 2019 line 58040: 13,618 (the 2019 Nunavut basic personal amount; 16,000 applies from 2020)"},
     {Fig::AgeAmount, 10214, 37790, 0.15, "NU428 2019 line 58080 (territorial worksheet)"},
-    {Fig::SpouseAmount, 16000, 16000, 0, "NU428 2019 lines 58120 and 58160: base 16,000, maximum 16,000"},
+    {Fig::SpouseAmount, 13618, 13618, 0, "NU428 2019 lines 58120 and 58160: base 13,618, maximum 13,618 (equal to the basic personal amount)"},
     {Fig::YoungChildAmount, 1200, 0, 0, "NU428 2019 line 58230: 1,200 for each child under 6"},
     {Fig::PensionMaximum, 2000, 0, 0, "NU428 2019 line 58360"},
     {Fig::DisabilityAmount, 13618, 0, 0, "NU428 2019 line 58440"},
@@ -18,6 +18,9 @@ constexpr FigureRow kFigures[] = {
     {Fig::DonationLowLimit, 200, 0, 0, "NU428 2019 line 58969: first 200 at 4%"},
     {Fig::DonationHighRate, 0.115, 0, 0, "NU428 2019 line 58969: remainder at 11.5%"},
     {Fig::DividendCredit, 0.0551, 0.0261, 0, "NU428 2019 line 61520 (worksheet NU428): 5.51% of eligible dividends (line 12000 less 12010), 2.61% of other than eligible dividends (line 12010)"},
+    {Fig::LivingCostBand, 0, 0.02, 0, "NU479 2019 line 7: cost of living tax credit, 2% of adjusted net income (line 5)"},
+    {Fig::LivingCostMaximum, 1500, 0, 0, "NU479 2019 line 8: basic credit, maximum 1,500"},
+    {Fig::SingleParentSupplement, 60000, 0.02, 255.12, "NU479 2019 lines 10 to 13 (line 63940): single parents, 2% of adjusted net income over 60,000, maximum 255.12"},
 };
 
 }  // namespace

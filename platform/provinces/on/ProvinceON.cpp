@@ -28,6 +28,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::HealthPremiumBand, 48000, 0.25, 150, "ON428 2019 Part C, Ontario health premium chart: 450 plus 25% over 48,000, at most 600"},
     {Fig::HealthPremiumBand, 72000, 0.25, 150, "ON428 2019 Part C, Ontario health premium chart: 600 plus 25% over 72,000, at most 750"},
     {Fig::HealthPremiumBand, 200000, 0.25, 150, "ON428 2019 Part C, Ontario health premium chart: 750 plus 25% over 200,000, at most 900"},
+    {Fig::SeniorsTransitCredit, 3000, 0.15, 0, "ON479 2019 line 63100: Ontario seniors' public transit tax credit, 15% of eligible costs up to 3,000, for 65 or older at the start of the year"},
     {Fig::DividendCredit, 0.1, 0.032863, 0, "ON428 2019 line 61520 (worksheet ON428): 10% of eligible dividends (line 12000 less 12010), 3.2863% of other than eligible dividends (line 12010)"},
 };
 

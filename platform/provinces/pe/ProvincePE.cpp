@@ -16,6 +16,9 @@ constexpr FigureRow kFigures[] = {
     {Fig::DonationLowLimit, 200, 0, 0, "PE428 2019 line 58969: first 200 at 9.8%"},
     {Fig::DonationHighRate, 0.167, 0, 0, "PE428 2019 line 58969: remainder at 16.7%"},
     {Fig::Surtax, 12500, 0.10, 0, "PE428 2019 Part C, PEI surtax: 10% of PEI tax over 12,500"},
+    {Fig::FamilyReduction, 350, 350, 300, "PE428 2019 Part C, low-income tax reduction, lines 63370, 63390, 63410 and 60999: 350 basic, 350 for a spouse or an eligible dependant, 300 per other dependent child"},
+    {Fig::FamilyReductionAge, 250, 250, 0, "PE428 2019 Part C, low-income tax reduction, lines 63380 and 63400: 250 for self and 250 for a spouse 65 or older"},
+    {Fig::FamilyReductionIncome, 17000, 0.05, 0, "PE428 2019 Part C, low-income tax reduction: less 5% of adjusted family income over the 17,000 base amount (18,000 from 2020)"},
     {Fig::DividendCredit, 0.105, 0.0274, 0, "PE428 2019 line 61520 (worksheet PE428): 10.5% of eligible dividends (line 12000 less 12010), 2.74% of other than eligible dividends (line 12010)"},
 };
 

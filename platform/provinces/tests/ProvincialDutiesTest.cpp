@@ -67,6 +67,85 @@ TEST_F(ProvincialDuties, ProvincialChecksFireOnFaultsAndStaySilentOtherwise)
     host.DeleteForm(tuition.get(), true);
 }
 
+// The credits forms' own checks: each answer that contradicts the return
+// raises its province's message; the same forms on a return they fit stay
+// silent.
+TEST_F(ProvincialDuties, CreditsFormChecks)
+{
+    struct Case {
+        const char* name;
+        int province;
+        int form479;
+        int form428;
+        int marital;
+        int birthYear;
+        const char* message;
+        void (*answer)(CFieldForm& credits, CFieldForm& tax);
+    };
+    const Case cases[] = {
+        {"single parent with a spouse", 8, 75, 74, MARITAL_MARRIED, 1980, "NU479: the cost of living supplement for single parents",
+         [](CFieldForm& credits, CFieldForm&) { credits.SetFlag(Prov479F::SingleParent, true); }},
+        {"supplement left to a spouse who is not there", 7, 67, 66, MARITAL_SINGLE, 1980, "NT479: the cost of living supplement is said",
+         [](CFieldForm& credits, CFieldForm&) { credits.SetFlag(Prov479F::SpouseClaimsSupplement, true); }},
+        {"transit costs under 65", 9, 25, 24, MARITAL_SINGLE, 1954, "ON479: seniors' public transit costs",
+         [](CFieldForm& credits, CFieldForm&) { credits.SetAmount(Prov479F::SeniorsTransitCosts, 500); }},
+        {"spouse's disability without a spouse", 3, 87, 86, MARITAL_SINGLE, 1980, "MB428: the spouse or common-law partner is said",
+         [](CFieldForm&, CFieldForm& tax) { tax.SetFlag(Prov428F::SpouseDisability, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, c.province));
+        std::unique_ptr<CFieldForm> credits(dynamic_cast<CFieldForm*>(host.CreateForm(c.form479, true)));
+        std::unique_ptr<CFieldForm> tax(dynamic_cast<CFieldForm*>(host.CreateForm(c.form428, true)));
+        ASSERT_NE(credits, nullptr);
+        ASSERT_NE(tax, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, c.province, 30000, c.marital);
+        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        TaxData_Sch11 sch11;
+        EXPECT_TRUE(Validate(host, t1, &sch11).empty());
+        c.answer(*credits, *tax);
+        CStringList messages = Validate(host, t1, &sch11);
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(Contains(messages, c.message));
+        host.DeleteForm(credits.get(), true);
+        host.DeleteForm(tax.get(), true);
+    }
+}
+
+// Ontario seniors' public transit credit (ON479 2019 line 63100): 15% of
+// the costs, at most 3,000 of them, for a person 65 or older on 1 January.
+TEST_F(ProvincialDuties, OntarioSeniorsTransitCredit)
+{
+    struct Case {
+        const char* name;
+        COleDateTime born;
+        double costs;
+        double credit;
+    } const cases[] = {
+        {"senior", COleDateTime(1950, 6, 1, 0, 0, 0), 2000, 300.00},
+        {"costs above the maximum", COleDateTime(1950, 6, 1, 0, 0, 0), 3500, 450.00},
+        {"65 on 1 January", COleDateTime(1954, 1, 1, 0, 0, 0), 1000, 150.00},
+        {"65 on 2 January", COleDateTime(1954, 1, 2, 0, 0, 0), 1000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 9));
+        std::unique_ptr<CFieldForm> on479(dynamic_cast<CFieldForm*>(host.CreateForm(25, true)));
+        ASSERT_NE(on479, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, 9, 30000);
+        t1.SetDate(T1F::BirthDate, c.born);
+        on479->SetAmount(Prov479F::SeniorsTransitCosts, c.costs);
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(on479->GetAmount(Prov479F::SeniorsTransitCredit), c.credit, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.credit, 0.005);
+        host.DeleteForm(on479.get(), true);
+    }
+}
+
 // The province asks before filing when unused provincial tuition would be
 // left unclaimed; the answer decides.
 TEST_F(ProvincialDuties, QuestionBeforeFilingAboutUnclaimedTuition)
@@ -138,4 +217,60 @@ TEST_F(ProvincialDuties, NewReturnTakesTheCarriedForwardTuition)
     EXPECT_EQ(carried, 2400);
     EXPECT_EQ(tuition->GetAmount(ProvTuitionF::CarriedForward), 2400);
     host.DeleteForm(tuition.get(), true);
+}
+
+// What only one spouse may claim: each spouse's module worked out its own
+// return; the couple check names a claim both made and stays silent when
+// one spouse leaves it to the other.
+TEST_F(ProvincialDuties, CoupleChecksOfTheFamilysClaims)
+{
+    struct Case {
+        const char* name;
+        int province;
+        int form479;
+        double income;
+        const char* message;
+    } const cases[] = {
+        // NS428: 13,000 each, family income 26,000: 600 - 5% x 11,000 = 50 each, on a tax of
+        // 1,142.70 - 11,481 x 8.79% (1,009.18) = 133.52.
+        {"family low-income reduction", 6, 0, 13000, "NS428: both spouses claim the low-income tax reduction"},
+        // NT479: 10,000 each, the supplement (700 less both basic credits) claimed twice.
+        {"family cost of living supplement", 7, 67, 10000, "NT479: both spouses claim the cost of living supplement"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr own(TRUE, nullptr), theirs(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(own, c.province));
+        ASSERT_TRUE(LoadResidentModule(theirs, c.province));
+        std::unique_ptr<CFieldForm> ownCredits, theirCredits;
+        if (c.form479) {
+            ownCredits.reset(dynamic_cast<CFieldForm*>(own.CreateForm(c.form479, true)));
+            theirCredits.reset(dynamic_cast<CFieldForm*>(theirs.CreateForm(c.form479, true)));
+        }
+        TaxData_T1New t1, spouseT1;
+        MakeResident(t1, c.province, c.income, MARITAL_MARRIED);
+        MakeResident(spouseT1, c.province, c.income, MARITAL_MARRIED);
+        t1.SetAmount(T1F::SpouseNetIncome, c.income);
+        spouseT1.SetAmount(T1F::SpouseNetIncome, c.income);
+        RunProvincialSteps(own, t1);
+        RunProvincialSteps(theirs, spouseT1);
+        CStringList messages;
+        own.GetFirstManager()->ValidateCouple(messages, theirs.GetFirstManager());
+        EXPECT_TRUE(Contains(messages, c.message));
+
+        // The spouse leaves the claim to this person (the Nova Scotia
+        // reduction: the spouse's own return claims nothing of it).
+        if (theirCredits)
+            theirCredits->SetFlag(Prov479F::SpouseClaimsSupplement, true);
+        else
+            spouseT1.SetLineAmount(26000, 9000);  // no tax left to reduce
+        RunProvincialSteps(theirs, spouseT1);
+        messages.clear();
+        own.GetFirstManager()->ValidateCouple(messages, theirs.GetFirstManager());
+        EXPECT_FALSE(Contains(messages, c.message));
+        if (ownCredits) {
+            own.DeleteForm(ownCredits.get(), true);
+            theirs.DeleteForm(theirCredits.get(), true);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
+#include "platform/provinces/common/ProvincialFormFields.h"
 #include "platform/provinces/tests/ProvincialTestSupport.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr InvestorCase kInvestors[] = {
     {5, 62, 412.85, 5287.85},   // NL: 6,519.72 - 819.02; 372.60 + 40.25
     {6, 70, 645.04, 5691.73},   // NS: 7,161.36 - (8,481 + 3,000 - 6% x 35,000) x 8.79% (824.59); 610.65 + 34.39
     {7, 66, 862.50, 2258.95},   // NT: 3,995.30 - 873.85; 793.50 + 69.00
-    {8, 74, 410.21, 1787.37},   // NU: 2,837.58 - 640.00; 380.19 + 30.02
+    {8, 74, 410.21, 1882.65},   // NU: 2,837.58 - 13,618 x 4% (544.72); 380.19 + 30.02
     {9, 24, 727.79, 3027.67},   // ON: 3,689.85 - 534.39 - 727.79 + 600 health premium
     {10, 78, 756.01, 5346.95},  // PE: 7,000.64 - 897.68; 724.50 + 31.51
     {12, 81, 797.66, 4111.01},  // SK: 6,595.50 - 1,686.83; 759.00 + 38.66
@@ -270,4 +271,278 @@ TEST_F(ProvincialReturns, OtherDependantsMedicalUsesTheirOwnNetIncome)
     EXPECT_NEAR(on428->GetLineAmount(58729), 850.00, 0.005);
     EXPECT_NEAR(on428->GetLineAmount(58769), 850.00, 0.005);
     host.DeleteForm(on428.get(), true);
+}
+
+namespace {
+
+// One resident's form 479, worked by hand from the 2019 form (lines in the
+// comments). Net income is also the adjusted net income (no lines 24400,
+// 25000 or treaty-exempt income).
+struct CreditsCase {
+    const char* name;
+    int province;
+    int form479;
+    double netIncome;
+    int birthYear;
+    bool married;
+    double spouseNetIncome;
+    int spouseBirthYear;
+    bool singleParent;
+    double spouseLivingCostBasic;  // typed on the 479 (line 62480)
+    bool spouseClaimsSupplement;
+    double basic, supplement, personal, total;  // the form's fields and line 47900
+};
+
+constexpr CreditsCase kCredits[] = {
+    // NU479 line 8: 2% of adjusted net income, at most 1,500.
+    {"NU basic", 8, 75, 40000, 1980, false, 0, 0, false, 0, false, 800.00, 0, 0, 800.00},
+    {"NU a cent under the maximum", 8, 75, 74999.50, 1980, false, 0, 0, false, 0, false, 1499.99, 0, 0, 1499.99},
+    {"NU maximum", 8, 75, 75000.50, 1980, false, 0, 0, false, 0, false, 1500.00, 0, 0, 1500.00},
+    // Lines 9 to 13: single parent, 2% over 60,000, at most 255.12.
+    {"NU single parent at the base", 8, 75, 60000.00, 1980, false, 0, 0, true, 0, false, 1200.00, 0, 0, 1200.00},
+    {"NU single parent just over the base", 8, 75, 60000.50, 1980, false, 0, 0, true, 0, false, 1200.01, 0.01, 0, 1200.02},
+    {"NU single parent supplement capped", 8, 75, 72757.00, 1980, false, 0, 0, true, 0, false, 1455.14, 255.12, 0, 1710.26},
+    {"NU not a single parent", 8, 75, 72757.00, 1980, false, 0, 0, false, 0, false, 1455.14, 0, 0, 1455.14},
+    // NT479 line 62460: 2.6% of the first 12,000, 1.25% to 48,000, 1% to 66,000, at most 942;
+    // supplement 350 (plus 350 with a spouse) less both basic credits.
+    {"NT low income with supplement", 7, 67, 10000, 1980, false, 0, 0, false, 0, false, 260.00, 90.00, 0, 350.00},
+    {"NT middle band", 7, 67, 30000, 1980, false, 0, 0, false, 0, false, 537.00, 0, 0, 537.00},
+    {"NT a dollar under the maximum", 7, 67, 65999, 1980, false, 0, 0, false, 0, false, 941.99, 0, 0, 941.99},
+    {"NT maximum", 7, 67, 70000, 1980, false, 0, 0, false, 0, false, 942.00, 0, 0, 942.00},
+    {"NT couple", 7, 67, 10000, 1980, true, 5000, 1980, false, 200, false, 260.00, 240.00, 0, 500.00},
+    {"NT spouse claims the supplement", 7, 67, 10000, 1980, true, 5000, 1980, false, 200, true, 260.00, 0, 0, 260.00},
+    {"NT under 18 gets no supplement", 7, 67, 10000, 2003, false, 0, 0, false, 0, false, 260.00, 0, 0, 260.00},
+    // MB479 personal tax credit: 195 self, 113 age, 195 spouse, 113 spouse's age,
+    // less 1% of family income (line 6).
+    {"MB senior", 3, 87, 20000, 1950, false, 0, 0, false, 0, false, 0, 0, 108.00, 108.00},
+    {"MB a cent of credit left", 3, 87, 19499, 1980, false, 0, 0, false, 0, false, 0, 0, 0.01, 0.01},
+    {"MB reduced to nothing", 3, 87, 19501, 1980, false, 0, 0, false, 0, false, 0, 0, 0, 0},
+    {"MB couple with a senior spouse", 3, 87, 15000, 1980, true, 10000, 1950, false, 0, false, 0, 0, 253.00, 253.00},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, CreditsFormReachesLine47900)
+{
+    for (const CreditsCase& c : kCredits) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, c.province));
+        std::unique_ptr<CFieldForm> form(dynamic_cast<CFieldForm*>(host.CreateForm(c.form479, true)));
+        ASSERT_NE(form, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, c.province, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        if (c.married) {
+            t1.SetAmount(T1F::SpouseNetIncome, c.spouseNetIncome);
+            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(c.spouseBirthYear, 6, 1, 0, 0, 0));
+        }
+        form->SetFlag(Prov479F::SingleParent, c.singleParent);
+        form->SetAmount(Prov479F::SpouseLivingCostBasic, c.spouseLivingCostBasic);
+        form->SetFlag(Prov479F::SpouseClaimsSupplement, c.spouseClaimsSupplement);
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(form->GetAmount(Prov479F::LivingCostBasic), c.basic, 0.005);
+        EXPECT_NEAR(form->GetAmount(Prov479F::LivingCostSupplement), c.supplement, 0.005);
+        EXPECT_NEAR(form->GetAmount(Prov479F::PersonalCredit), c.personal, 0.005);
+        EXPECT_NEAR(form->GetLineAmount(47900), c.total, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.total, 0.005);
+        // A second pass gives the same line: the host clears it first.
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.total, 0.005);
+        host.DeleteForm(form.get(), true);
+    }
+}
+
+// The adjusted net income leaves out lines 24400 and 25000 and the
+// treaty-exempt foreign income typed on the form (line 62450):
+// NU479 line 5 = 50,000 - 2,000 - 3,000 - 5,000 = 40,000; line 8 = 800.
+// Without the form the credit is still allowed on the T1 (800 + 200 = 1,000
+// on 50,000 less 2,000 and 3,000 gives 45,000 x 2% = 900).
+TEST_F(ProvincialReturns, AdjustedNetIncomeLeavesOutDeductionsAndTreatyIncome)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    ASSERT_TRUE(LoadResidentModule(host, 8));
+    TaxData_T1New t1;
+    MakeResident(t1, 8, 50000);
+    t1.SetLineAmount(24400, 2000);
+    t1.SetLineAmount(25000, 3000);
+    RunProvincialSteps(host, t1);
+    EXPECT_NEAR(t1.GetLineAmount(47900), 900.00, 0.005);
+    std::unique_ptr<CFieldForm> form(dynamic_cast<CFieldForm*>(host.CreateForm(75, true)));
+    form->SetAmount(Prov479F::TreatyExemptIncome, 5000);
+    RunProvincialSteps(host, t1);
+    EXPECT_NEAR(form->GetAmount(Prov479F::AdjustedNetIncome), 40000.00, 0.005);
+    EXPECT_NEAR(t1.GetLineAmount(47900), 800.00, 0.005);
+    host.DeleteForm(form.get(), true);
+}
+
+// A resident of another province gets none of Nunavut's credits, even
+// with income allocated to Nunavut.
+TEST_F(ProvincialReturns, CreditsAreForResidentsOnly)
+{
+    CMultiProvsTaxMgr host(TRUE, nullptr);
+    host.SetMainProvince(9);
+    CMultiProvsTaxMgr::SetModuleFolder(PW_MODULE_DIR);
+    ASSERT_NE(host.LoadProvince(8, true), nullptr);
+    TaxData_T1New t1;
+    MakeResident(t1, 9, 50000);
+    RunProvincialSteps(host, t1);
+    EXPECT_EQ(t1.GetLineAmount(47900), 0.0);
+}
+
+namespace {
+
+// Manitoba family tax benefit, worked on Schedule MB428-A 2019 and MB428:
+// line 61470 = 2,065 (basic, spouse, eligible dependant, each age amount)
+// and 2,752 (each disability, disabled dependant, dependent child) less 9%
+// of net income; it joins the credit amounts at 10.8%.
+struct FamilyBenefitCase {
+    const char* name;
+    double netIncome;
+    int birthYear;
+    bool married;
+    int spouseBirthYear;
+    bool spouseDisability;
+    double benefit;  // line 61470
+    double tax;      // line 42800
+    double credits;  // line 47900 (MB479 personal tax credit)
+};
+
+constexpr FamilyBenefitCase kFamilyBenefit[] = {
+    // 2,065 - 1,800 = 265; tax 2,160.00 - (9,626 + 265) x 10.8% (1,068.23) = 1,091.77;
+    // MB479: 195 - 200, nil.
+    {"single", 20000, 1980, false, 0, false, 265.00, 1091.77, 0},
+    // 9% of 22,944.33 = 2,064.99: 0.01 left; tax 2,477.99 - 9,626.01 x 10.8% (1,039.61).
+    {"a cent of benefit", 22944.33, 1980, false, 0, false, 0.01, 1438.38, 0},
+    // 9% of 22,944.56 = 2,065.01: nothing; tax 2,478.01 - 9,626 x 10.8% (1,039.61).
+    {"no benefit", 22944.56, 1980, false, 0, false, 0, 1438.40, 0},
+    // Senior: 2 x 2,065 - 2,700 = 1,430; age amount 3,728 - 15% x (30,000 - 27,749) = 3,390.35;
+    // tax 3,240 - (9,626 + 3,390.35 + 1,430) x 10.8% (1,560.21) = 1,679.79;
+    // MB479: 195 + 113 - 300, 8.
+    {"senior", 30000, 1950, false, 0, false, 1430.00, 1679.79, 8.00},
+    // Spouse 66 without income, entitled to the disability amount: 3 x 2,065 + 2,752 - 2,700
+    // = 6,247; spouse amount 9,134; tax 3,240 - (9,626 + 9,134 + 6,247) x 10.8% (2,700.76) = 539.24;
+    // MB479: 195 + 195 + 113 + 113 - 1% x 30,000 = 316.
+    {"couple, spouse senior with a disability", 30000, 1980, true, 1953, true, 6247.00, 539.24, 316.00},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, ManitobaFamilyTaxBenefit)
+{
+    for (const FamilyBenefitCase& c : kFamilyBenefit) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 3));
+        std::unique_ptr<CFieldForm> mb428(dynamic_cast<CFieldForm*>(host.CreateForm(86, true)));
+        ASSERT_NE(mb428, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, 3, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        if (c.married) {
+            t1.SetAmount(T1F::SpouseNetIncome, 0);
+            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(c.spouseBirthYear, 6, 1, 0, 0, 0));
+        }
+        mb428->SetFlag(Prov428F::SpouseDisability, c.spouseDisability);
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(mb428->GetLineAmount(61470), c.benefit, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.credits, 0.005);
+        host.DeleteForm(mb428.get(), true);
+    }
+}
+
+namespace {
+
+// PE428 2019 Part C, low-income tax reduction: 350 basic, 250 for each of
+// self and spouse 65 or older, 350 for a spouse or eligible dependant, 300
+// per other dependent child, less 5% of adjusted family income over
+// 17,000. Part A 9.8% up to 31,984; 58040 9,160; 58120 7,780 (base 8,558).
+struct PeiCase {
+    const char* name;
+    double netIncome;
+    int birthYear;
+    bool married;
+    double reduction;
+    double tax;  // line 42800
+};
+
+constexpr PeiCase kPei[] = {
+    // 15,000: 1,470.00 - 9,160 x 9.8% (897.68) = 572.32; full 350.
+    {"single below the base", 15000, 1980, false, 350.00, 222.32},
+    // 17,000: 1,666.00 - 897.68 = 768.32; full 350 at the base.
+    {"at the base", 17000, 1980, false, 350.00, 418.32},
+    // 17,000.20: 1,666.02 - 897.68 = 768.34; 350 - 5% x 0.20 (0.01) = 349.99.
+    {"a cent of reduction gone", 17000.20, 1980, false, 349.99, 418.35},
+    // 24,000: 2,352.00 - 897.68 = 1,454.32; 350 - 350 = 0.
+    {"reduction gone", 24000, 1980, false, 0, 1454.32},
+    // Senior at 20,000: age amount 3,764 (below 28,019); credits 12,924 x 9.8% = 1,266.55;
+    // 1,960.00 - 1,266.55 = 693.45; 350 + 250 - 150 = 450.
+    {"senior", 20000, 1950, false, 450.00, 243.45},
+    // Couple, spouse without income: 2,940.00 - (9,160 + 7,780) x 9.8% (1,660.12) = 1,279.88;
+    // 350 + 350 - 5% x 13,000 (650) = 50.
+    {"couple", 30000, 1980, true, 50.00, 1229.88},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, PrinceEdwardIslandLowIncomeReduction)
+{
+    for (const PeiCase& c : kPei) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 10));
+        TaxData_T1New t1;
+        MakeResident(t1, 10, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        if (c.married) {
+            t1.SetAmount(T1F::SpouseNetIncome, 0);
+            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        }
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(Amount(host, kProvAmtTaxReduction), c.reduction, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
+    }
+}
+
+// Provincial foreign tax credit (Form T2036), an Ontario resident with
+// taxable and net income 60,000 of which 6,000 is foreign non-business
+// income (T2209). ON428: 3,689.85 - 534.39 = 3,155.46 tax otherwise payable
+// (no surtax, no reduction); the share of it for the country is
+// 6,000 / 60,000 x 3,155.46 = 315.55. The credit is the lesser of that and
+// the foreign tax the federal credit left; the health premium (600)
+// follows it.
+TEST_F(ProvincialReturns, ProvincialForeignTaxCreditOnFormT2036)
+{
+    struct Case {
+        const char* name;
+        double taxPaid, federalCredit;
+        double credit, tax;
+    } const cases[] = {
+        {"left-over foreign tax is the credit", 750, 500, 250.00, 3505.46},
+        {"the share of provincial tax limits it", 900, 300, 315.55, 3439.91},
+        {"federal credit took it all", 500, 500, 0, 3755.46},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 9));
+        std::unique_ptr<CFieldForm> on428(dynamic_cast<CFieldForm*>(host.CreateForm(24, true)));
+        TaxData_T1New t1;
+        MakeResident(t1, 9, 60000);
+        TaxData_T2209_2036 t2209;
+        t2209.SetAmount(2, 6000);                 // net foreign non-business income
+        t2209.SetAmount(3, c.taxPaid);            // tax paid to the country
+        t2209.SetAmount(5, c.federalCredit);      // federal credit allowed
+        t2209.SetAmount(20, 60000);               // net income base
+        ProvincialForeignTaxForms t2209s{&t2209};
+        ProvincialCalcRequest request;
+        request.t1 = &t1;
+        request.t2209s = &t2209s;
+        host.SetTaxFormInfo(&t1, nullptr);
+        host.CalculateProvincialPart1(request);
+        EXPECT_NEAR(on428->GetAmount(Prov428F::ForeignTaxCredit), c.credit, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
+        host.DeleteForm(on428.get(), true);
+    }
 }

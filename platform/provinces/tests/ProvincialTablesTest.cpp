@@ -9,6 +9,7 @@
 
 #include "platform/provinces/common/ProvinceTable.h"
 #include "platform/provinces/common/ProvincialModuleEntry.h"
+#include "platform/provinces/common/ProvincialTaxCalculator.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ TEST(ProvincialTables, EveryRowNamesItsTwentyNineteenFormLine)
         }
         ASSERT_FALSE(figures.empty()) << province.code;
         const std::string form = std::string(province.code) + "428";
+        const std::string credits = std::string(province.code) + "479";
         for (const FigureRow& row : figures) {
             std::string source = row.source ? row.source : "";
             EXPECT_NE(source.find("2019"), std::string::npos) << province.code << ": " << source;
-            EXPECT_EQ(source.rfind(form, 0), 0u) << province.code << " row must name " << form << ": " << source;
+            EXPECT_TRUE(source.rfind(form, 0) == 0 || (province.form479 != 0 && source.rfind(credits, 0) == 0))
+                << province.code << " row must name " << form << " or its 479: " << source;
             EXPECT_TRUE(source.find("line") != std::string::npos || source.find("Part") != std::string::npos)
                 << province.code << " row names no line: " << source;
         }
@@ -97,5 +100,26 @@ TEST(ProvincialTables, DerivedFiguresAgree)
         std::vector<const FigureRow*> surtax = FindFigures(figures, Fig::Surtax);
         for (size_t i = 1; i < surtax.size(); ++i)
             EXPECT_GT(surtax[i]->a, surtax[i - 1]->a);
+        // Cost-of-living credit: the bands rise and reach the maximum the
+        // form prints (NT479 942 at 66,000; NU479 1,500 at 75,000); the
+        // Northwest Territories supplement keeps to the same maximum.
+        std::vector<const FigureRow*> bands = FindFigures(figures, Fig::LivingCostBand);
+        for (size_t i = 1; i < bands.size(); ++i)
+            EXPECT_GT(bands[i]->a, bands[i - 1]->a);
+        if (const FigureRow* maximum = FindFigure(figures, Fig::LivingCostMaximum)) {
+            ASSERT_FALSE(bands.empty());
+            const double reachedAt = province.province == 7 ? 66000 : 75000;
+            EXPECT_NEAR(LivingCostBasicCredit(figures, reachedAt), maximum->a, 0.005);
+            EXPECT_LT(LivingCostBasicCredit(figures, reachedAt - 100), maximum->a);
+            if (const FigureRow* supplement = FindFigure(figures, Fig::LivingCostSupplement))
+                EXPECT_EQ(supplement->c, maximum->a);
+        }
+        // A low-income reduction is gone at its base plus the full reduction
+        // over the rate; every base is a positive family income.
+        if (const FigureRow* income = FindFigure(figures, Fig::FamilyReductionIncome)) {
+            EXPECT_GT(income->a, 0.0);
+            EXPECT_GT(income->b, 0.0);
+            EXPECT_NE(FindFigure(figures, Fig::FamilyReduction), nullptr);
+        }
     }
 }

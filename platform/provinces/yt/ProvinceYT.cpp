@@ -12,6 +12,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::BasicPersonal, 12069, 0, 0, "YT428 2019 line 58040"},
     {Fig::AgeAmount, 7494, 37790, 0.15, "YT428 2019 line 58080 (worksheet YT428)"},
     {Fig::SpouseAmount, 12069, 12069, 0, "YT428 2019 lines 58120 and 58160: base 12,069, maximum 12,069"},
+    {Fig::EmploymentAmount, 1222, 0, 0, "YT428 2019 line 58310: Canada employment amount from line 31260 of the return, at most 1,222"},
     {Fig::PensionMaximum, 2000, 0, 0, "YT428 2019 line 58360"},
     {Fig::DisabilityAmount, 8416, 0, 0, "YT428 2019 line 58440"},
     {Fig::MedicalFloor, 2352, 0.03, 0, "YT428 2019 line 58689: lesser of 2,352 or 3% of line 23600"},
