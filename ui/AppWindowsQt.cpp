@@ -1,4 +1,5 @@
 #include "ui/AppWindowsQt.h"
+#include "ui/MainFrame.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -42,7 +43,11 @@ void QtAppWindows::CreateMainWindow() {
 
 void QtAppWindows::ShowMainWindow() {
     if (!m_frame) return;
-    m_frame->show();
+    // The main frame places itself where it was left.
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_frame.get()))
+        frame->ActivateFrame(-1);
+    else
+        m_frame->show();
     m_frame->update();
 }
 
