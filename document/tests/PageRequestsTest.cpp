@@ -314,6 +314,13 @@ TEST_F(PageRequestsTest, ClosingTheReturnDropsItsPendingRequests) {
     ClearCalls();
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(frame.calls.empty());
+    // A request posted after the close makes nothing in the empty return.
+    Request(100, kFormT2209, 1);
+    Request(113);
+    EXPECT_EQ(Run(), 2);
+    EXPECT_EQ(Ret().Taxpayer().GetFormCount(0), 0);
+    EXPECT_TRUE(frame.calls.empty());
+    EXPECT_TRUE(tree.calls.empty());
 }
 
 }  // namespace
