@@ -634,6 +634,14 @@ private slots:
             QApplication::processEvents();
             QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("note")));
             STRUCT_FORM_ITEM summary{93, 900, 0, NewFormObject(93)};
+            CFieldForm& sum = Fields(summary.form);
+            auto idOf = [&](const char* name) { return sum.GetFieldTable().At(static_cast<size_t>(sum.GetFieldTable().IndexOfName(name))).id; };
+            sum.SetInt(idOf("Province"), 9);
+            sum.SetText(idOf("FirstName"), CString("Marie"));
+            sum.SetText(idOf("LastName"), CString("Tremblay"));
+            sum.SetText(idOf("City"), CString("Kingston"));
+            sum.SetInt(idOf("MaritalStatus"), 5);
+            sum.SetAmount(idOf("AverageRate"), 14.2);
             host.area->OpenResultPage(summary);
             QApplication::processEvents();
             QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("result_page")));
