@@ -663,6 +663,7 @@ bool CGenericFormView::CommitToData(bool* changed) {
     bool any = false;
     for (Binding* b : m_bindings) CommitBinding(*b, true, &any);
     if (changed) *changed = any;
+    else if (any) PostRecalculate();  // a caller that does not ask gets the usual request
     return true;
 }
 

@@ -458,9 +458,14 @@ private slots:
         };
         STRUCT_SLIP_ITEM* t4 = host.ret.InsertSlip(1, host.ret.NewId());
         area.OpenSlipPage(*t4);
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         typeOnly(dynamic_cast<CGenericFormView*>(area.CurrentViews()[0])->EditorOf("EmploymentIncome"), "52000");
         QVERIFY(area.UpdateCurrentFormData());
         QCOMPARE(Fields(t4->slip).GetAmount(14), 52000.0);
+        // The written edit asks for the recalculation like a finished one.
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toInt(), 103);
+        QCOMPARE(spy.last().at(2).value<qintptr>(), reinterpret_cast<qintptr>(t4->slip));
 
         STRUCT_NOTE_ITEM* note = host.ret.InsertNote(host.ret.NewId());
         area.OpenNotePage(*note);
