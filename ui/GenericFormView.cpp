@@ -232,14 +232,23 @@ void CGenericFormView::AddField(QGridLayout* grid, int row, size_t index) {
     b->def = def;
     b->place = place;
     QWidget* editor = nullptr;
+    // A line edit writes when its edit finishes; a choice at once.
+    auto wireLine = [this, b, calculated](QLineEdit* e) {
+        e->setReadOnly(calculated);
+        connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
+        connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
+        return e;
+    };
+    auto chosen = [this, b] {
+        b->dirty = true;
+        CommitBinding(*b, true, nullptr);
+    };
     switch (def.kind) {
         case FieldKind::Amount: {
             auto* e = calculated ? new CFloatField : new CFloatEdit;
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setMaximumWidth(160);
-            connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
-            connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
-            editor = e;
+            editor = wireLine(e);
             break;
         }
         case FieldKind::Integer:
@@ -254,28 +263,19 @@ void CGenericFormView::AddField(QGridLayout* grid, int row, size_t index) {
                     h->addWidget(r);
                 }
                 h->addStretch(1);
-                connect(b->radios, &QButtonGroup::idClicked, this, [this, b] {
-                    b->dirty = true;
-                    CommitBinding(*b, true, nullptr);
-                });
+                connect(b->radios, &QButtonGroup::idClicked, this, chosen);
                 editor = w;
             } else if (!place.choices.empty()) {
                 auto* c = new QComboBox;
                 for (const LayoutChoice& choice : place.choices) c->addItem(QString::fromUtf8(choice.text), choice.value);
                 c->setEnabled(!calculated);
-                connect(c, &QComboBox::activated, this, [this, b] {
-                    b->dirty = true;
-                    CommitBinding(*b, true, nullptr);
-                });
+                connect(c, &QComboBox::activated, this, chosen);
                 editor = c;
             } else {
                 auto* e = new QLineEdit;
                 e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 e->setMaximumWidth(120);
-                e->setReadOnly(calculated);
-                connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
-                connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
-                editor = e;
+                editor = wireLine(e);
             }
             break;
         case FieldKind::Text:
@@ -284,32 +284,22 @@ void CGenericFormView::AddField(QGridLayout* grid, int row, size_t index) {
                 e->setMinimumHeight(160);
                 e->setReadOnly(calculated);
                 connect(e, &QPlainTextEdit::textChanged, this, [b] { b->dirty = true; });
-                e->installEventFilter(this);
+                e->installEventFilter(this);  // writes when it loses the focus
                 editor = e;
             } else {
-                auto* e = new QLineEdit;
-                e->setReadOnly(calculated);
-                connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
-                connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
-                editor = e;
+                editor = wireLine(new QLineEdit);
             }
             break;
         case FieldKind::Date: {
             auto* e = new CDateEdit;
             e->setMaximumWidth(120);
-            e->setReadOnly(calculated);
-            connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
-            connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
-            editor = e;
+            editor = wireLine(e);
             break;
         }
         case FieldKind::Flag: {
             auto* c = new QCheckBox;
             c->setEnabled(!calculated);
-            connect(c, &QCheckBox::clicked, this, [this, b] {
-                b->dirty = true;
-                CommitBinding(*b, true, nullptr);
-            });
+            connect(c, &QCheckBox::clicked, this, chosen);
             editor = c;
             break;
         }
@@ -673,6 +663,7 @@ bool CGenericFormView::CommitToData(bool* changed) {
     bool any = false;
     for (Binding* b : m_bindings) CommitBinding(*b, true, &any);
     if (changed) *changed = any;
+    else if (any) PostRecalculate();  // a caller that does not ask gets the usual request
     return true;
 }
 

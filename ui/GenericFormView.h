@@ -52,7 +52,8 @@ public:
     // first shows.
     void RefreshFromData() override;
     // Writes every pending edit; false (nothing written, message shown)
-    // when one does not read.
+    // when one does not read. Without `changed`, a write posts the
+    // recalculation request as an edit does.
     bool CommitToData(bool* changed = nullptr) override;
 
     // The editor of a field (row 0), null when not shown. These build the

@@ -458,9 +458,14 @@ private slots:
         };
         STRUCT_SLIP_ITEM* t4 = host.ret.InsertSlip(1, host.ret.NewId());
         area.OpenSlipPage(*t4);
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         typeOnly(dynamic_cast<CGenericFormView*>(area.CurrentViews()[0])->EditorOf("EmploymentIncome"), "52000");
         QVERIFY(area.UpdateCurrentFormData());
         QCOMPARE(Fields(t4->slip).GetAmount(14), 52000.0);
+        // The written edit asks for the recalculation like a finished one.
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toInt(), 103);
+        QCOMPARE(spy.last().at(2).value<qintptr>(), reinterpret_cast<qintptr>(t4->slip));
 
         STRUCT_NOTE_ITEM* note = host.ret.InsertNote(host.ret.NewId());
         area.OpenNotePage(*note);
@@ -634,6 +639,14 @@ private slots:
             QApplication::processEvents();
             QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("note")));
             STRUCT_FORM_ITEM summary{93, 900, 0, NewFormObject(93)};
+            CFieldForm& sum = Fields(summary.form);
+            auto idOf = [&](const char* name) { return sum.GetFieldTable().At(static_cast<size_t>(sum.GetFieldTable().IndexOfName(name))).id; };
+            sum.SetInt(idOf("Province"), 9);
+            sum.SetText(idOf("FirstName"), CString("Marie"));
+            sum.SetText(idOf("LastName"), CString("Tremblay"));
+            sum.SetText(idOf("City"), CString("Kingston"));
+            sum.SetInt(idOf("MaritalStatus"), 5);
+            sum.SetAmount(idOf("AverageRate"), 14.2);
             host.area->OpenResultPage(summary);
             QApplication::processEvents();
             QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("result_page")));
