@@ -578,7 +578,7 @@ void ProvincialTaxModule::FillSummaryFormAmounts(CTaxData_Form* summaryForm, CTa
     const ProvincialTaxResult& r = m_result;
     const double rows[] = {m_input.taxableIncome, r.bracketTax, r.nonRefundableCredits, r.dividendCredit,
                            r.basicTax, r.surtax, r.taxReduction + r.ageTaxCredit + r.foreignTaxCredit, r.workersCredit,
-                           r.healthPremium, r.provincialTax};
+                           r.healthPremium, r.provincialTax, m_credits.total};
     static_assert(std::size(rows) == kSummaryProvincialRows);
     int capacity = summary->GetFieldTable().At(summary->GetFieldTable().IndexOfId(T1KSF::ProvincialAmounts)).rows;
     for (int row = 0; row < static_cast<int>(std::size(rows)) && row < capacity; ++row)

@@ -180,8 +180,11 @@ TEST_F(ProvincialDuties, SummaryBlockCarriesTheProvincialSteps)
 {
     CMultiProvsTaxMgr host(TRUE, nullptr);
     ASSERT_TRUE(LoadResidentModule(host, 9));
+    std::unique_ptr<CFieldForm> on479(dynamic_cast<CFieldForm*>(host.CreateForm(25, true)));
+    on479->SetAmount(Prov479F::SeniorsTransitCosts, 1000);
     TaxData_T1New t1;
     MakeResident(t1, 9, 60000);
+    t1.SetDate(T1F::BirthDate, COleDateTime(1950, 6, 1, 0, 0, 0));
     RunProvincialSteps(host, t1);
     TaxData_T1KSNew summary;
     host.FillSummaryFormAmounts(&summary, nullptr, nullptr, nullptr);
@@ -189,15 +192,22 @@ TEST_F(ProvincialDuties, SummaryBlockCarriesTheProvincialSteps)
     EXPECT_EQ(std::string(summary.GetText(T1KSF::ProvincialText).c_str()), "ON");
     EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 0), 60000, 0.005);    // taxable income
     EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 1), 3689.85, 0.005);  // Part A
-    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 2), 534.39, 0.005);   // line 61500
+    // A senior: 58080 = 5,166 - 15% x (60,000 - 38,463) = 1,935.45;
+    // 61500 = (10,582 + 1,935.45) x 5.05% = 632.13; 42800 = 3,689.85 - 632.13 + 600.
+    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 2), 632.13, 0.005);   // line 61500
     EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 8), 600.00, 0.005);   // health premium
-    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 9), 3755.46, 0.005);  // line 42800
+    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 9), 3657.72, 0.005);  // line 42800
+    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 10), 150.00, 0.005);  // ON479: 15% x 1,000 transit costs, line 47900
 
     // A new calculation drops the last results until the tax is worked again.
     host.StartCalculation(false, 0, &t1);
     double tax = -1;
     ASSERT_TRUE(host.GetProvincialAmount(kProvAmtProvincialTax, &tax));
     EXPECT_EQ(tax, 0.0);
+    double credits = -1;
+    ASSERT_TRUE(host.GetProvincialAmount(kProvAmtProvincialCredits, &credits));
+    EXPECT_EQ(credits, 0.0);
+    host.DeleteForm(on479.get(), true);
 }
 
 // A new return takes the provincial tuition carried forward from the T1.
