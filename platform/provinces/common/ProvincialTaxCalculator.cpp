@@ -344,6 +344,14 @@ ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, co
     PersonalTaxCredit(figures, in, r);
     if (const FigureRow* transit = FindFigure(figures, Fig::SeniorsTransitCredit); transit && in.age65AtYearStart)
         r.seniorsTransit = RoundCents(std::min(Positive(in.seniorsTransitCosts), transit->a) * transit->b);
-    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit);
+    std::vector<const FigureRow*> expenseRows = FindFigures(figures, Fig::ExpenseCredit);
+    for (size_t i = 0; i < expenseRows.size() && i < in.expenses.size(); ++i) {
+        double counted = Positive(in.expenses[i]);
+        if (expenseRows[i]->a > 0)
+            counted = std::min(counted, expenseRows[i]->a);
+        r.expenseCredits += RoundCents(counted * expenseRows[i]->b);
+    }
+    r.expenseCredits = RoundCents(r.expenseCredits);
+    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit + r.expenseCredits);
     return r;
 }

@@ -203,6 +203,10 @@ ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& 
     in.age65OrOlder = queries && queries->IsAgeNotUnder65();
     in.age65AtYearStart = Age65AtYearStart(t1);
     in.seniorsTransitCosts = form ? form->GetAmount(Prov479F::SeniorsTransitCosts) : 0.0;
+    for (const FigureRow* row : FindFigures(m_figures, Fig::ExpenseCredit)) {
+        const auto id = static_cast<DWORD>(row->c);
+        in.expenses.push_back(form && form->HasField(id) ? form->GetAmount(id) : 0.0);
+    }
     in.disability = Line(t1, 31600) >= 0.009;
     in.hasSpouse = queries && queries->HasSpouse();
     in.spouseAge65OrOlder = in.hasSpouse && queries->IsSpouseAgeNotUnder65();
@@ -237,6 +241,7 @@ void ProvincialTaxModule::FillCreditsForm() const
     form->SetAmount(Prov479F::PersonalCreditReduction, r.personalCreditReduction);
     form->SetAmount(Prov479F::PersonalCredit, r.personalCredit);
     form->SetAmount(Prov479F::SeniorsTransitCredit, r.seniorsTransit);
+    form->SetAmount(Prov479F::ExpenseCredits, r.expenseCredits);
     form->SetLineAmount(47900, r.total);
 }
 // A calculation starts: the last results are dropped (a province the

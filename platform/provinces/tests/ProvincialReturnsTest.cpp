@@ -546,3 +546,40 @@ TEST_F(ProvincialReturns, ProvincialForeignTaxCreditOnFormT2036)
         host.DeleteForm(on428.get(), true);
     }
 }
+
+// The 479 credits on expenses the preparer types: British Columbia's and
+// New Brunswick's seniors' home renovation credits (10% of up to 10,000)
+// and Yukon's children's fitness credit (6.4% of the fees).
+TEST_F(ProvincialReturns, CreditsOnTypedExpenses)
+{
+    struct Case {
+        const char* name;
+        int province;
+        int form479;
+        DWORD field;
+        double expenses;
+        double credit;
+    } const cases[] = {
+        {"BC renovation", 2, 42, Prov479F::HomeRenovationExpenses, 2500, 250.00},
+        {"BC renovation above the limit", 2, 42, Prov479F::HomeRenovationExpenses, 12000, 1000.00},
+        {"NB renovation a dime under the limit", 4, 99, Prov479F::HomeRenovationExpenses, 9999.90, 999.99},
+        {"NB renovation a cent over the limit", 4, 99, Prov479F::HomeRenovationExpenses, 10000.01, 1000.00},
+        {"YT fitness fees", 13, 108, Prov479F::FitnessFees, 500, 32.00},
+        {"fitness fees are not a BC credit", 2, 42, Prov479F::FitnessFees, 500, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, c.province));
+        std::unique_ptr<CFieldForm> form(dynamic_cast<CFieldForm*>(host.CreateForm(c.form479, true)));
+        ASSERT_NE(form, nullptr);
+        TaxData_T1New t1;
+        MakeResident(t1, c.province, 40000);
+        t1.SetDate(T1F::BirthDate, COleDateTime(1950, 6, 1, 0, 0, 0));
+        form->SetAmount(c.field, c.expenses);
+        RunProvincialSteps(host, t1);
+        EXPECT_NEAR(form->GetAmount(Prov479F::ExpenseCredits), c.credit, 0.005);
+        EXPECT_NEAR(t1.GetLineAmount(47900), c.credit, 0.005);
+        host.DeleteForm(form.get(), true);
+    }
+}
