@@ -131,18 +131,13 @@ TEST_F(ProvincialDuties, OntarioSeniorsTransitCredit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMultiProvsTaxMgr host(TRUE, nullptr);
-        ASSERT_TRUE(LoadResidentModule(host, 9));
-        std::unique_ptr<CFieldForm> on479(dynamic_cast<CFieldForm*>(host.CreateForm(25, true)));
-        ASSERT_NE(on479, nullptr);
-        TaxData_T1New t1;
-        MakeResident(t1, 9, 30000);
-        t1.SetDate(T1F::BirthDate, c.born);
-        on479->SetAmount(Prov479F::SeniorsTransitCosts, c.costs);
-        RunProvincialSteps(host, t1);
-        EXPECT_NEAR(on479->GetAmount(Prov479F::SeniorsTransitCredit), c.credit, 0.005);
-        EXPECT_NEAR(t1.GetLineAmount(47900), c.credit, 0.005);
-        host.DeleteForm(on479.get(), true);
+        ResidentWithForm r(9, 25, 30000);
+        ASSERT_NE(r.form, nullptr);
+        r.t1.SetDate(T1F::BirthDate, c.born);
+        r.form->SetAmount(Prov479F::SeniorsTransitCosts, c.costs);
+        r.Run();
+        EXPECT_NEAR(r.form->GetAmount(Prov479F::SeniorsTransitCredit), c.credit, 0.005);
+        EXPECT_NEAR(r.t1.GetLineAmount(47900), c.credit, 0.005);
     }
 }
 
