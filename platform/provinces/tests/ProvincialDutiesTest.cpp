@@ -5,6 +5,7 @@
 
 #include "platform/provinces/tests/ProvincialTestSupport.h"
 #include "platform/control/Prompt.h"
+#include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/SummaryFields.h"
 #include "platform/forms/T1Fields.h"
@@ -278,4 +279,35 @@ TEST_F(ProvincialDuties, CoupleChecksOfTheFamilysClaims)
             theirs.DeleteForm(theirCredits.get(), true);
         }
     }
+}
+
+// A form page hands the module its person's dependants record: the
+// province's own amounts count the dependants from then on. Ontario, net
+// income 20,000, two children under 18: ON428 tax 1,010.00 - 534.39 =
+// 475.61; reduction 2 x (244 + 2 x 452) - 475.61 = 1,820.39, at most the tax.
+// Without the record the reduction is 2 x 244 - 475.61 = 12.39.
+TEST_F(ProvincialDuties, FormRequestGivesTheDependantsRecord)
+{
+    ResidentWithForm r(9, 24, 20000);
+    ASSERT_NE(r.form, nullptr);
+    r.Run();
+    double reduction = -1;
+    ASSERT_TRUE(r.host.GetProvincialAmount(kProvAmtTaxReduction, &reduction));
+    EXPECT_NEAR(reduction, 12.39, 0.005);
+
+    _DependantInfoStruct deps;
+    deps.AllocData(2);
+    for (DependantRecord& child : deps.m_data) {
+        DependantRecord::SetName(child.firstName, "Kim");
+        child.relationship = DEPREL_DAUGHTER;
+        child.birthDate = COleDateTime(2012, 3, 1, 0, 0, 0);
+    }
+    r.host.GetFirstManager()->FormRequest(81, &deps);  // another province's form changes nothing
+    r.Run();
+    ASSERT_TRUE(r.host.GetProvincialAmount(kProvAmtTaxReduction, &reduction));
+    EXPECT_NEAR(reduction, 12.39, 0.005);
+    r.host.GetFirstManager()->FormRequest(24, &deps);
+    r.Run();
+    ASSERT_TRUE(r.host.GetProvincialAmount(kProvAmtTaxReduction, &reduction));
+    EXPECT_NEAR(reduction, 475.61, 0.005);
 }
