@@ -53,5 +53,5 @@ constexpr int kProvAmtLivingCostSupplement = 90111;
 // the resident province's module fills: taxable income, bracket tax,
 // non-refundable credits (61500), dividend credit (61520), basic tax,
 // surtax, reductions with the age credit and the foreign tax credit, LIFT
-// credit, health premium, 42800.
-constexpr int kSummaryProvincialRows = 10;
+// credit, health premium, 42800, and the 479 credits (47900).
+constexpr int kSummaryProvincialRows = 11;

@@ -61,6 +61,9 @@ enum class Fig {
     // Ontario seniors' public transit credit: a: most of the transit costs
     // counted; b: rate.
     SeniorsTransitCredit,
+    // A 479 credit on expenses the preparer types: a: most of the expenses
+    // counted (0: no limit); b: rate; c: the 479 field holding them.
+    ExpenseCredit,
 };
 
 struct FigureRow {

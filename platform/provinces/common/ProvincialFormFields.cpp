@@ -80,6 +80,9 @@ const FieldTable& FieldsProvincial479()
         {Prov479F::PersonalCredit, "PersonalCredit", Amt, 0, Calc, "Personal tax credit", 1, 1},
         {Prov479F::SeniorsTransitCosts, "SeniorsTransitCosts", Amt, 63100, In, "Amount paid in the year for eligible seniors' use of Ontario public transit services", 1, 1},
         {Prov479F::SeniorsTransitCredit, "SeniorsTransitCredit", Amt, 0, Calc, "Ontario seniors' public transit tax credit", 1, 1},
+        {Prov479F::HomeRenovationExpenses, "HomeRenovationExpenses", Amt, 0, In, "Eligible home renovation expenses of a senior or a person with a disability", 1, 1},
+        {Prov479F::FitnessFees, "FitnessFees", Amt, 63800, In, "Eligible children's fitness fees", 1, 1},
+        {Prov479F::ExpenseCredits, "ExpenseCredits", Amt, 0, Calc, "Credits on the expenses entered", 1, 1},
         {Prov479F::Total, "Credits", Amt, 47900, Calc, "Provincial or territorial credits (line 47900 of the return)", 1, 1},
     };
     return table;

@@ -14,18 +14,29 @@ double LowestRate(ProvincialFigures figures)
     return first ? first->b : 0.0;
 }
 
+namespace {
+
+// The rows of fig as bands (a: the amount from which b: the rate applies,
+// lowest first) applied to amount, rounded to the cent.
+double BandTotal(ProvincialFigures figures, Fig fig, double amount)
+{
+    std::vector<const FigureRow*> bands = FindFigures(figures, fig);
+    double total = 0;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        double from = bands[i]->a;
+        double to = i + 1 < bands.size() ? bands[i + 1]->a : amount;
+        if (amount <= from)
+            break;
+        total += (std::min(amount, to) - from) * bands[i]->b;
+    }
+    return RoundCents(total);
+}
+
+}  // namespace
+
 double BracketTax(ProvincialFigures figures, double taxableIncome)
 {
-    std::vector<const FigureRow*> brackets = FindFigures(figures, Fig::Bracket);
-    double tax = 0;
-    for (size_t i = 0; i < brackets.size(); ++i) {
-        double from = brackets[i]->a;
-        double to = i + 1 < brackets.size() ? brackets[i + 1]->a : taxableIncome;
-        if (taxableIncome <= from)
-            break;
-        tax += (std::min(taxableIncome, to) - from) * brackets[i]->b;
-    }
-    return RoundCents(tax);
+    return BandTotal(figures, Fig::Bracket, taxableIncome);
 }
 
 namespace {
@@ -269,18 +280,10 @@ ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const Prov
 
 double LivingCostBasicCredit(ProvincialFigures figures, double adjustedNetIncome)
 {
-    std::vector<const FigureRow*> bands = FindFigures(figures, Fig::LivingCostBand);
-    double credit = 0;
-    for (size_t i = 0; i < bands.size(); ++i) {
-        double from = bands[i]->a;
-        double to = i + 1 < bands.size() ? bands[i + 1]->a : adjustedNetIncome;
-        if (adjustedNetIncome <= from)
-            break;
-        credit += RoundCents((std::min(adjustedNetIncome, to) - from) * bands[i]->b);
-    }
+    double credit = BandTotal(figures, Fig::LivingCostBand, adjustedNetIncome);
     if (const FigureRow* maximum = FindFigure(figures, Fig::LivingCostMaximum))
         credit = std::min(credit, maximum->a);
-    return RoundCents(credit);
+    return credit;
 }
 
 namespace {
@@ -344,6 +347,14 @@ ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, co
     PersonalTaxCredit(figures, in, r);
     if (const FigureRow* transit = FindFigure(figures, Fig::SeniorsTransitCredit); transit && in.age65AtYearStart)
         r.seniorsTransit = RoundCents(std::min(Positive(in.seniorsTransitCosts), transit->a) * transit->b);
-    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit);
+    std::vector<const FigureRow*> expenseRows = FindFigures(figures, Fig::ExpenseCredit);
+    for (size_t i = 0; i < expenseRows.size() && i < in.expenses.size(); ++i) {
+        double counted = Positive(in.expenses[i]);
+        if (expenseRows[i]->a > 0)
+            counted = std::min(counted, expenseRows[i]->a);
+        r.expenseCredits += RoundCents(counted * expenseRows[i]->b);
+    }
+    r.expenseCredits = RoundCents(r.expenseCredits);
+    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit + r.expenseCredits);
     return r;
 }

@@ -125,6 +125,7 @@ struct ProvincialCreditsInput {
     double familyIncome = 0;              // own and spouse's net income, adjusted (Manitoba)
     bool age65AtYearStart = false;        // 65 or older on 1 January (Ontario transit credit)
     double seniorsTransitCosts = 0;       // eligible public transit costs paid (Ontario line 63100)
+    std::vector<double> expenses;         // one a Fig::ExpenseCredit row, in table order
     bool resident = true;
 };
 
@@ -136,6 +137,7 @@ struct ProvincialCreditsResult {
     double personalCreditReduction = 0;
     double personalCredit = 0;
     double seniorsTransit = 0;         // Ontario seniors' public transit credit
+    double expenseCredits = 0;         // the credits on typed expenses (home renovation, fitness)
     double total = 0;                  // line 47900
 };
 

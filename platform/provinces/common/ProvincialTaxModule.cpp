@@ -93,7 +93,17 @@ void ProvincialTaxModule::InitFromT1(CTaxData_Form* t1Form, CTaxData_Form* sch5)
     SetProvincialAmount(kProvAmtTuitionCarryForward, t1->GetAmount(T1F::ProvTuitionCarryForward));
     WizardDataToForms();
 }
-void ProvincialTaxModule::FormRequest(int, _DependantInfoStruct*) {}
+// A form page asks for the dependants record of its person (Saskatchewan's
+// tax form): the module's forms read the dependants from it from then on.
+void ProvincialTaxModule::FormRequest(int formType, _DependantInfoStruct* depInfo)
+{
+    if (!depInfo || getFormProv(formType) != m_province.province)
+        return;
+    setDepInfo(depInfo);
+    for (CTaxData_Form* form : m_forms)
+        static_cast<CFieldForm*>(form)->SetDepInfo(depInfo);
+}
+// No request code of the T1's pages concerns a province's own forms here.
 void ProvincialTaxModule::T1Request(int, CTaxData_Form*) {}
 
 CTaxData_Form* ProvincialTaxModule::CreateForm(int formType, bool)
@@ -173,6 +183,8 @@ void ProvincialTaxModule::FormsToWizardData()
     if (m_wizardData)
         m_wizardData->SetAmount(kProvWizardTuitionCarryForward, m_tuitionCarryForward);
 }
+// Nothing provincial follows the federal abatement (line 44000) in 2019:
+// the provincial tax itself is worked out at the provincial step.
 void ProvincialTaxModule::CalculateAfterLine440(CTaxData_Form*) {}
 // Form 479: the resident's refundable credits go into line 47900 (which
 // the host cleared), whether or not the return holds the form; the form,
@@ -203,6 +215,10 @@ ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& 
     in.age65OrOlder = queries && queries->IsAgeNotUnder65();
     in.age65AtYearStart = Age65AtYearStart(t1);
     in.seniorsTransitCosts = form ? form->GetAmount(Prov479F::SeniorsTransitCosts) : 0.0;
+    for (const FigureRow* row : FindFigures(m_figures, Fig::ExpenseCredit)) {
+        const auto id = static_cast<DWORD>(row->c);
+        in.expenses.push_back(form && form->HasField(id) ? form->GetAmount(id) : 0.0);
+    }
     in.disability = Line(t1, 31600) >= 0.009;
     in.hasSpouse = queries && queries->HasSpouse();
     in.spouseAge65OrOlder = in.hasSpouse && queries->IsSpouseAgeNotUnder65();
@@ -237,6 +253,7 @@ void ProvincialTaxModule::FillCreditsForm() const
     form->SetAmount(Prov479F::PersonalCreditReduction, r.personalCreditReduction);
     form->SetAmount(Prov479F::PersonalCredit, r.personalCredit);
     form->SetAmount(Prov479F::SeniorsTransitCredit, r.seniorsTransit);
+    form->SetAmount(Prov479F::ExpenseCredits, r.expenseCredits);
     form->SetLineAmount(47900, r.total);
 }
 // A calculation starts: the last results are dropped (a province the
@@ -434,6 +451,8 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetLineAmount(42800, r.provincialTax);
 }
 
+// The modules adjust no federal form around its own calculation (the
+// T224 and T225 of stage 5 need nothing provincial in 2019).
 void ProvincialTaxModule::BeforeFormCalculate(int, CTaxData_Form*) {}
 void ProvincialTaxModule::AfterFormCalculate(int, CTaxData_Form*) {}
 // After the benefit estimates: the summary's provincial block is refreshed
@@ -578,7 +597,7 @@ void ProvincialTaxModule::FillSummaryFormAmounts(CTaxData_Form* summaryForm, CTa
     const ProvincialTaxResult& r = m_result;
     const double rows[] = {m_input.taxableIncome, r.bracketTax, r.nonRefundableCredits, r.dividendCredit,
                            r.basicTax, r.surtax, r.taxReduction + r.ageTaxCredit + r.foreignTaxCredit, r.workersCredit,
-                           r.healthPremium, r.provincialTax};
+                           r.healthPremium, r.provincialTax, m_credits.total};
     static_assert(std::size(rows) == kSummaryProvincialRows);
     int capacity = summary->GetFieldTable().At(summary->GetFieldTable().IndexOfId(T1KSF::ProvincialAmounts)).rows;
     for (int row = 0; row < static_cast<int>(std::size(rows)) && row < capacity; ++row)

@@ -17,6 +17,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 2323, 0.03, 0, "NB428 2019 line 58689: lesser of 2,323 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "NB428 2019 line 58969: first 200 at 9.68%"},
     {Fig::DonationHighRate, 0.1795, 0, 0, "NB428 2019 line 58969: remainder at 17.95%"},
+    {Fig::ExpenseCredit, 10000, 0.10, 20, "NB479 2019 line 47900 (Schedule NB(S12)): seniors' home renovation tax credit, 10% of eligible expenses up to 10,000"},
     {Fig::DividendCredit, 0.14, 0.0275, 0, "NB428 2019 line 61520 (worksheet NB428): 14% of eligible dividends (line 12000 less 12010), 2.75% of other than eligible dividends (line 12010)"},
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/provinces/tests/ProvincialTestSupport.h"
 #include "platform/control/Prompt.h"
+#include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/SummaryFields.h"
 #include "platform/forms/T1Fields.h"
@@ -131,18 +132,13 @@ TEST_F(ProvincialDuties, OntarioSeniorsTransitCredit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMultiProvsTaxMgr host(TRUE, nullptr);
-        ASSERT_TRUE(LoadResidentModule(host, 9));
-        std::unique_ptr<CFieldForm> on479(dynamic_cast<CFieldForm*>(host.CreateForm(25, true)));
-        ASSERT_NE(on479, nullptr);
-        TaxData_T1New t1;
-        MakeResident(t1, 9, 30000);
-        t1.SetDate(T1F::BirthDate, c.born);
-        on479->SetAmount(Prov479F::SeniorsTransitCosts, c.costs);
-        RunProvincialSteps(host, t1);
-        EXPECT_NEAR(on479->GetAmount(Prov479F::SeniorsTransitCredit), c.credit, 0.005);
-        EXPECT_NEAR(t1.GetLineAmount(47900), c.credit, 0.005);
-        host.DeleteForm(on479.get(), true);
+        ResidentWithForm r(9, 25, 30000);
+        ASSERT_NE(r.form, nullptr);
+        r.t1.SetDate(T1F::BirthDate, c.born);
+        r.form->SetAmount(Prov479F::SeniorsTransitCosts, c.costs);
+        r.Run();
+        EXPECT_NEAR(r.form->GetAmount(Prov479F::SeniorsTransitCredit), c.credit, 0.005);
+        EXPECT_NEAR(r.t1.GetLineAmount(47900), c.credit, 0.005);
     }
 }
 
@@ -180,8 +176,11 @@ TEST_F(ProvincialDuties, SummaryBlockCarriesTheProvincialSteps)
 {
     CMultiProvsTaxMgr host(TRUE, nullptr);
     ASSERT_TRUE(LoadResidentModule(host, 9));
+    std::unique_ptr<CFieldForm> on479(dynamic_cast<CFieldForm*>(host.CreateForm(25, true)));
+    on479->SetAmount(Prov479F::SeniorsTransitCosts, 1000);
     TaxData_T1New t1;
     MakeResident(t1, 9, 60000);
+    t1.SetDate(T1F::BirthDate, COleDateTime(1950, 6, 1, 0, 0, 0));
     RunProvincialSteps(host, t1);
     TaxData_T1KSNew summary;
     host.FillSummaryFormAmounts(&summary, nullptr, nullptr, nullptr);
@@ -189,15 +188,22 @@ TEST_F(ProvincialDuties, SummaryBlockCarriesTheProvincialSteps)
     EXPECT_EQ(std::string(summary.GetText(T1KSF::ProvincialText).c_str()), "ON");
     EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 0), 60000, 0.005);    // taxable income
     EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 1), 3689.85, 0.005);  // Part A
-    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 2), 534.39, 0.005);   // line 61500
+    // A senior: 58080 = 5,166 - 15% x (60,000 - 38,463) = 1,935.45;
+    // 61500 = (10,582 + 1,935.45) x 5.05% = 632.13; 42800 = 3,689.85 - 632.13 + 600.
+    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 2), 632.13, 0.005);   // line 61500
     EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 8), 600.00, 0.005);   // health premium
-    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 9), 3755.46, 0.005);  // line 42800
+    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 9), 3657.72, 0.005);  // line 42800
+    EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 10), 150.00, 0.005);  // ON479: 15% x 1,000 transit costs, line 47900
 
     // A new calculation drops the last results until the tax is worked again.
     host.StartCalculation(false, 0, &t1);
     double tax = -1;
     ASSERT_TRUE(host.GetProvincialAmount(kProvAmtProvincialTax, &tax));
     EXPECT_EQ(tax, 0.0);
+    double credits = -1;
+    ASSERT_TRUE(host.GetProvincialAmount(kProvAmtProvincialCredits, &credits));
+    EXPECT_EQ(credits, 0.0);
+    host.DeleteForm(on479.get(), true);
 }
 
 // A new return takes the provincial tuition carried forward from the T1.
@@ -273,4 +279,35 @@ TEST_F(ProvincialDuties, CoupleChecksOfTheFamilysClaims)
             theirs.DeleteForm(theirCredits.get(), true);
         }
     }
+}
+
+// A form page hands the module its person's dependants record: the
+// province's own amounts count the dependants from then on. Ontario, net
+// income 20,000, two children under 18: ON428 tax 1,010.00 - 534.39 =
+// 475.61; reduction 2 x (244 + 2 x 452) - 475.61 = 1,820.39, at most the tax.
+// Without the record the reduction is 2 x 244 - 475.61 = 12.39.
+TEST_F(ProvincialDuties, FormRequestGivesTheDependantsRecord)
+{
+    ResidentWithForm r(9, 24, 20000);
+    ASSERT_NE(r.form, nullptr);
+    r.Run();
+    double reduction = -1;
+    ASSERT_TRUE(r.host.GetProvincialAmount(kProvAmtTaxReduction, &reduction));
+    EXPECT_NEAR(reduction, 12.39, 0.005);
+
+    _DependantInfoStruct deps;
+    deps.AllocData(2);
+    for (DependantRecord& child : deps.m_data) {
+        DependantRecord::SetName(child.firstName, "Kim");
+        child.relationship = DEPREL_DAUGHTER;
+        child.birthDate = COleDateTime(2012, 3, 1, 0, 0, 0);
+    }
+    r.host.GetFirstManager()->FormRequest(81, &deps);  // another province's form changes nothing
+    r.Run();
+    ASSERT_TRUE(r.host.GetProvincialAmount(kProvAmtTaxReduction, &reduction));
+    EXPECT_NEAR(reduction, 12.39, 0.005);
+    r.host.GetFirstManager()->FormRequest(24, &deps);
+    r.Run();
+    ASSERT_TRUE(r.host.GetProvincialAmount(kProvAmtTaxReduction, &reduction));
+    EXPECT_NEAR(reduction, 475.61, 0.005);
 }

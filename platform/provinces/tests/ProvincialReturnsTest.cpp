@@ -326,30 +326,25 @@ TEST_F(ProvincialReturns, CreditsFormReachesLine47900)
 {
     for (const CreditsCase& c : kCredits) {
         SCOPED_TRACE(c.name);
-        CMultiProvsTaxMgr host(TRUE, nullptr);
-        ASSERT_TRUE(LoadResidentModule(host, c.province));
-        std::unique_ptr<CFieldForm> form(dynamic_cast<CFieldForm*>(host.CreateForm(c.form479, true)));
-        ASSERT_NE(form, nullptr);
-        TaxData_T1New t1;
-        MakeResident(t1, c.province, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
-        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        ResidentWithForm r(c.province, c.form479, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        ASSERT_NE(r.form, nullptr);
+        r.Born(c.birthYear);
         if (c.married) {
-            t1.SetAmount(T1F::SpouseNetIncome, c.spouseNetIncome);
-            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(c.spouseBirthYear, 6, 1, 0, 0, 0));
+            r.t1.SetAmount(T1F::SpouseNetIncome, c.spouseNetIncome);
+            r.t1.SetDate(T1F::SpouseBirthDate, COleDateTime(c.spouseBirthYear, 6, 1, 0, 0, 0));
         }
-        form->SetFlag(Prov479F::SingleParent, c.singleParent);
-        form->SetAmount(Prov479F::SpouseLivingCostBasic, c.spouseLivingCostBasic);
-        form->SetFlag(Prov479F::SpouseClaimsSupplement, c.spouseClaimsSupplement);
-        RunProvincialSteps(host, t1);
-        EXPECT_NEAR(form->GetAmount(Prov479F::LivingCostBasic), c.basic, 0.005);
-        EXPECT_NEAR(form->GetAmount(Prov479F::LivingCostSupplement), c.supplement, 0.005);
-        EXPECT_NEAR(form->GetAmount(Prov479F::PersonalCredit), c.personal, 0.005);
-        EXPECT_NEAR(form->GetLineAmount(47900), c.total, 0.005);
-        EXPECT_NEAR(t1.GetLineAmount(47900), c.total, 0.005);
+        r.form->SetFlag(Prov479F::SingleParent, c.singleParent);
+        r.form->SetAmount(Prov479F::SpouseLivingCostBasic, c.spouseLivingCostBasic);
+        r.form->SetFlag(Prov479F::SpouseClaimsSupplement, c.spouseClaimsSupplement);
+        r.Run();
+        EXPECT_NEAR(r.form->GetAmount(Prov479F::LivingCostBasic), c.basic, 0.005);
+        EXPECT_NEAR(r.form->GetAmount(Prov479F::LivingCostSupplement), c.supplement, 0.005);
+        EXPECT_NEAR(r.form->GetAmount(Prov479F::PersonalCredit), c.personal, 0.005);
+        EXPECT_NEAR(r.form->GetLineAmount(47900), c.total, 0.005);
+        EXPECT_NEAR(r.t1.GetLineAmount(47900), c.total, 0.005);
         // A second pass gives the same line: the host clears it first.
-        RunProvincialSteps(host, t1);
-        EXPECT_NEAR(t1.GetLineAmount(47900), c.total, 0.005);
-        host.DeleteForm(form.get(), true);
+        r.Run();
+        EXPECT_NEAR(r.t1.GetLineAmount(47900), c.total, 0.005);
     }
 }
 
@@ -432,23 +427,18 @@ TEST_F(ProvincialReturns, ManitobaFamilyTaxBenefit)
 {
     for (const FamilyBenefitCase& c : kFamilyBenefit) {
         SCOPED_TRACE(c.name);
-        CMultiProvsTaxMgr host(TRUE, nullptr);
-        ASSERT_TRUE(LoadResidentModule(host, 3));
-        std::unique_ptr<CFieldForm> mb428(dynamic_cast<CFieldForm*>(host.CreateForm(86, true)));
-        ASSERT_NE(mb428, nullptr);
-        TaxData_T1New t1;
-        MakeResident(t1, 3, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
-        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        ResidentWithForm r(3, 86, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        ASSERT_NE(r.form, nullptr);
+        r.Born(c.birthYear);
         if (c.married) {
-            t1.SetAmount(T1F::SpouseNetIncome, 0);
-            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(c.spouseBirthYear, 6, 1, 0, 0, 0));
+            r.t1.SetAmount(T1F::SpouseNetIncome, 0);
+            r.t1.SetDate(T1F::SpouseBirthDate, COleDateTime(c.spouseBirthYear, 6, 1, 0, 0, 0));
         }
-        mb428->SetFlag(Prov428F::SpouseDisability, c.spouseDisability);
-        RunProvincialSteps(host, t1);
-        EXPECT_NEAR(mb428->GetLineAmount(61470), c.benefit, 0.005);
-        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
-        EXPECT_NEAR(t1.GetLineAmount(47900), c.credits, 0.005);
-        host.DeleteForm(mb428.get(), true);
+        r.form->SetFlag(Prov428F::SpouseDisability, c.spouseDisability);
+        r.Run();
+        EXPECT_NEAR(r.form->GetLineAmount(61470), c.benefit, 0.005);
+        EXPECT_NEAR(r.t1.GetLineAmount(42800), c.tax, 0.005);
+        EXPECT_NEAR(r.t1.GetLineAmount(47900), c.credits, 0.005);
     }
 }
 
@@ -490,18 +480,16 @@ TEST_F(ProvincialReturns, PrinceEdwardIslandLowIncomeReduction)
 {
     for (const PeiCase& c : kPei) {
         SCOPED_TRACE(c.name);
-        CMultiProvsTaxMgr host(TRUE, nullptr);
-        ASSERT_TRUE(LoadResidentModule(host, 10));
-        TaxData_T1New t1;
-        MakeResident(t1, 10, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
-        t1.SetDate(T1F::BirthDate, COleDateTime(c.birthYear, 6, 1, 0, 0, 0));
+        ResidentWithForm r(10, 0, c.netIncome, c.married ? MARITAL_MARRIED : MARITAL_SINGLE);
+        ASSERT_TRUE(r.loaded);
+        r.Born(c.birthYear);
         if (c.married) {
-            t1.SetAmount(T1F::SpouseNetIncome, 0);
-            t1.SetDate(T1F::SpouseBirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+            r.t1.SetAmount(T1F::SpouseNetIncome, 0);
+            r.t1.SetDate(T1F::SpouseBirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
         }
-        RunProvincialSteps(host, t1);
-        EXPECT_NEAR(Amount(host, kProvAmtTaxReduction), c.reduction, 0.005);
-        EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
+        r.Run();
+        EXPECT_NEAR(Amount(r.host, kProvAmtTaxReduction), c.reduction, 0.005);
+        EXPECT_NEAR(r.t1.GetLineAmount(42800), c.tax, 0.005);
     }
 }
 
@@ -544,5 +532,37 @@ TEST_F(ProvincialReturns, ProvincialForeignTaxCreditOnFormT2036)
         EXPECT_NEAR(on428->GetAmount(Prov428F::ForeignTaxCredit), c.credit, 0.005);
         EXPECT_NEAR(t1.GetLineAmount(42800), c.tax, 0.005);
         host.DeleteForm(on428.get(), true);
+    }
+}
+
+// The 479 credits on expenses the preparer types: British Columbia's and
+// New Brunswick's seniors' home renovation credits (10% of up to 10,000)
+// and Yukon's children's fitness credit (6.4% of the fees).
+TEST_F(ProvincialReturns, CreditsOnTypedExpenses)
+{
+    struct Case {
+        const char* name;
+        int province;
+        int form479;
+        DWORD field;
+        double expenses;
+        double credit;
+    } const cases[] = {
+        {"BC renovation", 2, 42, Prov479F::HomeRenovationExpenses, 2500, 250.00},
+        {"BC renovation above the limit", 2, 42, Prov479F::HomeRenovationExpenses, 12000, 1000.00},
+        {"NB renovation a dime under the limit", 4, 99, Prov479F::HomeRenovationExpenses, 9999.90, 999.99},
+        {"NB renovation a cent over the limit", 4, 99, Prov479F::HomeRenovationExpenses, 10000.01, 1000.00},
+        {"YT fitness fees", 13, 108, Prov479F::FitnessFees, 500, 32.00},
+        {"fitness fees are not a BC credit", 2, 42, Prov479F::FitnessFees, 500, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResidentWithForm r(c.province, c.form479, 40000);
+        ASSERT_NE(r.form, nullptr);
+        r.Born(1950);
+        r.form->SetAmount(c.field, c.expenses);
+        r.Run();
+        EXPECT_NEAR(r.form->GetAmount(Prov479F::ExpenseCredits), c.credit, 0.005);
+        EXPECT_NEAR(r.t1.GetLineAmount(47900), c.credit, 0.005);
     }
 }

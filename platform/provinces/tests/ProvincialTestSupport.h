@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/MultiProvsTaxMgr.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/T1Fields.h"
@@ -42,3 +44,27 @@ inline void RunProvincialSteps(CMultiProvsTaxMgr& host, TaxData_T1New& t1, CTaxD
     host.CalculateProvincialPart1(request);
     host.CalculateProvincialPart2(&t1, nullptr, sch5, t2209s);
 }
+
+// A resident's return with one of the module's forms (none when formType is
+// 0): the host, the form, which the module forgets at the end, and the T1.
+struct ResidentWithForm {
+    ResidentWithForm(int province, int formType, double income, int marital = MARITAL_SINGLE)
+    {
+        loaded = LoadResidentModule(host, province);
+        if (loaded && formType != 0)
+            form.reset(dynamic_cast<CFieldForm*>(host.CreateForm(formType, true)));
+        MakeResident(t1, province, income, marital);
+    }
+    ~ResidentWithForm()
+    {
+        if (form)
+            host.DeleteForm(form.get(), true);
+    }
+    void Born(int year, int month = 6, int day = 1) { t1.SetDate(T1F::BirthDate, COleDateTime(year, month, day, 0, 0, 0)); }
+    void Run() { RunProvincialSteps(host, t1); }
+
+    CMultiProvsTaxMgr host{TRUE, nullptr};
+    std::unique_ptr<CFieldForm> form;
+    TaxData_T1New t1;
+    bool loaded = false;
+};
