@@ -176,4 +176,50 @@ TEST_F(FederalFormReturn, HigherIncomeSpouseClaimsOnlyTheWeeksOfPartC) {
     EXPECT_TRUE(higher->GetFlag(31));
 }
 
+// T1206: the employee as above also receives dividends from a family
+// corporation, all of them split income. The split income leaves taxable
+// income (line 23200) and is taxed at 33% on line 40424, less the dividend
+// tax credit on it; line 40425 gives no second credit for those dividends.
+//   Other than eligible: box 10 10,000, taxable 11,500; 33% = 3,795.00 less
+//     9.0301% = 1,038.46: 40424 = 2,756.54
+//   Eligible: box 24 10,000, taxable 13,800; 33% = 4,554.00 less 15.0198%
+//     = 2,072.73: 40424 = 2,481.27
+//   23600 = 26000 = 59,919.20 either way; 40400 = 9,663.79 + 40424;
+//   42000 = 40400 - 2,522.89
+struct SplitIncomeCase {
+    const char* name;
+    int actualBox, taxableBox;
+    double taxable, l40424;
+};
+
+void PrintTo(const SplitIncomeCase& c, std::ostream* os) { *os << c.name; }
+
+class SplitIncomeReturn : public FederalFormReturn, public ::testing::WithParamInterface<SplitIncomeCase> {};
+
+TEST_P(SplitIncomeReturn, SplitIncomeIsTaxedOnceAt33Percent) {
+    const SplitIncomeCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* t5 = dynamic_cast<CFieldForm*>(p.InsertSlip(kSlipT5, p.NewId(), 0)->slip);
+    t5->SetLineAmount(c.actualBox, 10000);
+    t5->SetLineAmount(c.taxableBox, c.taxable);
+    auto* t1206 = dynamic_cast<CFieldForm*>(p.GetForm(29, true));
+    t1206->SetAmount(1, c.taxable);
+    t1206->SetAmount(c.actualBox == 24 ? 70 : 71, c.taxable);
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    for (auto [line, amount] : {std::pair{15000, 60000.05 + c.taxable}, {23200, c.taxable}, {23600, 59919.20},
+                                {26000, 59919.20}, {40424, c.l40424}, {40400, 9663.79 + c.l40424}, {40425, 0.0},
+                                {42000, 9663.79 + c.l40424 - 2522.89}})
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(t1.GetAmount(23200), c.taxable, 0.001) << "deducted once on a second recalculation";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dividends, SplitIncomeReturn,
+    ::testing::Values(SplitIncomeCase{"OtherThanEligible", 10, 11, 11500, 2756.54},
+                      SplitIncomeCase{"Eligible", 24, 25, 13800, 2481.27}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/fedcalc/OtherForms.h"
 
 #include "platform/fedcalc/Money.h"
+#include "platform/fedcalc/Schedule1.h"
 
 namespace fedcalc {
 
@@ -16,6 +17,14 @@ T691 CalculateT691(const T691Input& in) {
 double SplitIncomeTax40424(const T1206Input& in) {
     return positiveOrZero(cents(times(positiveOrZero(in.splitIncome), Fed::SplitIncomeTaxRate) -
                                 in.dividendTaxCreditOnSplitIncome - in.foreignTaxCreditOnSplitIncome));
+}
+
+double SplitIncomeDividendTaxCredit(double eligibleTaxable, double otherTaxable) {
+    return DividendTaxCredit40425(positiveOrZero(eligibleTaxable), positiveOrZero(otherTaxable));
+}
+
+double SplitIncomeForeignTaxCredit(double foreignIncome, double foreignTax) {
+    return lesserOf(positiveOrZero(foreignTax), times(positiveOrZero(foreignIncome), Fed::SplitIncomeTaxRate));
 }
 
 double HomeAccessibility31285(double eligibleExpenses) {

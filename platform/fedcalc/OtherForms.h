@@ -34,6 +34,13 @@ struct T1206Input {
 };
 double SplitIncomeTax40424(const T1206Input& in);
 
+// The credits T1206 takes off the tax on split income: the dividend tax
+// credit on the taxable dividends it includes (as line 40425 would give),
+// and the foreign tax paid on its foreign income, at most the 33% tax on
+// that income.
+double SplitIncomeDividendTaxCredit(double eligibleTaxable, double otherTaxable);
+double SplitIncomeForeignTaxCredit(double foreignIncome, double foreignTax);
+
 // Schedule 12, Home Accessibility Expenses: the eligible expenses, at most
 // $10,000 (line 31285).
 double HomeAccessibility31285(double eligibleExpenses);

@@ -6,18 +6,28 @@
 #include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
 
-// T1206: split income goes to line 23200 as a deduction (amount 1) and is
-// taxed at 33% on line 40424. The dividend and foreign tax credits that
-// relate to the split income are not carried by the table.
+// T1206: split income is deducted on line 23200 (amount 1) and taxed at 33%
+// on line 40424, less the dividend tax credit on the dividends it includes
+// and the foreign tax paid on its foreign income.
+namespace {
+constexpr DWORD kT1206Split = 1, kT1206Eligible = 70, kT1206Other = 71, kT1206ForeignIncome = 72,
+                kT1206ForeignTax = 73, kT1206DividendCredit = 65, kT1206ForeignCredit = 66;
+}  // namespace
+
 int TaxData_T1206New::CalculateTOSI() {
-    SetAmount(2, GetAmount(1));
+    SetAmount(2, GetAmount(kT1206Split));
     SetAmount(3, 0.0);
     SetAmount(4, 0.0);
     return 0;
 }
 
 int TaxData_T1206New::CalculateFederal() {
-    SetAmount(40424, fedcalc::SplitIncomeTax40424({GetAmount(1), 0.0, 0.0}));
+    const double dividendCredit = fedcalc::SplitIncomeDividendTaxCredit(GetAmount(kT1206Eligible), GetAmount(kT1206Other));
+    const double foreignCredit =
+        fedcalc::SplitIncomeForeignTaxCredit(GetAmount(kT1206ForeignIncome), GetAmount(kT1206ForeignTax));
+    SetAmount(kT1206DividendCredit, dividendCredit);
+    SetAmount(kT1206ForeignCredit, foreignCredit);
+    SetAmount(40424, fedcalc::SplitIncomeTax40424({GetAmount(kT1206Split), dividendCredit, foreignCredit}));
     return 0;
 }
 

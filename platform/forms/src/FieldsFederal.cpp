@@ -357,6 +357,12 @@ const FieldTable& FieldsGST370() {
 const FieldTable& FieldsT1206() {
     static const FieldTable table{
         {1     , "SplitIncome",             Amt, 0    , In          , "Split income", 1, 1},
+        {70    , "EligibleDividends",       Amt, 0    , In          , "Taxable amount of eligible dividends included in split income", 1, 1},
+        {71    , "OtherDividends",          Amt, 0    , In          , "Taxable amount of other than eligible dividends included in split income", 1, 1},
+        {72    , "ForeignIncome",           Amt, 0    , In          , "Foreign income included in split income", 1, 1},
+        {73    , "ForeignTax",              Amt, 0    , In          , "Foreign tax paid on that foreign income", 1, 1},
+        {65    , "DividendTaxCredit",       Amt, 0    , Calc        , "Federal dividend tax credit on split income", 1, 1},
+        {66    , "ForeignTaxCredit",        Amt, 0    , Calc        , "Federal foreign tax credit on split income", 1, 1},
         {2     , "Amount1",                 Amt, 0    , Calc        , "T1 amount 1", 1, 1},
         {3     , "Amount2",                 Amt, 0    , Calc        , "T1 amount 2", 1, 1},
         {4     , "Amount3",                 Amt, 0    , Calc        , "T1 amount 3", 1, 1},
