@@ -222,4 +222,44 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitIncomeCase{"Eligible", 24, 25, 13800, 2481.27}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// T2038(IND): the Ontario employee as above, tax otherwise payable (line
+// 40600) 7,140.90, Ontario tax 3,569.89, $11,000 deducted. The credit
+// reduces federal tax to nil at most; 40% of what is left of this year's
+// credit on qualified property is refunded on line 45400.
+//   qualified 8,000.00: 41200 7,140.90; unused 859.10; 45400 343.64;
+//     43500 = 0 + 3,569.89; refund 11,000 + 343.64 - 3,569.89 = 7,773.75
+//   qualified 7,140.89 (a cent below the tax): 41200 7,140.89; 42000 0.01; no refund
+//   qualified 7,140.91 (a cent above): unused 0.01, 40% = 0.00
+//   carried forward 8,000.00 from earlier years: 41200 7,140.90, no refund
+struct InvestmentCreditCase {
+    const char* name;
+    DWORD field;
+    double credit, l41200, l42000, l45400;
+};
+
+void PrintTo(const InvestmentCreditCase& c, std::ostream* os) { *os << c.name; }
+
+class InvestmentCreditReturn : public FederalFormReturn, public ::testing::WithParamInterface<InvestmentCreditCase> {};
+
+TEST_P(InvestmentCreditReturn, CreditAndRefund) {
+    const InvestmentCreditCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    dynamic_cast<CFieldForm*>(p.GetForm(20, true))->SetAmount(c.field, c.credit);
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    const double l43500 = c.l42000 + 3569.89;
+    for (auto [line, amount] : {std::pair{40600, 7140.90}, {41200, c.l41200}, {42000, c.l42000}, {45400, c.l45400},
+                                {43500, l43500}, {48400, 11000 + c.l45400 - l43500}})
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PartsBAndC, InvestmentCreditReturn,
+    ::testing::Values(InvestmentCreditCase{"QualifiedAboveTheTax", 70, 8000.00, 7140.90, 0, 343.64},
+                      InvestmentCreditCase{"CentBelowTheTax", 70, 7140.89, 7140.89, 0.01, 0},
+                      InvestmentCreditCase{"CentAboveTheTax", 70, 7140.91, 7140.90, 0, 0},
+                      InvestmentCreditCase{"CarriedForwardIsNotRefunded", 1, 8000.00, 7140.90, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

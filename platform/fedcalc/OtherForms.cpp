@@ -61,4 +61,15 @@ double Gst370Rebate45700(double expensesWithGst, double expensesWithHst, int pro
     return cents(rebate);
 }
 
+T2038 CalculateT2038(const T2038Input& in) {
+    T2038 out;
+    const double qualified = positiveOrZero(in.qualifiedCredit);
+    out.available = cents(positiveOrZero(in.carriedForwardAndOther) + positiveOrZero(in.apprenticeshipCredit) + qualified);
+    out.l41200 = lesserOf(out.available, positiveOrZero(in.taxOtherwisePayable));
+    out.unused = cents(out.available - out.l41200);
+    out.l45400 = times(lesserOf(out.unused, qualified), Fed::InvestmentTaxCreditRefundRate);
+    out.carryForward = cents(out.unused - out.l45400);
+    return out;
+}
+
 }  // namespace fedcalc

@@ -127,17 +127,41 @@ int TaxData_T936New::Calculate01() {
     return 0;
 }
 
-// T2038(IND): the investment tax credit used this year is the credit
-// available (with the apprenticeship job creation credit) up to the tax
-// otherwise payable. The refundable part of line 45400 depends on the kind
-// of expenditure, which the table does not carry: no refund is worked out.
-int TaxData_T2038New::CalculateToLineC() { return 0; }
-int TaxData_T2038New::CalculateToLineD() { return 0; }
+// T2038(IND): Part A's credits, Part B's credit deducted (line 41200) and
+// Part C's refund (line 45400) with what is carried forward. Lines C and D
+// work out the credit on the tax the stage has put in field 2; the end of
+// the form works it out again once the minimum tax is known (the credit is
+// the same: minimum tax does not limit it here).
+namespace {
+constexpr DWORD kT2038Available = 1, kT2038TaxPayable = 2, kT2038Apprentice = 3, kT2038Qualified = 70,
+                kT2038Total = 65, kT2038CarryForward = 66;
+
+void CalculateT2038Form(CFieldForm& form) {
+    fedcalc::T2038Input in;
+    in.carriedForwardAndOther = form.GetAmount(kT2038Available);
+    in.apprenticeshipCredit = form.GetAmount(kT2038Apprentice);
+    in.qualifiedCredit = form.GetAmount(kT2038Qualified);
+    in.taxOtherwisePayable = form.GetAmount(kT2038TaxPayable);
+    const fedcalc::T2038 out = fedcalc::CalculateT2038(in);
+    form.SetAmount(kT2038Total, out.available);
+    form.SetAmount(41200, out.l41200);
+    form.SetAmount(45400, out.l45400);
+    form.SetAmount(kT2038CarryForward, out.carryForward);
+}
+}  // namespace
+
+int TaxData_T2038New::CalculateToLineC() {
+    CalculateT2038Form(*this);
+    return 0;
+}
+
+int TaxData_T2038New::CalculateToLineD() {
+    CalculateT2038Form(*this);
+    return 0;
+}
 
 int TaxData_T2038New::CalculateToEnd(bool) {
-    const double available = std::max(0.0, GetAmount(1)) + std::max(0.0, GetAmount(3));
-    SetAmount(41200, std::min(available, std::max(0.0, GetAmount(2))));
-    SetAmount(45400, 0.0);
+    CalculateT2038Form(*this);
     return 0;
 }
 

@@ -295,6 +295,9 @@ const FieldTable& FieldsT2038() {
         {1     , "CreditAvailable",         Amt, 0    , In          , "Investment tax credit available", 1, 1},
         {2     , "TaxOtherwisePayable",     Amt, 0    , Calc        , "Tax otherwise payable", 1, 1},
         {3     , "ApprenticeCredit",        Amt, 0    , In          , "Apprenticeship job creation credit", 1, 1},
+        {70    , "QualifiedCredit",         Amt, 0    , In          , "Credit earned this year on qualified property and qualified expenditures", 1, 1},
+        {65    , "CreditAvailableTotal",    Amt, 0    , Calc        , "Total credit available", 1, 1},
+        {66    , "CarryForward",            Amt, 0    , Calc        , "Credit left to carry forward", 1, 1},
         {41200 , "Credit",                  Amt, 41200, Calc        , "Investment tax credit (line 41200)", 1, 1},
         {45400 , "Refund",                  Amt, 45400, Calc        , "Refund of investment tax credit (line 45400)", 1, 1},
     };
