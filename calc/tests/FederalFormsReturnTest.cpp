@@ -262,4 +262,48 @@ INSTANTIATE_TEST_SUITE_P(
                       InvestmentCreditCase{"CarriedForwardIsNotRefunded", 1, 8000.00, 7140.90, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A couple in Ontario, both with low incomes: each could claim line 30300
+// for the other, but the 2019 guide says both cannot. The spouse with the
+// higher net income (the larger claim) claims; with equal incomes the
+// taxpayer does.
+//   T4 8,000: CPP (8,000 - 3,500) x 5.1% = 229.50, EI 129.60; 23600 = 8,000 - 6.75 = 7,993.25
+//   T4 5,000: CPP 76.50, EI 81.00; 23600 = 5,000 - 2.25 = 4,997.75
+//   the 8,000 earner claims 12,069 - 4,997.75 = 7,071.25; the other nothing
+//   both 5,000: the taxpayer claims 12,069 - 4,997.75 = 7,071.25
+struct SpouseAmountCase {
+    const char* name;
+    double taxpayerIncome, taxpayerCpp, taxpayerEi, spouseIncome, spouseCpp, spouseEi;
+    double taxpayer30300, spouse30300;
+};
+
+void PrintTo(const SpouseAmountCase& c, std::ostream* os) { *os << c.name; }
+
+class SpouseAmountReturn : public FederalFormReturn, public ::testing::WithParamInterface<SpouseAmountCase> {};
+
+TEST_P(SpouseAmountReturn, OnlyOneSpouseClaimsTheOther) {
+    const SpouseAmountCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 9);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1982, 6, 1, 0, 0, 0));
+    for (CIndividualTaxData2004* p : {&t, &s}) {
+        NoClimateActionIncentive(*p);
+        dynamic_cast<CFieldForm*>(p->GetForm(6, true))->SetFlag(1, true);
+    }
+    AddT4(t, c.taxpayerIncome, c.taxpayerCpp, c.taxpayerEi, 0);
+    AddT4(s, c.spouseIncome, c.spouseCpp, c.spouseEi, 0);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(t).GetAmount(30300), c.taxpayer30300, 0.001);
+    EXPECT_NEAR(T1Of(s).GetAmount(30300), c.spouse30300, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LowIncomes, SpouseAmountReturn,
+    ::testing::Values(SpouseAmountCase{"TaxpayerHigher", 8000, 229.50, 129.60, 5000, 76.50, 81.00, 7071.25, 0},
+                      SpouseAmountCase{"SpouseHigher", 5000, 76.50, 81.00, 8000, 229.50, 129.60, 0, 7071.25},
+                      SpouseAmountCase{"EqualIncomes", 5000, 76.50, 81.00, 5000, 76.50, 81.00, 7071.25, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
