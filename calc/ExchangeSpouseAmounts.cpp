@@ -1,7 +1,10 @@
 #include "calc/ExchangeSpouseAmounts.h"
 
 #include "calc/PersonCalcAdapter.h"
+#include "calc/CalcAmounts.h"
 #include "calc/PersonCalcSupport.h"
+#include "platform/fedcalc/Schedule5.h"
+#include "platform/forms/T1CalcFields.h"
 #include "model/IndividualTaxData2004.h"
 #include "platform/control/TextUtil.h"
 #include "platform/forms/FedCalcFields.h"
@@ -125,6 +128,27 @@ void Stage1(const RecalculationTarget& target) {
 
 // ---------------------------------------------------------------- stage 2
 
+// Both spouses' net incomes low enough for each to claim line 30300 for the
+// other: "both of you cannot claim the amount on line 30300 for each other
+// for the same year" (2019 guide, line 30300). The return with the larger
+// claim (the spouse with the higher net income) keeps it; with equal claims
+// the taxpayer's return does.
+void ChooseSpouseAmountClaimant(const RecalculationTarget& target) {
+    TaxData_T1New& taxpayer = T1Of(target.taxpayer);
+    TaxData_T1New& spouse = T1Of(target.spouse);
+    auto claimFor = [](CIndividualTaxData2004& claimant, const TaxData_T1New& other) {
+        auto* sch5 = Get<TaxData_Sch5>(claimant, kFormSch5);
+        if (!sch5 || !T1Of(claimant).CanClaimSpouse())
+            return 0.0;
+        return fedcalc::SpouseAmount30300(other.GetAmount(23600), FlagOrFallback(*sch5, FedInput::Sch5SpouseInfirm));
+    };
+    const double byTaxpayer = claimFor(target.taxpayer, spouse);
+    const double bySpouse = claimFor(target.spouse, taxpayer);
+    const bool both = calc::IsPositive(byTaxpayer) && calc::IsPositive(bySpouse);
+    taxpayer.SetFlag(T1C::SpouseClaimsSpouseAmount, both && calc::Exceeds(bySpouse, byTaxpayer));
+    spouse.SetFlag(T1C::SpouseClaimsSpouseAmount, both && !calc::Exceeds(bySpouse, byTaxpayer));
+}
+
 void Stage2(const RecalculationTarget& target) {
     TaxData_T1New& current = T1Of(target.Current());
     TaxData_T1New& other = T1Of(target.Other());
@@ -132,6 +156,7 @@ void Stage2(const RecalculationTarget& target) {
         to->SetAmount(T1F::SpouseNetIncome, from->GetAmount(23600));
         to->SetAmount(T1F::SpouseTaxableIncome, from->GetAmount(26000));
     }
+    ChooseSpouseAmountClaimant(target);
     // Provincial hosts pass this on only when they route by person; a
     // couple's hosts never do.
     target.Other().GetProvsTaxMgr().ExchangeWithSpouseStage2(&target.Current().GetProvsTaxMgr());
@@ -217,6 +242,9 @@ void Stage5(const RecalculationTarget& target) {
 }  // namespace
 
 void ExchangeSpouseAmounts(const RecalculationTarget& target, int stage, const CTaxData_Form* changed) {
+    // A return no longer a couple's claims line 30300 again on its own.
+    if (!target.coupled && stage == 2 && target.taxpayer.HasForm(kFormT1))
+        T1Of(target.taxpayer).SetFlag(T1C::SpouseClaimsSpouseAmount, false);
     if (!target.coupled || !target.taxpayer.HasForm(kFormT1) || !target.spouse.HasForm(kFormT1))
         return;
     switch (stage) {

@@ -360,10 +360,15 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
         t1.SetAmount(T1F::SplitIncomeAmount, t1206->GetAmount(kAmount1));
         t1.SetAmount(T1C::SplitIncomeSum, t1206->GetAmount(kAmount2));
         t1.SetAmount(T1C::SplitIncomeGrossUp, t1206->GetAmount(kAmount3));
+        constexpr DWORD kEligibleDividends = 70, kOtherDividends = 71;
+        t1.SetAmount(T1C::SplitIncomeDividends, t1206->GetAmount(kEligibleDividends), 0);
+        t1.SetAmount(T1C::SplitIncomeDividends, t1206->GetAmount(kOtherDividends), 1);
     } else {
         t1.SetAmount(T1F::SplitIncomeAmount, 0);
         t1.SetAmount(T1C::SplitIncomeSum, 0);
         t1.SetAmount(T1C::SplitIncomeGrossUp, 0);
+        t1.SetAmount(T1C::SplitIncomeDividends, 0, 0);
+        t1.SetAmount(T1C::SplitIncomeDividends, 0, 1);
     }
     // The dividends subject to split income, grossed up at the top rate over
     // the credit rate (33% / 15%).
@@ -371,16 +376,18 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
     t1.SetAmount(T1C::SplitIncomeSum, s1 + s2);
     t1.SetAmount(T1C::SplitIncomeGrossUp, div(s2 * fedcalc::fed2019(fedcalc::Fed::TaxRate5), fedcalc::fed2019(fedcalc::Fed::CreditRate), 0));
 
-    // The T746 deduction and the foreign tax on property income above 15%
-    // (T2209) join line 23200: the part posted last time is taken out and
-    // the new one put in, so an amount typed there survives.
+    // The T746 deduction, the foreign tax on property income above 15%
+    // (T2209) and the split income taxed on T1206 join line 23200: the part
+    // posted last time is taken out and the new one put in, so an amount
+    // typed there survives.
     double t746Deduction = 0;
     if (auto* t746 = Find<TaxData_T746New>(kFormT746)) {
         Run(t746, "TaxData_T746New::Calculate01", [](TaxData_T746New& f) { f.Calculate01(); });
         t746Deduction = t746->GetAmount(2);
         t1.AddAmount(T1C::FormDeductions, t746Deduction);
     }
-    const double posted = t746Deduction + t1.GetAmount(T1F::ForeignTaxAdjustment);
+    const double posted =
+        t746Deduction + t1.GetAmount(T1F::ForeignTaxAdjustment) + t1.GetAmount(T1F::SplitIncomeAmount);
     t1.SetAmount(23200, t1.GetAmount(23200) - t1.GetAmount(T1C::FormPostedPart) + posted);
     t1.SetAmount(T1C::FormPostedPart, posted);
     constexpr DWORD kDeduction = 2;

@@ -60,7 +60,9 @@ void CLaterStages::Stage3() {
         SetIfCarriedInt(*sch5, Input::Sch5DaysInYear, m_days.daysInYear);
         sch5->SetFlag(3, t1.HasMaritalChange());
         sch5->SetFlag(4, t1.HasSpouse());
-        sch5->SetFlag(5, t1.CanClaimSpouse());
+        // On a couple's return only one spouse claims line 30300 for the
+        // other (the exchange after stage 2 says which).
+        sch5->SetFlag(5, t1.CanClaimSpouse() && !t1.GetFlag(T1C::SpouseClaimsSpouseAmount));
         sch5->SetAmount(2, t1.getSpouseNetIncForSpouseCredit(true));
         Run(sch5, "TaxData_Sch5::Calculate01", [](TaxData_Sch5& f) { f.Calculate01(); });
     }

@@ -176,4 +176,134 @@ TEST_F(FederalFormReturn, HigherIncomeSpouseClaimsOnlyTheWeeksOfPartC) {
     EXPECT_TRUE(higher->GetFlag(31));
 }
 
+// T1206: the employee as above also receives dividends from a family
+// corporation, all of them split income. The split income leaves taxable
+// income (line 23200) and is taxed at 33% on line 40424, less the dividend
+// tax credit on it; line 40425 gives no second credit for those dividends.
+//   Other than eligible: box 10 10,000, taxable 11,500; 33% = 3,795.00 less
+//     9.0301% = 1,038.46: 40424 = 2,756.54
+//   Eligible: box 24 10,000, taxable 13,800; 33% = 4,554.00 less 15.0198%
+//     = 2,072.73: 40424 = 2,481.27
+//   23600 = 26000 = 59,919.20 either way; 40400 = 9,663.79 + 40424;
+//   42000 = 40400 - 2,522.89
+struct SplitIncomeCase {
+    const char* name;
+    int actualBox, taxableBox;
+    double taxable, l40424;
+};
+
+void PrintTo(const SplitIncomeCase& c, std::ostream* os) { *os << c.name; }
+
+class SplitIncomeReturn : public FederalFormReturn, public ::testing::WithParamInterface<SplitIncomeCase> {};
+
+TEST_P(SplitIncomeReturn, SplitIncomeIsTaxedOnceAt33Percent) {
+    const SplitIncomeCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* t5 = dynamic_cast<CFieldForm*>(p.InsertSlip(kSlipT5, p.NewId(), 0)->slip);
+    t5->SetLineAmount(c.actualBox, 10000);
+    t5->SetLineAmount(c.taxableBox, c.taxable);
+    auto* t1206 = dynamic_cast<CFieldForm*>(p.GetForm(29, true));
+    t1206->SetAmount(1, c.taxable);
+    t1206->SetAmount(c.actualBox == 24 ? 70 : 71, c.taxable);
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    for (auto [line, amount] : {std::pair{15000, 60000.05 + c.taxable}, {23200, c.taxable}, {23600, 59919.20},
+                                {26000, 59919.20}, {40424, c.l40424}, {40400, 9663.79 + c.l40424}, {40425, 0.0},
+                                {42000, 9663.79 + c.l40424 - 2522.89}})
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(t1.GetAmount(23200), c.taxable, 0.001) << "deducted once on a second recalculation";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dividends, SplitIncomeReturn,
+    ::testing::Values(SplitIncomeCase{"OtherThanEligible", 10, 11, 11500, 2756.54},
+                      SplitIncomeCase{"Eligible", 24, 25, 13800, 2481.27}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// T2038(IND): the Ontario employee as above, tax otherwise payable (line
+// 40600) 7,140.90, Ontario tax 3,569.89, $11,000 deducted. The credit
+// reduces federal tax to nil at most; 40% of what is left of this year's
+// credit on qualified property is refunded on line 45400.
+//   qualified 8,000.00: 41200 7,140.90; unused 859.10; 45400 343.64;
+//     43500 = 0 + 3,569.89; refund 11,000 + 343.64 - 3,569.89 = 7,773.75
+//   qualified 7,140.89 (a cent below the tax): 41200 7,140.89; 42000 0.01; no refund
+//   qualified 7,140.91 (a cent above): unused 0.01, 40% = 0.00
+//   carried forward 8,000.00 from earlier years: 41200 7,140.90, no refund
+struct InvestmentCreditCase {
+    const char* name;
+    DWORD field;
+    double credit, l41200, l42000, l45400;
+};
+
+void PrintTo(const InvestmentCreditCase& c, std::ostream* os) { *os << c.name; }
+
+class InvestmentCreditReturn : public FederalFormReturn, public ::testing::WithParamInterface<InvestmentCreditCase> {};
+
+TEST_P(InvestmentCreditReturn, CreditAndRefund) {
+    const InvestmentCreditCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    dynamic_cast<CFieldForm*>(p.GetForm(20, true))->SetAmount(c.field, c.credit);
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    const double l43500 = c.l42000 + 3569.89;
+    for (auto [line, amount] : {std::pair{40600, 7140.90}, {41200, c.l41200}, {42000, c.l42000}, {45400, c.l45400},
+                                {43500, l43500}, {48400, 11000 + c.l45400 - l43500}})
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PartsBAndC, InvestmentCreditReturn,
+    ::testing::Values(InvestmentCreditCase{"QualifiedAboveTheTax", 70, 8000.00, 7140.90, 0, 343.64},
+                      InvestmentCreditCase{"CentBelowTheTax", 70, 7140.89, 7140.89, 0.01, 0},
+                      InvestmentCreditCase{"CentAboveTheTax", 70, 7140.91, 7140.90, 0, 0},
+                      InvestmentCreditCase{"CarriedForwardIsNotRefunded", 1, 8000.00, 7140.90, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A couple in Ontario, both with low incomes: each could claim line 30300
+// for the other, but the 2019 guide says both cannot. The spouse with the
+// higher net income (the larger claim) claims; with equal incomes the
+// taxpayer does.
+//   T4 8,000: CPP (8,000 - 3,500) x 5.1% = 229.50, EI 129.60; 23600 = 8,000 - 6.75 = 7,993.25
+//   T4 5,000: CPP 76.50, EI 81.00; 23600 = 5,000 - 2.25 = 4,997.75
+//   the 8,000 earner claims 12,069 - 4,997.75 = 7,071.25; the other nothing
+//   both 5,000: the taxpayer claims 12,069 - 4,997.75 = 7,071.25
+struct SpouseAmountCase {
+    const char* name;
+    double taxpayerIncome, taxpayerCpp, taxpayerEi, spouseIncome, spouseCpp, spouseEi;
+    double taxpayer30300, spouse30300;
+};
+
+void PrintTo(const SpouseAmountCase& c, std::ostream* os) { *os << c.name; }
+
+class SpouseAmountReturn : public FederalFormReturn, public ::testing::WithParamInterface<SpouseAmountCase> {};
+
+TEST_P(SpouseAmountReturn, OnlyOneSpouseClaimsTheOther) {
+    const SpouseAmountCase& c = GetParam();
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 9);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1982, 6, 1, 0, 0, 0));
+    for (CIndividualTaxData2004* p : {&t, &s}) {
+        NoClimateActionIncentive(*p);
+        dynamic_cast<CFieldForm*>(p->GetForm(6, true))->SetFlag(1, true);
+    }
+    AddT4(t, c.taxpayerIncome, c.taxpayerCpp, c.taxpayerEi, 0);
+    AddT4(s, c.spouseIncome, c.spouseCpp, c.spouseEi, 0);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(t).GetAmount(30300), c.taxpayer30300, 0.001);
+    EXPECT_NEAR(T1Of(s).GetAmount(30300), c.spouse30300, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LowIncomes, SpouseAmountReturn,
+    ::testing::Values(SpouseAmountCase{"TaxpayerHigher", 8000, 229.50, 129.60, 5000, 76.50, 81.00, 7071.25, 0},
+                      SpouseAmountCase{"SpouseHigher", 5000, 76.50, 81.00, 8000, 229.50, 129.60, 0, 7071.25},
+                      SpouseAmountCase{"EqualIncomes", 5000, 76.50, 81.00, 5000, 76.50, 81.00, 7071.25, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

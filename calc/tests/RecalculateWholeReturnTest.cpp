@@ -276,6 +276,8 @@ namespace {
 //   33500 = 12,069 + 2,910.60 + 663.75 + 315.60 + 1,222 = 17,180.95; 35000 = 2,577.14
 //   tax 7,144.50 + 12,289.20 x 20.5% = 9,663.79; 42000 = 42900 = 9,663.79 - 2,577.14 = 7,086.65
 //   44000 = 16.5% x 7,086.65 = 1,169.30
+//   Quebec tax is paid to Quebec, not on this return: 42800 = 0, 43500 = 7,086.65;
+//   refund 11,000 + 1,169.30 - 7,086.65 = 5,082.65
 TEST_F(WholeReturnTest, QuebecEmployeeWithQppPpipAndTheAbatement) {
     CTaxDataYear2004 ret;
     StartTaxpayer(ret, 11);
@@ -290,9 +292,10 @@ TEST_F(WholeReturnTest, QuebecEmployeeWithQppPpipAndTheAbatement) {
     TaxData_T1New& t1 = T1Of(p);
     const std::pair<int, double> lines[] = {{22215, 80.85},    {30800, 2910.60},  {31200, 663.75},
                                             {31205, 315.60},   {33500, 17180.95}, {35000, 2577.14},
-                                            {42000, 7086.65},  {44000, 1169.30},  {44800, 0}};
+                                            {42000, 7086.65},  {44000, 1169.30},  {44800, 0},
+                                            {42800, 0},        {43500, 7086.65},  {48400, 5082.65},
+                                            {48500, 0}};
     for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
-    EXPECT_NEAR(t1.GetAmount(48400) - t1.GetAmount(48500), 11000 + 1169.30 - 7086.65 - t1.GetAmount(42800), 0.001);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/fedcalc/OtherForms.h"
 
 #include "platform/fedcalc/Money.h"
+#include "platform/fedcalc/Schedule1.h"
 
 namespace fedcalc {
 
@@ -16,6 +17,14 @@ T691 CalculateT691(const T691Input& in) {
 double SplitIncomeTax40424(const T1206Input& in) {
     return positiveOrZero(cents(times(positiveOrZero(in.splitIncome), Fed::SplitIncomeTaxRate) -
                                 in.dividendTaxCreditOnSplitIncome - in.foreignTaxCreditOnSplitIncome));
+}
+
+double SplitIncomeDividendTaxCredit(double eligibleTaxable, double otherTaxable) {
+    return DividendTaxCredit40425(positiveOrZero(eligibleTaxable), positiveOrZero(otherTaxable));
+}
+
+double SplitIncomeForeignTaxCredit(double foreignIncome, double foreignTax) {
+    return lesserOf(positiveOrZero(foreignTax), times(positiveOrZero(foreignIncome), Fed::SplitIncomeTaxRate));
 }
 
 double HomeAccessibility31285(double eligibleExpenses) {
@@ -50,6 +59,17 @@ double Gst370Rebate45700(double expensesWithGst, double expensesWithHst, int pro
     double rebate = positiveOrZero(expensesWithGst) * gst / (1.0 + gst);
     if (hst > 0) rebate += positiveOrZero(expensesWithHst) * hst / (1.0 + hst);
     return cents(rebate);
+}
+
+T2038 CalculateT2038(const T2038Input& in) {
+    T2038 out;
+    const double qualified = positiveOrZero(in.qualifiedCredit);
+    out.available = cents(positiveOrZero(in.carriedForwardAndOther) + positiveOrZero(in.apprenticeshipCredit) + qualified);
+    out.l41200 = lesserOf(out.available, positiveOrZero(in.taxOtherwisePayable));
+    out.unused = cents(out.available - out.l41200);
+    out.l45400 = times(lesserOf(out.unused, qualified), Fed::InvestmentTaxCreditRefundRate);
+    out.carryForward = cents(out.unused - out.l45400);
+    return out;
 }
 
 }  // namespace fedcalc

@@ -34,6 +34,13 @@ struct T1206Input {
 };
 double SplitIncomeTax40424(const T1206Input& in);
 
+// The credits T1206 takes off the tax on split income: the dividend tax
+// credit on the taxable dividends it includes (as line 40425 would give),
+// and the foreign tax paid on its foreign income, at most the 33% tax on
+// that income.
+double SplitIncomeDividendTaxCredit(double eligibleTaxable, double otherTaxable);
+double SplitIncomeForeignTaxCredit(double foreignIncome, double foreignTax);
+
 // Schedule 12, Home Accessibility Expenses: the eligible expenses, at most
 // $10,000 (line 31285).
 double HomeAccessibility31285(double eligibleExpenses);
@@ -56,5 +63,26 @@ double DisabilitySupports21500(double expenses, double earnedIncome);
 // T1172, Additional Tax on Accumulated Income Payments from RESPs: 20% (12%
 // in Quebec) of the payments less the RRSP deduction made for them.
 double AccumulatedIncomeTax(double payments, double rrspDeductionForPayments, bool quebec);
+
+// T2038(IND), Investment Tax Credit (Individuals), for 2019: the credit
+// available (carried forward, the apprenticeship job creation credit and
+// this year's credit on qualified property and qualified expenditures)
+// reduces the tax otherwise payable (line 41200); 40% of what is left of
+// this year's credit on qualified property and qualified expenditures is
+// refunded (line 45400). The rest is carried forward.
+struct T2038Input {
+    double carriedForwardAndOther = 0;  // credit available from earlier years and other credits
+    double apprenticeshipCredit = 0;
+    double qualifiedCredit = 0;         // this year's credit on qualified property and qualified expenditures
+    double taxOtherwisePayable = 0;     // line 40600
+};
+struct T2038 {
+    double available = 0;
+    double l41200 = 0;
+    double unused = 0;
+    double l45400 = 0;
+    double carryForward = 0;  // unused, less the part refunded
+};
+T2038 CalculateT2038(const T2038Input& in);
 
 }  // namespace fedcalc

@@ -6,18 +6,28 @@
 #include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
 
-// T1206: split income goes to line 23200 as a deduction (amount 1) and is
-// taxed at 33% on line 40424. The dividend and foreign tax credits that
-// relate to the split income are not carried by the table.
+// T1206: split income is deducted on line 23200 (amount 1) and taxed at 33%
+// on line 40424, less the dividend tax credit on the dividends it includes
+// and the foreign tax paid on its foreign income.
+namespace {
+constexpr DWORD kT1206Split = 1, kT1206Eligible = 70, kT1206Other = 71, kT1206ForeignIncome = 72,
+                kT1206ForeignTax = 73, kT1206DividendCredit = 65, kT1206ForeignCredit = 66;
+}  // namespace
+
 int TaxData_T1206New::CalculateTOSI() {
-    SetAmount(2, GetAmount(1));
+    SetAmount(2, GetAmount(kT1206Split));
     SetAmount(3, 0.0);
     SetAmount(4, 0.0);
     return 0;
 }
 
 int TaxData_T1206New::CalculateFederal() {
-    SetAmount(40424, fedcalc::SplitIncomeTax40424({GetAmount(1), 0.0, 0.0}));
+    const double dividendCredit = fedcalc::SplitIncomeDividendTaxCredit(GetAmount(kT1206Eligible), GetAmount(kT1206Other));
+    const double foreignCredit =
+        fedcalc::SplitIncomeForeignTaxCredit(GetAmount(kT1206ForeignIncome), GetAmount(kT1206ForeignTax));
+    SetAmount(kT1206DividendCredit, dividendCredit);
+    SetAmount(kT1206ForeignCredit, foreignCredit);
+    SetAmount(40424, fedcalc::SplitIncomeTax40424({GetAmount(kT1206Split), dividendCredit, foreignCredit}));
     return 0;
 }
 
@@ -117,17 +127,41 @@ int TaxData_T936New::Calculate01() {
     return 0;
 }
 
-// T2038(IND): the investment tax credit used this year is the credit
-// available (with the apprenticeship job creation credit) up to the tax
-// otherwise payable. The refundable part of line 45400 depends on the kind
-// of expenditure, which the table does not carry: no refund is worked out.
-int TaxData_T2038New::CalculateToLineC() { return 0; }
-int TaxData_T2038New::CalculateToLineD() { return 0; }
+// T2038(IND): Part A's credits, Part B's credit deducted (line 41200) and
+// Part C's refund (line 45400) with what is carried forward. Lines C and D
+// work out the credit on the tax the stage has put in field 2; the end of
+// the form works it out again once the minimum tax is known (the credit is
+// the same: minimum tax does not limit it here).
+namespace {
+constexpr DWORD kT2038Available = 1, kT2038TaxPayable = 2, kT2038Apprentice = 3, kT2038Qualified = 70,
+                kT2038Total = 65, kT2038CarryForward = 66;
+
+void CalculateT2038Form(CFieldForm& form) {
+    fedcalc::T2038Input in;
+    in.carriedForwardAndOther = form.GetAmount(kT2038Available);
+    in.apprenticeshipCredit = form.GetAmount(kT2038Apprentice);
+    in.qualifiedCredit = form.GetAmount(kT2038Qualified);
+    in.taxOtherwisePayable = form.GetAmount(kT2038TaxPayable);
+    const fedcalc::T2038 out = fedcalc::CalculateT2038(in);
+    form.SetAmount(kT2038Total, out.available);
+    form.SetAmount(41200, out.l41200);
+    form.SetAmount(45400, out.l45400);
+    form.SetAmount(kT2038CarryForward, out.carryForward);
+}
+}  // namespace
+
+int TaxData_T2038New::CalculateToLineC() {
+    CalculateT2038Form(*this);
+    return 0;
+}
+
+int TaxData_T2038New::CalculateToLineD() {
+    CalculateT2038Form(*this);
+    return 0;
+}
 
 int TaxData_T2038New::CalculateToEnd(bool) {
-    const double available = std::max(0.0, GetAmount(1)) + std::max(0.0, GetAmount(3));
-    SetAmount(41200, std::min(available, std::max(0.0, GetAmount(2))));
-    SetAmount(45400, 0.0);
+    CalculateT2038Form(*this);
     return 0;
 }
 

@@ -61,6 +61,8 @@ enum SlipPart : int {
     SlipPart10400, SlipPart13000, SlipPart13010, SlipPart14400, SlipPart14500, SlipPart14600, SlipPart20810,
     SlipPart12500, SlipPart45600, SlipPart41300, SlipPart23200, SlipPartCount
 };
-constexpr DWORD FormPostedPart = 458;            // forms' deductions posted into a line the preparer can also type (T746 and T2209 on 23200)
+constexpr DWORD FormPostedPart = 458;            // forms' deductions posted into a line the preparer can also type (T746, T2209 and T1206 on 23200)
 constexpr DWORD HBPShortfallIncome = 459;        // HBP and LLP repayments short of the required ones, in line 12900 (Schedule 7)
+constexpr DWORD SplitIncomeDividends = 460;      // taxable dividends taxed on T1206, out of line 40425 (row 0 eligible, row 1 other)
+constexpr DWORD SpouseClaimsSpouseAmount = 461;  // a couple's return: the other spouse claims line 30300 for this one, so this one does not (Flag)
 }  // namespace T1C

@@ -11,6 +11,7 @@
 #include "platform/fedcalc/T1Return.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FedCalcFields.h"
+#include "platform/forms/T1CalcFields.h"
 #include "platform/forms/FederalForms.h"
 
 using namespace fedcalc;
@@ -205,8 +206,11 @@ int TaxData_T1New::CalculateField404() {
 // tax, goes with the additional federal tax (line 41700) into net federal
 // tax.
 int TaxData_T1New::CalculateField429AndNonResiSurTax() {
+    // Dividends taxed as split income get their credit on T1206 instead.
     const double other = GetAmount(12010);
-    SetAmount(40425, DividendTaxCredit40425(GetAmount(12000) - other, other));
+    SetAmount(40425, DividendTaxCredit40425(
+                         positiveOrZero(GetAmount(12000) - other - GetAmount(T1C::SplitIncomeDividends, 0)),
+                         positiveOrZero(other - GetAmount(T1C::SplitIncomeDividends, 1))));
     NetFederalTaxInput in;
     in.taxOnTaxableIncome = GetAmount(40400);
     in.l35000 = GetAmount(35000);

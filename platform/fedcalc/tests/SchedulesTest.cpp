@@ -181,3 +181,14 @@ TEST(OtherForms, DisabilitySupportsAndAccumulatedIncomeTax) {
     EXPECT_NEAR(AccumulatedIncomeTax(10000, 2000, false), 1600, 0.001) << "8000 x 20%";
     EXPECT_NEAR(AccumulatedIncomeTax(10000, 2000, true), 960, 0.001) << "8000 x 12% in Quebec";
 }
+
+TEST(T1206, ForeignTaxCreditIsAtMostThe33PercentTaxOnThatIncome) {
+    // 33% of 1,000 of foreign split income = 330.00.
+    for (auto [paid, credit] : {std::pair{329.99, 329.99}, {330.00, 330.00}, {330.01, 330.00}, {-5.0, 0.0}})
+        EXPECT_NEAR(SplitIncomeForeignTaxCredit(1000, paid), credit, 0.001) << paid;
+    // The dividend credit on split income is line 40425's on those dividends:
+    // 15.0198% x 13,800 = 2,072.73 and 9.0301% x 11,500 = 1,038.46.
+    EXPECT_NEAR(SplitIncomeDividendTaxCredit(13800, 11500), 2072.73 + 1038.46, 0.011);
+    EXPECT_NEAR(SplitIncomeTax40424({11500, 1038.46, 0}), 2756.54, 0.001);
+    EXPECT_EQ(SplitIncomeTax40424({1000, 400, 0}), 0) << "the credits never make the tax negative";
+}

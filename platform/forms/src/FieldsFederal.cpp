@@ -305,6 +305,9 @@ const FieldTable& FieldsT2038() {
         {1     , "CreditAvailable",         Amt, 0    , In          , "Investment tax credit available", 1, 1},
         {2     , "TaxOtherwisePayable",     Amt, 0    , Calc        , "Tax otherwise payable", 1, 1},
         {3     , "ApprenticeCredit",        Amt, 0    , In          , "Apprenticeship job creation credit", 1, 1},
+        {70    , "QualifiedCredit",         Amt, 0    , In          , "Credit earned this year on qualified property and qualified expenditures", 1, 1},
+        {65    , "CreditAvailableTotal",    Amt, 0    , Calc        , "Total credit available", 1, 1},
+        {66    , "CarryForward",            Amt, 0    , Calc        , "Credit left to carry forward", 1, 1},
         {41200 , "Credit",                  Amt, 41200, Calc        , "Investment tax credit (line 41200)", 1, 1},
         {45400 , "Refund",                  Amt, 45400, Calc        , "Refund of investment tax credit (line 45400)", 1, 1},
     };
@@ -380,6 +383,12 @@ const FieldTable& FieldsGST370() {
 const FieldTable& FieldsT1206() {
     static const FieldTable table{
         {1     , "SplitIncome",             Amt, 0    , In          , "Split income", 1, 1},
+        {70    , "EligibleDividends",       Amt, 0    , In          , "Taxable amount of eligible dividends included in split income", 1, 1},
+        {71    , "OtherDividends",          Amt, 0    , In          , "Taxable amount of other than eligible dividends included in split income", 1, 1},
+        {72    , "ForeignIncome",           Amt, 0    , In          , "Foreign income included in split income", 1, 1},
+        {73    , "ForeignTax",              Amt, 0    , In          , "Foreign tax paid on that foreign income", 1, 1},
+        {65    , "DividendTaxCredit",       Amt, 0    , Calc        , "Federal dividend tax credit on split income", 1, 1},
+        {66    , "ForeignTaxCredit",        Amt, 0    , Calc        , "Federal foreign tax credit on split income", 1, 1},
         {2     , "Amount1",                 Amt, 0    , Calc        , "T1 amount 1", 1, 1},
         {3     , "Amount2",                 Amt, 0    , Calc        , "T1 amount 2", 1, 1},
         {4     , "Amount3",                 Amt, 0    , Calc        , "T1 amount 3", 1, 1},
