@@ -180,6 +180,7 @@ private:
     CSingleInstanceGuard m_guard;
     bool m_guardPassed = false;
     bool m_windowShown = false;  // hand-overs wait until the window is up
+    bool m_handingOver = false;  // one hand-over at a time
     std::vector<CString> m_pendingHandOvers;
     int m_exitCode = 0;
     std::unique_ptr<CTabWndDoc> m_ownedDoc;  // the document start-up makes
