@@ -99,16 +99,17 @@ public:
     CRegDocMgr& DocManager();
     void CreateDocManager(const CString& settingsPath = CRegDocMgr::DefaultSettingsPath());
 
-    // The folder of the executable (the set one, else the running one's).
-    CString GetProgramFolder() const;
+    const CString& GetProgramFolder() const { return m_programFolder; }
     // Associates ".r19" files with the running executable in the user's
     // desktop folders; failures only go to the log.
     void RegisterFileType();
 
     // ---- batch modes of the command line (document/BatchModes.h); each
     // answers the process's exit status, 0 or 1
+    // Both write under the program folder (the executable's folder until
+    // start-up sets it), else under the current folder.
     // printresult: the result lines of every return listed in listPath
-    // into "taxresult.txt" in the program folder (else the current folder).
+    // into "taxresult.txt".
     int RunPrintResult(const CString& listPath);
     // gencomp: one sample return per supported province into the folder
     // (default "compatible") under the program folder.
