@@ -460,7 +460,9 @@ private slots:
     void farmingActivityClosesOnlyOnCancel() {
         CFarmFormSelectDlg dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Farming Activity"));
-        ScopedModalHook hook([&](QDialog&) {
+        ScopedModalHook hook([&](QDialog& d) {
+            d.show();
+            if (!GrabPng(&d, "farming_activity")) qFatal("no picture");
             Click(dlg, CFarmFormSelectDlg::IDC_YES);
             Click(dlg, CFarmFormSelectDlg::IDC_NO);
             if (dlg.IsEnded()) qFatal("Yes or No closed the dialog");
