@@ -254,11 +254,7 @@ void CFolderView::OnBuildTree() {
     for (QTreeWidgetItem* root : {SlipsRoot(), NotesRoot(), WizardRoot(), FormsRoot()}) root->setExpanded(true);
     m_doc.SetTreeView(this);
     // The main form's page opens: its item becomes the caret item.
-    const int mainType = mainForm->GetTypeId();
-    if (STRUCT_FORM_ITEM* entry = ret.GetFormItem(mainType, true)) {
-        ret.Recalculate(0, entry->form);
-        if (CReturnMembership(ret).HasFormEntry(entry)) AddFormItem(*entry, true);
-    }
+    m_doc.ShowFormItem(mainForm->GetTypeId());
 }
 
 // ---- opening pages
