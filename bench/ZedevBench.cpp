@@ -59,7 +59,7 @@ struct CoupledReturn {
 };
 
 void BM_WriteAndCheckCoupledReturnXml(benchmark::State& state) {
-    InitXmlLibraries();
+    XsltInitParser();
     CoupledReturn c;
     ZedevWriterSettings settings;
     settings.templateFolder = (BuildDir() + "/templates").c_str();

@@ -30,8 +30,9 @@ struct NewReturnWizardAnswers {
     NewReturnFormOptions forms;
 };
 
-// The preference sheet: the settings it shows and edits. The folders page
-// is shown only when showFolders is set.
+// The preference sheet: the settings it shows and edits (its pages,
+// controls and checks: PreferencePages.h). The folders page is shown only
+// when showFolders is set; OK never hands back an empty ReturnDir from it.
 struct PreferenceAnswers {
     CAppSettings settings;
     bool showFolders = false;

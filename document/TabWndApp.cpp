@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/AppFiles.h"
+#include "app/FileTypeAccess.h"
 #include "app/SupportUpload.h"
 #include "calc/Recalculate.h"
 #include "calc/ReturnChecksInstall.h"
@@ -37,6 +38,17 @@ void CTabWndApp::SetFolders(const CString& runFolder, const CString& userRoot, c
     m_runFolder = runFolder;
     m_userRoot = userRoot;
     m_programFolder = programFolder;
+}
+
+CString CTabWndApp::GetProgramFolder() const {
+    if (!m_programFolder.IsEmpty()) return m_programFolder;
+    const CString exe = RunningExecutablePath();
+    const int slash = exe.ReverseFind('/');
+    return slash > 0 ? exe.Left(slash) : CString(".");
+}
+
+void CTabWndApp::RegisterFileType() {
+    ::RegisterFileType(RunningExecutablePath(), [this](const CString& text) { WriteLog(text); });
 }
 
 void CTabWndApp::InstallReturnServices() {
@@ -269,12 +281,26 @@ void CTabWndApp::AppendZedevLog(const CString& name, const CString& result, cons
 
 void CTabWndApp::WriteLog(const CString& text) {
     if (m_runFolder.IsEmpty()) return;
-    AppendToLog(RunFile("log2019.txt"), text, m_settings.BusinessZEdevPswd);
+    CString line = text;
+    while (!line.IsEmpty() && (line[line.GetLength() - 1] == '\n' || line[line.GetLength() - 1] == '\r'))
+        line = line.Left(line.GetLength() - 1);
+    const std::time_t now = std::time(nullptr);
+    struct tm local {};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &local);
+    AppendToLog(RunFile("log2019.txt"), "Log: " + CString(stamp) + line + "\n", m_settings.BusinessZEdevPswd);
 }
 
 int CTabWndApp::CopyNoaFiles() {
     CString lines;
     const int result = CopyNoaFolder(m_programFolder + "/noa", m_userRoot + "/data/noa", lines);
-    WriteLog(lines);
+    // One log line each.
+    int start = 0;
+    for (int nl = lines.Find('\n'); nl >= 0; nl = lines.Find('\n', start)) {
+        WriteLog(lines.Mid(start, nl - start));
+        start = nl + 1;
+    }
+    if (start < lines.GetLength()) WriteLog(lines.Mid(start));
     return result;
 }

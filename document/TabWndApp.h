@@ -5,9 +5,12 @@
 // notice-of-assessment folder.
 
 #include <memory>
+#include <vector>
 
 #include "app/AppPreparerSettings.h"
 #include "app/CTabWndAppServices.h"
+#include "app/SingleInstanceGuard.h"
+#include "document/AppWindows.h"
 #include "document/CommandRegistry.h"
 #include "document/DocumentDialogs.h"
 #include "document/MainFrameServices.h"
@@ -29,6 +32,16 @@ enum AppCommand : UINT {
 };
 
 constexpr UINT IDS_UPDATE_ONLY_ON_WINDOWS = 60039;
+// The document template string (first line: the window and guard name).
+constexpr UINT IDR_DOC_TEMPLATE = 1401;
+constexpr const char* kUserFolderName = "pennywhistle_vedudod_zedev";
+constexpr const char* kTaxYearFolder = "2019";
+constexpr const char* kStartupLogName = "log2019.txt";
+
+// The process-wide flag that lets the Auto-Fill data dialog start its
+// local web server; start-up sets it.
+void SetAutoFillServerEnabled(bool on);
+bool IsAutoFillServerEnabled();
 constexpr const char* kAboutTitle = "Pennywhistle for Year 2019";
 constexpr const char* kReleaseLine = "Release : Apr 15 2020 - 13:11:32";
 
@@ -39,7 +52,37 @@ public:
     CTabWndApp(const CTabWndApp&) = delete;
     CTabWndApp& operator=(const CTabWndApp&) = delete;
 
-    // ---- start-up
+    // ---- start-up and shut-down (TabWndAppStartup.cpp)
+    // The window layer's part (not owned; null: no windows, as in tests).
+    void SetAppWindows(IAppWindows* windows) { m_windows = windows; }
+    // The start-up sequence over the program's arguments (argv[0] the
+    // program). FALSE ends the program: another copy runs (it got the
+    // file), a batch mode ran, or the command line's file did not open;
+    // GetExitCode gives the process's status then.
+    BOOL InitInstance(int argc, const char* const* argv);
+    // Saves the settings (only when start-up passed the guard) and
+    // releases the XML libraries. The process's exit status.
+    int ExitInstance();
+    int GetExitCode() const { return m_exitCode; }
+    // Program folder (of /proc/self/exe), install root, user root in the
+    // documents folder with its data, system and run folders (0700), the
+    // log's path.
+    void InitFolders();
+    // Rewrites the start-up log with "Log file created"; an unwritable log
+    // shows "Pennywhistle folder is read only!" and start-up goes on.
+    void CreateLogFile();
+    // A later copy handed over a file ("" none): the window comes to the
+    // front, an open return is closed ("save changes?") and the file opens.
+    void OnHandOver(const CString& path);
+    // The window layer's call when the hand-over socket has input.
+    void OnHandOverReady();
+    CSingleInstanceGuard& Guard() { return m_guard; }
+    bool GuardPassed() const { return m_guardPassed; }
+    const CString& GetInstallRoot() const { return m_installRoot; }
+    const CString& GetUserRoot() const { return m_userRoot; }
+    const CString& GetRunFolder() const { return m_runFolder; }
+    const CString& GetLogPath() const { return m_logPath; }
+
     // Folders of the run: the run folder holds the logs, the user root the
     // data folder, the program folder the notice files to copy.
     void SetFolders(const CString& runFolder, const CString& userRoot, const CString& programFolder);
@@ -52,6 +95,21 @@ public:
     // gives one that keeps its memory for the run only (no file).
     CRegDocMgr& DocManager();
     void CreateDocManager(const CString& settingsPath = CRegDocMgr::DefaultSettingsPath());
+
+    // The folder of the executable (the set one, else the running one's).
+    CString GetProgramFolder() const;
+    // Associates ".r19" files with the running executable in the user's
+    // desktop folders; failures only go to the log.
+    void RegisterFileType();
+
+    // ---- batch modes of the command line (document/BatchModes.h); each
+    // answers the process's exit status, 0 or 1
+    // printresult: the result lines of every return listed in listPath
+    // into "taxresult.txt" in the program folder (else the current folder).
+    int RunPrintResult(const CString& listPath);
+    // gencomp: one sample return per supported province into the folder
+    // (default "compatible") under the program folder.
+    int RunGenComp(const CString& folder);
 
     CTabWndDoc* GetDocument() const { return m_pDoc; }
     void SetDocument(CTabWndDoc* doc) { m_pDoc = doc; }
@@ -116,4 +174,13 @@ private:
     CString m_runFolder;
     CString m_userRoot;
     CString m_programFolder;
+    CString m_installRoot;
+    CString m_logPath;
+    IAppWindows* m_windows = nullptr;
+    CSingleInstanceGuard m_guard;
+    bool m_guardPassed = false;
+    bool m_windowShown = false;  // hand-overs wait until the window is up
+    std::vector<CString> m_pendingHandOvers;
+    int m_exitCode = 0;
+    std::unique_ptr<CTabWndDoc> m_ownedDoc;  // the document start-up makes
 };

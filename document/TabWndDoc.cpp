@@ -311,3 +311,57 @@ int CTabWndDoc::CopyForReFile() {
     if (result == 0 && DoSave(target, true)) AfxMessageBoxF(IDS_REFILE_COPIED, MB_OK | MB_ICONINFORMATION, target.c_str());
     return result;
 }
+
+// ---- return files read and written without the window
+
+namespace {
+enum class QuietLoad { Read, Missing, Unreadable, Protected };
+
+// Reads a return file into ret without asking anything.
+QuietLoad LoadQuietly(const CString& path, CTaxDataYear2004& ret) {
+    std::vector<BYTE> bytes;
+    const ReadResult read = ReadWholeFile(path, bytes);
+    if (read == ReadResult::Missing) return QuietLoad::Missing;
+    if (read == ReadResult::Unreadable) return QuietLoad::Unreadable;
+    try {
+        CArchive ar(bytes.data(), bytes.size());
+        if (ret.Serialize(kReturnFileFlags, ar) != 0) return QuietLoad::Unreadable;
+    } catch (const std::exception&) {
+        return QuietLoad::Unreadable;
+    }
+    // Whatever the run remembers, a protected return shows nothing here.
+    if (ret.GetFileVersion() >= kFirstVersionWithPassword && !ret.Taxpayer().GetPassword().IsEmpty())
+        return QuietLoad::Protected;
+    return QuietLoad::Read;
+}
+}  // namespace
+
+CString CTabWndDoc::ReadReturnSummary(const CString& path) {
+    DeleteContents();
+    CTaxDataYear2004 ret;
+    switch (LoadQuietly(path, ret)) {
+    case QuietLoad::Missing: return kSummaryFileMissing;
+    case QuietLoad::Unreadable: return kSummaryFileUnreadable;
+    case QuietLoad::Protected: return kSummaryFileProtected;
+    case QuietLoad::Read: break;
+    }
+    ret.Recalculate(-1, nullptr);
+    CString text = ret.GetPersonSummaryText(false);
+    if (ret.IsCoupled()) text += "\n" + ret.GetPersonSummaryText(true);
+    return text;
+}
+
+int CTabWndDoc::ReadReturnIsCoupled(const CString& path) {
+    DeleteContents();
+    CTaxDataYear2004 ret;
+    const QuietLoad read = LoadQuietly(path, ret);
+    if (read == QuietLoad::Missing || read == QuietLoad::Unreadable) return -1;
+    return ret.IsCoupled() ? 1 : 0;
+}
+
+bool CTabWndDoc::WriteReturnFile(const CString& path, CString& reason) {
+    std::vector<BYTE> bytes;
+    if (!StoreInto(bytes, reason)) return false;
+    return AtomicSaveFile(path.c_str(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                          &reason);
+}

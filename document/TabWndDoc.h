@@ -41,6 +41,11 @@ constexpr UINT IDS_REPLACE_EXISTING_FILE = 54302;
 constexpr UINT IDS_SAVE_CHANGES = 54303;
 constexpr UINT IDS_REFILE_COPIED = 60058;
 
+// What ReadReturnSummary gives for a file it cannot summarise.
+constexpr const char* kSummaryFileMissing = "cannot find return file";
+constexpr const char* kSummaryFileUnreadable = "return file read error";
+constexpr const char* kSummaryFileProtected = "return file is password protected";
+
 class CTabWndDoc {
 public:
     // Stores its address in the application and in g_pTabWndDoc.
@@ -106,6 +111,20 @@ public:
     // Sends the transmission log to support; needs no return.
     void OnSendFilingLog();
 
+    // ---- return files read and written without the window (batch modes)
+    // The result lines of the return file at path (recalculated): the
+    // taxpayer's, and on a coupled return a newline and the spouse's. A
+    // file that cannot be read gives kSummaryFileMissing or
+    // kSummaryFileUnreadable, a password-protected one
+    // kSummaryFileProtected, never its figures. Empties the document first.
+    CString ReadReturnSummary(const CString& path);
+    // 1 coupled, 0 single, -1 when the file cannot be read.
+    int ReadReturnIsCoupled(const CString& path);
+    // A sample return with the forms of the mask for the province.
+    void MakeSampleReturn(DWORD formMask, int province) { m_return.CreateSampleReturn(formMask, province); }
+    // Stores the return (recalculated, with markers and view state) into
+    // path atomically; the document's own path and modified state stay.
+    bool WriteReturnFile(const CString& path, CString& reason);
     // ---- form, slip and note commands (DocumentCommands.cpp); each acts
     // on the current person and keeps the tree and the page area in step.
     // A new form of the type (each call adds one); its item is selected.

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qtwin/Modal.h"
+#include "ui/PreferenceSheet.h"
+
 namespace {
 QString ToQt(const CString& s) { return QString::fromStdString(s.ToUtf8()); }
 CString FromQt(const QString& s) { return CString::FromUtf8(s.toStdString()); }
@@ -139,22 +142,24 @@ AboutDialog::AboutDialog(const AboutInfo& info, QWidget* parent) : QDialog(paren
 
 bool QtDocumentDialogs::AskReadPassword(ReadPasswordAnswer& answer) {
     ReadPasswordDialog dlg(answer, m_parent);
-    if (dlg.exec() != QDialog::Accepted) return false;
+    if (RunModal(dlg) != QDialog::Accepted) return false;
     answer = dlg.Answer();
     return true;
 }
 
 void QtDocumentDialogs::ShowReleaseNotice() {
     ReleaseNoticeDialog dlg(m_parent);
-    dlg.exec();
+    RunModal(dlg);
 }
 
 void QtDocumentDialogs::ShowFilingStatus(const FilingStatusLookup& lookup) {
     FilingStatusDialog dlg(lookup, m_parent);
-    dlg.exec();
+    RunModal(dlg);
 }
 
 void QtDocumentDialogs::ShowAbout(const AboutInfo& info) {
     AboutDialog dlg(info, m_parent);
-    dlg.exec();
+    RunModal(dlg);
 }
+
+bool QtDocumentDialogs::RunPreferences(PreferenceAnswers& answers) { return RunPreferenceSheet(answers, m_parent); }

@@ -64,10 +64,11 @@ public:
     explicit QtDocumentDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     bool AskReadPassword(ReadPasswordAnswer& answer) override;
     void ShowReleaseNotice() override;
-    // The wizard and the preference sheet are the main window's pages:
-    // until they are installed here these count as cancelled.
+    // The wizard is the main window's page: until it is installed here it
+    // counts as cancelled.
     bool RunNewReturnWizard(NewReturnWizardAnswers&) override { return false; }
-    bool RunPreferences(PreferenceAnswers&) override { return false; }
+    // The preference sheet (ui/PreferenceSheet.h).
+    bool RunPreferences(PreferenceAnswers& answers) override;
     void ShowFilingStatus(const FilingStatusLookup& lookup) override;
     void ShowAbout(const AboutInfo& info) override;
     // The add-form and share dialogs are the main window's: until they are

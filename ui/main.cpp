@@ -1,20 +1,41 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "platform/qtwin/QtPromptHandler.h"
-#include "platform/qtwin/Requests.h"
+#include <cstdio>
+
+#include "document/CommandLineInfo.h"
+#include "document/TabWndApp.h"
+#include "platform/control/Prompt.h"
+#include "ui/AppWindowsQt.h"
 #include "ui/SendTaxReturnDlg.h"
 
+namespace {
+// The main window, with the start page as its client view.
+QMainWindow* CreateFrame(CTabWndApp& app) { return CreateStartPageWindow(app); }
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    CTabWndApp app;
+    // A batch mode needs no display: no widget is made and every message
+    // goes to the standard error.
+    CTabWndCmdLineInfo cmdInfo;
+    ParseCommandLine(argc, argv, cmdInfo);
+    if (cmdInfo.IsBatchMode()) {
+        HeadlessPromptHandler headless(stderr);
+        ScopedPromptHandler scope(headless);
+        app.InitInstance(argc, argv);
+        return app.ExitInstance();
+    }
+
+    QApplication qapp(argc, argv);
     InstallSendTaxReturnDialog();
-    QMainWindow window;
-    window.setWindowTitle("Pennywhistle 2019");
-    window.resize(1024, 720);
-    // Every message box and file chooser of the program goes through here.
-    QtPromptHandler prompts(&window);
-    ScopedPromptHandler promptScope(prompts);
-    pw_control_pMainWnd = &window;
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        QtAppWindows windows(app, CreateFrame);
+        app.SetAppWindows(&windows);
+        if (app.InitInstance(argc, argv)) status = qapp.exec();
+        status = status != 0 ? status : app.ExitInstance();
+        app.SetAppWindows(nullptr);
+    }
+    return status;
 }

@@ -1,6 +1,7 @@
 // The application's commands through the registry, the filing logs, the
 // notice-of-assessment copy and the document manager's memory.
 
+#include <gmock/gmock.h>
 #include <cstdlib>
 #include <filesystem>
 
@@ -192,7 +193,8 @@ TEST_F(AppCommandsTest, LogsHaveTheirPathsAndTheZedevEntryIsExact) {
     EXPECT_EQ(log.find("pw4321"), std::string::npos) << "no log holds the EFILER password";
     EXPECT_NE(log.find("Msg: sent with ********\n\n\nTime: "), std::string::npos);
     EXPECT_NE(log.find("Name: Sam Payer\nResult: Rejected\nConfirmation: \nMsg: \n\n\n"), std::string::npos);
-    EXPECT_EQ(ReadWhole(run + "/log2019.txt"), "login ******** failed\n");
+    EXPECT_THAT(ReadWhole(run + "/log2019.txt"),
+                ::testing::MatchesRegex("Log: [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} login \\*{8} failed\n"));
     EXPECT_EQ(Mode(run + "/efilelog.txt"), 0600u);
     EXPECT_EQ(Mode(run + "/log2019.txt"), 0600u);
     EXPECT_EQ(Mode(run), 0700u);

@@ -8,6 +8,8 @@
 namespace {
 
 const StringTableEntry kMessages[] = {
+    // The document template string: window and product names, file type, extension.
+    {1401, "Pennywhistle NetFile 2019\n\nPennywhistle\nYear 2019 Tax Return (*.r19)\n.r19\nPennywhistle.Document\nPennywhistle Document"},
     {54000, "The birthdate of dependant 2 is invalid."},
     {54001, "The birthdate of dependant 3 is invalid."},
     {54002, "The birthdate of dependant 4 is invalid."},
@@ -174,6 +176,8 @@ const StringTableEntry kMessages[] = {
     {54303, "Save changes to %s?"},
     {54304, "S.I.N. (%s) is not valid"},
     {54305, "Cannot find any matching filing record."},
+    {54320, "The return file \"%s\" could not be deleted: %s"},
+    {54321, "\"%s\" is not a return file; it was not deleted and has left the list."},
     {59002, "File Path"},
     {59004, "Whose Return"},
     {59137, "CAP"},
@@ -322,7 +326,8 @@ const StringTableEntry kMessages[] = {
     {62902, "The field \"%s\" holds a character (%s) that a tax return cannot keep. Please type it another way; nothing was changed."},
     {62903, "The field \"%s\" needs a date (YYYY-MM-DD). Nothing was changed."},
     {62904, "The field \"%s\" is not complete."},
-    {62905, "The field \"%s\" needs a valid social insurance number (nine digits). Nothing was changed."},
+    {62905, "The field \"%s\" needs a date (yyyy/mm/dd). Nothing was changed."},
+    {62906, "The field \"%s\" needs a valid social insurance number (nine digits). Nothing was changed."},
 };
 
 }  // namespace

@@ -8,14 +8,14 @@ namespace {
 bool g_initialised = false;
 }
 
-void InitXmlLibraries() {
+void XsltInitParser() {
     if (g_initialised) return;
     xmlInitParser();
     xsltInit();
     g_initialised = true;
 }
 
-void CleanupXmlLibraries() {
+void XsltCleanup() {
     if (!g_initialised) return;
     xsltCleanupGlobals();
     xmlCleanupParser();

@@ -25,7 +25,9 @@ CPropertySheet::CPropertySheet(const CString& caption, QWidget* parent)
       m_back(new QPushButton(QStringLiteral("< &Back"), this)),
       m_next(new QPushButton(QStringLiteral("&Next >"), this)),
       m_finish(new QPushButton(QStringLiteral("&Finish"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)),
+      m_tabs(new QTabBar(this)) {
     setWindowTitle(ToQString(caption));
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
@@ -39,9 +41,11 @@ CPropertySheet::CPropertySheet(const CString& caption, QWidget* parent)
     buttons->addWidget(m_next);
     buttons->addWidget(m_finish);
     buttons->addSpacing(12);
+    buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
+    layout->addWidget(m_tabs);
     layout->addWidget(m_stack, 1);
     layout->addWidget(rule);
     layout->addLayout(buttons);
@@ -51,6 +55,11 @@ CPropertySheet::CPropertySheet(const CString& caption, QWidget* parent)
     connect(m_next, &QPushButton::clicked, this, [this] { PressNext(); }, Qt::QueuedConnection);
     connect(m_finish, &QPushButton::clicked, this, [this] { PressFinish(); }, Qt::QueuedConnection);
     connect(m_cancel, &QPushButton::clicked, this, [this] { PressCancel(); }, Qt::QueuedConnection);
+    connect(m_ok, &QPushButton::clicked, this, [this] { PressOK(); }, Qt::QueuedConnection);
+    m_ok->hide();
+    m_tabs->hide();
+    m_tabs->setDrawBase(false);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { ChooseTab(index); });
     m_next->setDefault(true);
     SetWizardButtons(m_buttons);
 }
@@ -59,6 +68,56 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
     page->m_sheet = this;
     m_pages.push_back(page);
     m_stack->addWidget(page);
+    m_tabs->addTab(ToQString(page->GetCaption()));
+}
+
+void CPropertySheet::SetWizardMode() {
+    m_wizard = true;
+    m_tabs->hide();
+    m_ok->hide();
+    m_cancel->setDefault(false);
+    SetWizardButtons(m_buttons);
+}
+
+void CPropertySheet::SetPropertyMode() {
+    m_wizard = false;
+    m_title->hide();
+    m_tabs->show();
+    m_back->hide();
+    m_next->hide();
+    m_finish->hide();
+    m_ok->show();
+    m_ok->setDefault(true);
+}
+
+void CPropertySheet::ChooseTab(int index) {
+    if (m_wizard || index == m_active || !GetPage(index)) return;
+    // The tab bar follows the page shown, never the click alone.
+    if (GetActivePage() && !GetActivePage()->OnKillActive()) {
+        m_tabs->setCurrentIndex(m_active);
+        return;
+    }
+    SetActivePage(index);
+}
+
+void CPropertySheet::PressOK() {
+    if (m_wizard) return;
+    CPropertyPage* active = GetActivePage();
+    if (active && !active->OnKillActive()) return;
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CPropertyPage* page = GetPage(i);
+        if (!page->m_initialised) continue;
+        // A page shown earlier was checked when it was left; ask it again.
+        if (page != active && !page->OnKillActive()) {
+            SetActivePage(i);
+            return;
+        }
+        if (!page->OnApply()) {
+            if (i != m_active) SetActivePage(i);
+            return;
+        }
+    }
+    done(IDOK);
 }
 
 CPropertyPage* CPropertySheet::GetPage(int index) const {
@@ -88,6 +147,7 @@ BOOL CPropertySheet::SetActivePage(int index) {
     }
     m_active = index;
     m_stack->setCurrentWidget(page);
+    m_tabs->setCurrentIndex(index);
     m_title->setText(ToQString(page->GetCaption()));
     page->OnSetActive();
     return TRUE;
@@ -141,5 +201,6 @@ INT_PTR CPropertySheet::DoModal() {
     setResult(IDCANCEL);
     if (m_active < 0 && !SetActivePage(0)) return IDCANCEL;
     const int answer = RunModal(*this);
+    if (!m_wizard) return answer == IDOK ? IDOK : IDCANCEL;
     return answer == ID_WIZFINISH ? ID_WIZFINISH : IDCANCEL;
 }

@@ -5,11 +5,17 @@
 // id (go there); Back never follows the pages visited. A page runs
 // OnInitDialog the first time it is shown. DoModal answers ID_WIZFINISH
 // (12325) after Finish, IDCANCEL otherwise.
+//
+// SetPropertyMode makes a sheet of tabs with OK and Cancel instead: a tab
+// is left only when its page's OnKillActive passes; OK needs the shown
+// page's OnKillActive and then OnApply of every page shown so far (a page
+// never shown keeps the values it was given), and DoModal answers IDOK.
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 
 #include <vector>
 
@@ -37,6 +43,9 @@ public:
     virtual LRESULT OnWizardNext() { return 0; }
     virtual LRESULT OnWizardBack() { return 0; }
     virtual BOOL OnWizardFinish() { return TRUE; }
+    // OK of a sheet of tabs, for each page shown: false keeps the sheet
+    // open on this page.
+    virtual BOOL OnApply() { return TRUE; }
     virtual void OnCancel() {}
     virtual void DoDataExchange(CDataExchange* pDX) {}
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
@@ -63,7 +72,10 @@ public:
     CPropertyPage* GetActivePage() const;
     int GetActiveIndex() const { return m_active; }
     BOOL SetActivePage(int index);
-    void SetWizardMode() { m_wizard = true; }
+    void SetWizardMode();
+    // Tabs, OK and Cancel; before DoModal.
+    void SetPropertyMode();
+    bool IsWizardMode() const { return m_wizard; }
     void SetWizardButtons(DWORD flags);
     DWORD GetWizardButtons() const { return m_buttons; }
 
@@ -74,11 +86,16 @@ public:
     void PressNext();
     void PressFinish();
     void PressCancel();
+    void PressOK();
+    // A tab as a click would choose it.
+    void ChooseTab(int index);
 
     QPushButton* BackButton() const { return m_back; }
     QPushButton* NextButton() const { return m_next; }
     QPushButton* FinishButton() const { return m_finish; }
     QPushButton* CancelButton() const { return m_cancel; }
+    QPushButton* OkButton() const { return m_ok; }
+    QTabBar* TabBar() const { return m_tabs; }
 
 protected:
     void reject() override { PressCancel(); }
@@ -94,6 +111,8 @@ private:
     QPushButton* m_next;
     QPushButton* m_finish;
     QPushButton* m_cancel;
+    QPushButton* m_ok;
+    QTabBar* m_tabs;
     int m_active = -1;
     bool m_wizard = true;
     DWORD m_buttons = PSWIZB_BACK | PSWIZB_NEXT;

@@ -13,16 +13,14 @@
 #include <QtTest/QTest>
 
 #include "ui/DocumentDialogsQt.h"
+#include "ui/tests/UiTestSupport.h"
 
 namespace {
 
 class DocumentDialogsQtTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "pw_ui_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        EnsureQApplication();
     }
     // Grabs the dialog to build/snapshots/<name>.png; false when it could not be written.
     static bool Snapshot(QWidget& w, const char* name) {

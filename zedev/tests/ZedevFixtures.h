@@ -90,6 +90,6 @@ inline int CountOf(const std::string& text, const std::string& what) {
 // The XML libraries are set up once for the test program, as start-up does.
 class XmlLibrariesEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { InitXmlLibraries(); }
-    void TearDown() override { CleanupXmlLibraries(); }
+    void SetUp() override { XsltInitParser(); }
+    void TearDown() override { XsltCleanup(); }
 };
