@@ -14,6 +14,7 @@
 #include "ui/DialogBar.h"
 #include "mainwnd/ReturnMembership.h"
 #include "ui/GenericFormView.h"
+#include "ui/IntroductionView.h"
 #include "ui/ResultViews.h"
 #include "calc/LaterStages.h"
 #include "mainwnd/FrameTexts.h"
@@ -65,8 +66,11 @@ class MainFrameTest : public QObject {
 private slots:
     void noReturnShowsTheStartPage() {
         FrameRig rig;
-        auto* start = new QLabel(QStringLiteral("Start page"));
-        rig.frame->SetClientView(start);
+        rig.frame.reset();
+        rig.frame.reset(CreateMainFrame(rig.app));
+        rig.frame->resize(1100, 800);
+        auto* start = dynamic_cast<CIntroductionView*>(rig.frame->GetClientView());
+        QVERIFY(start);
         rig.frame->ActivateFrame();
         QVERIFY(QTest::qWaitForWindowExposed(rig.frame.get()));
         QVERIFY(!rig.frame->HasLayout());
