@@ -19,6 +19,15 @@ const CommandRegistry::Entry* CommandRegistry::Find(UINT id) const {
 
 bool CommandRegistry::IsKnown(UINT id) const { return Find(id) != nullptr; }
 
+std::vector<UINT> CommandRegistry::Ids() const {
+    std::map<UINT, bool> all;
+    for (const auto& level : m_levels)
+        for (const auto& [id, entry] : level) all[id] = true;
+    std::vector<UINT> ids;
+    for (const auto& [id, unused] : all) ids.push_back(id);
+    return ids;
+}
+
 CommandState CommandRegistry::Update(UINT id) const {
     CommandState state;
     const Entry* e = Find(id);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/control/CommandTarget.h"
 #include "platform/mfc/CString.h"
@@ -42,6 +43,8 @@ public:
     // True when a handler ran.
     bool Dispatch(UINT id) const;
     bool IsKnown(UINT id) const;
+    // Every registered id, each once, in ascending order.
+    std::vector<UINT> Ids() const;
 
     // The window layer's command binding (CommandBinder) reaches the
     // registry through these: OnCmdMsg runs the first handler of the id

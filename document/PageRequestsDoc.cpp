@@ -32,6 +32,9 @@ CTaxData_Form* LookUpChangedObject(CIndividualTaxData2004& person, std::intptr_t
 }  // namespace
 
 void CTabWndDoc::HandlePageRequest(const PageRequest& request) {
+    // A request that outlived its return (a page posting as the return
+    // closed) must not make forms in an empty one.
+    if (!HasMainForm()) return;
     IMainFrame* frame = m_app.GetMainFrame();
     const int first = static_cast<int>(static_cast<std::intptr_t>(request.wParam));
     const int second = static_cast<int>(request.lParam);

@@ -1,0 +1,186 @@
+// "Validate Tax Return" and the error sheets: which reports go to which
+// tab, the pass message and its question series, the request documents'
+// sheets, and the real report's markup reaching the sheet.
+
+#include "document/DocumentCommands.h"
+#include "document/tests/DocumentTestSupport.h"
+#include "platform/control/StringTable.h"
+
+namespace {
+
+class ValidateCommandTest : public DocumentTest {
+public:
+    // Stand-in checks: each person's report names the person and holds
+    // `errors` of that person; the question series is recorded.
+    struct StandIn {
+        int taxpayerErrors = 0, spouseErrors = 0;
+        std::vector<std::pair<int, bool>> confirmations;  // (mode, skip DCN question)
+        std::vector<bool> reportsAsked;                  // spouse?
+        std::function<void()> onReport;
+    };
+    void UseStandIn(StandIn& s) {
+        ReturnChecks checks;
+        checks.report = [&s](CTaxDataYear2004&, BYTE mode, CString& report, bool spouse) {
+            EXPECT_EQ(mode, 1);
+            if (s.onReport) s.onReport();
+            s.reportsAsked.push_back(spouse);
+            report = spouse ? "<body><h1 color=\"800000\">spouse</h1></body>" : "<body><h1>taxpayer</h1></body>";
+            return spouse ? s.spouseErrors : s.taxpayerErrors;
+        };
+        checks.confirmBeforeFiling = [&s](CTaxDataYear2004&, BYTE mode, bool skip) {
+            s.confirmations.emplace_back(mode, skip);
+            return 1;
+        };
+        SetReturnChecks(checks);
+    }
+    void Coupled() {
+        UseWizard("Pat", "Payer", MARITAL_MARRIED, true);
+        NewReturn();
+        ASSERT_TRUE(Ret().IsCoupled());
+    }
+    bool Run(UINT id) { return app.Commands().Dispatch(id); }
+    static CString Result(const CString& name) { return "result for <" + name + ">"; }
+};
+
+TEST_F(ValidateCommandTest, TheCurrentPersonsReportIsTheFirstTab) {
+    Coupled();
+    StandIn s;
+    s.taxpayerErrors = 2;
+    s.spouseErrors = 1;
+    UseStandIn(s);
+    const CString taxpayer = Ret().GetTaxpayerName(), spouse = Ret().GetSpouseName();
+    ASSERT_FALSE(taxpayer.IsEmpty());
+    ASSERT_FALSE(spouse.IsEmpty());
+    for (bool spouseCurrent : {true, false}) {
+        SCOPED_TRACE(spouseCurrent);
+        Ret().SetSpouseCurrent(spouseCurrent);
+        dialogs.sheets.clear();
+        CString first, second;
+        EXPECT_EQ(doc.ValidateReturn(first, second), 3);
+        ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+        ASSERT_EQ(dialogs.sheets.size(), 1u);
+        const ValidationErrorSheetInfo& sheet = dialogs.sheets[0];
+        EXPECT_EQ(sheet.caption.ToUtf8(), "Error(s) Found in Tax Return Validation");
+        ASSERT_EQ(sheet.pages.size(), 2u);
+        EXPECT_EQ(sheet.pages[0].title, Result(spouseCurrent ? spouse : taxpayer));
+        EXPECT_EQ(sheet.pages[1].title, Result(spouseCurrent ? taxpayer : spouse));
+        EXPECT_EQ(sheet.pages[0].markup.Find(spouseCurrent ? "spouse" : "taxpayer") >= 0, true);
+        EXPECT_EQ(sheet.pages[1].markup.Find(spouseCurrent ? "taxpayer" : "spouse") >= 0, true);
+    }
+    EXPECT_TRUE(s.confirmations.empty());
+}
+
+TEST_F(ValidateCommandTest, ASingleReturnHasOneTab) {
+    NewReturn();
+    StandIn s;
+    s.taxpayerErrors = 1;
+    UseStandIn(s);
+    ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+    ASSERT_EQ(dialogs.sheets.size(), 1u);
+    ASSERT_EQ(dialogs.sheets[0].pages.size(), 1u);
+    EXPECT_EQ(dialogs.sheets[0].pages[0].title, Result(Ret().GetTaxpayerName()));
+    EXPECT_EQ(s.reportsAsked, std::vector<bool>{false});
+}
+
+TEST_F(ValidateCommandTest, ThePageIsCommittedBeforeTheChecksRun) {
+    NewReturn();
+    StandIn s;
+    UseStandIn(s);
+    bool committed = false, committedBeforeReport = false;
+    frame.pendingEdit = true;
+    frame.commitEdit = [&] { committed = true; };
+    s.onReport = [&] { committedBeforeReport = committed; };
+    frame.calls.clear();
+    prompt.AnswerButton(IDCANCEL);
+    ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+    EXPECT_TRUE(committedBeforeReport);
+    EXPECT_EQ(frame.calls.front(), "UpdateCurrentFormData");
+}
+
+TEST_F(ValidateCommandTest, APassingReturnAsksBeforeThePreFilingQuestions) {
+    NewReturn();
+    StandIn s;
+    UseStandIn(s);
+    prompt.AnswerButton(IDCANCEL);
+    ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+    const auto shown = prompt.GetShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].id, IDS_RETURN_PASSES_VALIDATION);
+    EXPECT_EQ(shown[0].caption, LoadString(IDS_CHECK_RETURN_CAPTION));
+    EXPECT_EQ(shown[0].style, MB_OKCANCEL | MB_ICONINFORMATION);
+    EXPECT_TRUE(s.confirmations.empty());
+    EXPECT_TRUE(dialogs.sheets.empty());
+
+    prompt.AnswerButton(IDOK);
+    ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+    // An amended return skips the confirmation-number question.
+    T1().SetFlag(T1F::Amended, true);
+    prompt.AnswerButton(IDOK);
+    ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+    EXPECT_EQ(s.confirmations, (std::vector<std::pair<int, bool>>{{1, false}, {1, true}}));
+    EXPECT_TRUE(dialogs.sheets.empty());
+}
+
+TEST_F(ValidateCommandTest, RequestDocumentSheetsShowOnlyWithErrors) {
+    Coupled();
+    Ret().SetSpouseCurrent(true);
+    int errors = 0;
+    auto check = [&errors](CTaxDataYear2004&, BYTE mode, CString& markup) {
+        EXPECT_EQ(mode, 1);
+        markup = "<body>request</body>";
+        return errors;
+    };
+    RequestDocumentChecks previous = SetRequestDocumentChecks({check, check, check});
+    struct Case {
+        int (CTabWndDoc::*show)();
+        const char* caption;
+    };
+    const Case cases[] = {{&CTabWndDoc::ShowT1013Errors, "Errors Found in T1013"},
+                          {&CTabWndDoc::ShowPadAgreementErrors, "Errors Found in T183 Pre-Authorized Debit Agreement"},
+                          {&CTabWndDoc::ShowT1135Errors, "Errors Found in T1135"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        dialogs.sheets.clear();
+        errors = 0;
+        EXPECT_EQ((doc.*c.show)(), 0);
+        EXPECT_TRUE(dialogs.sheets.empty());
+        errors = 2;
+        EXPECT_EQ((doc.*c.show)(), 2);
+        ASSERT_EQ(dialogs.sheets.size(), 1u);
+        EXPECT_EQ(dialogs.sheets[0].caption.ToUtf8(), c.caption);
+        ASSERT_EQ(dialogs.sheets[0].pages.size(), 1u);
+        EXPECT_EQ(dialogs.sheets[0].pages[0].title, Result(Ret().GetSpouseName()));
+        EXPECT_EQ(dialogs.sheets[0].pages[0].markup.ToUtf8(), "<body>request</body>");
+    }
+    SetRequestDocumentChecks(previous);
+    // Without installed checks nothing is found.
+    dialogs.sheets.clear();
+    EXPECT_EQ(doc.ShowT1135Errors(), 0);
+    EXPECT_TRUE(dialogs.sheets.empty());
+    EXPECT_TRUE(prompt.GetShown().empty());
+}
+
+TEST_F(ValidateCommandTest, OptimizationErrorsNameTheCouple) {
+    Coupled();
+    doc.ShowOptimizationErrors("<body>add T1032</body>");
+    ASSERT_EQ(dialogs.sheets.size(), 1u);
+    EXPECT_EQ(dialogs.sheets[0].caption.ToUtf8(), "Correct These Items In Tax Return Before Optimization");
+    ASSERT_EQ(dialogs.sheets[0].pages.size(), 1u);
+    EXPECT_EQ(dialogs.sheets[0].pages[0].title, Ret().GetTaxpayerName() + " & " + Ret().GetSpouseName());
+}
+
+TEST_F(ValidateCommandTest, TheRealReportReachesTheSheetAsMarkup) {
+    Coupled();
+    // A return straight from the wizard lacks its address: both persons have errors.
+    ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+    ASSERT_EQ(dialogs.sheets.size(), 1u);
+    ASSERT_EQ(dialogs.sheets[0].pages.size(), 2u);
+    for (const ValidationErrorPage& p : dialogs.sheets[0].pages) {
+        SCOPED_TRACE(p.title.ToUtf8());
+        EXPECT_EQ(p.markup.Left(5), CString("<body"));
+        EXPECT_GE(p.markup.Find("<h"), 0);
+        EXPECT_GE(p.markup.Find("<br>"), 0);
+    }
+}
+
+}  // namespace
