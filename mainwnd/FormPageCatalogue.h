@@ -14,6 +14,20 @@
 
 #include "platform/mfc/Types.h"
 
+// Page kinds of the record (CCurrentStatusView::kind).
+enum ENUMTYPE_PAGE : int {
+    PAGE_NONE = 0,
+    PAGE_START = 1,
+    PAGE_SLIPS_START = 2,
+    PAGE_SLIP = 3,
+    PAGE_NOTE = 5,
+    PAGE_WIZARD_START = 6,
+    PAGE_WIZARD = 7,
+    PAGE_FORMS_START = 8,
+    PAGE_FORM = 9,
+    PAGE_RESULT = 10,
+};
+
 // What a view edits.
 enum class PageViewKind { Form, Slip, Note, Wizard, Result };
 

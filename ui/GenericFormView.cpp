@@ -155,6 +155,7 @@ void CGenericFormView::Build() {
     scroll->viewport()->setAutoFillBackground(false);
     m_content = scroll;
     static_cast<QVBoxLayout*>(QWidget::layout())->addWidget(scroll);
+    if (isVisible()) scroll->show();  // at once, not at the next event pass
 }
 
 void CGenericFormView::AddActions(QVBoxLayout* outer) {
@@ -231,14 +232,23 @@ void CGenericFormView::AddField(QGridLayout* grid, int row, size_t index) {
     b->def = def;
     b->place = place;
     QWidget* editor = nullptr;
+    // A line edit writes when its edit finishes; a choice at once.
+    auto wireLine = [this, b, calculated](QLineEdit* e) {
+        e->setReadOnly(calculated);
+        connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
+        connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
+        return e;
+    };
+    auto chosen = [this, b] {
+        b->dirty = true;
+        CommitBinding(*b, true, nullptr);
+    };
     switch (def.kind) {
         case FieldKind::Amount: {
             auto* e = calculated ? new CFloatField : new CFloatEdit;
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setMaximumWidth(160);
-            connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
-            connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
-            editor = e;
+            editor = wireLine(e);
             break;
         }
         case FieldKind::Integer:
@@ -253,28 +263,19 @@ void CGenericFormView::AddField(QGridLayout* grid, int row, size_t index) {
                     h->addWidget(r);
                 }
                 h->addStretch(1);
-                connect(b->radios, &QButtonGroup::idClicked, this, [this, b] {
-                    b->dirty = true;
-                    CommitBinding(*b, true, nullptr);
-                });
+                connect(b->radios, &QButtonGroup::idClicked, this, chosen);
                 editor = w;
             } else if (!place.choices.empty()) {
                 auto* c = new QComboBox;
                 for (const LayoutChoice& choice : place.choices) c->addItem(QString::fromUtf8(choice.text), choice.value);
                 c->setEnabled(!calculated);
-                connect(c, &QComboBox::activated, this, [this, b] {
-                    b->dirty = true;
-                    CommitBinding(*b, true, nullptr);
-                });
+                connect(c, &QComboBox::activated, this, chosen);
                 editor = c;
             } else {
                 auto* e = new QLineEdit;
                 e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 e->setMaximumWidth(120);
-                e->setReadOnly(calculated);
-                connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
-                connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
-                editor = e;
+                editor = wireLine(e);
             }
             break;
         case FieldKind::Text:
@@ -283,32 +284,22 @@ void CGenericFormView::AddField(QGridLayout* grid, int row, size_t index) {
                 e->setMinimumHeight(160);
                 e->setReadOnly(calculated);
                 connect(e, &QPlainTextEdit::textChanged, this, [b] { b->dirty = true; });
-                e->installEventFilter(this);
+                e->installEventFilter(this);  // writes when it loses the focus
                 editor = e;
             } else {
-                auto* e = new QLineEdit;
-                e->setReadOnly(calculated);
-                connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
-                connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
-                editor = e;
+                editor = wireLine(new QLineEdit);
             }
             break;
         case FieldKind::Date: {
             auto* e = new CDateEdit;
             e->setMaximumWidth(120);
-            e->setReadOnly(calculated);
-            connect(e, &QLineEdit::textEdited, this, [b] { b->dirty = true; });
-            connect(e, &QLineEdit::editingFinished, this, [this, b] { CommitBinding(*b, true, nullptr); });
-            editor = e;
+            editor = wireLine(e);
             break;
         }
         case FieldKind::Flag: {
             auto* c = new QCheckBox;
             c->setEnabled(!calculated);
-            connect(c, &QCheckBox::clicked, this, [this, b] {
-                b->dirty = true;
-                CommitBinding(*b, true, nullptr);
-            });
+            connect(c, &QCheckBox::clicked, this, chosen);
             editor = c;
             break;
         }
@@ -352,13 +343,15 @@ void CGenericFormView::AddGrid(QVBoxLayout* outer, const std::vector<size_t>& co
     outer->addWidget(g->table);
 }
 
-QWidget* CGenericFormView::EditorOf(const char* fieldName) const {
+QWidget* CGenericFormView::EditorOf(const char* fieldName) {
+    EnsureBuilt();
     for (Binding* b : m_bindings)
         if (std::string(b->def.name) == fieldName) return b->editor;
     return nullptr;
 }
 
-QTableWidget* CGenericFormView::GridOf(const char* fieldName) const {
+QTableWidget* CGenericFormView::GridOf(const char* fieldName) {
+    EnsureBuilt();
     CFieldForm* form = Form();
     if (!form) return nullptr;
     for (Grid* g : m_grids)
@@ -367,9 +360,13 @@ QTableWidget* CGenericFormView::GridOf(const char* fieldName) const {
     return nullptr;
 }
 
-QStringList CGenericFormView::Headings() const { return m_headings; }
+QStringList CGenericFormView::Headings() {
+    EnsureBuilt();
+    return m_headings;
+}
 
-std::vector<std::string> CGenericFormView::ShownFields() const {
+std::vector<std::string> CGenericFormView::ShownFields() {
+    EnsureBuilt();
     std::vector<std::string> out;
     for (Binding* b : m_bindings) out.push_back(b->def.name);
     CFieldForm* form = Form();
@@ -480,14 +477,34 @@ void CGenericFormView::LoadGrid(Grid& g) {
     g.loading = false;
 }
 
+void CGenericFormView::EnsureBuilt() {
+    if (!GetData() || m_builtFor == GetData()) return;
+    Build();
+    LoadAll();
+}
+
+void CGenericFormView::LoadAll() {
+    for (Binding* b : m_bindings) LoadBinding(*b, false);
+    for (Grid* g : m_grids) LoadGrid(*g);
+}
+
+void CGenericFormView::showEvent(QShowEvent* event) {
+    // A tab not shown yet is built when it first shows: opening a form
+    // builds only the tab the user sees.
+    EnsureBuilt();
+    CTaxFormView::showEvent(event);
+}
+
 void CGenericFormView::RefreshFromData() {
     if (!GetData()) {
         Clear();
         return;
     }
-    if (m_builtFor != GetData()) Build();
-    for (Binding* b : m_bindings) LoadBinding(*b, false);
-    for (Grid* g : m_grids) LoadGrid(*g);
+    if (m_builtFor != GetData()) {
+        if (isVisible()) EnsureBuilt();  // else built when it shows
+        return;
+    }
+    LoadAll();
 }
 
 // ---- Writing ---------------------------------------------------------------
@@ -646,6 +663,7 @@ bool CGenericFormView::CommitToData(bool* changed) {
     bool any = false;
     for (Binding* b : m_bindings) CommitBinding(*b, true, &any);
     if (changed) *changed = any;
+    else if (any) PostRecalculate();  // a caller that does not ask gets the usual request
     return true;
 }
 

@@ -48,23 +48,31 @@ public:
     void SetActions(std::vector<PageAction> actions) { m_actions = std::move(actions); }
 
     // Reloads every editor from the data; the editor holding an edit not
-    // yet finished keeps its text. Builds the page on first use.
+    // yet finished keeps its text. A view not shown yet is built when it
+    // first shows.
     void RefreshFromData() override;
     // Writes every pending edit; false (nothing written, message shown)
-    // when one does not read.
+    // when one does not read. Without `changed`, a write posts the
+    // recalculation request as an edit does.
     bool CommitToData(bool* changed = nullptr) override;
 
-    // For tests: the editor of a field (row 0), null when not shown.
-    QWidget* EditorOf(const char* fieldName) const;
+    // The editor of a field (row 0), null when not shown. These build the
+    // page when it has not been shown yet.
+    QWidget* EditorOf(const char* fieldName);
     // The grid holding a repeated field, null when none.
-    QTableWidget* GridOf(const char* fieldName) const;
+    QTableWidget* GridOf(const char* fieldName);
     // Section headings in order.
-    QStringList Headings() const;
+    QStringList Headings();
     // Names of the fields shown.
-    std::vector<std::string> ShownFields() const;
+    std::vector<std::string> ShownFields();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Binding;
+    void EnsureBuilt();
+    void LoadAll();
     struct Grid;
 
     void Build();

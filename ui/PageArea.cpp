@@ -249,12 +249,13 @@ void CPageArea::OpenFormPage(const STRUCT_FORM_ITEM& item, int tabIndex) {
         // A provincial form: its module would build the page; modules make
         // no windows, so the form of a loaded province gets the generic
         // page of its own table.
+        // Only a province whose module is loaded (asking the host for the
+        // page would load it).
         CMultiProvsTaxMgr* mgr = ret ? ret->GetProvsTaxMgr() : nullptr;
-        if (!mgr) return;
+        const int province = getFormProv(type);
+        if (!mgr || province == 0 || !mgr->GetLoadedManager(province)) return;
         int working = base;
         if (mgr->CreateFormPage(type, &m_framework, &working, nullptr) != nullptr) return;
-        const int province = getFormProv(type);
-        if (province == 0 || !mgr->GetLoadedManager(province)) return;
         const STRUCT_FORMS_INFO* info = GetFormInfo(type);
         plan = ProvincialPlan(item.form, info && info->title ? info->title : "");
     }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "document/MainFrameServices.h"
+#include "mainwnd/FormPageCatalogue.h"
 #include "model/TaxDataItems.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -34,21 +35,6 @@ class TTabWnd;
 class TVisualFramework;
 class TVisualObject;
 class QWidget;
-struct PagePlan;
-
-// Page kinds of the record (CCurrentStatusView::kind).
-enum ENUMTYPE_PAGE : int {
-    PAGE_NONE = 0,
-    PAGE_START = 1,
-    PAGE_SLIPS_START = 2,
-    PAGE_SLIP = 3,
-    PAGE_NOTE = 5,
-    PAGE_WIZARD_START = 6,
-    PAGE_WIZARD = 7,
-    PAGE_FORMS_START = 8,
-    PAGE_FORM = 9,
-    PAGE_RESULT = 10,
-};
 
 // The tint of every page of the spouse's return.
 QColor SpousePageColor();
@@ -131,11 +117,11 @@ private:
     void OpenHelpPage(int kind);
     // Creates the plan's node(s) under the page pane: id base, tabs
     // base+1...; null when nothing was made.
-    TVisualObject* CreatePlan(const struct PagePlan& plan, int base);
+    TVisualObject* CreatePlan(const PagePlan& plan, int base);
     // Binds the data to every view of the page and tints it for the spouse.
-    void Bind(TVisualObject* page, const struct PagePlan& plan, CTaxData_Form* data);
+    void Bind(TVisualObject* page, const PagePlan& plan, CTaxData_Form* data);
     // The generic page of a provincial object: a tab per page of its table.
-    struct PagePlan ProvincialPlan(const CTaxData_Form* data, const std::string& title) const;
+    PagePlan ProvincialPlan(const CTaxData_Form* data, const std::string& title) const;
 
     TVisualFramework& m_framework;
     DWORD m_pagePaneId;

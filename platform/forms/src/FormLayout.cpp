@@ -29,6 +29,8 @@ FormLayout::FormLayout(const FieldTable& table, std::span<const SectionHeading> 
             throw std::logic_error(std::string("form layout: choices on a field that is not an integer: ") + f.name);
         if (f.multiline && def.kind != FieldKind::Text)
             throw std::logic_error(std::string("form layout: multi-line on a field that is not text: ") + f.name);
+        if (def.page == 0 && f.page != 0)
+            throw std::logic_error(std::string("form layout: a field no page shows cannot be placed on one: ") + f.name);
         FieldPlacement& p = m_placements[static_cast<size_t>(index)];
         if (f.page) p.page = f.page;
         if (f.tab) p.tab = f.tab;

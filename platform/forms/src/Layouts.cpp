@@ -2,7 +2,6 @@
 // preparer uses most. Every other table is laid out from its rows alone.
 #include "platform/forms/FormLayout.h"
 #include "platform/forms/FormTables.h"
-#include "platform/forms/FormTypes.h"
 
 namespace {
 using namespace LayoutChoices;
@@ -118,9 +117,6 @@ const FieldLayout kSch3Fields[] = {
     {.name = "T1170Gifts", .page = 3, .calcForm = 113},
 };
 
-constexpr SectionHeading kSch7Headings[] = {
-    {1, 1, "RRSP and PRPP contributions, deduction and repayments"},
-};
 
 // T4: exemption marks ticked or not.
 constexpr SectionHeading kT4Headings[] = {{1, 1, "T4 Statement of Remuneration Paid"}};
@@ -136,12 +132,134 @@ const FieldLayout kT4Fields[] = {
 constexpr SectionHeading kNoteHeadings[] = {{1, 1, "Tax note"}};
 const FieldLayout kNoteFields[] = {{.name = "Text", .multiline = true}};
 
+
+// Schedule 7: the deduction limit and contributions, the repayments, the
+// deduction.
+constexpr SectionHeading kSch7PagedHeadings[] = {
+    {1, 1, "RRSP/PRPP deduction limit and contributions"},
+    {2, 1, "Repayments under the HBP and the LLP"},
+    {3, 1, "RRSP/PRPP deduction and income inclusions"},
+};
+const FieldLayout kSch7Fields[] = {
+    {.name = "HBPRepayment", .page = 2}, {.name = "LLPRepayment", .page = 2},
+    {.name = "HBPRequiredRepayment", .page = 2}, {.name = "LLPRequiredRepayment", .page = 2},
+    {.name = "LLPWithdrawal", .page = 2}, {.name = "HBPWithdrawal", .page = 2},
+    {.name = "DeductibleAmount", .page = 3}, {.name = "EarnedIncome", .page = 3},
+    {.name = "RepaymentShortfall", .page = 3},
+};
+
+// T776: identification, income and expenses; the details of the result.
+constexpr SectionHeading kT776Headings[] = {
+    {1, 1, "Identification"},
+    {1, 2, "Income"},
+    {1, 3, "Expenses"},
+    {2, 1, "Net income (loss)"},
+};
+const FieldLayout kT776Fields[] = {
+    {.name = "GrossRents", .tab = 2}, {.name = "OtherIncome", .tab = 2}, {.name = "GrossIncome", .tab = 2},
+    {.name = "Advertising", .tab = 3}, {.name = "Insurance", .tab = 3}, {.name = "Interest", .tab = 3},
+    {.name = "Repairs", .tab = 3}, {.name = "PropertyTaxes", .tab = 3}, {.name = "Utilities", .tab = 3},
+    {.name = "CCA", .page = 2}, {.name = "NetBeforeAdj", .page = 2}, {.name = "NetIncome", .page = 2},
+    {.name = "CarryIn", .page = 2}, {.name = "CarryOut", .page = 2},
+};
+
+// T2125: identification and income; expenses; the net income on the
+// reconciliation page.
+constexpr SectionHeading kT2125Headings[] = {
+    {1, 1, "Identification"},
+    {1, 2, "Income"},
+    {2, 1, "Expenses"},
+    {8, 1, "Net income (loss) for tax purposes"},
+};
+constexpr LayoutChoice kStatementKind[] = {{0, "Business"}, {1, "Professional"}};
+const FieldLayout kT2125Fields[] = {
+    {.name = "Kind", .choices = kStatementKind, .radios = true},
+    {.name = "GrossIncome", .tab = 2}, {.name = "PlacementAgencyT4", .tab = 2},
+    {.name = "Expenses", .page = 2},
+    {.name = "Net", .page = 8}, {.name = "NetIncome", .page = 8}, {.name = "YesNo", .page = 8},
+};
+
+// T777: the employer, then the expenses.
+constexpr SectionHeading kT777Headings[] = {{1, 1, "Employer"}, {2, 1, "Employment expenses"}};
+const FieldLayout kT777Fields[] = {
+    {.name = "Salaries", .page = 2}, {.name = "Travel", .page = 2}, {.name = "MotorVehicle", .page = 2}, {.name = "Total", .page = 2},
+};
+
+// T778: the children and their expenses; the deduction.
+constexpr SectionHeading kT778Headings[] = {
+    {1, 1, "Part A: who claims"},
+    {1, 2, "Part A: eligible children and child care expenses"},
+    {2, 1, "Parts C and D: the deduction"},
+};
+const FieldLayout kT778Fields[] = {
+    {.name = "ChildName", .tab = 2}, {.name = "ChildBirthDate", .tab = 2}, {.name = "Expense", .tab = 2}, {.name = "Weeks", .tab = 2},
+    {.name = "EarnedIncome", .page = 2}, {.name = "Claimant", .page = 2}, {.name = "Deduction", .page = 2},
+};
+
+// Slips: one section under the slip's name, choices where a box holds one.
+constexpr SectionHeading kT5Headings[] = {{1, 1, "T5 Statement of Investment Income"}};
+constexpr SectionHeading kT3Headings[] = {{1, 1, "T3 Statement of Trust Income Allocations and Designations"}};
+constexpr SectionHeading kT4AHeadings[] = {{1, 1, "T4A Statement of Pension, Retirement, Annuity, and Other Income"}};
+constexpr SectionHeading kT4APHeadings[] = {{1, 1, "T4A(P) Statement of Canada Pension Plan Benefits"}};
+constexpr SectionHeading kT4AOASHeadings[] = {{1, 1, "T4A(OAS) Statement of Old Age Security"}};
+constexpr LayoutChoice kCppOrQpp[] = {{1, "CPP"}, {2, "QPP"}};
+const FieldLayout kT4APFields[] = {{.name = "CPPOrQPP", .choices = kCppOrQpp, .radios = true}};
+
+// Schedules 2, 4, 5, 6, 9, 11.
+constexpr SectionHeading kSch2Headings[] = {{1, 1, "Federal amounts transferred from your spouse or common-law partner"}};
+constexpr SectionHeading kSch4Headings[] = {
+    {1, 1, "Investment income from slips, taxable dividends and carrying charges"},
+    {2, 1, "Interest and other investment income, by payer"},
+};
+constexpr SectionHeading kSch5Headings[] = {{1, 1, "Amounts for spouse or common-law partner and dependants"}};
+constexpr SectionHeading kSch6Headings[] = {{1, 1, "Canada workers benefit"}};
+const FieldLayout kSch6Fields[] = {
+    {.name = "Answer", .choices = kYesNoNone, .radios = true},
+    {.name = "FullTimeStudent", .choices = kYesNoNone, .radios = true},
+    {.name = "EligibleSpouse", .choices = kYesNoNone, .radios = true},
+    {.name = "EligibleDependant", .choices = kYesNoNone, .radios = true},
+};
+constexpr SectionHeading kSch9Headings[] = {{1, 1, "Donations and gifts"}};
+constexpr SectionHeading kSch11Headings[] = {{1, 1, "Federal tuition, education, and textbook amounts"}};
+
+// The summary form behind the result page: the person, the provincial and
+// carried amounts, the return's lines.
+constexpr SectionHeading kSummaryHeadings[] = {
+    {1, 1, "Summary of the return"},
+    {2, 1, "Provincial amounts"},
+    {2, 2, "Amounts carried forward and dates"},
+    {3, 1, "Lines of the return"},
+};
+constexpr LayoutChoice kRefundOrOwing[] = {{0, "Balance owing"}, {1, "Refund"}};
+const FieldLayout kSummaryFields[] = {
+    {.name = "Province", .choices = kProvinces},
+    {.name = "Language", .choices = Language},
+    {.name = "MaritalStatus", .choices = MaritalStatus},
+    {.name = "RefundFlag", .choices = kRefundOrOwing},
+};
+
 }  // namespace
 
 void RegisterFormLibraryLayouts() {
     RegisterFormLayout(FieldsT1(), kT1Headings, kT1Fields);
     RegisterFormLayout(FieldsSch3(), kSch3Headings, kSch3Fields);
-    RegisterFormLayout(FieldsSch7(), kSch7Headings, {});
+    RegisterFormLayout(FieldsSch7(), kSch7PagedHeadings, kSch7Fields);
+    RegisterFormLayout(FieldsT776(), kT776Headings, kT776Fields);
+    RegisterFormLayout(FieldsT2125(), kT2125Headings, kT2125Fields);
+    RegisterFormLayout(FieldsT777(), kT777Headings, kT777Fields);
+    RegisterFormLayout(FieldsT778(), kT778Headings, kT778Fields);
+    RegisterFormLayout(FieldsSlipT5(), kT5Headings, {});
+    RegisterFormLayout(FieldsSlipT3(), kT3Headings, {});
+    RegisterFormLayout(FieldsSlipT4A(), kT4AHeadings, {});
+    RegisterFormLayout(FieldsSlipT4AP(), kT4APHeadings, kT4APFields);
+    RegisterFormLayout(FieldsSlipT4AOAS(), kT4AOASHeadings, {});
+    RegisterFormLayout(FieldsSch2(), kSch2Headings, {});
+    RegisterFormLayout(FieldsSch4(), kSch4Headings, {});
+    RegisterFormLayout(FieldsSch5(), kSch5Headings, {});
+    RegisterFormLayout(FieldsSch6(), kSch6Headings, kSch6Fields);
+    RegisterFormLayout(FieldsSch9(), kSch9Headings, {});
+    RegisterFormLayout(FieldsSch11(), kSch11Headings, {});
+    RegisterFormLayout(FieldsT1KS(), kSummaryHeadings, kSummaryFields);
     RegisterFormLayout(FieldsSlipT4(), kT4Headings, kT4Fields);
     RegisterFormLayout(FieldsNote(), kNoteHeadings, kNoteFields);
 }

@@ -249,6 +249,65 @@ private slots:
         QVERIFY(none > 0);
     }
 
+    // Modules make no windows: the provincial wizard data and a provincial
+    // form get the generic page of their own tables, with the same ids.
+    void provincialPagesFromTheObjectsOwnTables() {
+        PageHost host(9);
+        CPageArea& area = *host.area;
+        CTaxData_Form* data = nullptr;
+        STRUCT_WIZARD_ITEM wizard{6, nullptr};
+        {
+            // No module loaded: nothing to show.
+            CFieldForm stand(TAXOBJ_WIZARD, 6, Fields(host.Form(1)->form).GetFieldTable());
+            wizard.data = &stand;
+            area.OpenWizardPage(wizard);
+            QCOMPARE(area.Current().pageId, -1);
+        }
+        CMultiProvsTaxMgr* mgr = host.ret.GetProvsTaxMgr();
+        QVERIFY(mgr->LoadProvince(9, false));
+        data = mgr->CreateWizardData();
+        QVERIFY(data);
+        wizard.data = data;
+        const int base = host.counter;
+        area.OpenWizardPage(wizard);
+        QCOMPARE(area.Current().pageId, base);
+        QCOMPARE(area.Current().kind, 7);
+        QCOMPARE(area.Current().id1, 6);
+        QCOMPARE(host.counter, base + 1);
+        QCOMPARE(area.CurrentViews().size(), size_t(1));
+        QCOMPARE(area.CurrentViews()[0]->GetData(), data);
+
+        // Ontario's tax form (type 24): a tab per page of its table, or one view.
+        CTaxData_Form* on428 = mgr->CreateForm(24, false);
+        QVERIFY(on428);
+        STRUCT_FORM_ITEM item{24, 3000, 0, on428};
+        const int formBase = host.counter;
+        area.OpenFormPage(item, 0);
+        QCOMPARE(area.Current().pageId, formBase);
+        QCOMPARE(area.Current().kind, 9);
+        const size_t views = area.CurrentViews().size();
+        QVERIFY(views >= 1);
+        QCOMPARE(host.counter, formBase + (views > 1 ? static_cast<int>(views) + 1 : 1));
+        auto* view = dynamic_cast<CGenericFormView*>(area.CurrentViews()[0]);
+        QVERIFY(view && !view->ShownFields().empty());
+        QPushButton* update = nullptr;
+        for (QPushButton* b : view->findChildren<QPushButton*>())
+            if (b->property("pwRequest").toInt() == 117) update = b;
+        QVERIFY(update);
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        QTest::mouseClick(update, Qt::LeftButton);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(1).value<qintptr>(), qintptr(24));
+        area.CloseCurrentPage();
+        QApplication::processEvents();
+        if (!mgr->DeleteForm(on428, false)) delete on428;
+        // A form of a province whose module is not loaded: nothing.
+        std::unique_ptr<CTaxData_Form> bc(new CFieldForm(TAXOBJ_FORM, 41, Fields(host.Form(1)->form).GetFieldTable()));
+        STRUCT_FORM_ITEM bcItem{41, 3001, 0, bc.get()};
+        area.OpenFormPage(bcItem, 0);
+        QCOMPARE(area.Current().pageId, -1);
+    }
+
     void theT1FollowsTheProvince() {
         for (int province : {1, 2, 5, 7, 11, 13, 14, 15, 16}) {
             PageHost host(province);
@@ -296,6 +355,7 @@ private slots:
             auto* view = dynamic_cast<CGenericFormView*>(CreateViewByName(d.className, &window));
             QVERIFY(view);
             layout->addWidget(view);
+            view->show();
             view->SetProvince(d.variant > 0 ? d.variant : d.variant == kVariantNonResident ? 14 : 9);
             view->SetData(object.get());
             CFieldForm& form = Fields(object.get());
@@ -398,9 +458,14 @@ private slots:
         };
         STRUCT_SLIP_ITEM* t4 = host.ret.InsertSlip(1, host.ret.NewId());
         area.OpenSlipPage(*t4);
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         typeOnly(dynamic_cast<CGenericFormView*>(area.CurrentViews()[0])->EditorOf("EmploymentIncome"), "52000");
         QVERIFY(area.UpdateCurrentFormData());
         QCOMPARE(Fields(t4->slip).GetAmount(14), 52000.0);
+        // The written edit asks for the recalculation like a finished one.
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toInt(), 103);
+        QCOMPARE(spy.last().at(2).value<qintptr>(), reinterpret_cast<qintptr>(t4->slip));
 
         STRUCT_NOTE_ITEM* note = host.ret.InsertNote(host.ret.NewId());
         area.OpenNotePage(*note);
@@ -574,6 +639,14 @@ private slots:
             QApplication::processEvents();
             QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("note")));
             STRUCT_FORM_ITEM summary{93, 900, 0, NewFormObject(93)};
+            CFieldForm& sum = Fields(summary.form);
+            auto idOf = [&](const char* name) { return sum.GetFieldTable().At(static_cast<size_t>(sum.GetFieldTable().IndexOfName(name))).id; };
+            sum.SetInt(idOf("Province"), 9);
+            sum.SetText(idOf("FirstName"), CString("Marie"));
+            sum.SetText(idOf("LastName"), CString("Tremblay"));
+            sum.SetText(idOf("City"), CString("Kingston"));
+            sum.SetInt(idOf("MaritalStatus"), 5);
+            sum.SetAmount(idOf("AverageRate"), 14.2);
             host.area->OpenResultPage(summary);
             QApplication::processEvents();
             QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("result_page")));
