@@ -1,6 +1,7 @@
 #include "app/FileTypeAccess.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,17 +21,22 @@
 extern char** environ;
 
 namespace {
+// $HOME, else the account's home folder; empty when neither is known.
 CString HomeFolder() {
     const char* home = std::getenv("HOME");
-    return CString::FromUtf8(home && *home ? home : "/tmp");
+    if (home && home[0] == '/') return CString::FromUtf8(home);
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        return CString::FromUtf8(pw->pw_dir);
+    return CString();
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else
-// the fallback under the home folder.
+// the fallback under the home folder; empty without a home folder.
 CString BaseFolder(const char* variable, const char* underHome) {
     const char* value = std::getenv(variable);
     if (value && value[0] == '/') return CString::FromUtf8(value);
-    return HomeFolder() + underHome;
+    const CString home = HomeFolder();
+    return home.IsEmpty() ? CString() : home + underHome;
 }
 
 CString XmlText(const CString& text) {
@@ -230,8 +236,7 @@ BOOL CGCFileTypeAccess::RegSetExtension() {
     if (result < 0) return FALSE;
     // The package only counts once the user's mime database is rebuilt;
     // a missing cache (deleted, or a failed earlier run) is rebuilt too.
-    std::string cache;
-    if (result == 0 && ReadFileBytes(mimeFolder + "/mime.cache", cache)) return TRUE;
+    if (result == 0 && ::access(NativePath((mimeFolder + "/mime.cache").c_str()).c_str(), F_OK) == 0) return TRUE;
     return RunTool("update-mime-database", mimeFolder);
 }
 
@@ -254,6 +259,10 @@ BOOL CGCFileTypeAccess::RegSetDefaultHandler() {
 }
 
 int RegisterFileType(const CString& executable, const CGCFileTypeAccess::LogFn& log, const XdgFolders& folders) {
+    if (folders.dataHome.IsEmpty() || folders.configHome.IsEmpty()) {
+        if (log) log("file type: no home folder; the file type is not registered\n");
+        return -1;
+    }
     CGCFileTypeAccess access(folders);
     access.SetLog(log);
     access.SetExtension("r19");

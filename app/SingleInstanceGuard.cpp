@@ -50,12 +50,12 @@ bool WaitReady(int fd, short events, long long deadline) {
     }
 }
 
-bool ReadAll(int fd, void* buffer, size_t size, long long deadline) {
-    auto* p = static_cast<char*>(buffer);
+// Sends or receives exactly size bytes before the deadline.
+bool Transfer(int fd, char* p, size_t size, long long deadline, bool sending) {
     while (size > 0) {
-        if (!WaitReady(fd, POLLIN, deadline)) return false;
-        const ssize_t n = ::recv(fd, p, size, 0);
-        if (n == 0) return false;
+        if (!WaitReady(fd, sending ? POLLOUT : POLLIN, deadline)) return false;
+        const ssize_t n = sending ? ::send(fd, p, size, MSG_NOSIGNAL) : ::recv(fd, p, size, 0);
+        if (n == 0 && !sending) return false;
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
             return false;
@@ -65,20 +65,11 @@ bool ReadAll(int fd, void* buffer, size_t size, long long deadline) {
     }
     return true;
 }
-
+bool ReadAll(int fd, void* buffer, size_t size, long long deadline) {
+    return Transfer(fd, static_cast<char*>(buffer), size, deadline, false);
+}
 bool WriteAll(int fd, const void* buffer, size_t size, long long deadline) {
-    const auto* p = static_cast<const char*>(buffer);
-    while (size > 0) {
-        if (!WaitReady(fd, POLLOUT, deadline)) return false;
-        const ssize_t n = ::send(fd, p, size, MSG_NOSIGNAL);
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-            return false;
-        }
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    return Transfer(fd, const_cast<char*>(static_cast<const char*>(buffer)), size, deadline, true);
 }
 
 // The socket's address: the file path when it fits, else a name in the

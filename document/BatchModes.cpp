@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/FileTypeAccess.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "platform/control/Folders.h"
@@ -21,6 +22,15 @@ FILE* CreateResultFile(const CString& path) {
     FILE* f = ::fdopen(fd, "w");
     if (!f) ::close(fd);
     return f;
+}
+
+// Where the modes write: the program folder, or the running executable's
+// folder before start-up has set one.
+CString ProgramFolder(const CTabWndApp& app) {
+    if (!app.GetProgramFolder().IsEmpty()) return app.GetProgramFolder();
+    const CString exe = RunningExecutablePath();
+    const int slash = exe.ReverseFind('/');
+    return slash > 0 ? exe.Left(slash) : CString(".");
 }
 
 CString CurrentFolder() {
@@ -56,7 +66,7 @@ CString SampleReturnFileName(int province) {
 }
 
 int CTabWndApp::RunPrintResult(const CString& listPath) {
-    CString outPath = GetProgramFolder() + "/" + kTaxResultFileName;
+    CString outPath = ProgramFolder(*this) + "/" + kTaxResultFileName;
     FILE* out = CreateResultFile(outPath);
     if (!out) {
         const CString fallback = CurrentFolder() + "/" + kTaxResultFileName;
@@ -116,7 +126,7 @@ int CTabWndApp::RunPrintResult(const CString& listPath) {
 
 int CTabWndApp::RunGenComp(const CString& folderArgument) {
     const CString name = folderArgument.IsEmpty() ? CString(kDefaultGenCompFolder) : folderArgument;
-    CString folder = name[0] == '/' ? name : GetProgramFolder() + "/" + name;
+    CString folder = name[0] == '/' ? name : ProgramFolder(*this) + "/" + name;
     if (!MakeDirectoryPath(folder.c_str()) || ::access(NativePath(folder.c_str()).c_str(), W_OK) != 0) {
         if (name[0] == '/') {
             std::fprintf(stderr, "gencomp: cannot create %s\n", folder.ToUtf8().c_str());

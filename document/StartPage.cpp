@@ -13,16 +13,16 @@
 
 const std::vector<StartPageButton>& StartPageButtons() {
     static const std::vector<StartPageButton> buttons{
-        {1837, "&Create a new tax return", ID_START_NEW_RETURN},
-        {1838, "&Open an existing tax return", ID_START_OPEN_RETURN},
-        {1842, "Auto-Fill Return", ID_START_AUTOFILL},
-        {1843, "Express NOA", ID_START_EXPRESS_NOA},
-        {1840, "&Preference Settings", ID_START_PREFERENCES},
-        {1841, "&Import Y2018 Tax Return", ID_START_IMPORT_LAST_YEAR},
-        {1917, "&About Pennywhistle", ID_START_ABOUT},
+        {1837, "&Create a new tax return", ID_NEW_TAX_RETURN},
+        {1838, "&Open an existing tax return", ID_FILE_OPEN},
+        {1842, "Auto-Fill Return", ID_AUTOFILL_RETURN},
+        {1843, "Express NOA", ID_EXPRESS_NOA},
+        {1840, "&Preference Settings", ID_PREFERENCES},
+        {1841, "&Import Y2018 Tax Return", ID_IMPORT_LAST_YEAR},
+        {1917, "&About Pennywhistle", ID_APP_ABOUT},
         {IDC_START_OPEN_SELECTED, "Open selected return", 0},
         {IDC_START_REMOVE_SELECTED, "Remove selected return", 0},
-        {1846, "Filing Status", ID_START_FILING_STATUS},
+        {1846, "Filing Status", ID_FILING_STATUS},
     };
     return buttons;
 }

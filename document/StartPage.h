@@ -7,21 +7,8 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
+#include "document/TabWndApp.h"
 #include "platform/mfc/Types.h"
-
-class CTabWndApp;
-
-// Command ids the start page's buttons send.
-enum StartPageCommand : UINT {
-    ID_START_NEW_RETURN = 32777,
-    ID_START_OPEN_RETURN = 57601,
-    ID_START_AUTOFILL = 32867,
-    ID_START_EXPRESS_NOA = 32870,
-    ID_START_PREFERENCES = 32814,
-    ID_START_IMPORT_LAST_YEAR = 32813,
-    ID_START_ABOUT = 57664,
-    ID_START_FILING_STATUS = 32876,
-};
 
 // The page's buttons in screen order: control id, text, command (0: the
 // page's own action, open or remove the selected return).

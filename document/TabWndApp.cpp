@@ -40,13 +40,6 @@ void CTabWndApp::SetFolders(const CString& runFolder, const CString& userRoot, c
     m_programFolder = programFolder;
 }
 
-CString CTabWndApp::GetProgramFolder() const {
-    if (!m_programFolder.IsEmpty()) return m_programFolder;
-    const CString exe = RunningExecutablePath();
-    const int slash = exe.ReverseFind('/');
-    return slash > 0 ? exe.Left(slash) : CString(".");
-}
-
 void CTabWndApp::RegisterFileType() {
     ::RegisterFileType(RunningExecutablePath(), [this](const CString& text) { WriteLog(text); });
 }

@@ -22,9 +22,12 @@ class CTabWndDoc;
 enum AppCommand : UINT {
     ID_CLOSE_RETURN = 32776,
     ID_NEW_TAX_RETURN = 32777,
+    ID_IMPORT_LAST_YEAR = 32813,
     ID_PREFERENCES = 32814,
     ID_CHECK_SOFTWARE_UPDATE = 32848,
     ID_REFILE = 32874,
+    ID_AUTOFILL_RETURN = 32867,
+    ID_EXPRESS_NOA = 32870,
     ID_FILING_STATUS = 32876,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,
@@ -96,16 +99,17 @@ public:
     CRegDocMgr& DocManager();
     void CreateDocManager(const CString& settingsPath = CRegDocMgr::DefaultSettingsPath());
 
-    // The folder of the executable (the set one, else the running one's).
-    CString GetProgramFolder() const;
+    const CString& GetProgramFolder() const { return m_programFolder; }
     // Associates ".r19" files with the running executable in the user's
     // desktop folders; failures only go to the log.
     void RegisterFileType();
 
     // ---- batch modes of the command line (document/BatchModes.h); each
     // answers the process's exit status, 0 or 1
+    // Both write under the program folder (the executable's folder until
+    // start-up sets it), else under the current folder.
     // printresult: the result lines of every return listed in listPath
-    // into "taxresult.txt" in the program folder (else the current folder).
+    // into "taxresult.txt".
     int RunPrintResult(const CString& listPath);
     // gencomp: one sample return per supported province into the folder
     // (default "compatible") under the program folder.
@@ -180,6 +184,7 @@ private:
     CSingleInstanceGuard m_guard;
     bool m_guardPassed = false;
     bool m_windowShown = false;  // hand-overs wait until the window is up
+    bool m_handingOver = false;  // one hand-over at a time
     std::vector<CString> m_pendingHandOvers;
     int m_exitCode = 0;
     std::unique_ptr<CTabWndDoc> m_ownedDoc;  // the document start-up makes

@@ -198,9 +198,7 @@ BOOL CTabWndApp::InitInstance(int argc, const char* const* argv) {
     if (m_windows) m_windows->ShowMainWindow();
     m_windowShown = true;
     // Files other copies handed over while start-up ran.
-    std::vector<CString> pending;
-    pending.swap(m_pendingHandOvers);
-    for (const CString& path : pending) OnHandOver(path);
+    OnHandOverReady();
     WriteLog("check 125");
     WriteLog("check 130");
 
@@ -232,18 +230,26 @@ int CTabWndApp::ExitInstance() {
 
 void CTabWndApp::OnHandOverReady() {
     CString path;
-    while (m_guard.AcceptHandOver(path)) {
-        if (m_windowShown)
-            OnHandOver(path);
-        else
-            m_pendingHandOvers.push_back(path);
-    }
+    while (m_guard.AcceptHandOver(path)) m_pendingHandOvers.push_back(path);
+    // Before the window is up, or while a hand-over is being opened (its
+    // questions run the event loop), they wait their turn.
+    if (!m_windowShown || m_handingOver) return;
+    std::vector<CString> pending;
+    pending.swap(m_pendingHandOvers);
+    for (const CString& p : pending) OnHandOver(p);
 }
 
 void CTabWndApp::OnHandOver(const CString& path) {
+    if (m_handingOver) {
+        m_pendingHandOvers.push_back(path);
+        return;
+    }
+    m_handingOver = true;
     if (m_windows) m_windows->RaiseMainWindow();
-    if (path.IsEmpty()) return;
-    WriteLog("open handed file: " + path);
-    if (!CloseIfOpen()) return;
-    DocManager().OpenDocumentFile(path);
+    if (!path.IsEmpty()) {
+        WriteLog("open handed file: " + path);
+        if (CloseIfOpen()) DocManager().OpenDocumentFile(path);
+    }
+    m_handingOver = false;
+    if (!m_pendingHandOvers.empty()) OnHandOverReady();
 }

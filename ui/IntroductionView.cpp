@@ -75,7 +75,7 @@ CIntroductionView::CIntroductionView(CTabWndApp& app, QWidget* parent) : QWidget
             const UINT command = b.command;
             connect(button, &QPushButton::clicked, this, [this, command] { m_logic.RunCommand(command); });
         }
-        if (b.command == ID_START_ABOUT) button->setDefault(true);
+        if (b.command == ID_APP_ABOUT) button->setDefault(true);
     }
     steps->addStretch(1);
 

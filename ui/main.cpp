@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
         QtAppWindows windows(app, CreateFrame);
         app.SetAppWindows(&windows);
         if (app.InitInstance(argc, argv)) status = qapp.exec();
-        status = status != 0 ? status : app.ExitInstance();
+        // Shut-down runs however start-up or the event loop ended.
+        const int exitStatus = app.ExitInstance();
+        if (status == 0) status = exitStatus;
         app.SetAppWindows(nullptr);
     }
     return status;

@@ -176,4 +176,10 @@ TEST_F(FileTypeTest, FailuresAreLoggedOnly) {
     EXPECT_NE(log.front().find("file type:"), std::string::npos);
     // The steps that could run still did.
     EXPECT_TRUE(std::filesystem::exists(Desktop()));
+
+    // Without any home folder nothing is written anywhere.
+    log.clear();
+    EXPECT_EQ(RegisterFileType("/opt/pennywhistle", logFn, XdgFolders{}), -1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("no home folder"), std::string::npos);
 }

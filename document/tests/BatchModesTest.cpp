@@ -180,8 +180,11 @@ TEST_F(BatchModesTest, GenCompWritesOneReadableSamplePerProvinceAndReplacesThem)
         ASSERT_TRUE(doc.OnOpenDocument(path));
         EXPECT_EQ(Ret().GetProvince(), province);
         EXPECT_EQ(Ret().GetFileVersion(), PW_RETURN_FILE_VERSION);
-        EXPECT_EQ(Ret().Recalculate(-1, nullptr), 0) << "a recalculation after the saved one changes nothing";
-        EXPECT_TRUE(Ret() == doc.GetLastSaved());
+        // A recalculation after the saved one adds or removes no form and
+        // changes no figure (the summary's time stamp may move on).
+        const CString figures = Ret().GetPersonSummaryText(false);
+        EXPECT_EQ(Ret().Recalculate(-1, nullptr), 0);
+        EXPECT_EQ(Ret().GetPersonSummaryText(false), figures);
         ASSERT_TRUE(app.CloseReturn());
         EXPECT_EQ(doc.ReadReturnIsCoupled(path), 0);
     }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "app/tests/ScopedEnv.h"
 #include "document/StartPage.h"
@@ -198,6 +199,48 @@ TEST_F(StartupTest, ASecondCopyHandsItsFileToTheFirstAndTouchesNothing) {
     page.Refresh(CString());
     ASSERT_FALSE(page.Rows().empty());
     EXPECT_EQ(page.Rows()[0].path, handed) << "recorded as the newest recent return";
+    first.ExitInstance();
+}
+
+// Runs an action while the next question is on the screen, then answers it.
+class PromptWithAction : public ScriptedPromptHandler {
+public:
+    std::function<void()> whileAsking;
+    int MessageBox(UINT id, const CString& text, UINT style, const CString& caption) override {
+        if (auto action = std::exchange(whileAsking, nullptr)) action();
+        return ScriptedPromptHandler::MessageBox(id, text, style, caption);
+    }
+};
+
+TEST_F(StartupTest, AHandOverArrivingDuringAnotherWaitsItsTurn) {
+    NewReturn();
+    const CString a = SaveNew();
+    UseWizard("Robin", "Other", MARITAL_SINGLE, false);
+    NewReturn();
+    const CString b = SaveNew();
+    ASSERT_TRUE(app.CloseReturn());
+    ASSERT_NE(a, b);
+
+    prompt.AnswerButton(IDNO);
+    CTabWndApp first;
+    ASSERT_TRUE(Start(first));
+    first.OnHandOver(a);
+    ASSERT_EQ(first.GetDocument()->GetPathName(), a);
+    dynamic_cast<CFieldForm&>(*first.GetDocument()->GetReturn().Current().GetForm(1)).SetAmount(10100, 5000);
+    ASSERT_TRUE(first.GetDocument()->IsModified());
+
+    // While "save changes?" for the first hand-over is asked, another file arrives.
+    PromptWithAction asking;
+    ScopedPromptHandler scope(asking);
+    asking.AnswerButton(IDNO);
+    asking.whileAsking = [&] {
+        first.OnHandOver(b);
+        EXPECT_EQ(first.GetDocument()->GetPathName(), a) << "nothing is opened inside the question";
+    };
+    first.OnHandOver(a);
+    EXPECT_EQ(asking.GetShownIds(), std::vector<UINT>{IDS_SAVE_CHANGES});
+    EXPECT_EQ(first.GetDocument()->GetPathName(), b) << "the waiting file opened after the first";
+    EXPECT_TRUE(first.IsReturnOpen());
     first.ExitInstance();
 }
 

@@ -60,7 +60,7 @@ struct StartPageFixture {
     // Every command a button can send, recorded at the frame's level.
     void RecordCommands() {
         for (const StartPageButton& b : StartPageButtons())
-            if (b.command && b.command != ID_START_AUTOFILL && b.command != ID_START_EXPRESS_NOA) {
+            if (b.command && b.command != ID_AUTOFILL_RETURN && b.command != ID_EXPRESS_NOA) {
                 const UINT id = b.command;
                 app.Commands().Register(CommandLevel::Frame, id, "", [this, id] { commands.push_back(id); });
             }
@@ -141,7 +141,7 @@ private slots:
             if (!b.command) continue;
             f.commands.clear();
             QTest::mouseClick(button, Qt::LeftButton);
-            const bool silent = b.command == ID_START_AUTOFILL || b.command == ID_START_EXPRESS_NOA;
+            const bool silent = b.command == ID_AUTOFILL_RETURN || b.command == ID_EXPRESS_NOA;
             QCOMPARE(f.commands, silent ? std::vector<UINT>{} : std::vector<UINT>{b.command});
         }
         QVERIFY(view.Button(1917)->isDefault());
