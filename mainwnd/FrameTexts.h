@@ -3,6 +3,7 @@
 // result pane, the labels of the navigation tree's items and the rows of
 // its context menu. No Qt here; the window layer only puts these texts up.
 
+#include <cstring>
 #include <vector>
 
 #include "model/TaxDataItems.h"
@@ -53,7 +54,8 @@ enum class TreeBranch {
 struct MenuRow {
     UINT id;
     const char* text;
-    bool operator==(const MenuRow&) const = default;
+    // Same id and the same text (not the same address).
+    bool operator==(const MenuRow& other) const { return id == other.id && std::strcmp(text, other.text) == 0; }
 };
 // The context menu of an item of that branch, in menu order; empty: no menu.
 std::vector<MenuRow> ContextMenuRows(TreeBranch branch);

@@ -28,93 +28,89 @@ int IdOf(const QTreeWidgetItem* item) { return item ? item->data(0, kIdRole).toI
 
 // ---- the visitors that fill the tree (the argument is the tree)
 
+// The pass that refreshes one root's children in list order: the first
+// items are reused (label and entry replaced), missing ones appended,
+// surplus ones deleted, and the item selected before is selected again by
+// its type and id. The form and the slip visitors share it.
+struct TreeReusePass {
+    QTreeWidgetItem* cursor = nullptr;
+    int selType = 0;
+    int selId = 0;
+
+    void Begin(CFolderView* tree, QTreeWidgetItem* root) {
+        cursor = root->childCount() ? root->child(0) : nullptr;
+        QTreeWidgetItem* sel = tree->Selected();
+        if (sel && sel->parent() == root) {
+            selType = TypeOf(sel);
+            selId = IdOf(sel);
+        }
+    }
+    QTreeWidgetItem* Take(QTreeWidgetItem* root, const CString& label, void* entry, int type, int id) {
+        QTreeWidgetItem* item = cursor;
+        if (item) {
+            const int next = root->indexOfChild(item) + 1;
+            cursor = next < root->childCount() ? root->child(next) : nullptr;
+        } else {
+            item = new QTreeWidgetItem(root);
+        }
+        item->setText(0, ToQString(label));
+        CFolderView::SetEntry(item, entry, type, id);
+        return item;
+    }
+    void DropRest(CFolderView* tree, QTreeWidgetItem* root) {
+        if (!cursor) return;
+        const int first = root->indexOfChild(cursor);
+        for (int i = root->childCount() - 1; i >= first; --i) tree->DeleteItem(root->child(i));
+    }
+};
+
 class CPopFormObj : public CEnumTaxFormObj {
 public:
     bool begin(void* arg) override {
         auto* tree = static_cast<CFolderView*>(arg);
-        m_cursor = tree->FormsRoot()->childCount() ? tree->FormsRoot()->child(0) : nullptr;
-        QTreeWidgetItem* sel = tree->Selected();
-        if (sel && sel->parent() == tree->FormsRoot()) {
-            m_selType = TypeOf(sel);
-            m_selId = IdOf(sel);
-        }
+        m_pass.Begin(tree, tree->FormsRoot());
         return true;
     }
     bool Visit(STRUCT_FORM_ITEM* entry, void* arg) override {
         if (!FormGetsTreeItem(entry->formType)) return true;
         CEnumTaxFormObj::Visit(entry, arg);
-        auto* tree = static_cast<CFolderView*>(arg);
-        QTreeWidgetItem* item = m_cursor;
-        if (item) {
-            QTreeWidgetItem* parent = item->parent();
-            const int next = parent->indexOfChild(item) + 1;
-            m_cursor = next < parent->childCount() ? parent->child(next) : nullptr;
-        } else {
-            item = new QTreeWidgetItem(tree->FormsRoot());
-        }
-        item->setText(0, ToQString(FormItemLabel(*entry)));
-        CFolderView::SetEntry(item, entry, entry->formType, entry->id);
+        m_pass.Take(static_cast<CFolderView*>(arg)->FormsRoot(), FormItemLabel(*entry), entry, entry->formType,
+                    entry->id);
         return true;
     }
     bool end(void* arg) override {
         auto* tree = static_cast<CFolderView*>(arg);
-        QTreeWidgetItem* root = tree->FormsRoot();
-        if (m_cursor) {
-            const int first = root->indexOfChild(m_cursor);
-            for (int i = root->childCount() - 1; i >= first; --i) tree->DeleteItem(root->child(i));
-        }
-        tree->SelectFormItem(m_selType, m_selId, 0);
+        m_pass.DropRest(tree, tree->FormsRoot());
+        tree->SelectFormItem(m_pass.selType, m_pass.selId, 0);
         return true;
     }
 
 private:
-    QTreeWidgetItem* m_cursor = nullptr;
-    int m_selType = 0;
-    int m_selId = 0;
+    TreeReusePass m_pass;
 };
 
 class CPopSlipObj : public CEnumTaxSlipObj {
 public:
     bool begin(void* arg) override {
         auto* tree = static_cast<CFolderView*>(arg);
-        m_cursor = tree->SlipsRoot()->childCount() ? tree->SlipsRoot()->child(0) : nullptr;
-        QTreeWidgetItem* sel = tree->Selected();
-        if (sel && sel->parent() == tree->SlipsRoot()) {
-            m_selType = TypeOf(sel);
-            m_selId = IdOf(sel);
-        }
+        m_pass.Begin(tree, tree->SlipsRoot());
         return true;
     }
     bool Visit(STRUCT_SLIP_ITEM* entry, void* arg) override {
         CEnumTaxSlipObj::Visit(entry, arg);
-        auto* tree = static_cast<CFolderView*>(arg);
-        QTreeWidgetItem* item = m_cursor;
-        if (item) {
-            QTreeWidgetItem* parent = item->parent();
-            const int next = parent->indexOfChild(item) + 1;
-            m_cursor = next < parent->childCount() ? parent->child(next) : nullptr;
-        } else {
-            item = new QTreeWidgetItem(tree->SlipsRoot());
-        }
-        item->setText(0, ToQString(SlipItemLabel(*entry)));
-        CFolderView::SetEntry(item, entry, entry->slipType, entry->id);
+        m_pass.Take(static_cast<CFolderView*>(arg)->SlipsRoot(), SlipItemLabel(*entry), entry, entry->slipType,
+                    entry->id);
         return true;
     }
     bool end(void* arg) override {
         auto* tree = static_cast<CFolderView*>(arg);
-        QTreeWidgetItem* root = tree->SlipsRoot();
-        if (m_cursor) {
-            const int first = root->indexOfChild(m_cursor);
-            for (int i = root->childCount() - 1; i >= first; --i) tree->DeleteItem(root->child(i));
-        }
-        tree->SelectSlipItem(m_selType, m_selId);
+        m_pass.DropRest(tree, tree->SlipsRoot());
+        tree->SelectSlipItem(m_pass.selType, m_pass.selId);
         return true;
     }
 
 private:
-    QTreeWidgetItem* m_cursor = nullptr;
-    int m_selType = 0;
-    int m_selId = 0;
+    TreeReusePass m_pass;
 };
 
 class CPopNoteObj : public CEnumTaxNoteObj {
@@ -254,11 +250,7 @@ void CFolderView::OnBuildTree() {
     for (QTreeWidgetItem* root : {SlipsRoot(), NotesRoot(), WizardRoot(), FormsRoot()}) root->setExpanded(true);
     m_doc.SetTreeView(this);
     // The main form's page opens: its item becomes the caret item.
-    const int mainType = mainForm->GetTypeId();
-    if (STRUCT_FORM_ITEM* entry = ret.GetFormItem(mainType, true)) {
-        ret.Recalculate(0, entry->form);
-        if (CReturnMembership(ret).HasFormEntry(entry)) AddFormItem(*entry, true);
-    }
+    m_doc.ShowFormItem(mainForm->GetTypeId());
 }
 
 // ---- opening pages

@@ -89,6 +89,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend struct TreeReusePass;
     friend class CPopFormObj;
     friend class CPopSlipObj;
     friend class CPopNoteObj;

@@ -23,6 +23,7 @@
 #include "platform/qtwin/TaxFormView.h"
 #include "ui/DialogBar.h"
 #include "ui/FolderView.h"
+#include "ui/IntroductionView.h"
 #include "ui/ResultViews.h"
 
 CMainFrame* g_pMainFrame = nullptr;
@@ -56,6 +57,14 @@ std::function<bool(const char* url)>& CMainFrame::UrlOpener() {
         return QDesktopServices::openUrl(QUrl(QString::fromLatin1(url)));
     };
     return opener;
+}
+
+CMainFrame* CreateMainFrame(CTabWndApp& app) {
+    auto* frame = new CMainFrame(app);
+    auto* start = new CIntroductionView(app, frame);
+    start->OnInitialUpdate();
+    frame->SetClientView(start);
+    return frame;
 }
 
 CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
@@ -120,7 +129,7 @@ CMainFrame::~CMainFrame() {
     QObject::disconnect(m_blockConnection);
     QObject::disconnect(m_awakeConnection);
     DestroyLayout();
-    if (m_app.GetDocument()) Doc().PageRequests().SetWakeUp({});
+    if (m_queueDoc && m_queueDoc == m_app.GetDocument()) m_queueDoc->PageRequests().SetWakeUp({});
     m_app.Commands().ClearLevel(CommandLevel::Frame);
     if (m_app.GetMainFrame() == this) m_app.SetMainFrame(nullptr);
     if (g_pMainFrame == this) g_pMainFrame = nullptr;
@@ -218,13 +227,20 @@ void CMainFrame::RegisterRequests() {
     // queue wakes the event loop when a request lands in it.
     for (UINT message = PAGEREQ_FIRST; message <= PAGEREQ_LAST; ++message)
         m_messages.On(message, [this, message](WPARAM w, LPARAM l) {
-            if (m_app.GetDocument()) Doc().PostPageRequest(message, w, l);
+            if (!m_app.GetDocument()) return;
+            ConnectRequestQueue();
+            Doc().PostPageRequest(message, w, l);
         });
-    if (m_app.GetDocument())
-        Doc().PageRequests().SetWakeUp([this] {
-            QMetaObject::invokeMethod(
-                this, [this] { if (m_app.GetDocument()) Doc().RunPageRequests(); }, Qt::QueuedConnection);
-        });
+    ConnectRequestQueue();
+}
+
+void CMainFrame::ConnectRequestQueue() {
+    if (!m_app.GetDocument() || m_queueDoc == m_app.GetDocument()) return;
+    m_queueDoc = m_app.GetDocument();
+    m_queueDoc->PageRequests().SetWakeUp([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { if (m_app.GetDocument()) Doc().RunPageRequests(); }, Qt::QueuedConnection);
+    });
 }
 
 bool CMainFrame::event(QEvent* event) {
@@ -285,7 +301,11 @@ void CMainFrame::DestroyLayout() {
             Doc().SetTreeView(nullptr);
         m_framework.Destroy();
         m_pageArea->ForgetPage();
-        if (m_clientView) m_clientView->show();
+        if (m_clientView) {
+            m_clientView->show();
+            // The start page lists the recent returns again.
+            if (auto* start = dynamic_cast<CIntroductionView*>(m_clientView.data())) start->OnInitialUpdate();
+        }
     } catch (...) {
     }
     m_destroying = false;

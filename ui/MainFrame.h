@@ -6,8 +6,8 @@
 // person), switches between taxpayer and spouse, takes the requests form
 // pages post (WM_USER+100 to +118) and shows the totals in the idle pass.
 //
-// To show it: construct it with the application object (whose document
-// exists), optionally SetClientView(start page), then ActivateFrame(-1).
+// To show it: CreateMainFrame (the application's document exists), then
+// ActivateFrame(-1), which applies the stored placement.
 
 #include <QComboBox>
 #include <QMainWindow>
@@ -54,6 +54,10 @@ extern CMainFrame* g_pMainFrame;
 
 // The online help manual's address.
 extern const char* const kOnlineHelpUrl;
+
+// The program's main window with the start page (CIntroductionView) as
+// its client view; the caller owns it.
+CMainFrame* CreateMainFrame(CTabWndApp& app);
 
 class CMainFrame : public QMainWindow, public IMainFrame {
 public:
@@ -162,6 +166,8 @@ private:
     void CreateMenus();
     void RegisterCommands();
     void RegisterRequests();
+    // The document's request queue wakes this window's event loop.
+    void ConnectRequestQueue();
 
     CTabWndApp& m_app;
     XStatusBar* m_statusBar = nullptr;
@@ -179,6 +185,7 @@ private:
     int m_savedLeftWidth = 150;
     int m_fontSize = 1;
     int m_reopenTab = 0;  // the tab a reopened form page shows
+    CTabWndDoc* m_queueDoc = nullptr;  // the document whose queue wakes this window
     bool m_idleWoken = true;
     bool m_inIdle = false;
     CommandBinder m_binder;

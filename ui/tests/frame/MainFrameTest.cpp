@@ -13,13 +13,26 @@
 #include "platform/qtwin/TaxFormView.h"
 #include "ui/DialogBar.h"
 #include "mainwnd/ReturnMembership.h"
+#include "ui/GenericFormView.h"
+#include "ui/IntroductionView.h"
 #include "ui/ResultViews.h"
+#include "calc/LaterStages.h"
+#include "mainwnd/FrameTexts.h"
+#include <QLineEdit>
 #include "ui/tests/frame/MainFrameTestSupport.h"
 
 namespace {
 QString LabelText(QWidget* parent, int id) {
     auto* label = qobject_cast<QLabel*>(FindDlgItem(parent, id));
     return label ? label->text() : QStringLiteral("<none>");
+}
+
+// Runs the event loop as the program does (it waits for events, so the
+// idle pass runs), for `ms` milliseconds.
+void RunEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QStringList ChildLabels(QTreeWidgetItem* root) {
@@ -53,8 +66,11 @@ class MainFrameTest : public QObject {
 private slots:
     void noReturnShowsTheStartPage() {
         FrameRig rig;
-        auto* start = new QLabel(QStringLiteral("Start page"));
-        rig.frame->SetClientView(start);
+        rig.frame.reset();
+        rig.frame.reset(CreateMainFrame(rig.app));
+        rig.frame->resize(1100, 800);
+        auto* start = dynamic_cast<CIntroductionView*>(rig.frame->GetClientView());
+        QVERIFY(start);
         rig.frame->ActivateFrame();
         QVERIFY(QTest::qWaitForWindowExposed(rig.frame.get()));
         QVERIFY(!rig.frame->HasLayout());
@@ -549,6 +565,72 @@ private slots:
         QVERIFY(rig.doc.GetTreeView());
         delete rig.Tree();
         QCOMPARE(rig.doc.GetTreeView(), static_cast<IFolderView*>(nullptr));
+    }
+
+    // The road of one edit, as the user meets it: a T4 slip added from the
+    // menu, box 14 typed, the field left.
+    void typedSlipBoxReachesTheT1TreeStatusAndResult() {
+        FrameRig rig;
+        rig.frame->ActivateFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.frame.get()));
+        rig.NewReturn(true);
+        CTaxDataYear2004& ret = rig.Ret();
+        QVERIFY(rig.frame->Binder().SendCommand(32788));  // Add T4 Slip
+        QVERIFY(rig.frame->Current().IsSlipPage());
+        QTreeWidgetItem* slipItem = rig.Tree()->currentItem();
+        QCOMPARE(slipItem->text(0), QString::fromLatin1(GetSlipName(1)) + " - New");
+        auto* view = dynamic_cast<CGenericFormView*>(rig.frame->PageArea().CurrentViews().at(0));
+        QVERIFY(view);
+        auto* box14 = qobject_cast<QLineEdit*>(view->EditorOf("EmploymentIncome"));
+        QVERIFY(box14);
+        box14->setFocus();
+        box14->selectAll();
+        QTest::keyClicks(box14, QStringLiteral("52000"));
+        rig.Tree()->setFocus();  // leaves the field: the page posts +103
+
+        CFieldForm* t1 = rig.FormOf(1);
+        QTRY_COMPARE(t1->GetLineAmount(10100), 52000.0);
+        QTRY_COMPARE(slipItem->text(0), ToQString(SlipItemLabel(*ret.Current().Slips().front())));
+        RunEventLoop(50);  // the loop waits: the idle pass runs
+        QVERIFY(rig.frame->GetStatusBar()->GetPaneText(1).Find("[Total Income]=52000.00") >= 0);
+        QCOMPARE(rig.frame->GetStatusBar()->GetPaneText(1), ret.GetSummaryText());
+        double t = 0, s = 0, f = 0;
+        ret.GetRefundOrBalance(&t, &s, &f);
+        QVERIFY(t != 0.0);
+        QWidget* pane = rig.frame->GetResultView();
+        QTRY_COMPARE(LabelText(pane, 1957), ToQString(FormatRefundOrOwing(t).amount));
+        QCOMPARE(LabelText(pane, 1956), ToQString(FormatRefundOrOwing(t).label));
+        QCOMPARE(LabelText(pane, 1963), ToQString(FormatRefundOrOwing(f).amount));
+
+        // The T1 page shows line 10100.
+        rig.Tree()->SelectFormItem(1, ret.GetFormItem(1, false)->id, 0);
+        QLineEdit* line10100 = nullptr;
+        for (CTaxFormView* v : rig.frame->PageArea().CurrentViews())
+            if (auto* g = dynamic_cast<CGenericFormView*>(v))
+                if (auto* e = qobject_cast<QLineEdit*>(g->EditorOf("EmploymentIncome"))) line10100 = e;
+        QVERIFY(line10100);
+        QTRY_COMPARE(line10100->text().remove(','), QStringLiteral("52000.00"));
+    }
+
+    // Each request a page posts reaches the document once, after the
+    // page's own call returned, in posting order.
+    void pageRequestsReachTheDocumentLaterAndInOrder() {
+        FrameRig rig;
+        rig.NewReturn(false);
+        const int count = g_nT183RequestCount;
+        int seenAtQuestion = -1;
+        rig.prompts.answers = {IDNO};
+        rig.prompts.onAsk = [&] { seenAtQuestion = g_nT183RequestCount; };
+        PostRequest(rig.frame.get(), WM_USER + 110);
+        PostRequest(rig.frame.get(), WM_USER + 100, 5, 0);  // asks first
+        PostRequest(rig.frame.get(), WM_USER + 110);
+        PostRequest(rig.frame.get(), WM_USER + 101);         // not handled
+        QCOMPARE(g_nT183RequestCount, count);               // nothing ran inside the call
+        QTRY_COMPARE(g_nT183RequestCount, count + 2);
+        QCOMPARE(seenAtQuestion, count + 1);
+        QCOMPARE(rig.prompts.asked.size(), size_t(1));
+        QTest::qWait(20);
+        QCOMPARE(g_nT183RequestCount, count + 2);  // each once
     }
 
     void helpOpensTheHttpsPage() {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <functional>
 
 #include "app/tests/TempFolder.h"
 #include "document/DocumentDialogs.h"
@@ -42,8 +43,10 @@ class AnswerPrompts : public PromptHandler {
 public:
     std::deque<int> answers;
     std::vector<CString> asked;
+    std::function<void()> onAsk;
     int MessageBox(UINT, const CString& text, UINT, const CString&) override {
         asked.push_back(text);
+        if (onAsk) onAsk();
         if (answers.empty()) return IDOK;
         const int a = answers.front();
         answers.pop_front();
