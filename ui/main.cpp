@@ -7,18 +7,13 @@
 #include "document/TabWndApp.h"
 #include "platform/control/Prompt.h"
 #include "ui/AppWindowsQt.h"
-#include "ui/IntroductionView.h"
 #include "ui/MainFrame.h"
 #include "ui/ManageFormsDlg.h"
 #include "ui/SendTaxReturnDlg.h"
 
 namespace {
 // The main window, with the start page as its client view.
-QMainWindow* CreateFrame(CTabWndApp& app) {
-    auto* frame = new CMainFrame(app);
-    frame->SetClientView(new CIntroductionView(app, frame));
-    return frame;
-}
+QMainWindow* CreateFrame(CTabWndApp& app) { return CreateMainFrame(app); }
 }  // namespace
 
 int main(int argc, char** argv) {
