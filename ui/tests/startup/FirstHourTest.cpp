@@ -245,6 +245,7 @@ private slots:
                 QCOMPARE(readT1->GetLineAmount(line), t1->GetLineAmount(line));
         }
 
+        const double refundBeforeClose = t1->GetAmount(48400);
         // Closed: the start page lists the return first.
         QVERIFY(frame->Binder().SendCommand(ID_CLOSE_RETURN));
         QVERIFY(!app.IsReturnOpen());
@@ -270,7 +271,7 @@ private slots:
         pane = frame->GetResultView();
         QTRY_COMPARE(LabelText(pane, 1957), want.amount);
         QCOMPARE(LabelText(pane, 1956), want.label);
-        QCOMPARE(Fields(again.Current().GetForm(1))->GetAmount(48400), Fields(ret.Current().GetForm(1))->GetAmount(48400));
+        QCOMPARE(Fields(again.Current().GetForm(1))->GetAmount(48400), refundBeforeClose);
         QCOMPARE(Expected(again).amount, want.amount);
         // The slip's page shows what was typed.
         QCOMPARE(again.Current().Slips().size(), size_t(1));
