@@ -9,12 +9,16 @@ namespace calc {
 
 namespace {
 
-// Pensionable earnings that a slip reports: box 26, or box 14 of an exempt
-// slip whose income the person elected to contribute on.
+// Box 26 of a slip, or box 14 when box 26 is blank (the employer leaves it
+// blank when the pensionable earnings equal the employment income).
+double Box26OrBox14(const T4PensionableSlip& slip) { return IsPresent(slip.box26) ? slip.box26 : slip.box14; }
+
+// Pensionable earnings that a slip reports: box 26 (box 14 when blank), or
+// box 14 of an exempt slip whose income the person elected to contribute on.
 double ReportedEarnings(const T4PensionableSlip& slip, bool electedOnExemptIncome) {
     if (slip.cppExempt)
         return electedOnExemptIncome ? slip.box14 : 0.0;
-    return slip.box26;
+    return Box26OrBox14(slip);
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ double CPPPensionableEarnings(std::span<const T4PensionableSlip> slips, bool ele
         if (!slip.quebec)
             total += std::min(ReportedEarnings(slip, electedOnExemptIncome), ympe);
         else if (IsPositive(slip.box16) && !IsPresent(slip.box17))
-            total += std::min(slip.box26, ympe);  // a Quebec employer that withheld CPP
+            total += std::min(Box26OrBox14(slip), ympe);  // a Quebec employer that withheld CPP
     }
     return total;
 }

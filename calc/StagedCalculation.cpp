@@ -408,8 +408,8 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
         constexpr DWORD kInsurable = 4, kPremiums = 5;
         constexpr DWORD kAllExempt = 60, kInsurableForRate = 61, kQuebecEmployment = 62;
         t2204->SetFlag(kAllExempt, t.GetT4SlipCount() > 0 && t.t4AllEiExempt != 0);
-        t2204->SetAmount(kInsurable, t.t4Box24);
-        t2204->SetAmount(kInsurableForRate, t.t4Box24);
+        t2204->SetAmount(kInsurable, t.t4InsurableEarnings);
+        t2204->SetAmount(kInsurableForRate, t.t4InsurableEarnings);
         t2204->SetAmount(kPremiums, t.t4Box18 + t.t4Box55);
         constexpr DWORD kPPIPIncluded = 10;
         SetIfCarried(*t2204, kPPIPIncluded, t.t4Box55);

@@ -189,7 +189,12 @@ void AddT4(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, const CTaxData_Form& slip
     t.t4Box18 += s("18");
     t.t4Box20 += s("20");
     t.t4Box22 += b22;
-    t.t4Box24 += s("24");
+    // Insurable earnings: box 24, or box 14 when box 24 is blank on a slip
+    // whose employment is not exempt from EI (the employer leaves it blank
+    // when they equal the employment income).
+    const double b24 = s("24");
+    t.t4Box24 += b24;
+    t.t4InsurableEarnings += Present(b24) ? b24 : eiExempt ? 0.0 : b14;
     if (int kind = s.Selector("incomeKind"); kind >= 0 && kind < 3) {
         t.t4IncomeKindSeen[kind] = 1;
         t.t4IncomeKindAmount[kind] += s("incomeKindAmount");

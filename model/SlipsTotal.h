@@ -60,6 +60,7 @@ struct STRUCT_SLIPS_TOTAL {
     double t4Box14Quebec = 0;
     double t4Box14Others = 0;
     double t4Box18 = 0, t4Box20 = 0, t4Box22 = 0, t4Box24 = 0;
+    double t4InsurableEarnings = 0;  // box 24, or box 14 where box 24 is blank and EI applies
     BYTE t4IncomeKindSeen[3] = {};  // income-kind selector 0 (placement agency), 1, 2
     double t4IncomeKindAmount[3] = {};
     double t4Amount1 = 0;

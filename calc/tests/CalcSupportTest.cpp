@@ -53,6 +53,8 @@ TEST(CPPPensionableEarnings, CapsEverySlipAtTheYearsMaximum) {
         {"outside 57400.01 -> 57400", {Outside(57400.01)}, false, 57400},
         {"outside 57399.99 kept", {Outside(57399.99)}, false, 57399.99},
         {"two slips capped each: 60000 + 30000", {Outside(60000), Outside(30000)}, false, 87400},
+        {"box 26 blank: box 14 52000 counts", {Outside(0, 52000)}, false, 52000},
+        {"box 26 blank: box 14 70000 capped", {Outside(0, 70000)}, false, 57400},
         {"exempt slip without election gives 0", {Outside(0, 40000, true)}, false, 0},
         {"exempt slip with election gives box 14", {Outside(0, 40000, true)}, true, 40000},
         {"exempt slip with election capped: box 14 70000", {Outside(0, 70000, true)}, true, 57400},
@@ -69,6 +71,7 @@ TEST(QuebecQPPEarnings, QuebecSlipsWithoutCPPEachCutToTheCap) {
     const std::vector<CppCase> cases = {
         {"box 26 40000 under cap", {Quebec(40000, 0, 1800)}, false, 40000},
         {"box 26 60000 cut to 57400", {Quebec(60000, 0, 3000)}, false, 57400},
+        {"box 26 blank: box 14 40000 counts", {Quebec(0, 0, 1800, 40000)}, false, 40000},
         {"slip with CPP 0.009 gives 0", {Quebec(40000, 0.009, 0)}, false, 0},
         {"slip with CPP 0.008 counts", {Quebec(40000, 0.008, 0)}, false, 40000},
         {"exempt without election 0", {Quebec(0, 0, 0, 20000, true)}, false, 0},

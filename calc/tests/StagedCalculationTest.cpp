@@ -497,6 +497,7 @@ TEST_F(StagedCalculationTest, CPPFormsAndT2204ReceiveTheContributionsOnTheSlips)
     person.totals.t4Box17 = 300;
     person.totals.t4Box18 = 400;
     person.totals.t4Box24 = 30000;
+    person.totals.t4InsurableEarnings = 30000;
     person.totals.t4Box55 = 50;
     person.totals.t4Box14Quebec = 5000;
     Run(1);
@@ -550,6 +551,7 @@ TEST_F(StagedCalculationTest, SlipTotalsAndFormAmountsArePostedIntoTheirFields) 
     t.t4Box17 = 0;
     t.t4Box18 = 600.40;
     t.t4Box24 = 38000.38;
+    t.t4InsurableEarnings = 38000.38;
     t.t4Box55 = 20.02;
     t.t4CountQuebecNoCpp = 1;
     t.t4CountOthers = 2;
@@ -570,8 +572,8 @@ TEST_F(StagedCalculationTest, SlipTotalsAndFormAmountsArePostedIntoTheirFields) 
         {"T3 box 35 above 10000", t1, T1C::T3DeathBenefitsOver10000, 2345.67},
         {"T4 box 14 + T1212 benefit", t1, 10100, 40000.11 + 3000.50},
         {"half the T1212 benefit", t1, T1C::T1212Half, 1500.25},
-        {"T4 box 24 on T2204", t2204, 4, 38000.38},
-        {"T4 box 24 again on T2204", t2204, 61, 38000.38},
+        {"T4 insurable earnings on T2204", t2204, 4, 38000.38},
+        {"T4 insurable earnings again on T2204", t2204, 61, 38000.38},
         {"T4 boxes 18 + 55 on T2204", t2204, 5, 620.42},
         {"T4 and T4A box 46 on Schedule 9", sch9, 60, 200.05},
         {"T4A box 16 on T1032", t1032, 74, 15000.25},

@@ -125,6 +125,8 @@ TEST_F(MixedSlipsTest, T4Boxes) {
     EXPECT_DOUBLE_EQ(t.t4Box20, 1200);
     EXPECT_DOUBLE_EQ(t.t4Box22, 13500);
     EXPECT_DOUBLE_EQ(t.t4Box24, 53100);
+    // Box 24 left blank: the Quebec slip's box 14 counts; the EI-exempt one adds nothing.
+    EXPECT_DOUBLE_EQ(t.t4InsurableEarnings, 53100 + 30000);
     EXPECT_DOUBLE_EQ(t.t4Box26, 87400);
     EXPECT_DOUBLE_EQ(t.t4Box26QuebecNoCpp, 30000);
     EXPECT_DOUBLE_EQ(t.t4Box26Others, 57400);

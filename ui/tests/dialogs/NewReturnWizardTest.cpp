@@ -22,19 +22,11 @@
 #include "platform/qtwin/QtTestMain.h"
 #include "ui/DocumentDialogsQt.h"
 #include "ui/NewReturnWizard.h"
+#include "ui/tests/WidgetTestSupport.h"
 
 using namespace NewReturnIds;
 
 namespace {
-
-template <class W = QWidget>
-W* Item(QWidget* page, int id) {
-    auto* w = dynamic_cast<W*>(FindDlgItem(page, id));
-    if (!w) qFatal("no control %d", id);
-    return w;
-}
-
-void Type(QWidget* page, int id, const char* text) { Item<QLineEdit>(page, id)->setText(QString::fromUtf8(text)); }
 
 // An Ontario taxpayer on the identification page, with the marital status
 // button `status` (0 married ... 5 single) clicked.

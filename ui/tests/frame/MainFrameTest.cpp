@@ -21,19 +21,9 @@
 #include <QLineEdit>
 #include "ui/tests/frame/MainFrameTestSupport.h"
 
-namespace {
-QString LabelText(QWidget* parent, int id) {
-    auto* label = qobject_cast<QLabel*>(FindDlgItem(parent, id));
-    return label ? label->text() : QStringLiteral("<none>");
-}
+#include "ui/tests/WidgetTestSupport.h"
 
-// Runs the event loop as the program does (it waits for events, so the
-// idle pass runs), for `ms` milliseconds.
-void RunEventLoop(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+namespace {
 
 QStringList ChildLabels(QTreeWidgetItem* root) {
     QStringList out;
