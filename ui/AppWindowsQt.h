@@ -16,8 +16,9 @@
 class CTabWndApp;
 class QSocketNotifier;
 
-// The main window until the main frame takes its place: a plain window
-// whose client view is the start page (CIntroductionView).
+// A plain window whose client view is the start page (CIntroductionView):
+// the light window start-up's tests run on (the program runs on the main
+// frame, CreateMainFrame).
 QMainWindow* CreateStartPageWindow(CTabWndApp& app);
 
 class QtAppWindows : public IAppWindows {

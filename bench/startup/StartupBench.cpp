@@ -20,6 +20,7 @@
 #include "document/TabWndApp.h"
 #include "platform/qtwin/Modal.h"
 #include "ui/AppWindowsQt.h"
+#include "ui/MainFrame.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void StartOnce(const TempFolder& home) {
     ScopedEnv envConfig("XDG_CONFIG_HOME", (home.path() / ".config").c_str());
     ScopedEnv envRuntime("XDG_RUNTIME_DIR", nullptr);
     CTabWndApp app;
-    QtAppWindows windows(app, CreateStartPageWindow);
+    QtAppWindows windows(app, [](CTabWndApp& a) -> QMainWindow* { return CreateMainFrame(a); });
     app.SetAppWindows(&windows);
     const char* argv[] = {"pennywhistle"};
     if (!app.InitInstance(1, argv)) std::abort();
