@@ -2,6 +2,7 @@
 
 #include "calc/ValidationForms.h"
 #include "platform/control/Prompt.h"
+#include "platform/fedcalc/Money.h"
 #include "platform/control/StringTable.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
@@ -20,7 +21,7 @@ bool Notice(UINT captionId, UINT firstLineId, UINT secondLineId) {
 
 bool ClaimsLine30500(const PersonReturnView* person) {
     const TaxData_T1New* t1 = person ? person->GetT1() : nullptr;
-    return t1 && LineAmount(t1, 30500) >= 0.009;
+    return t1 && fedcalc::isPositive(LineAmount(t1, 30500));
 }
 
 bool Absent(double amount) { return !IsPresent(amount); }
@@ -74,12 +75,12 @@ int ConfirmPersonBeforeFiling(const PersonReturnView& person, BYTE flags) {
             !Ask(54131))
             return 0;
 
-        if ((LineAmount(t1, 12200) <= -0.009 || LineAmount(t1, 12600) <= -0.009) &&
+        if ((fedcalc::isNegative(LineAmount(t1, 12200)) || fedcalc::isNegative(LineAmount(t1, 12600))) &&
             Absent(FieldNumber(t1, VFN::T1LimitedPartnershipLoss)) && !Ask(54038))
             return 0;
         const double farmLoss = FieldNumber(t1, VFN::T1FarmLossAmount);
         const bool restrictedClaim = FieldNumber(t1, VFN::T1RestrictedFarmLossClaim) != 0;
-        if (farmLoss <= -2500 - 0.009 && !restrictedClaim && !Ask(54046))
+        if (fedcalc::exceeds(-2500, farmLoss) && !restrictedClaim && !Ask(54046))
             return 0;
         if (restrictedClaim && Absent(LineAmount(t1, 14100) - farmLoss) && !Ask(54045))
             return 0;

@@ -209,7 +209,7 @@ private:
                 e.AddMessage(54166);
             const CTaxData_Form* t2204 = F(kFormT2204);
             if (IsPresent(N(sch13, VFN::Sch13Field53550)) &&
-                (!t2204 || N(t2204, VFN::T2204Insurable) <= 1 - 0.009 || !t1->HasSelfEmploymentIncome()))
+                (!t2204 || Exceeds(1, N(t2204, VFN::T2204Insurable)) || !t1->HasSelfEmploymentIncome()))
                 e.AddMessage(54167);
         }
         if (IsPresent(p.totals.t4Box55EiExempt) && (!sch13 || !IsPresent(f54493)))
@@ -369,9 +369,9 @@ private:
         const CTaxData_Form* t936 = F(kFormT936);
         auto amountOr = [&](const char* field, int supportingLine) {
             const double a = N(t936, field);
-            return a < 0.009 ? L(t1, supportingLine) : a;
+            return !IsPositive(a) ? L(t1, supportingLine) : a;
         };
-        if (IsPositive(amountOr(VFN::T936First, VFL::SupportingT936First)) && L(t1, 14100) < 0.009 &&
+        if (IsPositive(amountOr(VFN::T936First, VFL::SupportingT936First)) && !IsPositive(L(t1, 14100)) &&
             L(t1, 14300) < 0.009 && L(t1, 23200) < 0.009)
             e.AddMessage(62576);
         if (IsPositive(amountOr(VFN::T936Second, VFL::Supporting68100)) && InvestmentIncomeAbsent())

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-double RoundCents(double amount)
-{
-    return std::round(amount * 100.0) / 100.0;
-}
+#include "platform/fedcalc/Money.h"
+// The federal forms' cent rounding: one rounding for every form.
+double RoundCents(double amount) { return fedcalc::cents(amount); }
 
 double LowestRate(ProvincialFigures figures)
 {
@@ -74,8 +73,8 @@ double FamilyTaxBenefit(ProvincialFigures figures, const ProvincialTaxInput& in,
     if (!row)
         return 0;
     int amounts = 1;  // the basic amount
-    amounts += r.spouseAmount >= 0.009 ? 1 : 0;
-    amounts += r.eligibleDependant >= 0.009 ? 1 : 0;
+    amounts += fedcalc::isPositive(r.spouseAmount) ? 1 : 0;
+    amounts += fedcalc::isPositive(r.eligibleDependant) ? 1 : 0;
     amounts += in.age65OrOlder ? 1 : 0;
     amounts += in.hasSpouse && in.spouseAge65OrOlder ? 1 : 0;
     int larger = (in.hasSpouse && in.spouseDisability ? 1 : 0) + (in.disability ? 1 : 0) +
@@ -231,8 +230,8 @@ double ForeignTaxCredit(const ProvincialTaxInput& in, double tax)
     double credit = 0;
     for (const ForeignNonBusinessTax& country : in.foreignTax) {
         double leftOver = RoundCents(Positive(country.taxPaid - country.federalCredit));
-        double base = country.netIncomeBase >= 0.009 ? country.netIncomeBase : in.netIncome;
-        double share = base >= 0.009 ? RoundCents(Positive(country.income) * tax / base) : 0.0;
+        double base = fedcalc::isPositive(country.netIncomeBase) ? country.netIncomeBase : in.netIncome;
+        double share = fedcalc::isPositive(base) ? RoundCents(Positive(country.income) * tax / base) : 0.0;
         credit += std::min(leftOver, share);
     }
     return std::min(tax, RoundCents(credit));

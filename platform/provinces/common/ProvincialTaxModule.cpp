@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/fedcalc/Money.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
@@ -41,7 +42,7 @@ double AllocatedBusinessIncome(const CFieldForm& t2203, int province)
 // elsewhere. Without a T2203 the province of residence taxes everything.
 double AllocationShare(const CFieldForm* t2203, int province, int resident, double netIncome)
 {
-    if (!t2203 || netIncome < 0.009)
+    if (!t2203 || !fedcalc::isPositive(netIncome))
         return province == resident ? 1.0 : 0.0;
     if (province != resident)
         return std::clamp(AllocatedBusinessIncome(*t2203, province) / netIncome, 0.0, 1.0);
@@ -219,11 +220,11 @@ ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& 
         const auto id = static_cast<DWORD>(row->c);
         in.expenses.push_back(form && form->HasField(id) ? form->GetAmount(id) : 0.0);
     }
-    in.disability = Line(t1, 31600) >= 0.009;
+    in.disability = fedcalc::isPositive(Line(t1, 31600));
     in.hasSpouse = queries && queries->HasSpouse();
     in.spouseAge65OrOlder = in.hasSpouse && queries->IsSpouseAgeNotUnder65();
     in.spouseDisability = in.hasSpouse && m_input.spouseDisability;
-    in.claimsEligibleDependant = !in.hasSpouse && Line(t1, 30400) >= 0.009;
+    in.claimsEligibleDependant = !in.hasSpouse && fedcalc::isPositive(Line(t1, 30400));
     in.singleParent = form && form->GetFlag(Prov479F::SingleParent);
     in.spouseClaimsSupplement = in.hasSpouse && form && form->GetFlag(Prov479F::SpouseClaimsSupplement);
     if (m_spouseLivingCostBasic >= 0)
@@ -337,7 +338,7 @@ void ProvincialTaxModule::ReadForeignTax(const ProvincialForeignTaxForms* t2209s
                               : Amount(*t2209, kTaxPaid) + Amount(*t2209, kSlipTax);
         country.federalCredit = Amount(*t2209, kCredit);
         country.netIncomeBase = Amount(*t2209, kNetIncomeBase);
-        if (country.income >= 0.009 || country.taxPaid >= 0.009)
+        if (fedcalc::isPositive(country.income) || fedcalc::isPositive(country.taxPaid))
             m_input.foreignTax.push_back(country);
     }
 }
@@ -356,7 +357,7 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     // dependant amount the dependant's own (Schedule 5), never a figure
     // worked back from the federal line.
     const auto* sch5 = dynamic_cast<const CFieldForm*>(m_sch5);
-    const bool claimsDependant = !in.hasSpouse && Line(t1, 30400) >= 0.009;
+    const bool claimsDependant = !in.hasSpouse && fedcalc::isPositive(Line(t1, 30400));
     in.claimsSpouseOrDependant = in.hasSpouse || claimsDependant;
     in.claimsEligibleDependant = claimsDependant;
     if (claimsDependant)
@@ -371,7 +372,7 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     in.eiSelfEmployment = Line(t1, 31217);
     in.canadaEmploymentAmount = Line(t1, 31260);
     in.pensionIncome = Line(t1, 31400);
-    in.disability = Line(t1, 31600) >= 0.009;
+    in.disability = fedcalc::isPositive(Line(t1, 31600));
     in.studentLoanInterest = Line(t1, 31900);
     // Line 33099 is the total of the eligible expenses; each province takes
     // its own floor off once.
@@ -384,7 +385,7 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
             const DependantRecord* dependant = m_depInfo->GetAt(slot);
             // Children under 18 are in line 33099's family pool; the others
             // are each tested against their own net income.
-            if (expenses >= 0.009 && dependant && dependant->IsUsed() && dependant->AgeAtYearEnd() >= 18)
+            if (fedcalc::isPositive(expenses) && dependant && dependant->IsUsed() && dependant->AgeAtYearEnd() >= 18)
                 in.otherDependantsMedical.push_back({expenses, dependant->netIncome});
         }
     }
@@ -505,12 +506,12 @@ void ProvincialTaxModule::Validate(CStringList& messages, CTaxData_Form* t1Form,
     const auto* queries = dynamic_cast<const TaxData_T1New*>(t1);
     const bool hasSpouse = queries && queries->HasSpouse();
     if (CFieldForm* transfer = FindOwnForm(m_province.transferForm)) {
-        if (!hasSpouse && transfer->GetAmount(kProvTransferFromSpouse) >= 0.009)
+        if (!hasSpouse && fedcalc::isPositive(transfer->GetAmount(kProvTransferFromSpouse)))
             messages.push_back(code + "(S2): amounts transferred from a spouse or common-law partner (line 58640) "
                                     "are claimed, but the return has no spouse or common-law partner.");
     }
     if (CFieldForm* tuition = FindOwnForm(m_province.tuitionForm)) {
-        if (!sch11 && tuition->GetAmount(ProvTuitionF::ThisYear) >= 0.009)
+        if (!sch11 && fedcalc::isPositive(tuition->GetAmount(ProvTuitionF::ThisYear)))
             messages.push_back(code + "(S11): provincial tuition and education amounts for 2019 are entered, but "
                                     "federal Schedule 11 is not in the return.");
     }
@@ -520,7 +521,7 @@ void ProvincialTaxModule::Validate(CStringList& messages, CTaxData_Form* t1Form,
                                 "amount, but the return has no spouse or common-law partner.");
     if (const CFieldForm* credits = FindOwnForm(m_province.form479))
         ValidateCreditsForm(messages, *t1, *credits, hasSpouse);
-    if (Line(*t1, 12010) - Line(*t1, 12000) >= 0.009)
+    if (fedcalc::exceeds(Line(*t1, 12010), Line(*t1, 12000)))
         messages.push_back(code + "428: the other than eligible dividends (line 12010) are more than the taxable "
                                 "dividends (line 12000); the " + code + " dividend tax credit (line 61520) "
                                 "cannot be worked out.");
@@ -539,7 +540,7 @@ void ProvincialTaxModule::ValidateCreditsForm(CStringList& messages, const CFiel
         messages.push_back(form + ": the cost of living supplement is said to be claimed by a spouse or common-law "
                                   "partner, but the return has none; the supplement is lost.");
     if (FindFigure(m_figures, Fig::SeniorsTransitCredit) && !Age65AtYearStart(t1) &&
-        credits.GetAmount(Prov479F::SeniorsTransitCosts) >= 0.009)
+        fedcalc::isPositive(credits.GetAmount(Prov479F::SeniorsTransitCosts)))
         messages.push_back(form + ": seniors' public transit costs (line 63100) are entered, but the credit is only "
                                   "for persons 65 or older on January 1, 2019.");
 }
@@ -555,7 +556,7 @@ void ProvincialTaxModule::ValidateCouple(CStringList& messages, CProvincialTaxMa
     const CString code(m_province.code);
     auto bothClaim = [&](int amountCode, double own) {
         double theirs = 0;
-        return own >= 0.009 && spouse->GetProvincialAmount(amountCode, &theirs) && theirs >= 0.009;
+        return fedcalc::isPositive(own) && spouse->GetProvincialAmount(amountCode, &theirs) && fedcalc::isPositive(theirs);
     };
     if (CFieldForm* transfer = FindOwnForm(m_province.transferForm);
         transfer && bothClaim(kProvAmtTransferFromSpouse, transfer->GetAmount(kProvTransferFromSpouse)))
@@ -574,7 +575,7 @@ void ProvincialTaxModule::ValidateCouple(CStringList& messages, CProvincialTaxMa
 // carried forward that no tuition form of this return uses.
 bool ProvincialTaxModule::ConfirmBeforeFiling(CTaxData_Form* t1, CTaxData_Form*)
 {
-    if (!IsResidentT1(t1) || m_province.tuitionForm == 0 || m_tuitionCarryForward < 0.009 ||
+    if (!IsResidentT1(t1) || m_province.tuitionForm == 0 || !fedcalc::isPositive(m_tuitionCarryForward) ||
         FindOwnForm(m_province.tuitionForm))
         return true;
     CString code(m_province.code);
@@ -619,7 +620,7 @@ void ProvincialTaxModule::GetIncomeThresholds(std::vector<double>& thresholds)
 // All credits are used when they do not exceed the tax they are set against.
 bool ProvincialTaxModule::IsNonRefTaxCreditAllUsed()
 {
-    return m_result.nonRefundableCredits - m_result.bracketTax < 0.009;
+    return !fedcalc::exceeds(m_result.nonRefundableCredits, m_result.bracketTax);
 }
 
 bool ProvincialTaxModule::SetInputAmount(int fieldCode, double value)
