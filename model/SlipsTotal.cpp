@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/IndividualTaxData2004.h"
+#include "platform/fedcalc/Money.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/FormTypes.h"
@@ -16,9 +17,9 @@
 #include "platform/forms/Slips.h"
 
 namespace {
-constexpr double kCent = 0.009;
-bool Present(double v) { return v >= kCent || v <= -kCent; }
-bool Positive(double v) { return v >= kCent; }
+// The forms' one present rule (platform/fedcalc/Money.h).
+bool Present(double v) { return fedcalc::isPresent(v); }
+bool Positive(double v) { return fedcalc::isPositive(v); }
 double PositivePart(double v) { return v > 0 ? v : 0; }
 
 constexpr int kProvinceQuebec = 11;
@@ -275,7 +276,7 @@ void AddT4RSP(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
 
 // Keeps the greater value when the slip's exceeds it by a cent or more.
 void KeepGreatest(double& kept, double value) {
-    if (value - kept >= kCent) kept = value;
+    if (fedcalc::exceeds(value, kept)) kept = value;
 }
 
 void AddT4AP(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
@@ -361,7 +362,7 @@ void AddT5007(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
     t.t5007Box11 += s("11");
     if (s.Selector("kind") == 3) {
         const double ratio = s("ratio");
-        if (t.t5007MinRatio - ratio >= kCent) t.t5007MinRatio = ratio;
+        if (fedcalc::exceeds(t.t5007MinRatio, ratio)) t.t5007MinRatio = ratio;
         if (Present(s("11"))) t.t5007Kind3Box11 = 1;
     }
 }

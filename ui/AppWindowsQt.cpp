@@ -8,15 +8,6 @@
 #include "document/TabWndApp.h"
 #include "platform/qtwin/Dialog.h"
 #include "platform/qtwin/Requests.h"
-#include "ui/IntroductionView.h"
-
-QMainWindow* CreateStartPageWindow(CTabWndApp& app) {
-    auto* window = new QMainWindow;
-    window->setWindowTitle("Pennywhistle 2019");
-    window->resize(1024, 720);
-    window->setCentralWidget(new CIntroductionView(app, window));
-    return window;
-}
 
 QtAppWindows::QtAppWindows(CTabWndApp& app, FrameFactory makeFrame)
     : m_app(app), m_makeFrame(std::move(makeFrame)), m_previousPrompts(SetPromptHandler(&m_prompts)) {}

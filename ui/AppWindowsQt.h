@@ -16,10 +16,6 @@
 class CTabWndApp;
 class QSocketNotifier;
 
-// A plain window whose client view is the start page (CIntroductionView):
-// the light window start-up's tests run on (the program runs on the main
-// frame, CreateMainFrame).
-QMainWindow* CreateStartPageWindow(CTabWndApp& app);
 
 class QtAppWindows : public IAppWindows {
 public:

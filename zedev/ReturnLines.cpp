@@ -5,6 +5,7 @@
 
 #include "model/IndividualTaxData2004.h"
 #include "model/TaxObjVisitors.h"
+#include "platform/fedcalc/Money.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/T1Fields.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-bool Present(double v) { return std::fabs(v) >= 0.009; }
-bool Absent(double v) { return std::fabs(v) < 0.009; }
+bool Present(double v) { return fedcalc::isPresent(v); }
+bool Absent(double v) { return !fedcalc::isPresent(v); }
 bool AboveOne(double v) { return std::fabs(v) > 0.99999999; }
 
 bool InMap(const NetfileGenObjParamStru& p, int code) { return p.m_collected && p.m_collected->count(code) != 0; }

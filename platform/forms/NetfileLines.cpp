@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/fedcalc/Money.h"
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
@@ -133,7 +134,7 @@ int WriteFormLines(const CFieldForm& form, NetfileGenObjParamStru& param, int ro
         switch (f.kind) {
         case FieldKind::Amount: {
             const double amount = form.GetAmount(f.id, r);
-            if (std::fabs(amount) < 0.009) continue;
+            if (!fedcalc::isPresent(amount)) continue;
             WriteCentsLine(param, line, amount);
             break;
         }

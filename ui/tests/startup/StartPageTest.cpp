@@ -24,6 +24,7 @@
 #include "platform/qtwin/Modal.h"
 #include "platform/qtwin/QtTestMain.h"
 #include "ui/AppWindowsQt.h"
+#include "ui/MainFrame.h"
 #include "ui/IntroductionView.h"
 
 namespace {
@@ -246,7 +247,7 @@ private slots:
         });
         CTabWndApp app;
         {
-            QtAppWindows windows(app, CreateStartPageWindow);
+            QtAppWindows windows(app, [](CTabWndApp& a) -> QMainWindow* { return CreateMainFrame(a); });
             app.SetAppWindows(&windows);
             const char* argv[] = {"pennywhistle"};
             QVERIFY(app.InitInstance(1, argv));
@@ -254,7 +255,9 @@ private slots:
             QMainWindow* window = windows.MainWindow();
             QVERIFY(window && window->isVisible());
             QCOMPARE(window->objectName(), QString("Pennywhistle NetFile 2019 Vedudod ZEDEV Class"));
-            auto* page = qobject_cast<CIntroductionView*>(window->centralWidget());
+            auto* frame = dynamic_cast<CMainFrame*>(window);
+            QVERIFY(frame);
+            auto* page = qobject_cast<CIntroductionView*>(frame->GetClientView());
             QVERIFY(page);
             QCOMPARE(page->List()->List().GetItemCount(), 0);
             QVERIFY2(!QApplication::overrideCursor(), "the busy cursor is gone");
