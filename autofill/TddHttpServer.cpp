@@ -20,8 +20,7 @@ std::atomic<bool> g_bTddServerFailed{false};
 
 namespace {
 
-// A request's header must arrive within this time and these many lines.
-constexpr int kHeaderDeadlineMs = 30000;
+// A request's header must arrive in these many lines (and in time).
 constexpr int kMaxHeaderLines = 200;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -164,7 +163,7 @@ int TddHttpServer::HandleRequest() {
 
         bool accepted = false;
         bool logout = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHeaderDeadlineMs);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_requestTimeoutMs);
         std::string line;
         for (int lines = 0; lines < kMaxHeaderLines; ++lines) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

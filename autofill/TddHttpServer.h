@@ -86,6 +86,8 @@ public:
     FILE* GetLog() const { return m_log; }
     // The port listened on, 0 while not listening.
     int GetListeningPort() const;
+    // Time a connection has to deliver its request header (tests shorten it).
+    void SetRequestTimeoutMs(int ms) { m_requestTimeoutMs = ms; }
     // Writes a line to tddlog2.txt and flushes it (skipped without a log).
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -95,6 +97,7 @@ private:
     mutable std::mutex m_listenerLock;
     SocketServer* m_listener = nullptr;  // null while not listening
     std::mutex m_logLock;
+    int m_requestTimeoutMs = 30000;
 };
 
 // The server thread's loop on `server`, listening on `port`. Answers 0.
