@@ -103,7 +103,7 @@ TemplateKeyMap RequestKeys(short taxYear, short kind) {
     char nonce[64];
     base64Encode(nonce, reinterpret_cast<const unsigned char*>(kTddNonce), 16);
     CString digest;
-    MakePasswordDigest(password.c_str(), timestamp, nonce, digest);
+    MakePasswordDigest(password.c_str(), timestamp, kTddNonce, digest);  // the raw nonce bytes, as WS-Security signs them
     TemplateKeyMap keys;
     keys["username"] = convertToXMLString(user.c_str()).ToUtf8();
     keys["timestamp"] = convertToXMLString(timestamp.c_str()).ToUtf8();
