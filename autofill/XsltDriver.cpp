@@ -71,16 +71,31 @@ xmlParserInputPtr GuardedLoader(const char* url, const char* id, xmlParserCtxtPt
     return g_defaultLoader ? g_defaultLoader(url, id, ctxt) : nullptr;
 }
 
-// Sets this thread's policy (and log) for a scope.
+// The parser's own messages go to the caller's log (none: dropped), not to
+// the standard error.
+void ParserMessage(void*, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void ParserMessage(void*, const char* format, ...) {
+    if (!t_log) return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(t_log, format, args);
+    va_end(args);
+}
+
+// Sets this thread's policy, log and parser messages for a scope (the
+// parser's message handler is per thread).
 class ScopedLoadPolicy {
 public:
-    ScopedLoadPolicy(LoadPolicy policy, FILE* log) : m_policy(t_policy), m_log(t_log) {
+    ScopedLoadPolicy(LoadPolicy policy, FILE* log)
+        : m_policy(t_policy), m_log(t_log), m_handler(xmlGenericError), m_context(xmlGenericErrorContext) {
         t_policy = policy;
         t_log = log;
+        xmlSetGenericErrorFunc(nullptr, ParserMessage);
     }
     ~ScopedLoadPolicy() {
         t_policy = m_policy;
         t_log = m_log;
+        xmlSetGenericErrorFunc(m_context, m_handler);
     }
     ScopedLoadPolicy(const ScopedLoadPolicy&) = delete;
     ScopedLoadPolicy& operator=(const ScopedLoadPolicy&) = delete;
@@ -88,6 +103,8 @@ public:
 private:
     LoadPolicy m_policy;
     FILE* m_log;
+    xmlGenericErrorFunc m_handler;
+    void* m_context;
 };
 
 // Reads a whole input document that the caller named, without letting it
@@ -145,8 +162,13 @@ int XsltLoadStylesheet(const char* path, FILE* log) {
         Log(log, "embeded stylesheet\n");
         return XSLT_STYLESHEET_BY_PI;
     }
-    // On success the stylesheet owns the document.
+    // On success the stylesheet owns the document. Its compile messages go
+    // to the log too.
+    const xmlGenericErrorFunc previousHandler = xsltGenericError;
+    void* const previousContext = xsltGenericErrorContext;
+    xsltSetGenericErrorFunc(nullptr, ParserMessage);
     g_stylesheet = xsltParseStylesheetDoc(doc);
+    xsltSetGenericErrorFunc(previousContext, previousHandler);
     if (!g_stylesheet) {
         xmlFreeDoc(doc);
         Log(log, "stylesheet parse error\n");
@@ -175,6 +197,7 @@ int XsltRun(const char* outputPath, const char** params, xmlDocPtr doc, xsltStyl
         return RunStatus(false, errno);
     }
     xsltSetCtxtParseOptions(ctxt, kParseOptions);
+    xsltSetTransformErrorFunc(ctxt, nullptr, ParserMessage);
     SecurityPrefs security;
     if (!security.prefs || xsltSetCtxtSecurityPrefs(security.prefs, ctxt) != 0) {
         xsltFreeTransformContext(ctxt);
