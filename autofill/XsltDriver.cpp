@@ -10,7 +10,8 @@
 // parser defaults are left as they are: every call passes its options.
 //
 // The page is written whole to a temporary file renamed into place, so a
-// failed run never leaves half a page.
+// failed run never leaves half a page. Paths are the program's (CString,
+// Windows-1252), turned into file-system names by NativePath.
 #include "autofill/XsltDriver.h"
 
 #include <cerrno>
@@ -28,6 +29,7 @@
 #include <libxslt/xsltutils.h>
 
 #include "platform/control/AtomicFile.h"
+#include "platform/control/Folders.h"
 #include "platform/control/TextUtil.h"
 #include "platform/control/XmlLibrary.h"
 
@@ -151,7 +153,7 @@ int XsltLoadStylesheet(const char* path, FILE* log) {
     if (g_stylesheet) return XSLT_OK;
     XsltInit();
     ScopedLoadPolicy policy(LoadPolicy::LocalFilesOnly, log);
-    xmlDocPtr doc = path ? xmlReadFile(path, nullptr, kParseOptions) : nullptr;
+    xmlDocPtr doc = path ? xmlReadFile(NativePath(path).c_str(), nullptr, kParseOptions) : nullptr;
     if (!doc) {
         Log(log, "cannot parse %s\n", path ? path : "");
         return XSLT_STYLESHEET_UNREADABLE;

@@ -14,6 +14,8 @@
 typedef struct _xmlDoc* xmlDocPtr;
 typedef struct _xsltStylesheet* xsltStylesheetPtr;
 
+// Paths are the program's own (Windows-1252, as CString keeps them).
+
 // Result codes.
 enum XsltResult {
     XSLT_OK = 0,
