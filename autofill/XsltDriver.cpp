@@ -10,11 +10,14 @@
 // parser defaults are left as they are: every call passes its options.
 //
 // The page is written whole to a temporary file renamed into place, so a
-// failed run never leaves half a page. Paths are the program's (CString,
-// Windows-1252), turned into file-system names by NativePath.
+// failed run never leaves half a page. Paths are file-system names (UTF-8),
+// as libxml2 takes them: callers pass NativePath of the program's paths.
 #include "autofill/XsltDriver.h"
 
 #include <cerrno>
+#include <climits>
+#include <fstream>
+#include <iterator>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -29,8 +32,6 @@
 #include <libxslt/xsltutils.h>
 
 #include "platform/control/AtomicFile.h"
-#include "platform/control/Folders.h"
-#include "platform/control/TextUtil.h"
 #include "platform/control/XmlLibrary.h"
 
 namespace {
@@ -112,10 +113,13 @@ private:
 // Reads a whole input document that the caller named, without letting it
 // load anything further.
 xmlDocPtr ReadInputFile(const char* path) {
-    CString bytes;
-    if (!path || !loadFileToString(path, bytes)) return nullptr;
+    if (!path) return nullptr;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
     ScopedLoadPolicy policy(LoadPolicy::Nothing, t_log);
-    return xmlReadMemory(bytes.c_str(), static_cast<int>(bytes.GetLength()), path, "UTF-8", kParseOptions);
+    return xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), path, "UTF-8", kParseOptions);
 }
 
 struct SecurityPrefs {
@@ -153,7 +157,7 @@ int XsltLoadStylesheet(const char* path, FILE* log) {
     if (g_stylesheet) return XSLT_OK;
     XsltInit();
     ScopedLoadPolicy policy(LoadPolicy::LocalFilesOnly, log);
-    xmlDocPtr doc = path ? xmlReadFile(NativePath(path).c_str(), nullptr, kParseOptions) : nullptr;
+    xmlDocPtr doc = path ? xmlReadFile(path, nullptr, kParseOptions) : nullptr;
     if (!doc) {
         Log(log, "cannot parse %s\n", path ? path : "");
         return XSLT_STYLESHEET_UNREADABLE;
@@ -215,7 +219,10 @@ int XsltRun(const char* outputPath, const char** params, xmlDocPtr doc, xsltStyl
         int length = 0;
         if (xsltSaveResultToString(&bytes, &length, result, stylesheet) == 0) {
             CString error;
-            if (AtomicSaveFile(outputPath ? outputPath : "", std::string_view(bytes ? reinterpret_cast<const char*>(bytes) : "", static_cast<size_t>(length)), &error))
+            // The saver takes the program's form of the path.
+            const CString target = CString::FromUtf8(outputPath ? outputPath : "");
+            const std::string_view page(bytes ? reinterpret_cast<const char*>(bytes) : "", static_cast<size_t>(length));
+            if (AtomicSaveFile(target, page, &error))
                 written = length;
             else
                 runErrno = errno;

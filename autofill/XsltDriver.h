@@ -14,7 +14,8 @@
 typedef struct _xmlDoc* xmlDocPtr;
 typedef struct _xsltStylesheet* xsltStylesheetPtr;
 
-// Paths are the program's own (Windows-1252, as CString keeps them).
+// Paths are file-system names (UTF-8), as libxml2 takes them: pass
+// NativePath of the program's own paths.
 
 // Result codes.
 enum XsltResult {

@@ -182,14 +182,14 @@ TEST_F(XsltDriverTest, InputsReachNothingBeyondThemselves) {
     EXPECT_FALSE(fs::exists(dir / "dropped.txt"));
 }
 
-// Paths come as the program keeps them (Windows-1252): a folder with an
-// accented name holds the stylesheet, the notice and the page.
-TEST_F(XsltDriverTest, PathsWithAccentsAreTheProgramsOwn) {
+// Paths are file-system names: a folder with an accented name holds the
+// stylesheet, the notice and the page.
+TEST_F(XsltDriverTest, PathsWithAccentsAreFileSystemNames) {
     const fs::path folder = dir / "Donn\xc3\xa9" "es";
     fs::create_directory(folder);
     std::ofstream(folder / "a.xsl") << kStylesheet;
     std::ofstream(folder / "in.xml") << "<Notice><Amount>5</Amount></Notice>";
-    const std::string programFolder = dir.string() + "/Donn\xe9" "es/";
+    const std::string programFolder = folder.string() + "/";
     ASSERT_EQ(XsltLoadStylesheet((programFolder + "a.xsl").c_str(), log), 0) << Log();
     EXPECT_EQ(XsltTransformFile((programFolder + "page.html").c_str(), nullptr, (programFolder + "in.xml").c_str(), log), 0)
         << Log();
