@@ -1,0 +1,87 @@
+#pragma once
+// The local sign-in server: after the user signs in to the CRA in the web
+// browser, the CRA redirects the browser to this server on the user's own
+// machine (127.0.0.1, port 46249). The redirect's request line carries the
+// ticket of the Get stage; the server takes it, answers the browser with a
+// small page and runs the Get rounds of its own TddWebService on the same
+// thread. One connection is served at a time.
+//
+// Two worker threads: the server thread (TddServerThreadProc) serves
+// requests and restarts the listener after a request without a ticket, at
+// most ten starts per opening of the Auto-Fill data dialog; the stage
+// thread (TddStageThreadProc) runs one Stage and the browser sign-in. The
+// dialog clears both flags when it opens; when it closes it sets g_bTddStop
+// and calls Shutdown, which sends the shutdown word to the listener.
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "autofill/TddWebService.h"
+
+class SocketServer;
+
+// Set to stop the server thread; read before each start, request and pause.
+extern std::atomic<bool> g_bTddStop;
+// Set by the server thread when it ends after its tenth start.
+extern std::atomic<bool> g_bTddServerFailed;
+
+// The line that stops a running server.
+inline constexpr const char* kTddShutdownWord = "dormant5137";
+// Starts per opening of the Auto-Fill data dialog, and the pause between.
+inline constexpr int kTddMaxServerStarts = 10;
+inline constexpr int kTddRestartPauseMs = 2000;
+
+class TddHttpServer {
+public:
+    // The process-wide server, made by the first call (create it before
+    // starting the server thread); never destroyed.
+    static TddHttpServer* GetInstance();
+
+    // Opens tddlog2.txt of the installed run folder for appending.
+    TddHttpServer();
+    virtual ~TddHttpServer();
+    TddHttpServer(const TddHttpServer&) = delete;
+    TddHttpServer& operator=(const TddHttpServer&) = delete;
+
+    // Listens on `port` (0: a free port); 0 listening, -1 failed.
+    int Start(int port);
+    void Stop();
+    bool IsRunning() const;
+    // Asks a running server to stop (from another thread): the shutdown word
+    // to the port listened on.
+    void Shutdown();
+    // Serves one connection: 0 no connection (or a ticket accepted and the
+    // Get rounds run), -1 answered without an accepted ticket, 100 the
+    // shutdown word, -100 an exception.
+    int HandleRequest();
+
+    void SetProgressWindow(TddProgressSink* sink) { m_webService.SetProgressWindow(sink); }
+    TddProgressSink* GetProgressWindow() const { return m_webService.GetProgressWindow(); }
+    TddWebService& GetWebService() { return m_webService; }
+    FILE* GetLog() const { return m_log; }
+    // The port listened on, 0 while not listening.
+    int GetListeningPort() const;
+    // Writes a line to tddlog2.txt and flushes it (skipped without a log).
+    void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+private:
+    TddWebService m_webService;
+    FILE* m_log = nullptr;
+    mutable std::mutex m_listenerLock;
+    SocketServer* m_listener = nullptr;  // null while not listening
+    std::mutex m_logLock;
+};
+
+// The server thread's loop on `server`, listening on `port`. Answers 0.
+int TddServerLoop(TddHttpServer& server, CppSQLite3DB* database, int port);
+// The server thread: TddServerLoop on the process-wide server and the
+// installed port; `database` is the application's CppSQLite3DB*.
+int TddServerThreadProc(void* database);
+// The stage thread; `server` is the TddHttpServer*.
+int TddStageThreadProc(void* server);
+// Starts a thread function with its argument (the caller joins or detaches).
+std::thread BeginTddThread(int (*proc)(void*), void* argument);
