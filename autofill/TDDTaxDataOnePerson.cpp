@@ -366,3 +366,32 @@ int TDDTaxDataOnePerson::SaveIntoDB(CppSQLite3DB* db, FILE* log, const std::stri
     }
     return 0;
 }
+
+int TDDTaxDataOnePerson::LoadFromDB(CppSQLite3DB* db, int id) {
+    if (!db) return -100;
+    try {
+        CppSQLite3Statement stmt =
+            db->compileStatement("select data1, create_time from tb_taxdata where id=? order by create_time desc");
+        stmt.bind(1, id);
+        CppSQLite3Query q = stmt.execQuery();
+        if (q.eof()) return 0;
+        const std::string data1 = q.getStringField(0);
+        TiXmlDocument doc;
+        if (!ParseXmlText(doc, data1)) return -2;
+        ParseXml(doc.RootElement());
+        return 1;
+    } catch (...) {
+        return -100;
+    }
+}
+
+int TDDTaxDataOnePerson::DeleteFromDB(CppSQLite3DB* db, int id) {
+    if (!db) return 0;
+    try {
+        CppSQLite3Statement stmt = db->compileStatement("delete from tb_taxdata where id=?");
+        stmt.bind(1, id);
+        return stmt.execDML();
+    } catch (...) {
+        return 0;
+    }
+}
