@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "autofill/DatabaseSavepoint.h"
+#include "autofill/TaxpayerRows.h"
 #include "autofill/TDDTaxDataOnePerson.h"
 #include "autofill/XsltDriver.h"
 #include "platform/control/CppSQLite3.h"
@@ -152,7 +153,7 @@ int NOATaxDataOnePerson::SaveIntoDB(bool, CppSQLite3DB* db, FILE* log, const std
         const CString createTime = getXMLDateTimeString(false);
         const CString htmlPath = PagePath(sin);
         CString name;
-        int uid = TDDTaxDataOnePerson::FindTaxpayer(db, sin.c_str(), name);
+        int uid = LookUpTaxpayer(*db, sin.c_str(), name);  // a failed lookup ends the save
         const int pageResult = MakeHtml(htmlPath, sin.c_str(), noticeXml, log);
         // The taxpayer's row and the notice go in together.
         DatabaseSavepoint step(*db, "save_taxnoa");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autofill/DatabaseSavepoint.h"
+#include "autofill/TaxpayerRows.h"
 #include "autofill/TaxSlip.h"
 #include "autofill/TaxSlips.h"
 #include "platform/control/CppSQLite3.h"
@@ -285,15 +286,19 @@ void ResetRefundSetOffCodes() {
 
 // ---- database
 
+int LookUpTaxpayer(CppSQLite3DB& db, const char* sin, CString& name) {
+    CppSQLite3Statement stmt = db.compileStatement("select id, name from tb_taxpayers where sin=?");
+    stmt.bind(1, sin ? sin : "");
+    CppSQLite3Query q = stmt.execQuery();
+    if (q.eof()) return 0;
+    name = q.getTextField(1);
+    return q.getIntField(0, 0);
+}
+
 int TDDTaxDataOnePerson::FindTaxpayer(CppSQLite3DB* db, const char* sin, CString& name) {
     if (!db || !sin) return 0;
     try {
-        CppSQLite3Statement stmt = db->compileStatement("select id, name from tb_taxpayers where sin=?");
-        stmt.bind(1, sin);
-        CppSQLite3Query q = stmt.execQuery();
-        if (q.eof()) return 0;
-        name = q.getTextField(1);
-        return q.getIntField(0, 0);
+        return LookUpTaxpayer(*db, sin, name);
     } catch (...) {
         return 0;
     }
@@ -344,10 +349,11 @@ int TDDTaxDataOnePerson::SaveIntoDB(CppSQLite3DB* db, FILE* log, const std::stri
         CString html;
         MakeHtml(html, sin.c_str(), createTime);
         // The taxpayer's row and the download go in together: a new
-        // taxpayer without its download is not left behind.
+        // taxpayer without its download is not left behind, and a failed
+        // lookup ends the save rather than adding the taxpayer twice.
         DatabaseSavepoint step(*db, "save_taxdata");
         CString name;
-        int uid = FindTaxpayer(db, sin.c_str(), name);
+        int uid = LookUpTaxpayer(*db, sin.c_str(), name);
         if (uid == 0) uid = InsertTaxpayer(db, sin.c_str());
         const int result = uid == 0 ? 0
                                     : ReplaceTaxData(db, uid, createTime.ToUtf8().c_str(), itemXml.ToUtf8().c_str(),

@@ -2,8 +2,6 @@
 // summary, client information, carry-over amounts and slips in the report
 // markup of the text panes.
 
-#include <cstdarg>
-
 #include "autofill/TDDHtmlWriter.h"
 #include "autofill/TDDTaxDataOnePerson.h"
 #include "autofill/TaxSlip.h"
@@ -32,19 +30,9 @@ void Row(CString& out, const char* label, const std::string& value) { AppendLabe
 
 const char* YesNo(bool flag) { return flag ? "Yes" : "No"; }
 
-void AppendFormatted(CString& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void AppendFormatted(CString& out, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    CString line;
-    line.FormatV(format, args);
-    va_end(args);
-    out += line;
-}
-
 void AppendYears(CString& out, const std::string* years, int count) {
     out += "Tax Year: ";
-    for (int i = 0; i < count; ++i) AppendFormatted(out, "(%s) ", Text(years[i]).c_str());
+    for (int i = 0; i < count; ++i) out.AppendFormat("(%s) ", Text(years[i]).c_str());
 }
 
 // One carry-over list: heading with its count, then each row's fields.
@@ -52,7 +40,7 @@ template <typename Row, size_t N, typename Write>
 void AppendCarryOver(CString& out, Row* const (&rows)[N], int count, const char* title, Write write) {
     if (count <= 0) return;
     AppendBreak(out);
-    AppendFormatted(out, "<h2 color=\"ff00ff\">Total records: %02d - %s</h2><br>\n", count, title);
+    out.AppendFormat("<h2 color=\"ff00ff\">Total records: %02d - %s</h2><br>\n", count, title);
     out += kBodyBlock;
     for (int i = 0; i < count && i < static_cast<int>(N); ++i) {
         if (!rows[i]) continue;
@@ -70,7 +58,7 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
     const TDDCarryOverInfo& co = carryOver;
 
     out = "<body face=DEFAULT_GUI_FONT bgcolor=COLOR_WHITE>\n";
-    AppendFormatted(out, "<h3 color=\"000000\">SIN: %s, update time: %s</h3><br>", sin ? sin : "",
+    out.AppendFormat("<h3 color=\"000000\">SIN: %s, update time: %s</h3><br>", sin ? sin : "",
                     updateTime ? updateTime : "");
     AppendBreak(out);
 
@@ -148,9 +136,9 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
     out += "<h3 color=\"ff0000\">Client Information</h3><br>";
     out += kBodyBlock;
     if (c.nonResidentSourceDeduction) out += "Part XIII Non-Resident account is linked to this client.<br>";
-    AppendFormatted(out, "Maybe bankrupt: %s<br>", YesNo(c.bankrupt));
-    AppendFormatted(out, "Receive WITB benefit: %s<br>", YesNo(c.canadaWorkersBenefit));
-    AppendFormatted(out, "CRA may review tax return: %s<br>", YesNo(c.refundExamination));
+    out.AppendFormat("Maybe bankrupt: %s<br>", YesNo(c.bankrupt));
+    out.AppendFormat("Receive WITB benefit: %s<br>", YesNo(c.canadaWorkersBenefit));
+    out.AppendFormat("CRA may review tax return: %s<br>", YesNo(c.refundExamination));
     Row(out, "Emigrate date", c.emigrationDate);
     Row(out, "Immigrate date", c.immigrationDate);
     Row(out, "Disability Eligible code", c.disabilityEligibilityCode);
@@ -162,20 +150,20 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
                "set-off</h2><br>\n";
     Row(out, "Refund Set-off", c.refundSetoffCode);
     if (c.setoffCount > 0) {
-        AppendFormatted(out, "<h2 color=\"ff00ff\">Total records: %02d - Refund Set-off Codes</h2><br>\n",
+        out.AppendFormat("<h2 color=\"ff00ff\">Total records: %02d - Refund Set-off Codes</h2><br>\n",
                         c.setoffCount);
         out += kBodyBlock;
         for (int i = 0; i < c.setoffCount; ++i) {
             if (!c.setoffProgramNumber[i].empty())
-                AppendFormatted(out, "Refund Setoff Program :(%s)<br>", Text(c.setoffProgramNumber[i]).c_str());
+                out.AppendFormat("Refund Setoff Program :(%s)<br>", Text(c.setoffProgramNumber[i]).c_str());
             const CString code = Text(c.setoffProgramCode[i]), amount = Text(c.setoffProgramAmount[i]);
             if (!c.setoffProgramPhone[i].empty()) {
                 CString phone = Text(c.setoffProgramPhone[i]);
                 phone.Replace(" Ext", "");
-                AppendFormatted(out, "Code:(%s)  Amount:($%s) Phone:(%s)<br>", code.c_str(), amount.c_str(),
+                out.AppendFormat("Code:(%s)  Amount:($%s) Phone:(%s)<br>", code.c_str(), amount.c_str(),
                                 phone.c_str());
             } else {
-                AppendFormatted(out, "Code:(%s)  Amount:($%s)<br>", code.c_str(), amount.c_str());
+                out.AppendFormat("Code:(%s)  Amount:($%s)<br>", code.c_str(), amount.c_str());
             }
         }
         out += "</h1>";
@@ -184,7 +172,7 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
     AppendBreak(out);
     AppendLabelValue(out, YesNo(c.reassessmentInProgress), "Re-assessment in progress", "");
     if (c.inProgressYearCount > 0) {
-        AppendFormatted(out, "<h2 color=\"ff00ff\">Total records: %02d - Re-Assessment In Progress</h2><br>\n",
+        out.AppendFormat("<h2 color=\"ff00ff\">Total records: %02d - Re-Assessment In Progress</h2><br>\n",
                         c.inProgressYearCount);
         out += kBodyBlock;
         AppendYears(out, c.inProgressYears, c.inProgressYearCount);
@@ -193,7 +181,7 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
     }
     if (c.reassessmentCount > 0) {
         AppendBreak(out);
-        AppendFormatted(out, "<h2 color=\"ff00ff\">Total records: %02d - Re-Assessment</h2><br>\n",
+        out.AppendFormat("<h2 color=\"ff00ff\">Total records: %02d - Re-Assessment</h2><br>\n",
                         c.reassessmentCount);
         out += kBodyBlock;
         for (int i = 0; i < c.reassessmentCount; ++i) {
@@ -205,7 +193,7 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
     }
     if (c.unfiledReturnCount > 0) {
         AppendBreak(out);
-        AppendFormatted(out, "<h2 color=\"ff00ff\">Total records: %02d - Unfiled Returns</h2><br>\n",
+        out.AppendFormat("<h2 color=\"ff00ff\">Total records: %02d - Unfiled Returns</h2><br>\n",
                         c.unfiledReturnCount);
         out += kBodyBlock;
         AppendYears(out, c.unfiledReturnYears, c.unfiledReturnCount);
@@ -253,7 +241,7 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
 
     // Slips
     if (slipCount > 0) {
-        AppendFormatted(out, "<h3 color=\"ff0000\">Tax Slips, number of slips = %d</h3><br>", slipCount);
+        out.AppendFormat("<h3 color=\"ff0000\">Tax Slips, number of slips = %d</h3><br>", slipCount);
         for (int i = 0; i < slipCount; ++i) {
             out += kBodyBlock;
             if (slips[i]) {
