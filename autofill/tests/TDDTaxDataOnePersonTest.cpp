@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "autofill/TDDPersonDownload.h"
 #include "autofill/TaxSlip.h"
 #include "autofill/tests/PersonTaxDataFixture.h"
 #include "platform/control/CppSQLite3.h"
@@ -329,6 +330,33 @@ TEST_F(StoredDownload, FailedStatementLeavesTheOldDownload) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the return's apply step reads of a delivered item.
+TEST(PersonTaxData, ApplyStepSeesTheDeliveredValues) {
+    TDDTaxDataOnePerson p(2019);
+    ASSERT_EQ(ReadItem(p, kFullItem), 0);
+    TDDPersonDownload data(p);
+    const std::pair<const char*, const char*> texts[] = {
+        {"InstalmentAmount", "1200.00"},
+        {"DeductionLimitAmount", "15432.00"},
+        {"UnusedContributionAmount", "600.00"},
+        {"HomeBuyerPlanRequiredRepaymentAmount", "1000.00"},
+        {"LifeLongLearningPlanRequiredRepaymentAmount", ""},
+        {"LifeLongLearningPlanOutstandingBalanceAmount", "3000.00"},
+        {"TaxYear", ""},
+    };
+    for (const auto& [name, text] : texts) EXPECT_EQ(data.GetSummaryText(name), text) << name;
+    ASSERT_EQ(data.GetSlipCount(), 2);
+    EXPECT_EQ(data.GetSlip(0)->GetSlipType(), 1);
+    EXPECT_DOUBLE_EQ(data.GetSlip(0)->GetBoxAmount(14), 52000.0);
+    EXPECT_EQ(data.GetSlip(2), nullptr);
+    EXPECT_DOUBLE_EQ(data.GetFederalTuitionCarryForward("2018"), 1234.50);
+    EXPECT_DOUBLE_EQ(data.GetProvincialTuitionCarryForward("2017"), 700.0);
 }
 
 }  // namespace
