@@ -94,26 +94,21 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
         AppendBreak(out);
     }
     // HBP, LLP and RRSP limit groups: a dated group stands apart.
-    const auto group = [&out](const std::string& date, const char* const labels[3], const std::string* values[3],
-                              int breaksAfter) {
+    const auto group = [&out](const char* const labels[3], const std::string& date, const std::string& first,
+                              const std::string& second, int breaksAfter) {
         if (!date.empty()) AppendBreak(out);
         Row(out, labels[0], date);
-        Row(out, labels[1], *values[1]);
-        Row(out, labels[2], *values[2]);
+        Row(out, labels[1], first);
+        Row(out, labels[2], second);
         if (!date.empty())
             for (int i = 0; i < breaksAfter; ++i) AppendBreak(out);
     };
-    {
-        const char* const hbp[3] = {"HBP Update Time", "HBP Required Repayment", "HBP Outstanding Balance"};
-        const std::string* hbpValues[3] = {&s.hbpUpdatedDate, &s.hbpRequiredRepayment, &s.hbpOutstandingBalance};
-        group(s.hbpUpdatedDate, hbp, hbpValues, 1);
-        const char* const llp[3] = {"LLP Update Time", "LLP Required Repayment", "LLP Outstanding Balance"};
-        const std::string* llpValues[3] = {&s.llpUpdatedDate, &s.llpRequiredRepayment, &s.llpOutstandingBalance};
-        group(s.llpUpdatedDate, llp, llpValues, 1);
-        const char* const rrsp[3] = {"RRSP Update Time", "RRSP Deduction Limit", "RRSP Unused Amount"};
-        const std::string* rrspValues[3] = {&s.rrspUpdatedDate, &s.rrspDeductionLimit, &s.rrspUnusedContribution};
-        group(s.rrspUpdatedDate, rrsp, rrspValues, 2);
-    }
+    static const char* const kHbp[3] = {"HBP Update Time", "HBP Required Repayment", "HBP Outstanding Balance"};
+    static const char* const kLlp[3] = {"LLP Update Time", "LLP Required Repayment", "LLP Outstanding Balance"};
+    static const char* const kRrsp[3] = {"RRSP Update Time", "RRSP Deduction Limit", "RRSP Unused Amount"};
+    group(kHbp, s.hbpUpdatedDate, s.hbpRequiredRepayment, s.hbpOutstandingBalance, 1);
+    group(kLlp, s.llpUpdatedDate, s.llpRequiredRepayment, s.llpOutstandingBalance, 1);
+    group(kRrsp, s.rrspUpdatedDate, s.rrspDeductionLimit, s.rrspUnusedContribution, 2);
     out += "<ul>";
     const std::pair<bool, const char*> notes[] = {
         {s.gstHstReturnPending,
