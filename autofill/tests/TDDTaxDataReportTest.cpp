@@ -5,6 +5,7 @@
 
 #include "autofill/TDDHtmlWriter.h"
 #include "autofill/tests/PersonTaxDataFixture.h"
+#include "platform/control/SmlMarkup.h"
 
 namespace {
 
@@ -130,6 +131,25 @@ TEST(PersonReport, LineWriters) {
     CString out;
     AppendBreak(out);
     EXPECT_EQ(out, "<br>\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The data view shows the report through the markup converter: every tag
+// the report writes is one it knows, so none shows up as text.
+TEST(PersonReport, DataViewShowsNoRawTags) {
+    RefundCodesFile codes(kTestCodes);
+    TDDTaxDataOnePerson p(2019);
+    ASSERT_EQ(ReadItem(p, kFullItem), 0);
+    const std::string plain = SmlToPlainText(Report(p));
+    EXPECT_EQ(plain.find('<'), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Instalment: 1200.00"), std::string::npos);
+    EXPECT_NE(plain.find("Code:(P01)  Amount:($250.75) Phone:(1-800-555-0100 12)"), std::string::npos);
+    const std::string rich = SmlToRichText(Report(p));
+    EXPECT_EQ(rich.find("&lt;h"), std::string::npos) << rich;
+    EXPECT_EQ(rich.find("&lt;body"), std::string::npos);
 }
 
 }  // namespace
