@@ -183,6 +183,14 @@ public:
     // no item with an identifier; error (when given) says why.
     int ParseItemText(const std::string& xmlText, std::string* error = nullptr);
 
+    // A stored download (row id of tb_taxdata) read into an object just
+    // constructed: 1 read, 0 no such row, -2 the stored text does not
+    // parse, -100 the database failed.
+    int LoadFromDB(CppSQLite3DB* db, int id);
+    // Deletes one stored download (the taxpayer row stays); the rows
+    // deleted, 0 on failure.
+    static int DeleteFromDB(CppSQLite3DB* db, int id);
+
     int taxYear;
     std::string taxpayerId;
     TDDSummaryInfo summary;

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "autofill/NOATaxDataOnePerson.h"
+#include "autofill/TDDTaxDataOnePerson.h"
 #include "document/CommandLineInfo.h"
 #include "document/TabWndApp.h"
 #include "platform/control/Prompt.h"
@@ -38,7 +40,13 @@ int main(int argc, char** argv) {
     {
         QtAppWindows windows(app, CreateFrame);
         app.SetAppWindows(&windows);
-        if (app.InitInstance(argc, argv)) status = qapp.exec();
+        if (app.InitInstance(argc, argv)) {
+            // Downloaded notices go under the user root; the refund set-off
+            // codes lie beside the program.
+            NOATaxDataOnePerson::SetUserDataFolder(app.GetUserRoot());
+            refundSetOffCodesPath = app.GetProgramFolder() + "/cde-elements-19b.csv";
+            status = qapp.exec();
+        }
         // Shut-down runs however start-up or the event loop ended.
         const int exitStatus = app.ExitInstance();
         if (status == 0) status = exitStatus;
