@@ -8,7 +8,7 @@
 #include <tinyxml.h>
 
 #include "autofill/TddHttpServer.h"
-#include "autofill/TddPersonDownload.h"
+#include "autofill/TDDPersonDownload.h"
 #include "autofill/TddProgressWaitDlg.h"
 #include "document/TabWndApp.h"
 #include "model/TaxDataYear2004.h"
@@ -311,7 +311,7 @@ void TDDTaxDataMainDlg::OnViewTaxData() {
         AfxMessageBox(CString(kUnreadableText), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    TddPersonDownload download(person);
+    TDDPersonDownload download(person);
     AutoFillReturnChoiceOptions chosen(options.m_choices);
     ret->ApplyAutoFillData(&download, &chosen);
     if (m_context.refreshViews) m_context.refreshViews();

@@ -47,7 +47,12 @@ BOOL TDDProgressWaitDlg::OnInitDialog() {
     CMemoryBlock reply;
     if (loadFileToString(m_dataFile, text)) reply.Append(text);
     service.SetDatabase(m_pDB);
-    m_localResult = m_mode == kTddKindAutoFill ? service.SaveTaxData(nullptr, reply) : service.SaveNOAData(nullptr, reply);
+    try {
+        m_localResult =
+            m_mode == kTddKindAutoFill ? service.SaveTaxData(nullptr, reply) : service.SaveNOAData(nullptr, reply);
+    } catch (...) {
+        m_localResult = 0;  // as the download counts an intake that failed
+    }
     return TRUE;
 }
 

@@ -23,18 +23,18 @@ std::string Upper(std::string s) {
     return s;
 }
 
-struct Run {
+struct IntakeRun {
     int result = 0;
     std::vector<int> steps;
     std::string log;
 };
 
-Run Intake(bool noa, Database& data, const std::string& reply, const std::vector<CString>* sins, bool withDb = true) {
+IntakeRun Intake(bool noa, Database& data, const std::string& reply, const std::vector<CString>* sins, bool withDb = true) {
     TddEnvironment env;
     env.sleep = [](int) {};
     env.runFolder = data.folder().Path();
     InstallTddEnvironment(env);
-    Run run;
+    IntakeRun run;
     TddIntakeContext c;
     c.db = withDb ? data.db() : nullptr;
     c.sins = sins;
@@ -112,7 +112,7 @@ TEST(TddIntakeTest, ItemsOfTheRequestedSinsAreStoredAndOthersSkipped) {
     const std::string reply = AutoFillReply({AutoFillItem(TaxpayerIdOfSin(kSinA)),
                                              AutoFillItem(Upper(TaxpayerIdOfSin(kSinB))),
                                              AutoFillItem(TaxpayerIdOfSin(kSinC))});
-    const Run run = Intake(false, data, reply, &sins);
+    const IntakeRun run = Intake(false, data, reply, &sins);
     EXPECT_EQ(run.result, 3);
     EXPECT_EQ(data.Count("tb_taxdata"), 2);
     EXPECT_EQ(run.steps, (std::vector<int>{80, 81, 85, 90, 85, 90, 85}));
@@ -149,7 +149,7 @@ TEST(TddIntakeTest, EachFailureHasItsOwnCode) {
         {"no items", AutoFillReply({}), true, true, 0, {80, 81}},
     };
     for (const Case& c : cases) {
-        const Run run = Intake(false, data, c.reply, c.withSins ? &sins : nullptr, c.withDb);
+        const IntakeRun run = Intake(false, data, c.reply, c.withSins ? &sins : nullptr, c.withDb);
         EXPECT_EQ(run.result, c.result) << c.name;
         EXPECT_EQ(run.steps, c.steps) << c.name;
     }
@@ -163,7 +163,7 @@ TEST(TddIntakeTest, ANoticeOtherThanAT1IsShownAndNotStored) {
     const std::vector<CString> sins{kSinA, kSinB};
     const std::string reply = NoaReply({NoaItem(TaxpayerIdOfSin(kSinA), false, "Your GST/HST credit can\xE2\x80\x99t change"),
                                         NoaItem(TaxpayerIdOfSin(kSinB), true, "Your 2019 return")});
-    const Run run = Intake(true, data, reply, &sins);
+    const IntakeRun run = Intake(true, data, reply, &sins);
     EXPECT_EQ(run.result, 2);
     const auto shown = prompt.GetShown();
     ASSERT_EQ(shown.size(), 1u);

@@ -16,7 +16,9 @@
 #include "model/MultiProvsTaxMgr.h"
 #include "model/TaxDataYear2004.h"
 #include "platform/control/Prompt.h"
+#include "platform/forms/CFieldForm.h"
 #include "platform/forms/FormsInfo.h"
+#include "platform/forms/T1Fields.h"
 
 using namespace tddtest;
 
