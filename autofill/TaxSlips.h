@@ -182,8 +182,9 @@ public:
 
 #undef PW_TAXSLIP_OPS
 
-// The slip class of a slip element name ("T4Slip", "T5Slip", ...); null for
-// a name that is not a delivered slip. The caller owns the result.
+// The slip class of a slip element name ("T4Slip", "ns:t5slip", ...: the
+// local name after the first colon, in any letter case); null for a name
+// that is not a delivered slip. The caller owns the result.
 TaxSlip* NewTaxSlipForElement(const char* elementName);
 
 // Makes the slip of the element's name and reads it (the common reading,
