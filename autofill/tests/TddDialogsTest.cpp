@@ -64,20 +64,6 @@ public:
     void OpenDocument(const CString& path) override { opened.push_back(path); }
 };
 
-void NewReturn(CTaxDataYear2004& ret, const char* sin) {
-    CNewTaxDataBasicInfo holder;
-    holder.province = PROV_ON;
-    NewReturnIdentityAnswers id;
-    id.firstName = "Pat";
-    id.lastName = "Payer";
-    id.sin = sin;
-    id.birthDate = COleDateTime(1980, 3, 4, 0, 0, 0);
-    id.maritalStatus = MARITAL_SINGLE;
-    NewReturnDependantAnswers deps;
-    NewReturnFormOptions options;
-    ret.CreateFromWizard(holder, id, nullptr, deps, options);
-}
-
 int SlipCount(CIndividualTaxData2004& person, int type) {
     int n = 0;
     for (const auto& e : person.Slips())

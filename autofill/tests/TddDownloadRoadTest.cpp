@@ -138,20 +138,6 @@ protected:
         TddClientTest::TearDown();
     }
 
-    void NewReturn(CTaxDataYear2004& ret) {
-        CNewTaxDataBasicInfo holder;
-        holder.province = PROV_ON;
-        NewReturnIdentityAnswers id;
-        id.firstName = "Pat";
-        id.lastName = "Payer";
-        id.sin = kSinA;
-        id.birthDate = COleDateTime(1980, 3, 4, 0, 0, 0);
-        id.maritalStatus = MARITAL_SINGLE;
-        NewReturnDependantAnswers deps;
-        NewReturnFormOptions options;
-        ret.CreateFromWizard(holder, id, nullptr, deps, options);
-    }
-
     Database m_data;
     PreparerDialogs m_preparer;
     ITddDialogs* m_previous = nullptr;

@@ -9,7 +9,10 @@
 #include "app/CSqliteDBManager.h"
 #include "app/tests/TempFolder.h"
 #include "autofill/TddDataIntake.h"
+#include "model/TaxDataYear2004.h"
 #include "platform/control/CppSQLite3.h"
+#include "platform/forms/FormsInfo.h"
+#include "platform/forms/T1Fields.h"
 
 namespace tddtest {
 
@@ -64,6 +67,21 @@ inline std::string NoaReply(const std::vector<std::string>& items) {
            "<ns:GetNOAResponse xmlns:ns=\"http://www.cra-arc.gc.ca/noa\"><ReturnCode>20</ReturnCode>"
            "<ns:NoticeOfAssessment><ns:NoticeOfAssessmentData>" +
            body + "</ns:NoticeOfAssessmentData></ns:NoticeOfAssessment></ns:GetNOAResponse></soapenv:Body></soapenv:Envelope>";
+}
+
+// A single Ontario return as the wizard makes it, the taxpayer's SIN given.
+inline void NewReturn(CTaxDataYear2004& ret, const char* sin = kSinA) {
+    CNewTaxDataBasicInfo holder;
+    holder.province = PROV_ON;
+    NewReturnIdentityAnswers id;
+    id.firstName = "Pat";
+    id.lastName = "Payer";
+    id.sin = sin;
+    id.birthDate = COleDateTime(1980, 3, 4, 0, 0, 0);
+    id.maritalStatus = MARITAL_SINGLE;
+    NewReturnDependantAnswers deps;
+    NewReturnFormOptions options;
+    ret.CreateFromWizard(holder, id, nullptr, deps, options);
 }
 
 // The program's database in a fresh folder.

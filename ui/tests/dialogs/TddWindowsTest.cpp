@@ -46,20 +46,6 @@ void Click(CDialog& dlg, int id) {
     QCoreApplication::processEvents();  // dialog commands are queued
 }
 
-void NewReturn(CTaxDataYear2004& ret) {
-    CNewTaxDataBasicInfo holder;
-    holder.province = PROV_ON;
-    NewReturnIdentityAnswers id;
-    id.firstName = "Pat";
-    id.lastName = "Payer";
-    id.sin = kSinA;
-    id.birthDate = COleDateTime(1980, 3, 4, 0, 0, 0);
-    id.maritalStatus = MARITAL_SINGLE;
-    NewReturnDependantAnswers deps;
-    NewReturnFormOptions options;
-    ret.CreateFromWizard(holder, id, nullptr, deps, options);
-}
-
 // The report the program stores with a download.
 std::string ReportOf(const std::string& item) {
     TDDTaxDataOnePerson person(2019);
