@@ -82,7 +82,10 @@ TddHttpServer::TddHttpServer() {
 }
 
 TddHttpServer::~TddHttpServer() {
-    Stop();
+    {
+        std::lock_guard<std::mutex> lock(m_listenerLock);
+        m_listener.reset();
+    }
     if (m_log) std::fclose(m_log);
 }
 
@@ -100,15 +103,14 @@ int TddHttpServer::Start(int port) {
     std::lock_guard<std::mutex> lock(m_listenerLock);
     if (m_listener) {
         m_listener->Close();
-        delete m_listener;
-        m_listener = nullptr;
+        m_listener.reset();
     }
     Log("svr starts\n");
     try {
-        m_listener = new SocketServer(port, 1, 0);
+        m_listener = std::make_shared<SocketServer>(port, 1, 0);
     } catch (...) {
         Log("svr starts failed\n");
-        m_listener = nullptr;
+        m_listener.reset();
         return -1;
     }
     return 0;
@@ -119,8 +121,7 @@ void TddHttpServer::Stop() {
     std::lock_guard<std::mutex> lock(m_listenerLock);
     if (m_listener) {
         m_listener->Close();
-        delete m_listener;
-        m_listener = nullptr;
+        m_listener.reset();
     }
 }
 
@@ -149,14 +150,12 @@ void TddHttpServer::Shutdown() {
 
 int TddHttpServer::HandleRequest() {
     try {
-        SocketServer* listener = nullptr;
+        std::shared_ptr<SocketServer> listener;
         {
             std::lock_guard<std::mutex> lock(m_listenerLock);
             listener = m_listener;
         }
         if (!listener) return 0;
-        // Start, Stop and HandleRequest all run on the server thread, so the
-        // listener outlives this wait.
         std::unique_ptr<Socket> connection(listener->Accept(&g_bTddStop));
         if (!connection) return 0;
         m_webService.NotifyProgress(20, 0);

@@ -58,8 +58,9 @@ TddRequestLine ParseTddRequestLine(const std::string& line);
 
 class TddHttpServer {
 public:
-    // The process-wide server, made by the first call (create it before
-    // starting the server thread); never destroyed.
+    // The process-wide server, made by the first call (after
+    // InstallTddEnvironment, whose run folder receives its log, and before
+    // the server thread starts); never destroyed.
     static TddHttpServer* GetInstance();
 
     // Opens tddlog2.txt of the installed run folder for appending.
@@ -95,7 +96,9 @@ private:
     TddWebService m_webService;
     FILE* m_log = nullptr;
     mutable std::mutex m_listenerLock;
-    SocketServer* m_listener = nullptr;  // null while not listening
+    // Null while not listening; shared so that a wait for a connection keeps
+    // its listener alive whichever thread stops the server.
+    std::shared_ptr<SocketServer> m_listener;
     std::mutex m_logLock;
     int m_requestTimeoutMs = 30000;
 };

@@ -10,10 +10,14 @@
 // parser defaults are left as they are: every call passes its options.
 //
 // The page is written whole to a temporary file renamed into place, so a
-// failed run never leaves half a page.
+// failed run never leaves half a page. Paths are file-system names (UTF-8),
+// as libxml2 takes them: callers pass NativePath of the program's paths.
 #include "autofill/XsltDriver.h"
 
 #include <cerrno>
+#include <climits>
+#include <fstream>
+#include <iterator>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -28,7 +32,6 @@
 #include <libxslt/xsltutils.h>
 
 #include "platform/control/AtomicFile.h"
-#include "platform/control/TextUtil.h"
 #include "platform/control/XmlLibrary.h"
 
 namespace {
@@ -71,16 +74,31 @@ xmlParserInputPtr GuardedLoader(const char* url, const char* id, xmlParserCtxtPt
     return g_defaultLoader ? g_defaultLoader(url, id, ctxt) : nullptr;
 }
 
-// Sets this thread's policy (and log) for a scope.
+// The parser's own messages go to the caller's log (none: dropped), not to
+// the standard error.
+void ParserMessage(void*, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void ParserMessage(void*, const char* format, ...) {
+    if (!t_log) return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(t_log, format, args);
+    va_end(args);
+}
+
+// Sets this thread's policy, log and parser messages for a scope (the
+// parser's message handler is per thread).
 class ScopedLoadPolicy {
 public:
-    ScopedLoadPolicy(LoadPolicy policy, FILE* log) : m_policy(t_policy), m_log(t_log) {
+    ScopedLoadPolicy(LoadPolicy policy, FILE* log)
+        : m_policy(t_policy), m_log(t_log), m_handler(xmlGenericError), m_context(xmlGenericErrorContext) {
         t_policy = policy;
         t_log = log;
+        xmlSetGenericErrorFunc(nullptr, ParserMessage);
     }
     ~ScopedLoadPolicy() {
         t_policy = m_policy;
         t_log = m_log;
+        xmlSetGenericErrorFunc(m_context, m_handler);
     }
     ScopedLoadPolicy(const ScopedLoadPolicy&) = delete;
     ScopedLoadPolicy& operator=(const ScopedLoadPolicy&) = delete;
@@ -88,15 +106,20 @@ public:
 private:
     LoadPolicy m_policy;
     FILE* m_log;
+    xmlGenericErrorFunc m_handler;
+    void* m_context;
 };
 
 // Reads a whole input document that the caller named, without letting it
 // load anything further.
 xmlDocPtr ReadInputFile(const char* path) {
-    CString bytes;
-    if (!path || !loadFileToString(path, bytes)) return nullptr;
+    if (!path) return nullptr;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
     ScopedLoadPolicy policy(LoadPolicy::Nothing, t_log);
-    return xmlReadMemory(bytes.c_str(), static_cast<int>(bytes.GetLength()), path, "UTF-8", kParseOptions);
+    return xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), path, "UTF-8", kParseOptions);
 }
 
 struct SecurityPrefs {
@@ -145,8 +168,13 @@ int XsltLoadStylesheet(const char* path, FILE* log) {
         Log(log, "embeded stylesheet\n");
         return XSLT_STYLESHEET_BY_PI;
     }
-    // On success the stylesheet owns the document.
+    // On success the stylesheet owns the document. Its compile messages go
+    // to the log too.
+    const xmlGenericErrorFunc previousHandler = xsltGenericError;
+    void* const previousContext = xsltGenericErrorContext;
+    xsltSetGenericErrorFunc(nullptr, ParserMessage);
     g_stylesheet = xsltParseStylesheetDoc(doc);
+    xsltSetGenericErrorFunc(previousContext, previousHandler);
     if (!g_stylesheet) {
         xmlFreeDoc(doc);
         Log(log, "stylesheet parse error\n");
@@ -175,6 +203,7 @@ int XsltRun(const char* outputPath, const char** params, xmlDocPtr doc, xsltStyl
         return RunStatus(false, errno);
     }
     xsltSetCtxtParseOptions(ctxt, kParseOptions);
+    xsltSetTransformErrorFunc(ctxt, nullptr, ParserMessage);
     SecurityPrefs security;
     if (!security.prefs || xsltSetCtxtSecurityPrefs(security.prefs, ctxt) != 0) {
         xsltFreeTransformContext(ctxt);
@@ -190,7 +219,10 @@ int XsltRun(const char* outputPath, const char** params, xmlDocPtr doc, xsltStyl
         int length = 0;
         if (xsltSaveResultToString(&bytes, &length, result, stylesheet) == 0) {
             CString error;
-            if (AtomicSaveFile(outputPath ? outputPath : "", std::string_view(bytes ? reinterpret_cast<const char*>(bytes) : "", static_cast<size_t>(length)), &error))
+            // The saver takes the program's form of the path.
+            const CString target = CString::FromUtf8(outputPath ? outputPath : "");
+            const std::string_view page(bytes ? reinterpret_cast<const char*>(bytes) : "", static_cast<size_t>(length));
+            if (AtomicSaveFile(target, page, &error))
                 written = length;
             else
                 runErrno = errno;

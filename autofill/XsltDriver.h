@@ -14,6 +14,9 @@
 typedef struct _xmlDoc* xmlDocPtr;
 typedef struct _xsltStylesheet* xsltStylesheetPtr;
 
+// Paths are file-system names (UTF-8), as libxml2 takes them: pass
+// NativePath of the program's own paths.
+
 // Result codes.
 enum XsltResult {
     XSLT_OK = 0,

@@ -383,6 +383,10 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     PostSlipPart(t1, 14500, T1C::SlipPart14500, t.t5007Box11 + t.mbShelterAmount);
     PostSlipPart(t1, 14600, T1C::SlipPart14600, t.t4aoasBox[OasBox21]);
     PostSlipPart(t1, 12500, T1C::SlipPart12500, t.t4aFrom106[T4ABox131]);
+    // 11700 and 21300: the RC62's universal child care benefit (box 10) and
+    // its repayment (box 12).
+    PostSlipPart(t1, 11700, T1C::SlipPart11700, t.rc62Box10);
+    PostSlipPart(t1, 21300, T1C::SlipPart21300, t.rc62Box12);
     PostSlipPart(t1, 20810, T1C::SlipPart20810, t.prppAmount[PRPPEmployer]);
     // 45600: T3 box 38 and T5013 box 209; 40900: T5013 box 184.
     PostSlipPart(t1, 45600, T1C::SlipPart45600, t.t3Rep[T3Box38] + t.t5013Line[T5013PartXII2Credit]);

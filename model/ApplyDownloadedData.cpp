@@ -163,8 +163,12 @@ int CIndividualTaxData2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillA
         if (CFieldForm* sch3 = AsFields(GetForm(kFormSch3, true))) {
             const int rows = EquityRows(*sch3);
             int next = std::clamp<int>(sch3->GetInt(Sch3::EquityCount), 0, rows);
+            int left = 0;
             for (DownloadedSlip* slip : t5008s) {
-                if (next >= rows) break;  // the schedule holds no more entries
+                if (next >= rows) {  // the schedule holds no more entries: say so, drop nothing silently
+                    ++left;
+                    continue;
+                }
                 sch3->SetText(Sch3::Description, slip->GetBoxText(17), next);
                 PutDownloaded(sch3, Sch3::Units, slip->GetBoxAmount(16), next);
                 PutDownloaded(sch3, Sch3::Cost, slip->GetBoxAmount(20), next);
@@ -173,6 +177,13 @@ int CIndividualTaxData2004::ApplyAutoFillData(DownloadedTaxData* data, AutoFillA
                 ++next;
             }
             sch3->SetInt(Sch3::EquityCount, next);
+            if (left > 0) {
+                CString message;
+                message.Format("Schedule 3 holds %d entries of shares and units: %d downloaded T5008 disposition(s) "
+                               "were not entered. Enter them yourself.",
+                               rows, left);
+                AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+            }
         }
     }
 

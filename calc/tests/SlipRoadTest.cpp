@@ -170,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  A / 2},
         // RC210 advance payments: line 41500, added to net federal tax (42000)
         // and so to the total payable (43500); NR4 tax withheld.
+        SlipCase{"RC62Box10UCCBTo11700", kSlipRC62, 10, A, {{kFormT1, 11700, A}}, A},
         SlipCase{"RC210Box10AdvancePaymentsTo41500And42000", kSlipRC210, 10, 300,
                  {{kFormT1, 41500, 300}, {kFormT1, 42000, 300}, {kFormT1, 43500, 300}}, 0},
         // T5013: a partner's rental and self-employment income on the lines of

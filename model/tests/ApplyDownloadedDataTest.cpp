@@ -173,6 +173,21 @@ TEST_F(ApplyDownloadedDataTest, SlipsOfTypesNotSelectedAreNeitherAddedNorRemoved
     EXPECT_EQ(Fields(ret.Taxpayer().GetForm(4)).GetInt(1), 3) << "T5008 not selected: the equity entries stay";
 }
 
+// Dispositions beyond what Schedule 3 holds are named to the preparer, not
+// dropped without a word; those that fit are entered.
+TEST_F(ApplyDownloadedDataTest, DispositionsBeyondScheduleThreesRoomAreNamed) {
+    FakeData many;
+    for (int i = 0; i < 201; ++i) many.slips.push_back(T5008("LOT", 1, 10, 12));
+    ScriptedPromptHandler prompts;
+    ScopedPromptHandler scope(prompts);
+    ASSERT_EQ(ret.Taxpayer().ApplyAutoFillData(&many, &options), 0);
+    EXPECT_EQ(Fields(ret.Taxpayer().GetForm(4)).GetInt(1), 200) << "the typed entry and 199 downloaded ones";
+    const auto shown = prompts.GetShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.ToUtf8().find("2 downloaded T5008 disposition(s) were not entered"), std::string::npos)
+        << shown[0].text.ToUtf8();
+}
+
 TEST_F(ApplyDownloadedDataTest, SmallRRSPReceiptsAndRepaymentsWithoutLastYearsAmountsAreIgnored) {
     // A return without last year's wizard data (a started return has it).
     CTaxDataYear2004 fresh;
