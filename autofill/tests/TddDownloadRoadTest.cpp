@@ -176,13 +176,11 @@ TEST_F(TddDownloadRoadTest, ADownloadIsStoredListedViewedAndPutOnTheReturnsLines
     TDDTaxDataMainDlg list(kTddModeAutoFill, m_data.db(), context);
     list.OnInitDialog();
     EXPECT_TRUE(list.m_records.empty());
-    // The preparer reads the terms while the server starts: it clears its
-    // client before it waits for the browser, so the download begins after.
+    // The preparer reads the terms while the server starts listening.
     TddHttpServer* server = TddHttpServer::GetInstance();
     for (int i = 0; i < 500 && server->GetListeningPort() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_NE(server->GetListeningPort(), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     m_preparer.sins = {kSinA, kSinB};
     list.OnMoreTaxData();
 
