@@ -228,13 +228,17 @@ int TddServerLoop(TddHttpServer& server, CppSQLite3DB* database, int port) {
     int starts = 0;
     while (!g_bTddStop && starts < kTddMaxServerStarts) {
         try {
+            // The client is cleared before the listener opens and after each
+            // request it served, never while it waits for the browser: a
+            // progress dialog attached once the server listens stays attached.
+            client.Reset();
             const int started = server.Start(port);
             ++starts;
             if (started == 0) {
                 while (server.IsRunning() && !g_bTddStop) {
-                    client.Reset();
                     const int result = server.HandleRequest();
                     if (result == 100 || result < 0) break;
+                    client.Reset();
                 }
                 server.Stop();
             }

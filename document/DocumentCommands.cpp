@@ -104,6 +104,11 @@ void CTabWndDoc::RegisterCommands() {
     r.Register(level, ID_ADD_REMOVE_MULTIPLE_FORMS, "Add/Remove Multiple Tax Forms ...",
                [this] { OnAddRemoveMultipleForms(); }, withMainForm);
     r.Register(level, ID_ADD_TAX_NOTE, "Add Tax Note", [this] { OnAddTaxNote(); }, withMainForm);
+    // The Auto-Fill Return and Express NOA dialogs exist (autofill/), but
+    // these two commands do not open them: both are shown disabled.
+    auto never = [](CommandState& s) { s.enabled = false; };
+    r.Register(level, ID_AUTOFILL_RETURN, "Auto-Fill Return", [] {}, never);
+    r.Register(level, ID_EXPRESS_NOA, "Express NOA", [] {}, never);
 
     r.Register(level, ID_REMOVE_CURRENT_FORM, "&Remove Current Form", [this] { OnRemoveCurrentForm(); },
                [this](CommandState& s) {

@@ -189,6 +189,9 @@ void CMainFrame::CreateMenus() {
                       {32814, "&Preference ..."},
                       {32876, "Filing Status ..."},
                       {0, nullptr},
+                      {32867, "Auto-Fill Return"},
+                      {32870, "Express NOA"},
+                      {0, nullptr},
                       {ID_APP_EXIT, "E&xit"}});
     addMenu("F&orms", {{32780, "Add/Remove Tax Forms ..."}, {32862, "Add Tax Form ..."}, {32828, "Delete This Form"},
                        {0, nullptr},     {32835, "Add Tax Note"},              {32836, "Delete This Note"}});

@@ -5,6 +5,7 @@
 
 #include "autofill/NOATaxDataOnePerson.h"
 #include "autofill/TDDTaxDataOnePerson.h"
+#include "autofill/TddDataIntake.h"
 #include "document/CommandLineInfo.h"
 #include "document/TabWndApp.h"
 #include "platform/control/Prompt.h"
@@ -12,6 +13,7 @@
 #include "ui/MainFrame.h"
 #include "ui/ManageFormsDlg.h"
 #include "ui/SendTaxReturnDlg.h"
+#include "ui/TddWindows.h"
 #include "ui/ZedevResultDlg.h"
 
 namespace {
@@ -45,7 +47,15 @@ int main(int argc, char** argv) {
             // codes lie beside the program.
             NOATaxDataOnePerson::SetUserDataFolder(app.GetUserRoot());
             refundSetOffCodesPath = app.GetProgramFolder() + "/cde-elements-19b.csv";
+            // Delivered tax data is stored by the intake; the Auto-Fill
+            // dialogs open their windows over the main window.
+            TddDeliveredDataIntake intake(app.m_config.EFILEXML_TEMPLATE_PATH, app.m_settings.ReturnDir);
+            InstallTddDataIntake(&intake);
+            TddDialogsQt tddDialogs(windows.MainWindow());
+            ITddDialogs* previousTdd = SetTddDialogs(&tddDialogs);
             status = qapp.exec();
+            SetTddDialogs(previousTdd);
+            InstallTddDataIntake(nullptr);
         }
         // Shut-down runs however start-up or the event loop ended.
         const int exitStatus = app.ExitInstance();
