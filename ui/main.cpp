@@ -9,6 +9,7 @@
 #include "ui/AppWindowsQt.h"
 #include "ui/MainFrame.h"
 #include "ui/ManageFormsDlg.h"
+#include "ui/NetfileDlgs.h"
 #include "ui/SendTaxReturnDlg.h"
 #include "ui/ZedevResultDlg.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     InstallSendTaxReturnDialog();
     InstallManageFormsDialog();
     InstallZedevResultDialogs();
+    InstallNetfileDialogs();
     int status = 0;
     {
         QtAppWindows windows(app, CreateFrame);
