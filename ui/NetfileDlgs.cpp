@@ -58,12 +58,12 @@ QRadioButton* Radio(const char* text, int id, QWidget* parent) {
 // The program's plain terms as markup: each line a paragraph, the text
 // escaped so nothing in it is read as markup.
 std::string TermsMarkup(const CString& text) {
-    std::string markup = "<body>";
+    std::string markup = "<body face=DEFAULT_GUI_FONT bgcolor=COLOR_WHITE>";
     std::istringstream lines(text.ToUtf8());
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
-        markup += "<p>" + QString::fromStdString(line).toHtmlEscaped().toStdString() + "</p>";
+        markup += QString::fromStdString(line).toHtmlEscaped().toStdString() + "<br><br>";
     }
     return markup + "</body>";
 }
