@@ -154,6 +154,63 @@ TEST_F(FileReturnCommandTest, ARefusedReturnShowsTheErrorsAndIsNotSaved) {
     EXPECT_FALSE(Exists(XmlPath()));
 }
 
+// The T183's representation, Express NOA and contact answers, as the
+// preparer leaves or types them, reach the request's header.
+TEST_F(FileReturnCommandTest, TheT183AnswersReachTheRequest) {
+    struct Case {
+        const char* name;
+        std::function<void(CFieldForm&)> type;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"as a new return leaves them", [](CFieldForm&) {},
+         {"<ews:PreparerRepresents></ews:PreparerRepresents>",
+          "<ews:PreparerRepresentsExpiryDate></ews:PreparerRepresentsExpiryDate>",
+          "<ews:ExpressNoticeOfAssessment>0</ews:ExpressNoticeOfAssessment>",
+          "<ews:PreAssessmentContactCode>2</ews:PreAssessmentContactCode>",
+          "<ews:PostAssessmentContactCode>2</ews:PostAssessmentContactCode>"}},
+        {"typed",
+         [](CFieldForm& t183) {
+             t183.SetInt(T183F::PreparerRepresents, 1);
+             t183.SetDate(T183F::FilerExpiry, COleDateTime(2021, 4, 30, 0, 0, 0));
+             t183.SetInt(T183F::ExpressNOA, 1);
+             t183.SetText(T183F::Contact1, "1");
+             t183.SetText(T183F::Contact2, "0");
+         },
+         {"<ews:PreparerRepresents>1</ews:PreparerRepresents>",
+          "<ews:PreparerRepresentsExpiryDate>2021-04-30</ews:PreparerRepresentsExpiryDate>",
+          "<ews:ExpressNoticeOfAssessment>1</ews:ExpressNoticeOfAssessment>",
+          "<ews:PreAssessmentContactCode>3</ews:PreAssessmentContactCode>",
+          "<ews:PostAssessmentContactCode>2</ews:PostAssessmentContactCode>"}},
+        {"represented without an expiry date",
+         [](CFieldForm& t183) {
+             t183.SetInt(T183F::PreparerRepresents, 1);
+             t183.SetDate(T183F::FilerExpiry, COleDateTime());
+         },
+         {"<ews:PreparerRepresents>1</ews:PreparerRepresents>",
+          "<ews:PreparerRepresentsExpiryDate></ews:PreparerRepresentsExpiryDate>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileableReturn();
+        auto* t183 = dynamic_cast<CFieldForm*>(Ret().Current().GetForm(kFormT183, false));
+        ASSERT_NE(t183, nullptr);
+        c.type(*t183);
+        Ret().Recalculate(0, nullptr);
+        TestTlsServer server;
+        Serve(server, Reply::WithLength(200, ZedevReply("184", kRefused)));
+        ScriptedPromptHandler answers;
+        ScopedPromptHandler scope(answers);
+        answers.AnswerButton(IDYES);
+        ASSERT_TRUE(File());
+        ASSERT_EQ(server.Requests().size(), 1u);
+        const std::string body = server.Requests()[0].body;
+        for (const std::string& element : c.expected) EXPECT_NE(body.find(element), std::string::npos) << element;
+        answers.AnswerButton(IDNO);  // "save changes?"
+        app.CloseReturn();
+    }
+}
+
 TEST_F(FileReturnCommandTest, NoReplyGivesAClearMessageAndAFailedOutcome) {
     FileableReturn();
     struct Case {
@@ -204,6 +261,16 @@ TEST_F(FileReturnCommandTest, RefusalsBeforeTheTransmissionWriteNothing) {
              t.T1().SetFlag(T1F::Amended, true);
              t.T1().SetFlag(T1F::PostBankrupt, true);
          }, 54169, nullptr},
+        {"bankruptcy return to be filed on paper", [](FileReturnCommandTest& t) {
+             t.T1().SetDate(T1F::BankruptcyDate, COleDateTime(2019, 6, 30, 0, 0, 0));
+             t.T1().SetFlag(T1F::ZedevBankruptBlock, true);
+             t.Ret().Recalculate(0, nullptr);
+         }, 62853, nullptr},
+        {"deposit account of 13 digits", [](FileReturnCommandTest& t) {
+             auto* dd = dynamic_cast<CFieldForm*>(t.Ret().Current().GetForm(kFormT1DD, true));
+             dd->SetText(T1DDF::Account, "1234567890123");
+             t.Ret().Recalculate(0, nullptr);
+         }, 61447, nullptr},
         {"validation errors", [](FileReturnCommandTest& t) { t.reportErrors = 2; }, 0, "Error(s) Found in Tax Return Validation"},
         {"schema refuses the file", [](FileReturnCommandTest& t) { t.T1().SetText(T1F::PostalCode, "not a code"); }, 0,
          "Please correct these error(s) in tax return"},

@@ -183,6 +183,13 @@ TEST_F(NetfileCommandTest, StoppingBeforeTheReturnIsSentChangesNothing) {
         {"the terms refused", [](NetfileCommandTest& t) { t.windows.choice = 1; }, IDYES, 61536, 1},
         {"a SIN NETFILE does not take", [](NetfileCommandTest& t) { t.T1().SetText(T1F::SIN, "091234567"); }, IDYES,
          62585, 0},
+        {"contributions on two foreign-plan forms", [](NetfileCommandTest& t) {
+             for (int type : {kFormRC267, kFormRC269}) {
+                 auto* form = dynamic_cast<CFieldForm*>(t.Ret().Current().GetForm(type, true));
+                 form->SetAmount(1, 500);  // contributions
+             }
+             t.Ret().Recalculate(0, nullptr);
+         }, IDYES, 54152, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
