@@ -396,20 +396,28 @@ void CLaterStages::SplitIncomeAndForeignPlans() {
     const double posted =
         t746Deduction + t1.GetAmount(T1F::ForeignTaxAdjustment) + t1.GetAmount(T1F::SplitIncomeAmount);
     PostCalculatedPart(t1, 23200, T1C::FormPostedPart, 0, posted);
-    constexpr DWORD kDeduction = 2;
+    // Each foreign-plan form adds its deduction; the T1 keeps the form's
+    // contributions (0 without the form), which the filing rules read.
+    constexpr DWORD kContributions = 1, kDeduction = 2;
+    t1.SetAmount(T1F::RC267Amount, 0);
+    t1.SetAmount(T1F::RC268Amount, 0);
+    t1.SetAmount(T1F::RC269Amount, 0);
     if (auto* rc267 = Find<TaxData_RC267New>(kFormRC267)) {
         Run(rc267, "TaxData_RC267New::Calculate", [](TaxData_RC267New& f) { f.Calculate(); });
         t1.AddAmount(T1F::ForeignPlanDeduction, rc267->GetAmount(kDeduction));
+        t1.SetAmount(T1F::RC267Amount, rc267->GetAmount(kContributions));
     }
     if (auto* rc268 = Find<TaxData_RC268New>(kFormRC268)) {
         auto* sch7 = Find<TaxData_Sch7>(kFormSch7);
         SetIfCarried(*rc268, 3, sch7 ? sch7->GetAmount(24700) : 0.0);
         Run(rc268, "TaxData_RC268New::Calculate", [](TaxData_RC268New& f) { f.Calculate(); });
         t1.AddAmount(T1F::ForeignPlanDeduction, rc268->GetAmount(kDeduction));
+        t1.SetAmount(T1F::RC268Amount, rc268->GetAmount(kContributions));
     }
     if (auto* rc269 = Find<TaxData_RC269>(kFormRC269)) {
         Run(rc269, "TaxData_RC269::Calculate01", [](TaxData_RC269& f) { f.Calculate01(); });
         t1.AddAmount(T1F::ForeignPlanDeduction, rc269->GetAmount(kDeduction));
+        t1.SetAmount(T1F::RC269Amount, rc269->GetAmount(kContributions));
     }
     Run(&t1, "TaxData_T1New::CalculateNetIncomeBeforeCCT", [](TaxData_T1New& f) { f.CalculateNetIncomeBeforeCCT(); });
 }

@@ -220,6 +220,8 @@ void CLaterStages::ElectronicFilingInformation() {
         t183->SetText(T183F::DCN, Text("%d", m_env.DocCtrlNum()));
     t183->SetInt(kRequestCount, g_nT183RequestCount);
     Run(t183, "TaxData_T183New::Calculate01", [](TaxData_T183New& f) { f.Calculate01(); });
+    // A T1-DD in the return is a request to deposit the refund.
+    if (auto* t1dd = Find<CTaxData_T1DD>(kFormT1DD)) t1dd->SetFlag(T1DDF::DepositRequested, true);
 }
 
 int CLaterStages::Stage6() {

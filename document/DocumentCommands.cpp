@@ -99,6 +99,7 @@ void CTabWndDoc::RegisterCommands() {
     RegisterSubmissionCommands();
     r.Register(level, ID_VALIDATE_TAX_RETURN, "&Validate Tax Return\tF2", [this] { OnValidateTaxReturn(); }, withT1);
     r.Register(level, ID_NETFILE_TAX_RETURN, "&NetFile Tax Return\tF3", [this] { OnNetfileTaxReturn(); }, withT1);
+    r.Register(level, ID_NETFILE_OWN_RETURN, kNetfileOwnReturnText, [this] { OnNetfileOwnReturn(); }, withT1);
     r.Register(level, ID_OPTIMIZE_COUPLED, "Optimize Coupled Return", [this] { OnOptimizeCoupled(); }, withT1);
     r.Register(level, ID_ADD_TAX_FORM, "Add a Tax Form/Schedule ...", [this] { OnAddTaxForm(); }, withMainForm);
     r.Register(level, ID_ADD_REMOVE_MULTIPLE_FORMS, "Add/Remove Multiple Tax Forms ...",
@@ -187,7 +188,7 @@ void CTabWndDoc::UnregisterCommands() {
     UnregisterReturnFileCommands();
     CommandRegistry& r = m_app.Commands();
     const auto level = CommandLevel::Document;
-    for (UINT id : {ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN, ID_ADD_TAX_FORM, ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_NOTE,
+    for (UINT id : {ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN, ID_NETFILE_OWN_RETURN, ID_ADD_TAX_FORM, ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_NOTE,
                     ID_REMOVE_CURRENT_FORM, ID_SHARE_FORM, ID_UNSHARE_FORM, ID_REMOVE_TAX_SLIP, ID_SHARE_TAX_SLIP,
                     ID_UNSHARE_TAX_SLIP, ID_DELETE_NOTE})
         r.Unregister(level, id);

@@ -9,6 +9,7 @@
 enum DocumentCommand : UINT {
     ID_VALIDATE_TAX_RETURN = 32781,
     ID_NETFILE_TAX_RETURN = 32778,
+    ID_NETFILE_OWN_RETURN = 32890,
     ID_OPTIMIZE_COUPLED = 32853,
     ID_REMOVE_CURRENT_FORM = 32828,
     ID_SHARE_FORM = 32843,
@@ -24,6 +25,9 @@ enum DocumentCommand : UINT {
     ID_ADD_TAX_NOTE = 32835,
     ID_DELETE_NOTE = 32836,
 };
+
+// The person's own filing by NETFILE (the File menu's row).
+constexpr const char* kNetfileOwnReturnText = "File My Return with NET&FILE ...";
 
 // Messages of the commands.
 constexpr UINT IDS_ADD_CAIS_T1163 = 61475;

@@ -1,7 +1,8 @@
-// "NetFile Tax Return": the current person's return checked, written as
-// return XML into the run folder, checked against the return schema, the
-// filing questions asked, and handed to the ZEDEV result dialog, which
-// transmits it. The outcome is stored in the person's return; an accepted
+// Filing the current person's return: checked, written as return XML into
+// the run folder, checked against the return schema, the filing questions
+// asked, and handed to the result dialog of the service, which transmits
+// it: "NetFile Tax Return" files with ZEDEV, "File My Return with NETFILE"
+// with NETFILE. The outcome is stored in the person's return; an accepted
 // return is saved.
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "document/AppWindows.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentDialogs.h"
+#include "document/NetfileDialogs.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "document/ZedevResultDialogs.h"
@@ -20,12 +22,15 @@
 
 namespace {
 
-constexpr int kZedevFiling = 1;
 constexpr int kAmendedReturnStatus = 2;
 constexpr int kSetMultiYearFiling = 3;
-constexpr BYTE kFilingMode = 1;
-constexpr BYTE kZedevParts = 1;
 constexpr int kConfirmationOfReturn = 1;
+
+// ZEDEV: the preparer's service, its own templates and the T183's DCN
+// question. NETFILE: the person's own filing; the checks of a person's
+// filing, the NETFILE templates, and no DCN (the T183 is the preparer's).
+constexpr CTabWndDoc::FilingKind kZedevKind{1, 1, 1, false};
+constexpr CTabWndDoc::FilingKind kNetfileKind{2, 0, 2, true};
 
 constexpr UINT IDS_CANNOT_WRITE_RETURN = 61522;
 constexpr UINT IDS_SEVERAL_YEARS = 60067;
@@ -85,47 +90,45 @@ CString CTabWndDoc::SchemaErrorMarkup(const std::vector<std::string>& errors) {
     return markup + "</body>";
 }
 
-void CTabWndDoc::OnNetfileTaxReturn() {
+bool CTabWndDoc::PrepareFiling(const FilingKind& kind, FilingRun& run) {
     // Dispatched without its update handler: nothing to file.
-    if (!m_return.HasForm(kFormT1)) return;
-    BusyCursor busy(m_app.GetAppWindows());
-    int reFile = 0;
-    m_return.GetStatusValue(kAmendedReturnStatus, &reFile);
-    IMainFrame* frame = m_app.GetMainFrame();
-    if (frame) frame->UpdateCurrentFormData();
+    if (!m_return.HasForm(kFormT1)) return false;
+    run.reFile = 0;
+    m_return.GetStatusValue(kAmendedReturnStatus, &run.reFile);
+    if (IMainFrame* frame = m_app.GetMainFrame()) frame->UpdateCurrentFormData();
 
-    if (reFile != 0) {
-        if (const int id = m_return.CheckRefileEligibility(kZedevFiling)) {
+    if (run.reFile != 0) {
+        if (const int id = m_return.CheckRefileEligibility(kind.eligibility)) {
             AfxMessageBox(id);
-            return;
+            return false;
         }
     }
-    if (const int id = m_return.CheckNetfileEligibility(kZedevFiling)) {
+    if (const int id = m_return.CheckNetfileEligibility(kind.eligibility)) {
         AfxMessageBox(id);
-        return;
+        return false;
     }
     {
         CString first, second;
         if (ValidateReturn(first, second) >= 1) {
             ShowValidationErrors(first, second);
-            return;
+            return false;
         }
     }
-    if (reFile != 0) {
+    if (run.reFile != 0) {
         if (const int id = m_return.CheckRefileRestrictions()) {
             if (id > 0) AfxMessageBox(id);
-            return;
+            return false;
         }
     }
 
     CIndividualTaxData2004& person = m_return.Current();
-    CString sin, firstName, lastName, baseName;
-    person.GetSIN(sin);
+    CString firstName, lastName, baseName;
+    person.GetSIN(run.sin);
     person.GetFirstName(firstName);
     person.GetLastName(lastName);
     person.GetReturnFileBaseName(baseName);
-    const CString displayName = firstName + " " + lastName;
-    const CString xmlPath = m_app.GetRunFolder() + "/" + baseName + "_2019.xml";
+    run.displayName = firstName + " " + lastName;
+    run.xmlPath = m_app.GetRunFolder() + "/" + baseName + "_2019.xml";
     const CString schemaPath = m_app.GetProgramFolder() + "/t1return.xsd";
 
     ZedevWriterSettings writer;
@@ -139,7 +142,7 @@ void CTabWndDoc::OnNetfileTaxReturn() {
     CString writeError;
     auto writeReturn = [&]() {
         writeError.Empty();
-        const int rc = WriteZedevReturnFile(person, xmlPath, kZedevParts, writer, &writeError);
+        const int rc = WriteZedevReturnFile(person, run.xmlPath, kind.writerParts, writer, &writeError);
         if (rc == ZEDEV_WRITE_OUTPUT_FAILED) {
             AfxMessageBox(IDS_CANNOT_WRITE_RETURN);
             return false;
@@ -147,64 +150,92 @@ void CTabWndDoc::OnNetfileTaxReturn() {
         return true;
     };
 
-    if (!writeReturn()) return;
+    if (!writeReturn()) return false;
     {
         T1XmlFileValidate check(schemaPath.ToUtf8().c_str());
         const bool loaded = check.LoadSchema();
-        if (!loaded || check.Validate(xmlPath.ToUtf8().c_str()) != 0) {
-            RemoveFile(xmlPath);
+        if (!loaded || check.Validate(run.xmlPath.ToUtf8().c_str()) != 0) {
+            RemoveFile(run.xmlPath);
             std::vector<std::string> errors = loaded ? check.GetErrors() : std::vector<std::string>();
             // A writer that stopped (a template part missing) says why.
             if (!writeError.IsEmpty()) errors.insert(errors.begin(), writeError.ToUtf8());
             ValidationErrorSheetInfo sheet;
             sheet.caption = kSchemaErrorSheetCaption;
-            sheet.pages.push_back({SchemaErrorMarkup(errors), displayName});
+            sheet.pages.push_back({SchemaErrorMarkup(errors), run.displayName});
             GetDocumentDialogs().ShowValidationErrors(sheet);
-            return;
+            return false;
         }
     }
-    RemoveFile(xmlPath);
+    RemoveFile(run.xmlPath);
 
-    if (reFile == 0) {
+    if (run.reFile == 0) {
         const int answer = AfxMessageBox(IDS_SEVERAL_YEARS, MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL) return;
+        if (answer == IDCANCEL) return false;
         m_return.SetStatusValue(kSetMultiYearFiling, answer == IDYES ? 1 : 0, 0);
     }
-    if (!m_return.ConfirmBeforeFiling(kFilingMode, reFile != 0)) return;
-    if (reFile != 0 && AfxMessageBox(IDS_AMENDED_RETURN_NOTICE, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) return;
+    if (!m_return.ConfirmBeforeFiling(kind.questions, run.reFile != 0 || kind.skipDcnQuestion)) return false;
+    if (run.reFile != 0 && AfxMessageBox(IDS_AMENDED_RETURN_NOTICE, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
+        return false;
 
-    if (!writeReturn()) return;
+    if (!writeReturn()) return false;
 
-    const CString summary = m_return.GetSummaryText();
-    int userId = 0;
+    run.summary = m_return.GetSummaryText();
+    run.userId = 0;
     if (m_app.m_db.IsOpen()) {
         try {
             CppSQLite3DB& db = *m_app.m_db.getDB();
-            userId = CBasicEvent::findUserIDAndUpdateUser(db, sin, displayName, "", "");
-            CBasicEvent::saveUniqueEvent(db, userId, CBasicEvent::kReturnSent, summary, false, false, true);
+            run.userId = CBasicEvent::findUserIDAndUpdateUser(db, run.sin, run.displayName, "", "");
+            CBasicEvent::saveUniqueEvent(db, run.userId, CBasicEvent::kReturnSent, run.summary, false, false, true);
         } catch (const CppSQLite3Exception&) {
             // The event store never stops a filing.
         }
     }
+    return true;
+}
 
-    CEFileResultDlg dlg(&m_return, reFile, m_app);
-    CString name = displayName, path = xmlPath, text = summary;
-    dlg.SetInfo(name, path, text);
-    GetZedevResultDialogs().RunEFileResult(dlg);
-
-    if (dlg.IsSuccess()) {
-        m_return.StoreFilingConfirmation(kConfirmationOfReturn, 1, dlg.GetConfirmation());
+void CTabWndDoc::FinishFiling(const FilingRun& run, bool success, const CString& confirmation, const CString& message) {
+    if (success) {
+        m_return.StoreFilingConfirmation(kConfirmationOfReturn, 1, confirmation);
         DoFileSave();
         if (m_app.m_db.IsOpen()) {
             try {
-                CBasicEvent::saveUniqueEvent(*m_app.m_db.getDB(), userId, CBasicEvent::kReturnAccepted,
-                                             dlg.GetMessage(), false, false, true);
+                CBasicEvent::saveUniqueEvent(*m_app.m_db.getDB(), run.userId, CBasicEvent::kReturnAccepted, message,
+                                             false, false, true);
             } catch (const CppSQLite3Exception&) {
             }
         }
     } else {
-        m_return.StoreFilingConfirmation(kConfirmationOfReturn, -1, dlg.GetConfirmation());
+        m_return.StoreFilingConfirmation(kConfirmationOfReturn, -1, confirmation);
     }
-    if (frame) frame->RefreshAllPages();
-    RemoveFile(xmlPath);
+    if (IMainFrame* frame = m_app.GetMainFrame()) frame->RefreshAllPages();
+}
+
+void CTabWndDoc::OnNetfileTaxReturn() {
+    BusyCursor busy(m_app.GetAppWindows());
+    FilingRun run;
+    if (!PrepareFiling(kZedevKind, run)) return;
+
+    CEFileResultDlg dlg(&m_return, run.reFile, m_app);
+    CString name = run.displayName, path = run.xmlPath, text = run.summary;
+    dlg.SetInfo(name, path, text);
+    GetZedevResultDialogs().RunEFileResult(dlg);
+
+    FinishFiling(run, dlg.IsSuccess(), dlg.GetConfirmation(), dlg.GetMessage());
+    RemoveFile(run.xmlPath);
+}
+
+void CTabWndDoc::OnNetfileOwnReturn() {
+    BusyCursor busy(m_app.GetAppWindows());
+    FilingRun run;
+    if (!PrepareFiling(kNetfileKind, run)) return;
+
+    CNetfileResultDlg dlg(&m_return, run.reFile, m_app);
+    dlg.SetInfo(run.xmlPath, run.summary, run.displayName);
+    dlg.OnInitDialog();
+    GetNetfileDialogs().RunNetfileResult(dlg);
+
+    // Closed before anything reached the service (the window's Cancel,
+    // the terms refused or not fetched): the return stays as it was.
+    if (dlg.WasSubmitted()) FinishFiling(run, dlg.IsSuccess(), dlg.GetConfirmation(), dlg.GetMessage());
+    RemoveFile(run.xmlPath);
 }

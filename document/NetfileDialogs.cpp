@@ -134,6 +134,7 @@ bool CNetfileResultDlg::OnSubmitNetfile() {
     if (m_return) m_return->AddIdentityTemplateKeys(keys, agreement, m_email, m_balance, testCase);
 
     NetfileResultInfoStruct record;
+    m_submitted = true;
     const int rc = SendNetfileReturn(keys, m_xmlPath.c_str(), record);
     if (rc != 0) {
         ShowSendFailure("cannot connect to CRA server, check firewall and CRA system status", rc);
@@ -205,6 +206,10 @@ CString CEFilerSetupMsgDlg::Text() {
     return CString(kLines[0]) + kLines[1] + "\n\n" + kLines[2] + " " + kLines[3] + "\n\n" + kLines[4] + "\n\n" + kLines[5];
 }
 
-int CEFilerSetupMsgDlg::DoModal() {
+int CEFilerSetupMsgDlg::DoModal() { return GetNetfileDialogs().RunEFilerSetupMsg(*this); }
+
+int INetfileDialogs::RunEFilerSetupMsg(CEFilerSetupMsgDlg& dlg) { return dlg.Ask(); }
+
+int CEFilerSetupMsgDlg::Ask() {
     return GetPromptHandler().MessageBox(0, Text(), MB_YESNO | MB_ICONEXCLAMATION, kTitle) == IDYES ? IDOK : IDCANCEL;
 }

@@ -88,6 +88,8 @@ public:
     bool OnSubmitNetfile();
 
     bool IsSuccess() const { return m_success; }
+    // Whether the return was handed to the service (whatever came back).
+    bool WasSubmitted() const { return m_submitted; }
     const CString& GetConfirmation() const { return m_confirmation; }
     const CString& GetMessage() const { return m_message; }
     const CString& GetEmail() const { return m_email; }
@@ -105,6 +107,7 @@ private:
     CString m_email;
     double m_balance = 0;
     bool m_success = false;
+    bool m_submitted = false;
     CString m_confirmation;
     CString m_message;
 };
@@ -136,7 +139,7 @@ private:
 };
 
 // The start-up notice that the EFILER number or password is not set
-// (dialog 1436), asked through the prompt handler.
+// (dialog 1436).
 class CEFilerSetupMsgDlg {
 public:
     static constexpr const char* kTitle = "Pennywhistle ZEDEV 2019";
@@ -144,8 +147,11 @@ public:
     static const int kLineCount;
     // The lines as one text, a paragraph a sentence.
     static CString Text();
-    // IDOK for "Yes", IDCANCEL for "No".
+    // IDOK for "Yes", IDCANCEL for "No": the installed window, or the
+    // prompt handler's question when none is installed.
     int DoModal();
+    // The question through the prompt handler.
+    int Ask();
 };
 
 // "Online Email Promotion" (dialog 1478); no step of the program opens it.
@@ -177,6 +183,9 @@ public:
     virtual bool RunNetfileTermAgree(CNetfileTermAgreeDlg& dlg) = 0;
     virtual void RunAfterNetfile(CDlgAfterNetfile& dlg) = 0;
     virtual bool RunEmailPromotion(CEmailPromotionDlg& dlg) = 0;
+    // Modal; IDOK for "Yes". Without a window of its own the notice is a
+    // question of the prompt handler.
+    virtual int RunEFilerSetupMsg(CEFilerSetupMsgDlg& dlg);
 };
 
 // Installs the windows (not owned; null: none) and answers the previous ones.

@@ -224,6 +224,30 @@ public:
     // "NetFile Tax Return" (F3, the "ZEdev" button): files the current
     // person. Enabled while the current person has a T1.
     void OnNetfileTaxReturn();
+    // "File My Return with NETFILE": the person's own filing of the current
+    // person's return, through "Netfile Result". Enabled with a T1.
+    void OnNetfileOwnReturn();
+    // What differs between the two services on the shared road.
+    struct FilingKind {
+        int eligibility;       // CheckNetfileEligibility's filing type
+        BYTE writerParts;      // WriteZedevReturnFile's flags
+        BYTE questions;        // ConfirmBeforeFiling's mode
+        bool skipDcnQuestion;  // no DCN to confirm
+    };
+    // One run of a filing command.
+    struct FilingRun {
+        int reFile = 0;
+        CString sin, displayName, xmlPath, summary;
+        int userId = 0;
+    };
+    // The steps before the transmission: refusals, validation, the schema
+    // check, the questions; the return written to run.xmlPath and its
+    // sending recorded. False: stopped (the user was told, or cancelled),
+    // nothing written.
+    bool PrepareFiling(const FilingKind& kind, FilingRun& run);
+    // The outcome stored in the return (an accepted return saved and
+    // recorded) and the pages refreshed.
+    void FinishFiling(const FilingRun& run, bool success, const CString& confirmation, const CString& message);
     // The schema check's errors as the numbered error page.
     static CString SchemaErrorMarkup(const std::vector<std::string>& errors);
 

@@ -38,20 +38,10 @@ constexpr int kMaxT2209 = 3;
 constexpr int kMaxSfdRecords = 6;
 constexpr int kMaxDepositAccountLength = 12;
 
-// Marks and amounts of the T1 that only the filing rules read, by name: a
-// form-library table without them reads 0 and raises no objection.
-constexpr const char* kZedevBankruptBlock = "ZedevBankruptBlock";
-constexpr const char* kForeignPlanAmounts[] = {"RC267Amount", "RC268Amount", "RC269Amount"};
-// The T1-DD's "deposit the refund" mark; a table without it counts the
-// form itself as the request.
-constexpr const char* kDepositRequested = "DepositRequested";
+// The T1's amounts of the foreign-plan forms, of which NETFILE takes one.
+constexpr DWORD kForeignPlanAmounts[] = {T1F::RC267Amount, T1F::RC268Amount, T1F::RC269Amount};
 
 bool IsPresentAmount(double value) { return value >= 0.009 || value <= -0.009; }
-
-double AmountNamed(const CTaxData_Form* form, const char* name) {
-    const DWORD id = IdOfName(form, name);
-    return id != 0 ? Amount(form, id) : 0.0;
-}
 
 }  // namespace
 
@@ -80,17 +70,16 @@ int CIndividualTaxData2004::CheckNetfileEligibility(int filingType) {
         if (t1->IsEmmigrant()) return IDS_EMIGRANT;
         if (netfile && t1->IsDeceased()) return IDS_DECEASED;
         if (netfile && (t1->IsBankrupt() || t1->IsPostBankrupt())) return IDS_POST_BANKRUPT;
-        if (zedev && t1->IsBankrupt() && NumberNamed(t1, kZedevBankruptBlock) != 0) return IDS_ZEDEV_BANKRUPT_BLOCKED;
+        if (zedev && t1->IsBankrupt() && Number(t1, T1F::ZedevBankruptBlock) != 0) return IDS_ZEDEV_BANKRUPT_BLOCKED;
         if (zedev && t1->IsPostBankrupt()) return IDS_POST_BANKRUPT;
         if (netfile) {
             int present = 0;
-            for (const char* name : kForeignPlanAmounts) present += IsPresentAmount(AmountNamed(t1, name)) ? 1 : 0;
+            for (const DWORD id : kForeignPlanAmounts) present += IsPresentAmount(Amount(t1, id)) ? 1 : 0;
             if (present >= 2) return IDS_FOREIGN_PLAN_COMBINATION;
         }
     }
     if (const CTaxData_Form* dd = FindSingleForm(kFormT1DD)) {
-        const bool requested = IdOfName(dd, kDepositRequested) == 0 || NumberNamed(dd, kDepositRequested) != 0;
-        if (requested && Text(dd, IdOfName(dd, "Account")).GetLength() > kMaxDepositAccountLength)
+        if (Number(dd, T1DDF::DepositRequested) != 0 && Text(dd, T1DDF::Account).GetLength() > kMaxDepositAccountLength)
             return IDS_DEPOSIT_ACCOUNT_TOO_LONG;
     }
     FormItemRefs t2209;

@@ -12,6 +12,7 @@
 #include "ui/AppWindowsQt.h"
 #include "ui/MainFrame.h"
 #include "ui/ManageFormsDlg.h"
+#include "ui/NetfileDlgs.h"
 #include "ui/SendTaxReturnDlg.h"
 #include "ui/TddWindows.h"
 #include "ui/ZedevResultDlg.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     InstallSendTaxReturnDialog();
     InstallManageFormsDialog();
     InstallZedevResultDialogs();
+    InstallNetfileDialogs();
     int status = 0;
     {
         QtAppWindows windows(app, CreateFrame);

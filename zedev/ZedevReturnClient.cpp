@@ -19,19 +19,21 @@ namespace {
 
 constexpr const char* kZedevPath = "/ebci/pfeo/ws/services/EolService";
 
-// T183 answers the request carries, read by name: a table without them
-// reads 0 (no representative, no Express NOA, first contact choice).
-constexpr const char* kRepresentAnswer = "PreparerRepresents";
-constexpr const char* kRepresentExpiry = "RepresentExpiry";
-constexpr const char* kExpressNoaAnswer = "ExpressNOA";
-constexpr const char* kPreAssessmentContact = "PreAssessmentContact";
-constexpr const char* kPostAssessmentContact = "PostAssessmentContact";
 // The RC71's registration number of the discounter.
 constexpr const char* kDiscounterNumber = "DesignationCode";
 
 CString TextNamed(const CTaxData_Form* form, const char* name) {
     const DWORD id = IdOfName(form, name);
     return id != 0 ? Text(form, id) : CString();
+}
+
+// A contact answer of the T183 as the service's code: 2 the tax preparer,
+// 3 the client. The field holds the index of the preferences' choice as
+// text; anything but "1" is the first choice.
+std::string ContactCode(const CTaxData_Form* t183, DWORD id) {
+    CString index = Text(t183, id);
+    index.Trim();
+    return index == "1" ? "3" : "2";
 }
 
 CTaxData_Form* SingleForm(const CIndividualTaxData2004& person, int type) {
@@ -57,15 +59,14 @@ void AddEfilerTemplateKeys(const CIndividualTaxData2004& person, const CString& 
     // The first-time answer: 1 yes, 2 no, 0 not answered.
     keys["firsttime"] = Number(t1, T1F::FirstTimeFiler) == 1 ? "1" : "0";
     if (CTaxData_Form* rc71 = SingleForm(person, kFormRC71)) keys["discounterRegNum"] = TextNamed(rc71, kDiscounterNumber).str();
-    if (NumberNamed(t183, kRepresentAnswer) != 0) {
+    if (Number(t183, T183F::PreparerRepresents) != 0) {
         keys["preparerRepresent"] = "1";
-        const DWORD expiry = IdOfName(t183, kRepresentExpiry);
-        if (expiry != 0 && IsDateSet(Date(t183, expiry)))
-            keys["preparerRepresentExpDate"] = GetDateStr(Date(t183, expiry), 2).str();
+        if (IsDateSet(Date(t183, T183F::FilerExpiry)))
+            keys["preparerRepresentExpDate"] = GetDateStr(Date(t183, T183F::FilerExpiry), 2).str();
     }
-    keys["ENOAFlag"] = NumberNamed(t183, kExpressNoaAnswer) != 0 ? "1" : "0";
-    keys["precntctcode"] = std::to_string(NumberNamed(t183, kPreAssessmentContact) + 2);
-    keys["postcntctcode"] = std::to_string(NumberNamed(t183, kPostAssessmentContact) + 2);
+    keys["ENOAFlag"] = Number(t183, T183F::ExpressNOA) != 0 ? "1" : "0";
+    keys["precntctcode"] = ContactCode(t183, T183F::Contact1);
+    keys["postcntctcode"] = ContactCode(t183, T183F::Contact2);
 }
 
 int SendZedevReturn(TemplateKeyMap& keys, const char* xmlPath, ZedevResultInfoStruct& result) {

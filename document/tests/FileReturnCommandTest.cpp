@@ -7,12 +7,8 @@
 
 #include "document/DocumentCommands.h"
 #include "document/ZedevResultDialogs.h"
-#include "document/tests/DocumentTestSupport.h"
-#include "platform/control/CBasicEvent.h"
+#include "document/tests/FilingTestSupport.h"
 #include "platform/control/StringTable.h"
-#include "platform/control/tests/support/TestTlsServer.h"
-#include "platform/forms/FederalForms.h"
-#include "platform/forms/FormTypes.h"
 
 namespace {
 
@@ -58,57 +54,15 @@ const char* const kRefused =
     "<t1rsp:MessageText>Line 30000 is wrong</t1rsp:MessageText></t1rsp:EnglishMessage></t1rsp:ErrorCodeDescription>"
     "</t1rsp:ProcessingError>";
 
-class FileReturnCommandTest : public DocumentTest {
+class FileReturnCommandTest : public FilingCommandTest {
 public:
     void SetUp() override {
-        DocumentTest::SetUp();
-        // The schema beside the program, the template parts in their folder.
-        std::filesystem::create_directories(root.Path("program").ToUtf8());
-        for (const auto& entry : std::filesystem::directory_iterator(PW_TEMPLATE_DIR))
-            if (entry.path().extension() == ".xsd")
-                std::filesystem::copy_file(entry.path(), std::filesystem::path(root.Path("program").ToUtf8()) / entry.path().filename());
-        app.m_config.EFILEXML_TEMPLATE_PATH = PW_TEMPLATE_DIR;
-        app.m_config.EOLSERVER = "localhost:1";  // nothing listens there
-        app.m_settings.BusinessZEdevID = "X1234";
-        app.m_settings.BusinessZEdevPswd = "pw";
-        std::filesystem::create_directories(root.Path("db").ToUtf8());
-        std::filesystem::create_directories(root.Path("run").ToUtf8());  // made at start-up
-        ASSERT_EQ(app.OpenDatabase(root.Path("db/mydata2019pw.db")), 0);
+        FilingCommandTest::SetUp();
         m_previousZedev = SetZedevResultDialogs(&zedev);
-        // The real questions; the report is the stand-in's (a return the
-        // test makes passes or fails as each case needs).
-        ReturnChecks checks = SetReturnChecks({});
-        m_realChecks = checks;
-        checks.report = [this](CTaxDataYear2004&, BYTE, CString& report, bool) {
-            report = "<body><h1>errors</h1></body>";
-            return reportErrors;
-        };
-        SetReturnChecks(checks);
     }
     void TearDown() override {
-        SetReturnChecks(m_realChecks);
         SetZedevResultDialogs(m_previousZedev);
-        DocumentTest::TearDown();
-    }
-
-    // A single return ready to be filed, saved to its file.
-    void FileableReturn() {
-        UseWizard("Mary Ann", "Lee", MARITAL_SINGLE, false);
-        NewReturn();
-        CFieldForm& t1 = T1();
-        t1.SetText(T1F::SIN, "130692544");
-        t1.SetText(T1F::Address, "12 Main St");
-        t1.SetText(T1F::City, "Ottawa");
-        t1.SetText(T1F::MailProvince, "ON");
-        t1.SetText(T1F::PostalCode, "K1A0B1");
-        t1.SetInt(T1F::CitizenAnswer, 1);
-        t1.SetInt(T1F::ElectionsConsent, 1);
-        auto* t183 = dynamic_cast<CFieldForm*>(Ret().Current().GetForm(kFormT183, true));
-        ASSERT_NE(t183, nullptr);
-        t183->SetText(T183F::DCN, "A1B2C");
-        Ret().Recalculate(0, nullptr);
-        m_path = SaveNew();
-        m_saved = ReadWhole(m_path);
+        FilingCommandTest::TearDown();
     }
     void Serve(TestTlsServer& server, const Reply& reply) {
         server.Script(reply);
@@ -116,21 +70,11 @@ public:
         app.m_config.EOLSERVER = CString(server.LocalhostPort());
     }
     bool File() { return app.Commands().Dispatch(ID_NETFILE_TAX_RETURN); }
-    CString XmlPath() const { return root.Path("run/Mary_Ann_Lee_2019.xml"); }
-    int Events(int id) { return static_cast<int>(CBasicEvent::findByEventID(*app.m_db.getDB(), id).size()); }
-    LONG Status() { return T1().GetInt(T1F::FilingStatus); }
-    CString Confirmation() { return T1().GetText(T1F::FilingText); }
-    bool SavedFileUnchanged() { return ReadWhole(m_path) == m_saved; }
 
-    int reportErrors = 0;
     ScriptedZedevDialogs zedev;
-    ScopedTestTrust trust;
-    CString m_path;
-    std::string m_saved;
 
 private:
     IZedevResultDialogs* m_previousZedev = nullptr;
-    ReturnChecks m_realChecks;
 };
 
 TEST_F(FileReturnCommandTest, TheCommandNeedsAT1) {
@@ -210,6 +154,63 @@ TEST_F(FileReturnCommandTest, ARefusedReturnShowsTheErrorsAndIsNotSaved) {
     EXPECT_FALSE(Exists(XmlPath()));
 }
 
+// The T183's representation, Express NOA and contact answers, as the
+// preparer leaves or types them, reach the request's header.
+TEST_F(FileReturnCommandTest, TheT183AnswersReachTheRequest) {
+    struct Case {
+        const char* name;
+        std::function<void(CFieldForm&)> type;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"as a new return leaves them", [](CFieldForm&) {},
+         {"<ews:PreparerRepresents></ews:PreparerRepresents>",
+          "<ews:PreparerRepresentsExpiryDate></ews:PreparerRepresentsExpiryDate>",
+          "<ews:ExpressNoticeOfAssessment>0</ews:ExpressNoticeOfAssessment>",
+          "<ews:PreAssessmentContactCode>2</ews:PreAssessmentContactCode>",
+          "<ews:PostAssessmentContactCode>2</ews:PostAssessmentContactCode>"}},
+        {"typed",
+         [](CFieldForm& t183) {
+             t183.SetInt(T183F::PreparerRepresents, 1);
+             t183.SetDate(T183F::FilerExpiry, COleDateTime(2021, 4, 30, 0, 0, 0));
+             t183.SetInt(T183F::ExpressNOA, 1);
+             t183.SetText(T183F::Contact1, "1");
+             t183.SetText(T183F::Contact2, "0");
+         },
+         {"<ews:PreparerRepresents>1</ews:PreparerRepresents>",
+          "<ews:PreparerRepresentsExpiryDate>2021-04-30</ews:PreparerRepresentsExpiryDate>",
+          "<ews:ExpressNoticeOfAssessment>1</ews:ExpressNoticeOfAssessment>",
+          "<ews:PreAssessmentContactCode>3</ews:PreAssessmentContactCode>",
+          "<ews:PostAssessmentContactCode>2</ews:PostAssessmentContactCode>"}},
+        {"represented without an expiry date",
+         [](CFieldForm& t183) {
+             t183.SetInt(T183F::PreparerRepresents, 1);
+             t183.SetDate(T183F::FilerExpiry, COleDateTime());
+         },
+         {"<ews:PreparerRepresents>1</ews:PreparerRepresents>",
+          "<ews:PreparerRepresentsExpiryDate></ews:PreparerRepresentsExpiryDate>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileableReturn();
+        auto* t183 = dynamic_cast<CFieldForm*>(Ret().Current().GetForm(kFormT183, false));
+        ASSERT_NE(t183, nullptr);
+        c.type(*t183);
+        Ret().Recalculate(0, nullptr);
+        TestTlsServer server;
+        Serve(server, Reply::WithLength(200, ZedevReply("184", kRefused)));
+        ScriptedPromptHandler answers;
+        ScopedPromptHandler scope(answers);
+        answers.AnswerButton(IDYES);
+        ASSERT_TRUE(File());
+        ASSERT_EQ(server.Requests().size(), 1u);
+        const std::string body = server.Requests()[0].body;
+        for (const std::string& element : c.expected) EXPECT_NE(body.find(element), std::string::npos) << element;
+        answers.AnswerButton(IDNO);  // "save changes?"
+        app.CloseReturn();
+    }
+}
+
 TEST_F(FileReturnCommandTest, NoReplyGivesAClearMessageAndAFailedOutcome) {
     FileableReturn();
     struct Case {
@@ -260,6 +261,16 @@ TEST_F(FileReturnCommandTest, RefusalsBeforeTheTransmissionWriteNothing) {
              t.T1().SetFlag(T1F::Amended, true);
              t.T1().SetFlag(T1F::PostBankrupt, true);
          }, 54169, nullptr},
+        {"bankruptcy return to be filed on paper", [](FileReturnCommandTest& t) {
+             t.T1().SetDate(T1F::BankruptcyDate, COleDateTime(2019, 6, 30, 0, 0, 0));
+             t.T1().SetFlag(T1F::ZedevBankruptBlock, true);
+             t.Ret().Recalculate(0, nullptr);
+         }, 62853, nullptr},
+        {"deposit account of 13 digits", [](FileReturnCommandTest& t) {
+             auto* dd = dynamic_cast<CFieldForm*>(t.Ret().Current().GetForm(kFormT1DD, true));
+             dd->SetText(T1DDF::Account, "1234567890123");
+             t.Ret().Recalculate(0, nullptr);
+         }, 61447, nullptr},
         {"validation errors", [](FileReturnCommandTest& t) { t.reportErrors = 2; }, 0, "Error(s) Found in Tax Return Validation"},
         {"schema refuses the file", [](FileReturnCommandTest& t) { t.T1().SetText(T1F::PostalCode, "not a code"); }, 0,
          "Please correct these error(s) in tax return"},

@@ -25,6 +25,11 @@ public:
     static CFieldForm& Add(CIndividualTaxData2004& p, int type) {
         return dynamic_cast<CFieldForm&>(*p.InsertForm(type, p.NewId(), true, 0, false)->form);
     }
+    static void Deposit(CIndividualTaxData2004& p, const char* account, bool requested) {
+        CFieldForm& dd = Add(p, kFormT1DD);
+        dd.SetText(T1DDF::Account, account);
+        dd.SetFlag(T1DDF::DepositRequested, requested);
+    }
 };
 
 TEST_F(FilingEligibilityTest, EachRuleGivesItsMessage) {
@@ -45,10 +50,22 @@ TEST_F(FilingEligibilityTest, EachRuleGivesItsMessage) {
         {"died in 2019", [&](CIndividualTaxData2004& p) { T1(p).SetDate(T1F::DeceasedDate, in2019); }, 0, 62609},
         {"bankrupt in 2019", [&](CIndividualTaxData2004& p) { T1(p).SetDate(T1F::BankruptcyDate, in2019); }, 0, 62843},
         {"after a bankruptcy", [](CIndividualTaxData2004& p) { T1(p).SetFlag(T1F::PostBankrupt, true); }, 62843, 62843},
-        {"deposit account of 13 digits",
-         [](CIndividualTaxData2004& p) { Add(p, kFormT1DD).SetText(3, "1234567890123"); }, 61447, 61447},
-        {"deposit account of 12 digits",
-         [](CIndividualTaxData2004& p) { Add(p, kFormT1DD).SetText(3, "123456789012"); }, 0, 0},
+        {"deposit account of 13 digits", [](CIndividualTaxData2004& p) { Deposit(p, "1234567890123", true); }, 61447, 61447},
+        {"deposit account of 12 digits", [](CIndividualTaxData2004& p) { Deposit(p, "123456789012", true); }, 0, 0},
+        {"deposit not requested", [](CIndividualTaxData2004& p) { Deposit(p, "1234567890123", false); }, 0, 0},
+        {"bankrupt, to be filed on paper",
+         [&](CIndividualTaxData2004& p) {
+             T1(p).SetDate(T1F::BankruptcyDate, in2019);
+             T1(p).SetFlag(T1F::ZedevBankruptBlock, true);
+         },
+         62853, 62843},
+        {"two foreign-plan forms",
+         [](CIndividualTaxData2004& p) {
+             T1(p).SetAmount(T1F::RC267Amount, 1200);
+             T1(p).SetAmount(T1F::RC269Amount, 0.01);
+         },
+         0, 54152},
+        {"one foreign-plan form", [](CIndividualTaxData2004& p) { T1(p).SetAmount(T1F::RC268Amount, 1200); }, 0, 0},
         {"four T2209",
          [](CIndividualTaxData2004& p) {
              for (int i = 0; i < 4; ++i) Add(p, kFormT2209);

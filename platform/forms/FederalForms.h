@@ -17,6 +17,18 @@ namespace T183F {
 constexpr DWORD EmailConsent = 1, Phone = 2, BusinessName = 3, FilerId = 4, FilerPassword = 5, SoftwareCode = 6;
 constexpr DWORD DCN = 7, PadAmount = 8, PadDate = 9, PadBranch = 10, PadInstitution = 11, PadAccount = 12,
                 AgreementTime = 13, Confirmation = 14;
+// The answers the ZEDEV request carries: the CRA's contact before (Contact1)
+// and after (Contact2) the assessment, as the index of the preferences'
+// choice ("0" the tax preparer, "1" the client); whether the filer
+// represents the taxpayer, until FilerExpiry; the Express NOA request.
+constexpr DWORD Contact1 = 15, Contact2 = 16, FilerExpiry = 18, PreparerRepresents = 29, ExpressNOA = 30;
+}
+
+// Field ids of the T1-DD that the filing reads.
+namespace T1DDF {
+constexpr DWORD Account = 3;
+// Set by the calculation while the form is in the return.
+constexpr DWORD DepositRequested = 7;
 }
 
 // Field ids of the T1013 and the T1135 (see FieldsFederal.cpp).

@@ -152,6 +152,13 @@ constexpr DWORD FormOptionFlags = 160;          // flags byte the default forms 
 constexpr DWORD SpouseANIDeducted = 161;   // UCCB and RDSP income (lines 11700 and 12500)
 constexpr DWORD SpouseANIAddedBack = 162;  // UCCB repayment (line 21300)
 constexpr DWORD SpouseEntryDate = 163;
+// Read by the filing eligibility: the preparer's mark that a bankruptcy
+// return goes on paper rather than by ZEDEV, and the contributions of
+// Forms RC267, RC268 and RC269 (NETFILE takes at most one of them).
+constexpr DWORD ZedevBankruptBlock = 164;
+constexpr DWORD RC267Amount = 165;
+constexpr DWORD RC268Amount = 166;
+constexpr DWORD RC269Amount = 167;
 // Ids 400 and up are the staged calculation's own (T1CalcFields.h).
 }  // namespace T1F
 

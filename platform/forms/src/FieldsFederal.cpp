@@ -726,6 +726,7 @@ const FieldTable& FieldsT1DD() {
         {4     , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {5     , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
         {6     , "SIN",                     Txt, 0    , Calc        , "Social insurance number", 1, 1},
+        {7     , "DepositRequested",        Flg, 0    , Calc        , "Direct deposit requested", 1, 1},
     };
     return table;
 }
@@ -819,10 +820,10 @@ const FieldTable& FieldsT183() {
         {12    , "PadAccount",              Txt, 0    , In          , "PAD account number", 1, 1},
         {13    , "AgreementTime",           Dat, 0    , ThisYear    , "Time the debit agreement was sent", 0, 0},
         {14    , "Confirmation",            Txt, 0    , ThisYear    , "Debit agreement confirmation", 0, 0},
-        {15    , "Contact1",                Txt, 0    , In          , "Contact person", 1, 1},
-        {16    , "Contact2",                Txt, 0    , In          , "Contact person (second)", 1, 1},
+        {15    , "Contact1",                Txt, 0    , In          , "Whom the CRA contacts before the assessment (0 tax preparer, 1 client)", 1, 1},
+        {16    , "Contact2",                Txt, 0    , In          , "Whom the CRA contacts after the assessment (0 tax preparer, 1 client)", 1, 1},
         {17    , "PreparerCorporation",     Int, 0    , In          , "The electronic filer is a corporation", 1, 1},
-        {18    , "FilerExpiry",             Dat, 0    , In          , "EFILE authorization expiry date", 1, 1},
+        {18    , "FilerExpiry",             Dat, 0    , In          , "Representation expiry date", 1, 1},
         {19    , "RequestCount",            Int, 0    , Calc        , "Requests made in this session", 0, 0},
         {20    , "FirstName",               Txt, 0    , Calc        , "First name", 1, 1},
         {21    , "LastName",                Txt, 0    , Calc        , "Last name", 1, 1},
@@ -833,6 +834,8 @@ const FieldTable& FieldsT183() {
         {26    , "Refund",                  Amt, 0    , Calc        , "Refund (line 48400)", 1, 1},
         {27    , "BalanceOwing",            Amt, 0    , Calc        , "Balance owing (line 48500)", 1, 1},
         {28    , "OwnPadAmount",            Int, 0    , In          , "Debit an amount other than the balance owing", 1, 1},
+        {29    , "PreparerRepresents",      Int, 0    , In          , "The electronic filer represents the taxpayer with the CRA", 1, 1},
+        {30    , "ExpressNOA",              Int, 0    , In          , "Express NOA: the electronic filer receives the notice of assessment online", 1, 1},
     };
     return table;
 }

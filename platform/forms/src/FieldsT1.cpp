@@ -102,6 +102,10 @@ const FieldTable& FieldsT1() {
         {SpouseANIDeducted,      "SpouseANIDeducted",      Amt, 0,     Calc,              "Spouse's UCCB and RDSP income left out of adjusted net income", 0, 0},
         {SpouseANIAddedBack,     "SpouseANIAddedBack",     Amt, 0,     Calc,              "Spouse's UCCB repayment added back for adjusted net income", 0, 0},
         {SpouseEntryDate,        "SpouseEntryDate",        Dat, 0,     Calc,              "Date your spouse or common-law partner became a resident of Canada", 0, 0},
+        {ZedevBankruptBlock,     "ZedevBankruptBlock",     Flg, 0,     ThisYear,          "The bankruptcy return must be filed on paper, not by ZEDEV", 1, 3},
+        {RC267Amount,            "RC267Amount",            Amt, 0,     Calc,              "Contributions to a United States retirement plan (Form RC267)", 0, 0},
+        {RC268Amount,            "RC268Amount",            Amt, 0,     Calc,              "Contributions to a United States retirement plan by a cross-border commuter (Form RC268)", 0, 0},
+        {RC269Amount,            "RC269Amount",            Amt, 0,     Calc,              "Contributions to a foreign pension plan or social security arrangement (Form RC269)", 0, 0},
 
         {DDBranch,               "DDBranch",               Txt, 0,     Calc,              "Direct deposit: branch number",                              0, 0},
         {DDInstitution,          "DDInstitution",          Txt, 0,     Calc,              "Direct deposit: institution number",                         0, 0},

@@ -188,6 +188,7 @@ constexpr SectionHeading kT183Headings[] = {
     {1, 1, "Electronic filer"},
     {1, 2, "Taxpayer and return"},
     {1, 3, "Pre-authorized debit"},
+    {1, 4, "Representation, Express NOA and CRA contact"},
 };
 const FieldLayout kT183Fields[] = {
     {.name = "PreparerCorporation", .choices = NoYes},
@@ -198,6 +199,9 @@ const FieldLayout kT183Fields[] = {
     {.name = "PadAmount", .tab = 3},   {.name = "PadDate", .tab = 3},       {.name = "PadBranch", .tab = 3},
     {.name = "PadInstitution", .tab = 3}, {.name = "PadAccount", .tab = 3},
     {.name = "OwnPadAmount", .tab = 3, .choices = NoYes},
+    {.name = "PreparerRepresents", .tab = 4, .choices = NoYes}, {.name = "FilerExpiry", .tab = 4},
+    {.name = "ExpressNOA", .tab = 4, .choices = NoYes},
+    {.name = "Contact1", .tab = 4},    {.name = "Contact2", .tab = 4},
 };
 
 constexpr SectionHeading kT1153Headings[] = {{1, 1, "Joint election"}};
