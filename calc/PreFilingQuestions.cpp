@@ -1,7 +1,7 @@
 #include "calc/PreFilingQuestions.h"
 
 #include "calc/ValidationForms.h"
-#include "platform/control/Prompt.h"
+#include "platform/control/MessageDialogs.h"
 #include "platform/fedcalc/Money.h"
 #include "platform/control/StringTable.h"
 #include "platform/forms/DependantInfo.h"
@@ -10,13 +10,12 @@
 namespace {
 
 // A yes/continue question: the series goes on only on OK.
-bool Ask(UINT id) { return AfxMessageBox(id, MB_OKCANCEL | MB_ICONQUESTION) == IDOK; }
+bool Ask(UINT id) { return CT1YesNoContinueDlg(id).DoModal() == IDOK; }
 
 // A notice with two lines under its own caption: only Cancel stops.
 bool Notice(UINT captionId, UINT firstLineId, UINT secondLineId) {
-    const CString text = LoadString(firstLineId) + "\n\n" + LoadString(secondLineId);
-    return GetPromptHandler().MessageBox(firstLineId, text, MB_OKCANCEL | MB_ICONWARNING, LoadString(captionId)) !=
-           IDCANCEL;
+    CCommonMsgDlg dlg(static_cast<int>(captionId), static_cast<int>(firstLineId), static_cast<int>(secondLineId));
+    return dlg.DoModal() != IDCANCEL;
 }
 
 bool ClaimsLine30500(const PersonReturnView* person) {

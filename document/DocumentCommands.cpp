@@ -91,6 +91,7 @@ int ShareTarget(int result, const ShareTaxFormRequest& request, const ShareTaxFo
 
 void CTabWndDoc::RegisterCommands() {
     RegisterReturnFileCommands();
+    RegisterPrintCommands();
     CommandRegistry& r = m_app.Commands();
     const auto level = CommandLevel::Document;
     auto withMainForm = [this](CommandState& s) { s.enabled = HasMainForm(); };
@@ -186,6 +187,7 @@ void CTabWndDoc::RegisterCommands() {
 
 void CTabWndDoc::UnregisterCommands() {
     UnregisterReturnFileCommands();
+    UnregisterPrintCommands();
     CommandRegistry& r = m_app.Commands();
     const auto level = CommandLevel::Document;
     for (UINT id : {ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN, ID_NETFILE_OWN_RETURN, ID_ADD_TAX_FORM, ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_NOTE,

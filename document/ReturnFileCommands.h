@@ -36,6 +36,11 @@ struct ImportLastYearOptionAnswer {
     int valueChoice = 0;               // 0 "Without last year data value", 1 "With last year data value"
     bool makeCoupled = false;          // "Make a spouse-coupled return file, if previous tax return is not coupled."
     int maritalChoice = 0;             // 0 "Married", 1 "Living with common-law partner"
+
+    // A radio pair can be changed only while its box is ticked; its value
+    // is handed back whatever the box says.
+    bool ValueChoiceEnabled() const { return keepAllForms; }
+    bool MaritalChoiceEnabled() const { return makeCoupled; }
 };
 LastYearImportOptions MakeLastYearImportOptions(const ImportLastYearOptionAnswer& answer);
 
@@ -45,6 +50,9 @@ struct ChangeProvinceAnswer {
     int province = 0;
     bool both = false;
 };
+// The province list's position is the province number; "Change Province"
+// closes the dialog only on a province (position 0 is no choice).
+inline bool ProvinceChoiceEndsDialog(int position) { return position >= 1; }
 
 // The re-couple dialog: the two return files and the output folder
 // (empty: the return folder).

@@ -15,6 +15,7 @@
 #include "document/CommandRegistry.h"
 #include "document/DocumentDialogs.h"
 #include "document/MainFrameServices.h"
+#include "document/PdfJavaBridge.h"
 #include "document/RegDocMgr.h"
 
 class CTabWndDoc;
@@ -168,6 +169,15 @@ public:
     // The filing-status lookup the dialog runs on the database.
     void LookUpFilingStatus(FilingStatusView& view);
 
+    // ---- the PDF engine (GeneratePdfCommand.cpp)
+    CPdfJavaBridge& PdfBridge() { return m_pdfBridge; }
+    // Starts the engine with the configuration's settings; a failed start
+    // (or an exception) closes the bridge so that the next try starts over.
+    // The status, also kept.
+    int StartPdfEngine();
+    int GetPdfEngineStatus() const { return m_pdfEngineStatus; }
+    CString GetPdfEngineStatusText() const { return PdfEngineStatusText(m_pdfEngineStatus); }
+
 private:
     void RegisterCommands();
     CString RunFile(const char* name) const;
@@ -193,4 +203,6 @@ private:
     std::vector<CString> m_pendingHandOvers;
     int m_exitCode = 0;
     std::unique_ptr<CTabWndDoc> m_ownedDoc;  // the document start-up makes
+    CPdfJavaBridge m_pdfBridge;
+    int m_pdfEngineStatus = 0;
 };

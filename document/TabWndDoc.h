@@ -126,6 +126,14 @@ public:
     // with the last-saved copy says (an imported return has no file yet).
     void SetModifiedFlag(bool modified = true) { m_modifiedFlag = modified; }
 
+    // ---- the printable return (GeneratePdfCommand.cpp)
+    // "Generate Printable Tax Return (.pdf file)" (F4): the validation
+    // question, the print options, then GeneratePdf.
+    void OnGeneratePdf();
+    // format 1: the T1 condensed format for CRA filing; currentFormOnly:
+    // the form page shown; printFlags: 4 client letter, 8 invoice.
+    void GeneratePdf(int format, bool currentFormOnly, int printFlags);
+
     // ---- help menu: the support upload (32861, 32863)
     // Sends the return file, saved first when modified, to support.
     void OnSendReturnForHelp();
@@ -271,6 +279,8 @@ private:
     void UnregisterCommands();
     void RegisterReturnFileCommands();
     void UnregisterReturnFileCommands();
+    void RegisterPrintCommands();
+    void UnregisterPrintCommands();
     // Writes ret with the view state to path atomically; tells the user
     // and answers false when it could not.
     // Writes the stored bytes atomically when stored; on any failure logs

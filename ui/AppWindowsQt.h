@@ -12,6 +12,8 @@
 #include "document/AppWindows.h"
 #include "platform/qtwin/QtPromptHandler.h"
 #include "ui/DocumentDialogsQt.h"
+#include "ui/PrintDialogsQt.h"
+#include "ui/ReturnFileDialogsQt.h"
 
 class CTabWndApp;
 class QSocketNotifier;
@@ -47,6 +49,10 @@ private:
     std::unique_ptr<QtDocumentDialogs> m_dialogs;
     std::unique_ptr<CAppProfileBinaryStore> m_columnStates;
     IDocumentDialogs* m_previousDialogs = nullptr;
+    std::unique_ptr<QtReturnFileDialogs> m_returnFileDialogs;
+    IReturnFileDialogs* m_previousReturnFileDialogs = nullptr;
+    std::unique_ptr<QtPrintDialogs> m_printDialogs;
+    IPrintDialogs* m_previousPrintDialogs = nullptr;
     bool m_dialogsInstalled = false;
     QSocketNotifier* m_notifier = nullptr;
     int m_waitDepth = 0;

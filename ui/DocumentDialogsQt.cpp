@@ -36,28 +36,43 @@ protected:
 };
 }  // namespace
 
-ReadPasswordDialog::ReadPasswordDialog(const ReadPasswordAnswer& answer, QWidget* parent) : QDialog(parent) {
+CDlgEnterReadPassword::CDlgEnterReadPassword(QWidget* parent) : CDialog(IDD, parent) {
     setWindowTitle("Enter a password to open/save the return file");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Enter a password to open or save a password-protected return file."));
-    m_password = new QLineEdit(ToQt(answer.password).left(ReadPasswordAnswer::kMaxLength));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(ReadPasswordAnswer::kMaxLength);
-    layout->addWidget(m_password);
+    m_passwordEdit = new QLineEdit;
+    SetDlgItemId(m_passwordEdit, IDC_PASSWORD);
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_passwordEdit->setMaxLength(ReadPasswordAnswer::kMaxLength);
+    layout->addWidget(m_passwordEdit);
     layout->addWidget(new QLabel("(The password has a maximum of 18 characters in length.)"));
-    m_remember = new QCheckBox("Remember the password for this session of using Pennywhistle");
-    m_remember->setChecked(answer.remember);
-    layout->addWidget(m_remember);
+    m_rememberBox = new QCheckBox("Remember the password for this session of using Pennywhistle");
+    SetDlgItemId(m_rememberBox, IDC_REMEMBER);
+    layout->addWidget(m_rememberBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    SetDlgItemId(buttons->button(QDialogButtonBox::Ok), IDOK);
+    SetDlgItemId(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
     layout->addWidget(buttons);
 }
 
-ReadPasswordAnswer ReadPasswordDialog::Answer() const {
+CDlgEnterReadPassword::CDlgEnterReadPassword(const ReadPasswordAnswer& answer, QWidget* parent)
+    : CDlgEnterReadPassword(parent) {
+    // Shown at once (without OnInitDialog) as well as after it.
+    m_password = answer.password.Left(ReadPasswordAnswer::kMaxLength);
+    m_remember = answer.remember ? 1 : 0;
+    m_passwordEdit->setText(ToQt(m_password));
+    m_rememberBox->setChecked(answer.remember);
+}
+
+void CDlgEnterReadPassword::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_PASSWORD, m_password);
+    DDX_Check(pDX, IDC_REMEMBER, m_remember);
+}
+
+ReadPasswordAnswer CDlgEnterReadPassword::Answer() const {
     ReadPasswordAnswer a;
-    a.password = FromQt(m_password->text());
-    a.remember = m_remember->isChecked();
+    a.password = FromQt(m_passwordEdit->text());
+    a.remember = m_rememberBox->isChecked();
     return a;
 }
 
@@ -145,8 +160,8 @@ AboutDialog::AboutDialog(const AboutInfo& info, QWidget* parent) : QDialog(paren
 }
 
 bool QtDocumentDialogs::AskReadPassword(ReadPasswordAnswer& answer) {
-    ReadPasswordDialog dlg(answer, m_parent);
-    if (RunModal(dlg) != QDialog::Accepted) return false;
+    CDlgEnterReadPassword dlg(answer, m_parent);
+    if (dlg.DoModal() != IDOK) return false;
     answer = dlg.Answer();
     return true;
 }

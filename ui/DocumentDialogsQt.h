@@ -10,23 +10,36 @@
 #include "controls/core/ProfileBinaryStore.h"
 #include "document/DocumentDialogs.h"
 #include "document/SubmissionDialogs.h"
+#include "platform/qtwin/Dialog.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-// "Enter a password to open/save the return file": masked, 18 characters at most.
-class ReadPasswordDialog : public QDialog {
+// "Enter a password to open/save the return file" (1468): the password
+// (edit 1987, masked, 18 characters at most) and the remember box (1988).
+class CDlgEnterReadPassword : public CDialog {
 public:
-    explicit ReadPasswordDialog(const ReadPasswordAnswer& answer, QWidget* parent = nullptr);
+    static constexpr UINT IDD = 1468;
+    enum : int { IDC_PASSWORD = 1987, IDC_REMEMBER = 1988 };
+
+    explicit CDlgEnterReadPassword(QWidget* parent = nullptr);
+    // Opens with the answer's password and remember box.
+    explicit CDlgEnterReadPassword(const ReadPasswordAnswer& answer, QWidget* parent = nullptr);
+    void SetPassword(const CString& password) { m_password = password; }
+    void DoDataExchange(CDataExchange* pDX) override;
+    // What the controls hold now.
     ReadPasswordAnswer Answer() const;
-    QLineEdit* PasswordEdit() const { return m_password; }
-    QCheckBox* RememberBox() const { return m_remember; }
+    QLineEdit* PasswordEdit() const { return m_passwordEdit; }
+    QCheckBox* RememberBox() const { return m_rememberBox; }
+
+    CString m_password;
+    int m_remember = 0;
 
 private:
-    QLineEdit* m_password;
-    QCheckBox* m_remember;
+    QLineEdit* m_passwordEdit;
+    QCheckBox* m_rememberBox;
 };
 
 // "Pennywhistle 2019 Release Note".

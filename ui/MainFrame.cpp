@@ -166,6 +166,7 @@ void CMainFrame::CreateMenus() {
             }
             QAction* action = menu->addAction(QString::fromLatin1(item.text));
             if (item.id == ID_NETFILE) action->setShortcut(QKeySequence(Qt::Key_F3));
+            if (item.id == 32840) action->setShortcut(QKeySequence(Qt::Key_F4));
             m_binder.BindAction(action, item.id);
         }
         m_binder.BindMenu(menu);
@@ -177,7 +178,10 @@ void CMainFrame::CreateMenus() {
                       {57603, "&Save Return File"},
                       {32776, "&Close Tax Return"},
                       {32864, "Save Return File By Password ..."},
+                      {32813, "&Import Year 2018 Tax Return File ..."},
                       {0, nullptr},
+                      {32831, "&Tax Return Province Change ..."},
+                      {32841, "&Re-Couple Tax Returns ..."},
                       {32818, "&De-Couple Tax Return"},
                       {0, nullptr},
                       {32781, "&Validate Tax Return"},
@@ -186,7 +190,7 @@ void CMainFrame::CreateMenus() {
                       {ID_AUTHORIZE_REPRESENTATIVE, kAuthorizeRepresentativeText},
                       {ID_SUBMIT_PAD_AGREEMENT, kSubmitPadAgreementText},
                       {ID_SUBMIT_T1135, kSubmitT1135Text},
-                      {32840, "Generate PDF for Print"},
+                      {32840, "Generate Printable Tax Return (.pdf file)"},
                       {0, nullptr},
                       {32814, "&Preference ..."},
                       {32876, "Filing Status ..."},

@@ -46,28 +46,6 @@ protected:
         SetReturnFileDialogs(m_previous);
         DocumentTest::TearDown();
     }
-    // The open return written by the program's own writer as last year's
-    // file: every person block's year becomes 2018.
-    CString WriteLastYearFile(const char* name) {
-        const CString path = root.Path(name);
-        CString reason;
-        EXPECT_TRUE(doc.WriteReturnFile(path, reason)) << reason.c_str();
-        std::string bytes = ReadWhole(path);
-        const DWORD version = PW_RETURN_FILE_VERSION;
-        const LONG thisYear = 2019, lastYear = 2018;
-        std::string header(8, '\0');
-        std::memcpy(header.data(), &version, 4);
-        std::memcpy(header.data() + 4, &thisYear, 4);
-        int patched = 0;
-        for (size_t at = bytes.find(header); at != std::string::npos; at = bytes.find(header, at + 8)) {
-            std::memcpy(bytes.data() + at + 4, &lastYear, 4);
-            ++patched;
-        }
-        EXPECT_GE(patched, 1);
-        WriteWhole(path, bytes);
-        return path;
-    }
-
     ScriptedReturnFileDialogs fileDialogs;
 
 private:

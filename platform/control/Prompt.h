@@ -26,6 +26,20 @@ struct FileDialogRequest {
     CString defaultPath;
 };
 
+// One of the program's small message windows: a caption, up to three
+// lines of text, an optional link and OK (with Cancel when the style says
+// so). `text` is what a plain message box shows in its place.
+struct MessageDialogRequest {
+    enum class Kind { YesNoContinue, CommonMessage, MessageWithLink };
+    Kind kind = Kind::YesNoContinue;
+    UINT id = 0;  // the string id of the main text, 0 for the caller's own
+    CString caption;
+    CString lines[3];
+    CString url;
+    UINT style = MB_OK;
+    CString text;
+};
+
 class PromptHandler {
 public:
     virtual ~PromptHandler() = default;
@@ -40,6 +54,12 @@ public:
     virtual bool AskPassword(const CString& prompt, CString& password) = 0;
     // Lets the user choose a file or folder. False when cancelled.
     virtual bool ChooseFile(const FileDialogRequest& request, CString& path) = 0;
+    // Shows one of the program's message windows and answers the button
+    // pressed. A handler without such windows shows the request's text as a
+    // message box of the same style, caption and id.
+    virtual int ShowMessageDialog(const MessageDialogRequest& request) {
+        return MessageBox(request.id, request.text, request.style, request.caption);
+    }
 };
 
 // The installed handler; the headless handler until another is installed.

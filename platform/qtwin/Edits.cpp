@@ -117,14 +117,18 @@ int MyComboBox::GetItemData(int index) const {
 
 int MyComboBox::FindItemData(int data) const { return findData(data); }
 
-void MyComboBox::LoadProvForNonResi() {
+void MyComboBox::LoadProvinceRange(int last) {
     clear();
     AddString("", PROV_NONE);
-    for (int p = 1; p < kProvinceCount; ++p) {
+    for (int p = 1; p <= last; ++p) {
         const STRUCT_PROVINCE_INFO* info = GetProvinceInfo(p);
         if (info) AddString(info->name, p);
     }
 }
+
+void MyComboBox::LoadProvForNonResi() { LoadProvinceRange(kProvinceCount - 1); }
+
+void MyComboBox::LoadProvs() { LoadProvinceRange(PROV_YT); }
 
 void MyComboBox::LoadAllOptionalTaxForms(const std::set<int>& provinces) {
     clear();
@@ -215,6 +219,12 @@ CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent) {
     setPalette(p);
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
+}
+
+void CHyperLink::SetUnderline(bool underline) {
+    QFont f = font();
+    f.setUnderline(underline);
+    setFont(f);
 }
 
 void CHyperLink::SetLinkOpener(std::function<bool(const QString&)> opener) { LinkOpener() = std::move(opener); }

@@ -96,10 +96,16 @@ public:
     // Entry 0 no choice, 1 to 13 the provinces and territories, then the
     // non-resident kinds; each item's data is its ENUMTYPE_PROVINCE.
     void LoadProvForNonResi();
+    // Entry 0 no choice, then the provinces and territories 1 to 13: an
+    // entry's position is its ENUMTYPE_PROVINCE.
+    void LoadProvs();
     // The forms a preparer may add: the federal forms offered in the list,
     // then the provincial forms of the given provinces that do not come
     // with the province. Item data: the form type.
     void LoadAllOptionalTaxForms(const std::set<int>& provinces = {});
+
+private:
+    void LoadProvinceRange(int last);
 };
 
 // Dependant relationship (index = DependantRelationship).
@@ -150,6 +156,9 @@ public:
     explicit CHyperLink(QWidget* parent = nullptr);
     void SetURL(const QString& url) { m_url = url; }
     QString GetURL() const { return m_url; }
+    // Links start underlined.
+    void SetUnderline(bool underline);
+    bool IsUnderlined() const { return font().underline(); }
     // False for an address of another kind (nothing is opened).
     bool Open();
     // Replaces the browser (tests); empty restores the system's.

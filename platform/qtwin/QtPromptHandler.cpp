@@ -47,6 +47,13 @@ bool QtPromptHandler::ChooseFile(const FileDialogRequest& request, CString& path
     return OnGuiThread([&] { return ShowFileChooser(request, path); });
 }
 
+int QtPromptHandler::ShowMessageDialog(const MessageDialogRequest& request) {
+    return OnGuiThread([&] {
+        if (m_messageWindows) return m_messageWindows(request, m_parent);
+        return ShowMessage(request.text, request.style, request.caption);
+    });
+}
+
 int QtPromptHandler::ShowMessage(const CString& text, UINT style, const CString& caption) {
     QMessageBox box(m_parent);
     box.setWindowTitle(ToQString(caption.IsEmpty() ? CString(kDefaultCaption) : caption));

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/control/Prompt.h"
 
 class QtPromptHandler : public PromptHandler {
@@ -19,6 +21,12 @@ public:
     bool AskText(const CString& prompt, CString& text) override;
     bool AskPassword(const CString& prompt, CString& password) override;
     bool ChooseFile(const FileDialogRequest& request, CString& path) override;
+    // The program's own message windows when installed, else a message box.
+    int ShowMessageDialog(const MessageDialogRequest& request) override;
+
+    // Draws the program's message windows (the user interface installs it).
+    using MessageWindows = std::function<int(const MessageDialogRequest&, QWidget* parent)>;
+    void SetMessageWindows(MessageWindows windows) { m_messageWindows = std::move(windows); }
 
     // "Tax return (*.r19)|*.r19|All files (*.*)|*.*||" to Qt's
     // "Tax return (*.r19);;All files (*)".
@@ -30,4 +38,5 @@ private:
     bool ShowFileChooser(const FileDialogRequest& request, CString& path);
 
     QWidget* m_parent;
+    MessageWindows m_messageWindows;
 };

@@ -44,7 +44,7 @@ protected:
 TEST_F(DocumentDialogsQtTest, ThePasswordIsMaskedAndAtMostEighteenCharacters) {
     ReadPasswordAnswer start;
     start.password = "prefilled";
-    ReadPasswordDialog dlg(start);
+    CDlgEnterReadPassword dlg(start);
     EXPECT_EQ(dlg.PasswordEdit()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(dlg.PasswordEdit()->text(), "prefilled");
     dlg.PasswordEdit()->clear();
@@ -62,11 +62,11 @@ TEST_F(DocumentDialogsQtTest, TheInstalledDialogsAnswerOkAndCancel) {
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok);
         QTimer::singleShot(0, [ok] {
-            auto* dlg = dynamic_cast<ReadPasswordDialog*>(QApplication::activeModalWidget());
+            auto* dlg = dynamic_cast<CDlgEnterReadPassword*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->PasswordEdit()->setText("Secret7");
             dlg->RememberBox()->setChecked(true);
-            ok ? dlg->accept() : dlg->reject();
+            ok ? dlg->OnOK() : dlg->OnCancel();
         });
         ReadPasswordAnswer answer;
         EXPECT_EQ(dialogs.AskReadPassword(answer), ok);

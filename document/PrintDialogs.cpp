@@ -1,0 +1,56 @@
+#include "document/PrintDialogs.h"
+
+#include "document/SubmissionCommands.h"
+#include "platform/control/Prompt.h"
+
+const char* const CPrintResultDlg::kReaderLines[3] = {
+    "The print file is a .pdf file. To open and print .pdf file, you need to install free software:",
+    "Adobe Acrobat Reader v5.0+ or Foxit Reader. Follow the links below to download and",
+    "install either one of the software.",
+};
+
+const char* const CPrintOnlineInfoDlg::kLines[2] = {
+    "Print function doesn't work for this return, please try install software again and",
+    "see if it solves the problem.",
+};
+
+CString CPrintResultDlg::GetMessageText() const { return CString(kGeneratedAt) + "\n" + m_pdfPath; }
+
+CString CPrintOnlineInfoDlg::GetSupportLine() const {
+    return CString("If it does not, please send your return to ") + kSupportEmailAddress +
+           " (menu \"Help | Send Return to Pennywhistle for Help\").";
+}
+
+CString CPrintOnlineInfoDlg::GetMessageText() const {
+    return CString(kLines[0]) + " " + kLines[1] + "\n\n" + GetSupportLine() + "\n\n" + GetOnlinePrintUrl();
+}
+
+namespace {
+// Without windows: the options count as cancelled, the notices are message boxes.
+class PromptPrintDialogs : public IPrintDialogs {
+public:
+    bool RunPrintOption(CPrintOptionDlg&) override { return false; }
+    void ShowPrintResult(CPrintResultDlg& dlg) override {
+        GetPromptHandler().MessageBox(0, dlg.GetMessageText(), MB_OK | MB_ICONINFORMATION, CPrintResultDlg::kTitle);
+    }
+    void ShowPrintOnlineInfo(CPrintOnlineInfoDlg& dlg) override {
+        GetPromptHandler().MessageBox(0, dlg.GetMessageText(), MB_OK | MB_ICONWARNING, CPrintOnlineInfoDlg::kTitle);
+    }
+    void ShowPrintEnvInfo(CPrintEnvInfo& dlg) override {
+        GetPromptHandler().MessageBox(0, dlg.GetStatusText(), MB_OK | MB_ICONINFORMATION, CPrintEnvInfo::kTitle);
+    }
+};
+
+IPrintDialogs* g_printDialogs = nullptr;
+}  // namespace
+
+IPrintDialogs* SetPrintDialogs(IPrintDialogs* dialogs) {
+    IPrintDialogs* previous = g_printDialogs;
+    g_printDialogs = dialogs;
+    return previous;
+}
+
+IPrintDialogs& GetPrintDialogs() {
+    static PromptPrintDialogs none;
+    return g_printDialogs ? *g_printDialogs : none;
+}
