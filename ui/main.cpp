@@ -9,7 +9,9 @@
 #include "ui/AppWindowsQt.h"
 #include "ui/MainFrame.h"
 #include "ui/ManageFormsDlg.h"
+#include "ui/OptimiserDlgs.h"
 #include "ui/SendTaxReturnDlg.h"
+#include "ui/TaxPlanDlg.h"
 #include "ui/ZedevResultDlg.h"
 
 namespace {
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     InstallSendTaxReturnDialog();
     InstallManageFormsDialog();
     InstallZedevResultDialogs();
+    InstallOptimiserDialogs();
+    InstallTaxPlanDialog();
     int status = 0;
     {
         QtAppWindows windows(app, CreateFrame);
