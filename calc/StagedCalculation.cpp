@@ -397,6 +397,10 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     // 24400: the Canadian Armed Forces personnel and police deduction (box 43).
     PostSlipPart(t1, 24900, T1C::SlipPart24900, t.t4Box39 + t.t4Box41);
     PostSlipPart(t1, 24400, T1C::SlipPart24400, t.t4Box43);
+    // The tax planner's extra income and extra deduction (T1 items it
+    // writes) join other income and other deductions.
+    PostSlipPart(t1, 13000, T1C::PlannedPart13000, t1.GetAmount(T1F::GeneralIncomeItem));
+    PostSlipPart(t1, 23200, T1C::PlannedPart23200, t1.GetAmount(T1F::GeneralDeductionItem));
 
     if (calc::IsPositive(t.t4Box71))
         m_person.GetForm(kFormT90, true);

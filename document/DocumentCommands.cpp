@@ -102,6 +102,7 @@ void CTabWndDoc::RegisterCommands() {
     r.Register(level, ID_NETFILE_TAX_RETURN, "&NetFile Tax Return\tF3", [this] { OnNetfileTaxReturn(); }, withT1);
     r.Register(level, ID_NETFILE_OWN_RETURN, kNetfileOwnReturnText, [this] { OnNetfileOwnReturn(); }, withT1);
     r.Register(level, ID_OPTIMIZE_COUPLED, "Optimize Coupled Return", [this] { OnOptimizeCoupled(); }, withT1);
+    r.Register(level, ID_PLAN, "Plan", [this] { OnPlan(); }, withT1);
     r.Register(level, ID_ADD_TAX_FORM, "Add a Tax Form/Schedule ...", [this] { OnAddTaxForm(); }, withMainForm);
     r.Register(level, ID_ADD_REMOVE_MULTIPLE_FORMS, "Add/Remove Multiple Tax Forms ...",
                [this] { OnAddRemoveMultipleForms(); }, withMainForm);
@@ -192,7 +193,7 @@ void CTabWndDoc::UnregisterCommands() {
     const auto level = CommandLevel::Document;
     for (UINT id : {ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN, ID_NETFILE_OWN_RETURN, ID_ADD_TAX_FORM, ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_NOTE,
                     ID_REMOVE_CURRENT_FORM, ID_SHARE_FORM, ID_UNSHARE_FORM, ID_REMOVE_TAX_SLIP, ID_SHARE_TAX_SLIP,
-                    ID_UNSHARE_TAX_SLIP, ID_DELETE_NOTE})
+                    ID_UNSHARE_TAX_SLIP, ID_DELETE_NOTE, ID_OPTIMIZE_COUPLED, ID_PLAN})
         r.Unregister(level, id);
     for (const AddItemCommand& c : kAddFormCommands) r.Unregister(level, c.id);
     for (const AddItemCommand& c : kAddSlipCommands) r.Unregister(level, c.id);

@@ -95,6 +95,161 @@ OptimiserResult OptimiserResult::From(CTaxDataYear2004& copy) {
     return r;
 }
 
+// ---- the what-if window's logic
+
+namespace {
+CString FullName(CIndividualTaxData2004& p) {
+    CString first, last;
+    p.GetFirstName(first);
+    p.GetLastName(last);
+    return first + " " + last;
+}
+CString FirstNameOf(CIndividualTaxData2004& p) {
+    CString first;
+    p.GetFirstName(first);
+    return first;
+}
+}  // namespace
+
+TaxOptimizeWhatIf::TaxOptimizeWhatIf(CTaxDataYear2004& copy, const ShareAmounts& share)
+    : m_copy(copy), m_share(share) {}
+
+void TaxOptimizeWhatIf::Slide(WhatIfRow& row) const {
+    row.sliderMax = static_cast<int>(row.total);
+    row.sliderPos = static_cast<int>(row.taxpayer);
+}
+
+void TaxOptimizeWhatIf::LoadFromCopy() {
+    CIndividualTaxData2004& tp = m_copy.Taxpayer();
+    CIndividualTaxData2004& sp = m_copy.Spouse();
+    const OptimiserAmounts& a = m_share.sharable;
+    CFieldForm* tpT1 = FormOf(tp, 1);
+    CFieldForm* spT1 = FormOf(sp, 1);
+    auto pair = [&](WhatIfRow& row, double tpAmount, double spAmount) {
+        row.taxpayer = tpAmount;
+        row.spouse = spAmount;
+        row.total = tpAmount + spAmount;
+        Slide(row);
+    };
+    pair(m_rows[Interest], a.taxpayerInterest + tpT1->GetAmount(T1F::SharedInterestAdjustment),
+         a.spouseInterest + spT1->GetAmount(T1F::SharedInterestAdjustment));
+    pair(m_rows[Gain], a.taxpayerGain + tpT1->GetAmount(T1F::SharedGainAdjustment),
+         a.spouseGain + spT1->GetAmount(T1F::SharedGainAdjustment));
+
+    CFieldForm* mine = FormOf(tp, OF::kT1032);
+    CFieldForm* theirs = FormOf(sp, OF::kT1032);
+    WhatIfRow& pension = m_rows[Pension];
+    pension = WhatIfRow();
+    const LONG role = mine->GetInt(OF::kT1032Role);
+    if (role == 0 || role == 1) {
+        CFieldForm* pensioner = role == 0 ? mine : theirs;
+        pension.total = pensioner->GetAmount(OF::kT1032MaxSplit);
+        pension.taxpayer = pensioner->GetAmount(OF::kT1032ElectedSplit);
+    }
+    mine->SetInt(OF::kT1032Election, 1);
+    theirs->SetInt(OF::kT1032Election, 1);
+    Slide(pension);
+
+    pair(m_rows[Donation], a.taxpayerDonation + FormOf(tp, OF::kSch9)->GetAmount(OF::kSch9SharedDonation),
+         a.spouseDonation + FormOf(sp, OF::kSch9)->GetAmount(OF::kSch9SharedDonation));
+    m_rows[Medical330] = m_rows[Medical331] = WhatIfRow();
+    m_saved = OptimiserResult::From(m_copy);
+}
+
+void TaxOptimizeWhatIf::ShowResults() {
+    currentTaxpayer = m_copy.GetPersonSummaryText(false);
+    currentSpouse = m_copy.GetPersonSummaryText(true);
+    currentFamily = m_copy.GetFamilySummaryText();
+}
+
+void TaxOptimizeWhatIf::Load() {
+    LoadFromCopy();
+    taxpayerFullName = FullName(m_copy.Taxpayer());
+    spouseFullName = FullName(m_copy.Spouse());
+    taxpayerFirstName = FirstNameOf(m_copy.Taxpayer());
+    spouseFirstName = FirstNameOf(m_copy.Spouse());
+    ShowResults();
+    bestTaxpayer = currentTaxpayer;
+    bestSpouse = currentSpouse;
+    bestFamily = currentFamily;
+}
+
+void TaxOptimizeWhatIf::MoveSlider(Row row, int position) {
+    if (m_closing || row == Medical330 || row == Medical331) return;
+    WhatIfRow& r = m_rows[row];
+    r.taxpayer = position;
+    if (row != Pension) r.spouse = r.total - r.taxpayer;
+    RecalcWhatIf();
+}
+
+void TaxOptimizeWhatIf::Edited(Row row, bool spouseSide) {
+    if (m_closing) return;
+    WhatIfRow& r = m_rows[row];
+    if (row == Medical330 || row == Medical331) {
+        r = WhatIfRow();
+        return;
+    }
+    // An amount stays between 0 and what the couple holds, so the two
+    // persons together always report the whole of it.
+    if (row == Pension) {
+        r.taxpayer = Clamp(r.taxpayer, r.total);
+    } else if (spouseSide) {
+        r.spouse = Clamp(r.spouse, r.total);
+        r.taxpayer = r.total - r.spouse;
+    } else {
+        r.taxpayer = Clamp(r.taxpayer, r.total);
+        r.spouse = r.total - r.taxpayer;
+    }
+    RecalcWhatIf();
+}
+
+void TaxOptimizeWhatIf::RecalcWhatIf() {
+    if (m_closing) return;
+    CIndividualTaxData2004& tp = m_copy.Taxpayer();
+    CIndividualTaxData2004& sp = m_copy.Spouse();
+    const OptimiserAmounts& a = m_share.sharable;
+    CFieldForm* tpT1 = FormOf(tp, 1);
+    CFieldForm* spT1 = FormOf(sp, 1);
+    tpT1->SetAmount(T1F::SharedInterestAdjustment, m_rows[Interest].taxpayer - a.taxpayerInterest);
+    spT1->SetAmount(T1F::SharedInterestAdjustment, m_rows[Interest].spouse - a.spouseInterest);
+    tpT1->SetAmount(T1F::SharedGainAdjustment, m_rows[Gain].taxpayer - a.taxpayerGain);
+    spT1->SetAmount(T1F::SharedGainAdjustment, m_rows[Gain].spouse - a.spouseGain);
+    m_copy.Recalculate(-1, tpT1);
+
+    CFieldForm* tpSch9 = FormOf(tp, OF::kSch9);
+    tpSch9->SetAmount(OF::kSch9SharedDonation, m_rows[Donation].taxpayer - a.taxpayerDonation);
+    FormOf(sp, OF::kSch9)->SetAmount(OF::kSch9SharedDonation, m_rows[Donation].spouse - a.spouseDonation);
+    m_copy.Recalculate(-1, tpSch9);
+
+    CFieldForm* tpT1032 = FormOf(tp, OF::kT1032);
+    tpT1032->SetAmount(OF::kT1032ElectedSplit, m_rows[Pension].taxpayer);
+    FormOf(sp, OF::kT1032)->SetAmount(OF::kT1032ElectedSplit, m_rows[Pension].taxpayer);
+    m_copy.Recalculate(-1, tpT1032);
+    for (WhatIfRow& r : m_rows) Slide(r);
+    ShowResults();
+}
+
+void TaxOptimizeWhatIf::Reset() {
+    if (m_closing) return;
+    CIndividualTaxData2004& tp = m_copy.Taxpayer();
+    CIndividualTaxData2004& sp = m_copy.Spouse();
+    const OptimiserResult& r = m_saved;
+    FormOf(tp, 1)->SetAmount(T1F::SharedInterestAdjustment, r.taxpayerInterestAdj);
+    FormOf(sp, 1)->SetAmount(T1F::SharedInterestAdjustment, r.spouseInterestAdj);
+    FormOf(tp, 1)->SetAmount(T1F::SharedGainAdjustment, r.taxpayerGainAdj);
+    FormOf(sp, 1)->SetAmount(T1F::SharedGainAdjustment, r.spouseGainAdj);
+    for (CIndividualTaxData2004* p : {&tp, &sp}) {
+        CFieldForm* t1032 = FormOf(*p, OF::kT1032);
+        t1032->SetAmount(OF::kT1032ElectedSplit, r.pensionSplit);
+        t1032->SetInt(OF::kT1032Election, 1);
+    }
+    FormOf(tp, OF::kSch9)->SetAmount(OF::kSch9SharedDonation, r.taxpayerDonationAdj);
+    FormOf(sp, OF::kSch9)->SetAmount(OF::kSch9SharedDonation, r.spouseDonationAdj);
+    m_copy.Recalculate(-1, nullptr);
+    LoadFromCopy();
+    ShowResults();
+}
+
 void CTabWndDoc::OnOptimizeCoupled() {
     if (!m_return.IsCoupled()) {
         GetPromptHandler().MessageBox(IDS_OPTIMIZE_COUPLED_ONLY, LoadString(IDS_OPTIMIZE_COUPLED_ONLY),

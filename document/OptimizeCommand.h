@@ -49,6 +49,63 @@ struct OptimiserResult {
     static OptimiserResult From(CTaxDataYear2004& copy);
 };
 
+// The "Tax Optimize" window's logic: the optimiser's result next to a
+// what-if state the preparer changes with the sliders and edits. Every
+// change is written into the working copy's adjustment fields and the copy
+// is recalculated; the user's return is never touched here.
+class TaxOptimizeWhatIf {
+public:
+    enum Row { Interest, Gain, Pension, Donation, Medical330, Medical331, RowCount };
+    struct WhatIfRow {
+        double taxpayer = 0, spouse = 0;  // the pension row: taxpayer is the split
+        double total = 0;                 // the pension row: the most that can be split
+        int sliderMax = 0, sliderPos = 0;
+    };
+
+    TaxOptimizeWhatIf(CTaxDataYear2004& copy, const ShareAmounts& share);
+
+    // Reads the rows from the copy and keeps them as the optimiser's result
+    // (what "Reset Calc." goes back to); the result texts of both groups.
+    void Load();
+    // A slider moved: its row's taxpayer amount (or the split) follows it,
+    // the spouse gets the rest of the row's total.
+    void MoveSlider(Row row, int position);
+    // The preparer typed an amount into the row (taxpayer's or spouse's
+    // side): it stays within the row's total and the other side gets the
+    // rest; the split stays within the most that can be split.
+    void Edited(Row row, bool spouseSide);
+    // Writes the rows into the copy and recalculates it.
+    void RecalcWhatIf();
+    // "Reset Calc.": the optimiser's result again.
+    void Reset();
+    // A closing button was pressed: no more recalculation.
+    void SetClosing() { m_closing = true; }
+    bool IsClosing() const { return m_closing; }
+
+    WhatIfRow& At(Row row) { return m_rows[row]; }
+    const WhatIfRow& At(Row row) const { return m_rows[row]; }
+    // The split the optimiser found (what "Set T1032 and Close" writes).
+    double BestSplit() const { return m_saved.pensionSplit; }
+    CString taxpayerFullName, spouseFullName, taxpayerFirstName, spouseFirstName;
+    // Results of the what-if state and of the optimiser's best result.
+    CString currentTaxpayer, currentSpouse, currentFamily;
+    CString bestTaxpayer, bestSpouse, bestFamily;
+
+private:
+    void LoadFromCopy();
+    void ShowResults();
+    void Slide(WhatIfRow& row) const;
+
+    CTaxDataYear2004& m_copy;
+    const ShareAmounts& m_share;
+    WhatIfRow m_rows[RowCount];
+    OptimiserResult m_saved;
+    bool m_closing = false;
+};
+
+// Buttons of the optimiser's window.
+constexpr int kOptimizeReset = 3, kOptimizeNoChange = 1056;
+
 class IOptimiserDialogs {
 public:
     virtual ~IOptimiserDialogs() = default;

@@ -218,6 +218,8 @@ public:
     void ShowOptimizationErrors(const CString& report);
     // "Optimize Coupled Return" (OptimizeCommand.cpp).
     void OnOptimizeCoupled();
+    // "Plan": the tax planner on the open return (TaxPlanner.cpp).
+    void OnPlan();
 
     // ---- online submissions (SubmissionCommands.cpp): the current person's
     // request document written into the run folder, sent from its dialog,

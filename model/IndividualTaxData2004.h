@@ -184,6 +184,10 @@ public:
     int GetTaxYear() const { return m_taxYear; }
     int GetReservedValue() const { return m_reservedValue; }
     int GetIdCounter() const { return m_idCounter; }
+    // Ids from `from` on that no form, slip or note holds any more (a what-if
+    // that took its forms back) are handed out again, so the return is
+    // numbered as before it.
+    void ReleaseUnusedIds(int from);
     // The entries the last load gave new ids (empty when none); the couple
     // layer repairs the spouse's share links with it.
     const std::vector<RenumberedEntry>& RenumberedEntries() const { return m_renumbered; }

@@ -250,6 +250,12 @@ int CIndividualTaxData2004::NewId() {
     return m_idCounter++;
 }
 
+void CIndividualTaxData2004::ReleaseUnusedIds(int from) {
+    if (from >= m_idCounter) return;
+    m_idCounter = from;
+    RaiseIdCounter();
+}
+
 // Every id read is below kIdLimit, so the counter stays within it.
 void CIndividualTaxData2004::RaiseIdCounter() {
     int highest = 0;

@@ -201,6 +201,7 @@ void CMainFrame::CreateMenus() {
                       {ID_APP_EXIT, "E&xit"}});
     addMenu("F&orms", {{32780, "Add/Remove Tax Forms ..."}, {32862, "Add Tax Form ..."}, {32828, "Delete This Form"},
                        {0, nullptr},     {32835, "Add Tax Note"},              {32836, "Delete This Note"}});
+    addMenu("&Planning", {{32852, "Plan"}, {32853, "Optimize Coupled Return"}});
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     QMenu* font = view->addMenu(QStringLiteral("F&ont Size"));
     for (auto [id, text] : {std::pair{ID_VIEW_FONT_SMALL, "Small"}, std::pair{ID_VIEW_FONT_MEDIUM, "Medium"},

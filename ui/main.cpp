@@ -15,6 +15,8 @@
 #include "ui/NetfileDlgs.h"
 #include "ui/SendTaxReturnDlg.h"
 #include "ui/TddWindows.h"
+#include "ui/OptimiserDlgs.h"
+#include "ui/TaxPlanDlg.h"
 #include "ui/ZedevResultDlg.h"
 
 namespace {
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     InstallManageFormsDialog();
     InstallZedevResultDialogs();
     InstallNetfileDialogs();
+    InstallOptimiserDialogs();
+    InstallTaxPlanDialog();
     int status = 0;
     {
         QtAppWindows windows(app, CreateFrame);

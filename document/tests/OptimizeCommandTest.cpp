@@ -112,6 +112,39 @@ TEST_F(OptimizeCommandTest, SetT1032WritesTheBestSplitAndLowersTheFamilyTotal) {
     EXPECT_LT(FamilyRefundOrBalance(Ret()), before - 1000) << "splitting the pension saves the couple tax";
 }
 
+TEST_F(OptimizeCommandTest, TheFamilysTaxDropsByTheHandWorkedAmount) {
+    // Pat (39, Ontario) receives a $100,000 registered pension (T4A box
+    // 16), Sam nothing; nothing deducted at source, so each person's result
+    // is a balance owing.
+    UseWizard("Pat", "Payer", MARITAL_MARRIED, true);
+    dialogs.wizard.dependants = NewReturnDependantAnswers();
+    NewReturn();
+    CIndividualTaxData2004& t = Ret().Taxpayer();
+    dynamic_cast<CFieldForm*>(t.InsertSlip(2, t.NewId(), 0)->slip)->SetLineAmount(16, 100000);
+    for (auto [p, role] : {std::pair{&t, 0}, std::pair{&Ret().Spouse(), 1}}) {
+        auto* f = dynamic_cast<CFieldForm*>(p->GetForm(OF::kT1032, true));
+        f->SetInt(OF::kT1032Role, role);
+        f->SetAmount(OF::kT1032Months, 12);
+    }
+    Ret().Recalculate(-1, nullptr);
+    const double before = FamilyRefundOrBalance(Ret());
+    ASSERT_TRUE(Run());
+    // The best split leaves Sam between $47,630 (the federal 20.5% bracket)
+    // and $48,000 (where Ontario's health premium rises above $450).
+    EXPECT_GE(TaxpayerSplit(), 47630 - 0.01);
+    EXPECT_LE(TaxpayerSplit(), 48000 + 0.01);
+    // By hand, 2019 rates. Federal: tax on $100,000 is $18,141.11, on the
+    // two halves together $15,260.70; Sam's basic and pension amounts
+    // ($14,069) replace Pat's spouse amount ($12,069): $300.00 more credit.
+    const double federal = (18141.105 - 15260.70) + 2000 * 0.15;
+    // Ontario: $6,531.38 basic tax (after the basic, spouse and pension
+    // amounts) and $525.46 surtax on $100,000 against $2,165.17 each on the
+    // halves (basic and pension amounts); health premium $750 before,
+    // $600 + $450 after.
+    const double ontario = (6531.38 + 525.46 + 750) - (2 * 2165.17 + 600 + 450);
+    EXPECT_NEAR(before - FamilyRefundOrBalance(Ret()), federal + ontario, 1.0);
+}
+
 TEST(ShareAmounts, AdjustKeepsSharableAmountsWithinTheReturn) {
     ShareAmounts s;
     s.taxpayerInterest = 100;

@@ -1,4 +1,6 @@
 // Schedule 7: the RRSP deduction within the deduction limit (line 20800).
+#include <algorithm>
+
 #include "platform/fedcalc/Schedule7.h"
 #include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
@@ -20,7 +22,11 @@ int TaxData_Sch7::Calculate01() {
     in.hbpRequiredRepayment = GetAmount(60);
     in.llpRequiredRepayment = GetAmount(61);
     const fedcalc::Schedule7 out = fedcalc::CalculateSchedule7(in);
-    SetAmount(24700, out.l20800);
+    // A deduction the tax planner tries replaces the contributions' one.
+    const double plannedMaximum = GetAmount(63);
+    const double deduction =
+        plannedMaximum >= 0.009 ? std::clamp(GetAmount(64) + GetAmount(65), 0.0, plannedMaximum) : out.l20800;
+    SetAmount(24700, deduction);
     SetAmount(62, out.repaymentShortfallIncome);
     return 0;
 }

@@ -10,9 +10,10 @@
 int TaxData_Sch9::Calculate01() {
     fedcalc::Schedule9Input in;
     // The slips' donations join those entered, less what the spouse claims,
-    // plus what the couple's optimiser moved here (negative: moved away).
+    // plus what the couple's optimiser moved here (negative: moved away),
+    // plus what the tax planner tries.
     in.giftsThisYear = std::max(0.0, GetAmount(1) + AmountOrFallback(*this, FedInput::Sch9SlipDonations) -
-                                         GetAmount(2) + GetAmount(3));
+                                         GetAmount(2) + GetAmount(3) + GetAmount(4));
     in.culturalEcologicalGifts = GetAmount(34200) + GetAmount(34210);
     in.netIncome = AmountOrFallback(*this, FedInput::Sch9NetIncome, std::numeric_limits<double>::max() / 4);
     in.taxableIncome = AmountOrFallback(*this, FedInput::Sch9TaxableIncome);

@@ -61,6 +61,9 @@ enum SlipPart : int {
     SlipPart10400, SlipPart13000, SlipPart13010, SlipPart14400, SlipPart14500, SlipPart14600, SlipPart20810,
     SlipPart12500, SlipPart45600, SlipPart41300, SlipPart23200, SlipPart24900, SlipPart24400, SlipPart40900,
     SlipPart11700, SlipPart21300,
+    // The tax planner's general income item (line 13000) and general
+    // deduction item (line 23200), posted the same way.
+    PlannedPart13000, PlannedPart23200,
     SlipPartCount
 };
 constexpr DWORD FormPostedPart = 458;            // forms' deductions posted into a line the preparer can also type (T746, T2209 and T1206 on 23200)

@@ -138,6 +138,11 @@ const FieldTable& FieldsSch7() {
         {60    , "HBPRequiredRepayment",    Amt, 0    , In          , "Required HBP repayment for 2019 (notice of assessment)", 1, 1},
         {61    , "LLPRequiredRepayment",    Amt, 0    , In          , "Required LLP repayment for 2019 (notice of assessment)", 1, 1},
         {62    , "RepaymentShortfall",      Amt, 0    , Calc        , "Required repayments not made, included in income (line 12900)", 1, 1},
+        // The tax planner's RRSP row: with a planned maximum above 0 the
+        // deduction is the planned amounts within it, whatever was contributed.
+        {63    , "PlannedMaximum",          Amt, 0    , In          , "Highest RRSP/PRPP deduction planned", 1, 1},
+        {64    , "PlannedDeduction",        Amt, 0    , In          , "RRSP/PRPP deduction planned", 1, 1},
+        {65    , "PlannedDeductionSecond",  Amt, 0    , In          , "Further RRSP/PRPP deduction planned", 1, 1},
     };
     return table;
 }
@@ -164,6 +169,8 @@ const FieldTable& FieldsSch9() {
         {60    , "SlipDonations",           Amt, 0    , Calc        , "Charitable donations on T4 and T4A slips (box 46)", 1, 1},
         // Set by the couple's optimiser: donations claimed on top of (or, negative, given up from) this return's own
         {3     , "SharedDonationAdjustment", Amt, 0   , In          , "Donations moved from or to your spouse by the optimiser", 1, 1},
+        // The tax planner's donation row, added to the donations of the year
+        {4     , "PlannedDonation",         Amt, 0    , In          , "Donations planned", 1, 1},
     };
     return table;
 }
