@@ -12,7 +12,14 @@
 
 namespace {
 QPointer<BCMenuPopup> g_active;
+
+// A separator (a popup's state holds its item count in the high byte).
+bool IsSeparator(const CMenu* menu, int position)
+{
+    const UINT state = menu->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION);
+    return state != kMenuStateNone && !menu->GetSubMenu(position) && (state & MF_SEPARATOR);
 }
+} // namespace
 
 void InstallQtMenuMetrics()
 {
@@ -50,16 +57,18 @@ void BCMenuPopup::Layout()
     for (int i = 0; i < count; ++i) {
         MEASUREITEMSTRUCT mis;
         mis.itemID = m_menu->GetMenuItemID(i);
-        const UINT state = m_menu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION);
-        if (bc && (state & MF_OWNERDRAW)) {
-            mis.itemData = static_cast<const BCMenuData*>(m_menu->GetItemData(static_cast<UINT>(i), MF_BYPOSITION));
+        // Owner-drawn items carry their record as item data (a popup's state
+        // holds its item count in the high byte, so the flag is not asked).
+        const void* data = m_menu->GetItemData(static_cast<UINT>(i), MF_BYPOSITION);
+        if (bc && data) {
+            mis.itemData = static_cast<const BCMenuData*>(data);
             bc->MeasureItem(&mis);
         } else {
             CString text;
             m_menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
             const MenuMetrics& m = BCMenu::Metrics();
             mis.itemWidth = static_cast<UINT>((m.textExtent ? m.textExtent(text, m.menuFont).cx : 6 * text.GetLength()) + 40);
-            mis.itemHeight = (state & MF_SEPARATOR) ? 8 : static_cast<UINT>(m.cyMenu);
+            mis.itemHeight = IsSeparator(m_menu, i) ? 8 : static_cast<UINT>(m.cyMenu);
         }
         width = std::max(width, static_cast<int>(mis.itemWidth) + 16); // room for the popup arrow
         heights.push_back(static_cast<int>(mis.itemHeight));
@@ -94,10 +103,10 @@ void BCMenuPopup::paintEvent(QPaintEvent*)
         dis.hwndItem = m_menu->m_hMenu;
         dis.hDC = &dc;
         dis.rcItem = m_rects[i];
-        if (bc && (state & MF_OWNERDRAW)) {
-            dis.itemData = static_cast<const BCMenuData*>(m_menu->GetItemData(pos, MF_BYPOSITION));
+        if (const void* data = m_menu->GetItemData(pos, MF_BYPOSITION); bc && data) {
+            dis.itemData = static_cast<const BCMenuData*>(data);
             bc->DrawItem(&dis);
-        } else if (state & MF_SEPARATOR) {
+        } else if (IsSeparator(m_menu, i)) {
             const CRect& r = m_rects[i];
             dc.DrawEdge({r.left + 2, r.top + r.Height() / 2, r.right - 2, r.top + r.Height() / 2 + 2}, BDR_SUNKENOUTER);
         } else {
@@ -135,7 +144,7 @@ int BCMenuPopup::ItemAt(QPoint p) const
 bool BCMenuPopup::Selectable(int position) const
 {
     const UINT state = m_menu->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION);
-    return state != kMenuStateNone && !(state & MF_SEPARATOR);
+    return state != kMenuStateNone && !IsSeparator(m_menu, position);
 }
 
 void BCMenuPopup::Select(int position)
