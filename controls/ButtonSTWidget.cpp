@@ -18,6 +18,7 @@ CButtonSTWidget::CButtonSTWidget(QWidget* parent, DWORD style, std::unique_ptr<C
 {
     m_button->SetWindow(this);
     m_button->PreSubclassWindow(style);
+    setDefault(m_button->IsDefaultButton());
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     // A click reaches the button's own handling before anyone connected later.

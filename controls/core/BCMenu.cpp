@@ -386,14 +386,22 @@ BOOL BCMenu::ChangeItemIcon(const wchar_t* text, UINT id, const std::function<vo
     std::vector<int> positions;
     int position = -1;
     BCMenu* holder = LocateCommand(id, position);
+    // A command no menu holds changes nothing: a record without an item
+    // would stand between the records and their positions.
+    if (!holder)
+        return FALSE;
     BCMenuData* last = nullptr;
     for (;;) {
         BCMenuData* d = nullptr;
-        if (holder && position >= 0 && position < static_cast<int>(holder->m_items.size()))
+        if (position >= 0 && position < static_cast<int>(holder->m_items.size()))
             d = holder->m_items[position];
         if (!d) {
-            d = new BCMenuData;
-            m_items.push_back(d);
+            // An item other code added: it gets its record in its own menu.
+            holder->ResyncItems();
+            if (position < static_cast<int>(holder->m_items.size()))
+                d = holder->m_items[position];
+            if (!d)
+                return FALSE;
         }
         if (text)
             d->SetText(text);
@@ -403,8 +411,6 @@ BOOL BCMenu::ChangeItemIcon(const wchar_t* text, UINT id, const std::function<vo
         d->nFlags = (d->nFlags & ~MF_BYPOSITION) | MF_OWNERDRAW;
         d->nID = id;
         last = d;
-        if (!holder)
-            break;
         menus.push_back(holder);
         positions.push_back(position);
         holder = LocateNextCommand(id, position, menus, positions);

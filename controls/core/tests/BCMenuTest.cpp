@@ -287,6 +287,22 @@ TEST_F(MenuFixture, ChangeItemReachesEveryHolderAndImportToolbar)
     EXPECT_EQ(sub->Items()[0]->TextAnsi(), CString("Renamed"));
     EXPECT_TRUE(menu.ChangeItemToSwatch(static_cast<const char*>(nullptr), 401, RGB(255, 0, 0), RGB(0, 0, 0)));
     EXPECT_EQ(BCMenu::SharedImages().GetImage(1)->GetPixel(8, 7), RGB(255, 0, 0));
+
+    // A command no menu holds changes nothing and leaves no stray record,
+    // so records still line up with positions for what is appended next.
+    EXPECT_FALSE(menu.ChangeItem("Ghost", 999));
+    EXPECT_EQ(menu.Items().size(), 3u);
+    menu.AppendItem("Three", MF_STRING, 402);
+    CString text;
+    EXPECT_TRUE(menu.ReadItemText(3, text, MF_BYPOSITION));
+    EXPECT_EQ(text, CString("Three"));
+
+    // A toolbar resource shorter than its count says is refused whole.
+    std::vector<unsigned char> cut{1, 0, 16, 0, 15, 0, 9, 0, 0x90, 0x01};
+    ResourceStore::Instance().AddData(RT_TOOLBAR, 5005, cut);
+    ResourceStore::Instance().AddBitmap(5005, CBitmap(16, 15));
+    EXPECT_FALSE(menu.ImportToolbar(5005));
+    ResourceStore::Instance().RemoveData(RT_TOOLBAR, 5005);
 }
 
 TEST_F(MenuFixture, MeasuringFollowsTheStyle)

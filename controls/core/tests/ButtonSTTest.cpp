@@ -1,6 +1,8 @@
 #include "controls/core/ButtonST.h"
 #include "controls/core/ShadeButtonST.h"
 
+#include "platform/control/AtomicFile.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +184,11 @@ TEST_F(ButtonFixture, HoverSoundPlaysOnceOnEntryAndClickSoundOnClick)
     button.SetFeedbackSound(nullptr, false, true);
     button.OnClicked();
     EXPECT_EQ(window.sounds.size(), 2u);
+    // A file name is kept to 259 characters, however long the caller's.
+    const std::string longName(400, 'w');
+    button.SetFeedbackSound(longName.c_str(), false, true);
+    button.OnClicked();
+    EXPECT_EQ(window.sounds.back().GetLength(), 259);
 }
 
 TEST_F(ButtonFixture, DisablingMovesTheFocusAndEndsHover)
@@ -475,6 +482,18 @@ TEST(CeXDib, LayoutPixelsPaletteAndFile)
     std::fclose(f);
     back.resize(file.size());
     EXPECT_EQ(back, file);
+    // A write that fails is reported, and the file already there stays whole.
+    InjectAtomicFileFault(AtomicFileStep::Write, 1);
+    CCeXDib other;
+    other.Allocate(2, 2, 8);
+    EXPECT_FALSE(other.WriteBmpFile(path.c_str()));
+    ClearAtomicFileFaults();
+    f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<unsigned char> kept(file.size());
+    EXPECT_EQ(std::fread(kept.data(), 1, kept.size(), f), file.size());
+    std::fclose(f);
+    EXPECT_EQ(kept, file);
     std::remove(path.c_str());
 
     CCeXDib copy;
