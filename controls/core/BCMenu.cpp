@@ -187,15 +187,19 @@ void BCMenu::SetToolbarIcon(BCMenuData* d, UINT id, int iconToolbarId)
         d->global_offset = StoreSharedImage(&temp, image, id);
 }
 
-BOOL BCMenu::AppendItem(const wchar_t* text, UINT flags, UINT id, int iconToolbarId)
+BCMenuData* BCMenu::AppendRecord(const wchar_t* text, UINT& flags, UINT id)
 {
     flags = ItemFlags(flags, id);
     if (flags & MF_POPUP)
         RegisterPopup(id);
     BCMenuData* d = NewRecord(text, flags, id);
     m_items.push_back(d);
-    d->nBitmap = -1;
-    d->xoffset = -1;
+    return d;
+}
+
+BOOL BCMenu::AppendItem(const wchar_t* text, UINT flags, UINT id, int iconToolbarId)
+{
+    BCMenuData* d = AppendRecord(text, flags, id);
     SetToolbarIcon(d, id, iconToolbarId);
     const BOOL ok = CMenu::AppendMenu(flags, id, d);
     if (m_loadedFromResource)
@@ -205,11 +209,7 @@ BOOL BCMenu::AppendItem(const wchar_t* text, UINT flags, UINT id, int iconToolba
 
 BOOL BCMenu::AppendItem(const wchar_t* text, UINT flags, UINT id, CImageList* images, int imageIndex)
 {
-    flags = ItemFlags(flags, id);
-    if (flags & MF_POPUP)
-        RegisterPopup(id);
-    BCMenuData* d = NewRecord(text, flags, id);
-    m_items.push_back(d);
+    BCMenuData* d = AppendRecord(text, flags, id);
     if (images) {
         d->nBitmap = 0;
         d->xoffset = 0;
@@ -220,12 +220,15 @@ BOOL BCMenu::AppendItem(const wchar_t* text, UINT flags, UINT id, CImageList* im
     return CMenu::AppendMenu(flags, id, d);
 }
 
-BOOL BCMenu::InsertItem(UINT positionOrId, const wchar_t* text, UINT flags, UINT id, int iconToolbarId)
+BOOL BCMenu::InsertRecord(UINT positionOrId, const wchar_t* text, UINT flags, UINT id, bool toolbarForm,
+                          const std::function<void(BCMenuData*)>& icon)
 {
     if (!(flags & MF_BYPOSITION)) {
+        // By command: the new item goes before it, in whichever popup holds it.
         int position = -1;
         if (BCMenu* holder = LocateCommand(positionOrId, position))
-            return holder->InsertItem(static_cast<UINT>(position), text, flags | MF_BYPOSITION, id, iconToolbarId);
+            return holder->InsertRecord(static_cast<UINT>(position), text, flags | MF_BYPOSITION, id, toolbarForm,
+                                        icon);
         return FALSE;
     }
     flags = id == 0 ? MF_SEPARATOR | MF_OWNERDRAW | MF_BYPOSITION : flags | MF_OWNERDRAW;
@@ -235,47 +238,38 @@ BOOL BCMenu::InsertItem(UINT positionOrId, const wchar_t* text, UINT flags, UINT
     if (position == -1)
         position = GetMenuItemCount();
     int listIndex = position;
-    if ((flags & MF_POPUP) && m_loadedFromResource) {
+    if (toolbarForm && (flags & MF_POPUP) && m_loadedFromResource) {
         const int system = SystemItemCount();
         listIndex = position >= system ? position - system : position;
     }
     listIndex = std::clamp(listIndex, 0, static_cast<int>(m_items.size()));
     BCMenuData* d = NewRecord(text, flags, id);
     m_items.insert(m_items.begin() + listIndex, d);
-    SetToolbarIcon(d, id, iconToolbarId);
+    icon(d);
     const BOOL ok = CMenu::InsertMenu(static_cast<UINT>(position), flags, id, d);
-    if (m_loadedFromResource)
+    if (toolbarForm && m_loadedFromResource)
         ResetTopLevelItems();
     return ok;
+}
+
+BOOL BCMenu::InsertItem(UINT positionOrId, const wchar_t* text, UINT flags, UINT id, int iconToolbarId)
+{
+    return InsertRecord(positionOrId, text, flags, id, true,
+                        [&](BCMenuData* d) { SetToolbarIcon(d, id, iconToolbarId); });
 }
 
 BOOL BCMenu::InsertItem(UINT positionOrId, const wchar_t* text, UINT flags, UINT id, CImageList* images,
                         int imageIndex)
 {
-    if (!(flags & MF_BYPOSITION)) {
-        int position = -1;
-        if (BCMenu* holder = LocateCommand(positionOrId, position))
-            return holder->InsertItem(static_cast<UINT>(position), text, flags | MF_BYPOSITION, id, images,
-                                      imageIndex);
-        return FALSE;
-    }
-    flags = id == 0 ? MF_SEPARATOR | MF_OWNERDRAW | MF_BYPOSITION : flags | MF_OWNERDRAW;
-    if (flags & MF_POPUP)
-        RegisterPopup(id);
-    int position = static_cast<int>(positionOrId);
-    if (position == -1)
-        position = GetMenuItemCount();
-    const int listIndex = std::clamp(position, 0, static_cast<int>(m_items.size()));
-    BCMenuData* d = NewRecord(text, flags, id);
-    m_items.insert(m_items.begin() + listIndex, d);
-    if (images) {
-        d->DropOwnImages();
-        d->global_offset = StoreSharedImage(images, imageIndex, id);
-    }
-    return CMenu::InsertMenu(static_cast<UINT>(position), flags, id, d);
+    return InsertRecord(positionOrId, text, flags, id, false, [&](BCMenuData* d) {
+        if (images) {
+            d->DropOwnImages();
+            d->global_offset = StoreSharedImage(images, imageIndex, id);
+        }
+    });
 }
 
-BCMenu* BCMenu::AppendSubMenu(const wchar_t* text)
+BCMenu* BCMenu::NewPopup() const
 {
     auto* sub = new BCMenu;
     sub->m_checkedId = m_checkedId;
@@ -283,6 +277,12 @@ BCMenu* BCMenu::AppendSubMenu(const wchar_t* text)
     sub->m_checkMaps = m_checkMaps;
     sub->m_checkMapsShared = TRUE;
     sub->CreatePopupMenu();
+    return sub;
+}
+
+BCMenu* BCMenu::AppendSubMenu(const wchar_t* text)
+{
+    BCMenu* sub = NewPopup();
     AppendItem(text, MF_POPUP, sub->m_hMenu, -1);
     return sub;
 }

@@ -215,6 +215,12 @@ public:
 
 private:
     BCMenuData* NewRecord(const wchar_t* text, UINT flags, UINT id);
+    // Applies the flag rules, registers a popup and appends its record.
+    BCMenuData* AppendRecord(const wchar_t* text, UINT& flags, UINT id);
+    BOOL InsertRecord(UINT positionOrId, const wchar_t* text, UINT flags, UINT id, bool toolbarForm,
+                      const std::function<void(BCMenuData*)>& icon);
+    // A popup sharing this menu's check images.
+    BCMenu* NewPopup() const;
     void RegisterPopup(HMENU popup);
     void SetToolbarIcon(BCMenuData* data, UINT id, int iconToolbarId);
     COLORREF TransparentColour() const;

@@ -71,12 +71,7 @@ BOOL BCMenu::LoadMenuTemplate(const std::vector<unsigned char>& bytes)
         if (option & MF_POPUP) {
             if (option & MF_END)
                 stack.back().ended = true;
-            auto* sub = new BCMenu;
-            sub->m_checkedId = m_checkedId;
-            sub->m_uncheckedId = m_uncheckedId;
-            sub->m_checkMaps = m_checkMaps;
-            sub->m_checkMapsShared = TRUE;
-            sub->CreatePopupMenu();
+            BCMenu* sub = NewPopup();
             top->AppendItem(text.c_str(), flags, sub->m_hMenu, -1);
             stack.push_back({sub, false});
         } else {

@@ -222,9 +222,8 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags)
     std::size_t index = 0;
     if (!Locate(m_hMenu, position, flags, owner, index))
         return FALSE;
-    auto& items = Find(owner)->items;
-    const MenuItem item = items[index];
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    const MenuItem item = Find(owner)->items[index];
+    RemoveMenu(position, flags);
     if (item.flags & MF_POPUP)
         DestroyHandle(item.id);
     return TRUE;
