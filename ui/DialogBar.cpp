@@ -1,13 +1,32 @@
 #include "ui/DialogBar.h"
 
-#include <QIcon>
+#include <QImage>
+#include <QPalette>
 #include <QWidget>
+
+#include "controls/QtDraw.h"
+#include "controls/core/Image.h"
 
 #include "document/CommandRegistry.h"
 #include "platform/qtwin/CommandBinder.h"
 #include "platform/qtwin/Dialog.h"
 
 static void InitDialogBarResources() { Q_INIT_RESOURCE(DialogBar); }
+
+// The buttons' icon resources, from the program's images.
+static void RegisterDialogBarIcons()
+{
+    InitDialogBarResources();
+    for (const CMyDlgBar::ButtonInfo& info : CMyDlgBar::Buttons()) {
+        CBitmap icon;
+        if (ResourceStore::Instance().LoadIcon(static_cast<UINT>(info.icon), icon))
+            continue;
+        const QImage image(QStringLiteral(":/dialogbar/%1").arg(info.icon));
+        if (!image.isNull())
+            ResourceStore::Instance().AddIcon(static_cast<UINT>(info.icon),
+                                              FromQImage(image.convertToFormat(QImage::Format_ARGB32)));
+    }
+}
 
 // The registry as the buttons see it: commands run as from a menu, but an
 // update handler only enables or disables a button (its caption and its
@@ -37,7 +56,7 @@ const std::vector<CMyDlgBar::ButtonInfo>& CMyDlgBar::Buttons() {
 }
 
 CMyDlgBar::CMyDlgBar(QWidget* parent) : QToolBar(parent) {
-    InitDialogBarResources();
+    RegisterDialogBarIcons();
     SetDlgItemId(this, IDD_DIALOG_BAR);
     setWindowTitle(QStringLiteral("Dialog Bar"));
     setMovable(false);
@@ -45,6 +64,12 @@ CMyDlgBar::CMyDlgBar(QWidget* parent) : QToolBar(parent) {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(32, 32));
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // The bar is painted in the buttons' face colour, so a flat button is
+    // part of the bar until the pointer is over it.
+    QPalette bar = palette();
+    bar.setColor(QPalette::Window, ToQColor(SysColors::Get(COLOR_BTNFACE)));
+    setPalette(bar);
+    setAutoFillBackground(true);
 }
 
 CMyDlgBar::~CMyDlgBar() = default;
@@ -54,17 +79,16 @@ bool CMyDlgBar::Create(CommandRegistry* commands) {
     m_target = std::make_unique<EnableOnlyTarget>(*commands);
     m_binder = std::make_unique<CommandBinder>(m_target.get());
     for (const ButtonInfo& info : Buttons()) {
-        auto* button = new QToolButton(this);
+        auto* button = new CButtonSTWidget(this);
         button->setText(QString::fromLatin1(info.caption));
-        button->setIcon(QIcon(QStringLiteral(":/dialogbar/%1").arg(info.icon)));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIconSize(iconSize());
-        button->setAutoRaise(true);
+        // Like the toolbar's buttons, a click leaves the focus on the page.
+        button->setFocusPolicy(Qt::NoFocus);
         SetDlgItemId(button, static_cast<int>(info.id));
         m_binder->BindButton(button, info.id);
         addWidget(button);
         m_buttons.push_back(button);
     }
+    OnInitDialog();
     addSeparator();
     auto* caption = new QLabel(QStringLiteral("Switch To Spouse's Tax Return:"), this);
     caption->setContentsMargins(8, 0, 4, 0);
@@ -77,8 +101,17 @@ bool CMyDlgBar::Create(CommandRegistry* commands) {
     return true;
 }
 
-QToolButton* CMyDlgBar::GetButton(UINT id) const {
-    for (QToolButton* button : m_buttons)
+void CMyDlgBar::OnInitDialog() {
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        CButtonST& button = m_buttons[i]->Button();
+        button.SetIcon(Buttons()[i].icon, 0);
+        button.SetAlign(CButtonST::ST_ALIGN_VERT, TRUE);
+        m_buttons[i]->updateGeometry();
+    }
+}
+
+CButtonSTWidget* CMyDlgBar::GetButton(UINT id) const {
+    for (CButtonSTWidget* button : m_buttons)
         if (CommandBinder::CommandIdOf(button) == id) return button;
     return nullptr;
 }

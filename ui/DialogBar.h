@@ -1,6 +1,7 @@
 #pragma once
-// The strip along the top of the main window: nine command buttons
-// (icon above caption) and the taxpayer/spouse list (control 1855).
+// The strip along the top of the main window: nine owner-drawn command
+// buttons (icon centred above the caption, highlighted under the pointer)
+// and the taxpayer/spouse list (control 1855).
 // Buttons reach their commands through the command registry like the
 // menu items of the same ids; they take only the enabled state from the
 // update handlers, never a menu text.
@@ -8,11 +9,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <memory>
 #include <vector>
 
+#include "controls/ButtonSTWidget.h"
 #include "platform/control/CommandTarget.h"
 #include "platform/mfc/Types.h"
 
@@ -38,7 +39,7 @@ public:
     // registry. False when there is no registry.
     bool Create(CommandRegistry* commands);
 
-    QToolButton* GetButton(UINT id) const;
+    CButtonSTWidget* GetButton(UINT id) const;
     QComboBox* GetPersonCombo() const { return m_combo; }
     CommandBinder* GetBinder() const { return m_binder.get(); }
 
@@ -46,6 +47,8 @@ private:
     class EnableOnlyTarget;
     std::unique_ptr<EnableOnlyTarget> m_target;
     std::unique_ptr<CommandBinder> m_binder;
-    std::vector<QToolButton*> m_buttons;
+    // Gives each button its icon, drawn above the caption.
+    void OnInitDialog();
+    std::vector<CButtonSTWidget*> m_buttons;
     QComboBox* m_combo = nullptr;
 };

@@ -115,7 +115,7 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
     CreateMenus();
     ClearPersonCombo();
     pw_control_pMainWnd = this;
-    if (QToolButton* zedev = m_dlgBar->GetButton(ID_NETFILE)) zedev->setText(QStringLiteral("ZEdev"));
+    if (auto* zedev = m_dlgBar->GetButton(ID_NETFILE)) zedev->setText(QStringLiteral("ZEdev"));
     RegisterRequests();
 
     // The idle pass: command states and the totals, each time the event
@@ -371,7 +371,7 @@ void CMainFrame::StoreViewState(CPersonalSettings& state) {
 QComboBox* CMainFrame::GetPersonCombo() const { return m_dlgBar->GetPersonCombo(); }
 
 void CMainFrame::FillPersonCombo() {
-    if (QToolButton* save = m_dlgBar->GetButton(57603)) save->setEnabled(true);
+    if (auto* save = m_dlgBar->GetButton(57603)) save->setEnabled(true);
     QComboBox* combo = GetPersonCombo();
     combo->setEnabled(true);
     combo->clear();
@@ -390,7 +390,7 @@ void CMainFrame::ClearPersonCombo() {
     QComboBox* combo = GetPersonCombo();
     combo->clear();
     combo->setEnabled(false);
-    if (QToolButton* save = m_dlgBar->GetButton(57603)) save->setEnabled(false);
+    if (auto* save = m_dlgBar->GetButton(57603)) save->setEnabled(false);
 }
 
 void CMainFrame::SelectPersonInCombo(bool spouse) { GetPersonCombo()->setCurrentIndex(spouse ? 1 : 0); }

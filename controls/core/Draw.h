@@ -36,6 +36,8 @@ enum SysColorIndex {
     COLOR_3DDKSHADOW = 21,
     COLOR_3DLIGHT = 22,
     COLOR_HOTLIGHT = 26,
+    COLOR_3DHILIGHT = 20,
+    COLOR_3DSHADOW = 16,
 };
 
 // The system colours: the classic palette unless the window layer installs
@@ -99,6 +101,10 @@ public:
     // differ; transparent pixels are skipped; ILD_BLEND50 in style blends
     // the pixels half with the highlight colour.
     virtual void DrawBitmap(const CBitmap& bmp, const CRect& src, const CRect& dest, UINT style) = 0;
+    // A device limited to a colour palette (menus then keep the classic look).
+    virtual bool IsPaletteDevice() const { return false; }
+    // A printer: drawing goes straight to it, never through an off-screen copy.
+    virtual bool IsPrinting() const { return false; }
 
     // Outline helpers built on the primitives above.
     void Draw3dRect(const CRect& r, COLORREF topLeft, COLORREF bottomRight);

@@ -87,6 +87,55 @@ bool ResourceStore::LoadBitmap(const CString& name, CBitmap& out) const
     return it != m_byName.end();
 }
 
+bool ResourceStore::LoadIcon(UINT id, CBitmap& out) const
+{
+    const auto it = m_icons.find(id);
+    out = it != m_icons.end() ? it->second : CBitmap();
+    return it != m_icons.end();
+}
+
+bool ResourceStore::LoadCursor(UINT id, CBitmap& out) const
+{
+    const auto it = m_cursors.find(id);
+    out = it != m_cursors.end() ? it->second : CBitmap();
+    return it != m_cursors.end();
+}
+
+const std::vector<unsigned char>* ResourceStore::FindData(UINT type, UINT id) const
+{
+    const auto it = m_data.find({type, id});
+    return it != m_data.end() ? &it->second : nullptr;
+}
+
+namespace {
+CBitmap FitImage(const CBitmap& image, int cx, int cy)
+{
+    CBitmap out(cx, cy);
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x) {
+            out.SetPixel(x, y, image.GetPixel(x, y));
+            out.SetTransparent(x, y, image.IsTransparent(x, y));
+        }
+    return out;
+}
+} // namespace
+
+int CImageList::AddImage(const CBitmap& image)
+{
+    if (!IsCreated() || image.IsNull())
+        return -1;
+    m_images.push_back(FitImage(image, m_cx, m_cy));
+    return GetImageCount() - 1;
+}
+
+bool CImageList::Replace(int index, const CBitmap& image)
+{
+    if (index < 0 || index >= GetImageCount() || image.IsNull())
+        return false;
+    m_images[index] = FitImage(image, m_cx, m_cy);
+    return true;
+}
+
 bool CImageList::Create(int cx, int cy, UINT flags, int /*initial*/, int /*grow*/)
 {
     if (cx <= 0 || cy <= 0)

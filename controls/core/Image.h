@@ -15,6 +15,9 @@ constexpr UINT IDB_SORT_UP = 1204, IDB_SORT_DOWN = 1206;
 constexpr UINT ILC_MASK = 0x0001, ILC_COLOR24 = 0x0018;
 constexpr UINT ILD_NORMAL = 0x0000, ILD_TRANSPARENT = 0x0001, ILD_BLEND50 = 0x0004;
 constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+constexpr UINT ILC_COLORDDB = 0x00FE;
+// Resource types of ResourceStore::AddData.
+constexpr UINT RT_MENU = 4, RT_TOOLBAR = 241;
 
 class CBitmap {
 public:
@@ -50,9 +53,21 @@ public:
     // False when no bitmap has that id or name; the output is then null.
     bool LoadBitmap(UINT id, CBitmap& out) const;
     bool LoadBitmap(const CString& name, CBitmap& out) const;
+    // Icons and cursors: bitmaps whose transparent pixels are the icon's mask.
+    void AddIcon(UINT id, const CBitmap& icon) { m_icons[id] = icon; }
+    bool LoadIcon(UINT id, CBitmap& out) const;
+    void AddCursor(UINT id, const CBitmap& cursor) { m_cursors[id] = cursor; }
+    bool LoadCursor(UINT id, CBitmap& out) const;
+    // Other resources as the bytes of their binary template (menus,
+    // toolbars), by type and id.
+    void AddData(UINT type, UINT id, std::vector<unsigned char> bytes) { m_data[{type, id}] = std::move(bytes); }
+    void RemoveData(UINT type, UINT id) { m_data.erase({type, id}); }
+    const std::vector<unsigned char>* FindData(UINT type, UINT id) const;
 
 private:
     ResourceStore();
+    std::map<UINT, CBitmap> m_icons, m_cursors;
+    std::map<std::pair<UINT, UINT>, std::vector<unsigned char>> m_data;
     std::map<UINT, CBitmap> m_byId;
     std::map<std::string, CBitmap> m_byName;
 };
@@ -68,6 +83,12 @@ public:
     int GetImageCount() const { return static_cast<int>(m_images.size()); }
     CSize GetImageSize() const { return {m_cx, m_cy}; }
     const CBitmap* GetImage(int index) const;
+    // Adds one image as it is (its own transparency kept), cut or padded to
+    // the list's size; the new index or -1.
+    int AddImage(const CBitmap& image);
+    // Replaces image index with the given one (same rule); false when the
+    // index is out of range.
+    bool Replace(int index, const CBitmap& image);
     // Draws image index at pt, at most size (clipped to the image's size);
     // ILD_BLEND50 blends it half with the highlight colour.
     bool Draw(IDrawTarget& dc, int index, CPoint pt, CSize size, UINT style) const;
