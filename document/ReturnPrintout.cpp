@@ -79,19 +79,11 @@ int ListFields(const CTaxData_Form* form, bool condensed, PdfWriter& pdf) {
     return listed;
 }
 
-CString FormTitle(int type) {
-    const char* title = GetFormTitle(type);
+// The title the form library gives the type, else "<kind> <type>".
+CString TitleOr(const char* title, const char* kind, int type) {
     if (title && *title) return title;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "Form %d", type);
-    return buffer;
-}
-
-CString SlipTitle(int type) {
-    const char* name = GetSlipName(type);
-    if (name && *name) return name;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "Slip %d", type);
+    std::snprintf(buffer, sizeof buffer, "%s %d", kind, type);
     return buffer;
 }
 
@@ -170,13 +162,13 @@ bool WriteReturnPrintout(CTaxDataYear2004& ret, const PrintoutOptions& options, 
         // The program's own summary is no part of what is filed.
         if (condensed && item->formType == kFormSummary) continue;
         pdf.AddBlankLine();
-        pdf.AddHeading(FormTitle(item->formType));
+        pdf.AddHeading(TitleOr(GetFormTitle(item->formType), "Form", item->formType));
         if (ListFields(item->form, condensed, pdf) == 0) pdf.AddLine("(nothing entered)");
     }
     if (!condensed && options.pageId == 0) {
         for (const auto& item : person.Slips()) {
             pdf.AddBlankLine();
-            pdf.AddHeading(SlipTitle(item->slipType));
+            pdf.AddHeading(TitleOr(GetSlipName(item->slipType), "Slip", item->slipType));
             if (ListFields(item->slip, false, pdf) == 0) pdf.AddLine("(nothing entered)");
         }
     }

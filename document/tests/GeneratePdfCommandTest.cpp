@@ -81,7 +81,7 @@ private:
 };
 
 TEST_F(GeneratePdfCommandTest, TheTotalIncomeTypedOnASlipIsInThePdfOfTheSavedReturn) {
-    const CString path = SavedReturnWithIncome();
+    SavedReturnWithIncome();
     ASSERT_DOUBLE_EQ(T1().GetAmount(15000), 52345.67);
     print.invoice = 1;
     app.m_settings.PrintClientLetter = true;
@@ -104,7 +104,6 @@ TEST_F(GeneratePdfCommandTest, TheTotalIncomeTypedOnASlipIsInThePdfOfTheSavedRet
     EXPECT_FALSE(Asked(60036)) << "a saved, unchanged return is not saved again";
     EXPECT_EQ(app.GetPdfEngineStatus(), 0);
     EXPECT_EQ(app.GetPdfEngineStatusText(), LoadString(61469));
-    (void)path;
 }
 
 TEST_F(GeneratePdfCommandTest, AChangedReturnIsSavedFirstOnlyWhenTheUserAgrees) {
@@ -153,7 +152,7 @@ TEST_F(GeneratePdfCommandTest, AnImportedReturnWithoutItsFileIsSavedBeforeItIsPr
 
 TEST_F(GeneratePdfCommandTest, WhereThePdfGoes) {
     const CString path = SavedReturnWithIncome();
-    CString folder = path.Left(path.ReverseFind('/'));
+    const CString folder = path.Left(path.ReverseFind('/'));
     app.m_settings.PdfSameFolder = true;
     Print();
     ASSERT_EQ(print.results.size(), 1u);
@@ -201,6 +200,34 @@ TEST_F(GeneratePdfCommandTest, TheCraFilingFormatIsOfferedOnlyToResidentsAndList
     const size_t before = print.results.size();
     Print();
     EXPECT_EQ(print.results.size(), before);
+}
+
+TEST_F(GeneratePdfCommandTest, NonResidentsGetThePersonalCopyWhateverIsAsked) {
+    SavedReturnWithIncome();
+    Ret().ChangeProvince(PROV_ON, 14, false);
+    Ret().Recalculate(0, nullptr);
+    ASSERT_TRUE(doc.DoFileSave());
+    print.choice = 1;
+    Print();
+    ASSERT_EQ(print.craOffered.back(), false);
+    ASSERT_FALSE(print.results.empty());
+    EXPECT_EQ(ReadPdf(print.results.back()).AllText().find("T1 condensed format"), std::string::npos);
+}
+
+TEST_F(GeneratePdfCommandTest, TheConfigurationLeavesOutLogoHeaderAndPageNumbers) {
+    SavedReturnWithIncome();
+    struct Case {
+        bool on;
+    } cases[] = {{true}, {false}};
+    for (const Case& c : cases) {
+        app.m_config.PrintLogo = app.m_config.PrintHeader = app.m_config.PrintTailer = c.on;
+        Print();
+        const std::string text = ReadPdf(print.results.back()).AllText();
+        EXPECT_EQ(text.find("Pennywhistle 2019 - Canadian") != std::string::npos, c.on);
+        EXPECT_EQ(text.find("(line listing)") != std::string::npos, c.on);
+        EXPECT_EQ(text.find("Page 1 of") != std::string::npos, c.on);
+        EXPECT_NE(text.find("15000 "), std::string::npos);
+    }
 }
 
 TEST_F(GeneratePdfCommandTest, AnEngineThatCannotStartShowsThePrintInformationAndIsTriedAgain) {

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QHash>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -286,6 +287,27 @@ private slots:
         QVERIFY(shown.isEmpty());
         QCOMPARE(tree->currentItem(), tree->SlipsRoot());
         runner = previous;
+    }
+
+    void returnFileAndPrintRowsAreBoundToTheirCommands() {
+        FrameRig rig;
+        QHash<QString, QAction*> rows;
+        for (QAction* menu : rig.frame->menuBar()->actions())
+            for (QAction* a : menu->menu() ? menu->menu()->actions() : QList<QAction*>()) rows.insert(a->text(), a);
+        const char* texts[] = {"&Import Year 2018 Tax Return File ...", "&Tax Return Province Change ...",
+                               "&Re-Couple Tax Returns ...", "Generate Printable Tax Return (.pdf file)"};
+        for (const char* text : texts) QVERIFY2(rows.value(QString::fromLatin1(text)), text);
+        QAction* print = rows.value(QStringLiteral("Generate Printable Tax Return (.pdf file)"));
+        QCOMPARE(print->shortcut(), QKeySequence(Qt::Key_F4));
+        // Import and re-couple need no return; the province change and the
+        // printout need the current person's T1.
+        QVERIFY(rig.app.Commands().Update(32813).enabled);
+        QVERIFY(rig.app.Commands().Update(32841).enabled);
+        QVERIFY(!rig.app.Commands().Update(32831).enabled);
+        QVERIFY(!rig.app.Commands().Update(32840).enabled);
+        rig.NewReturn(false);
+        QVERIFY(rig.app.Commands().Update(32831).enabled);
+        QVERIFY(rig.app.Commands().Update(32840).enabled);
     }
 
     void startMenuImportsATransmissionFile() {
