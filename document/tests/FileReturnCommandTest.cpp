@@ -96,6 +96,7 @@ TEST_F(FileReturnCommandTest, AnAcceptedReturnIsStoredSavedAndRecorded) {
     EXPECT_EQ(zedev.caption, CString("This ZEdev is for [Mary Ann Lee] only. Coupled return needs efile twice."));
     EXPECT_EQ(zedev.summary, Ret().GetSummaryText());
     EXPECT_EQ(prompt.GetShownIds().front(), 60067u);
+    EXPECT_EQ(reportModes, std::vector<BYTE>{1}) << "the preparer's EFILER settings are checked";
     // The posted return is the person's, with the preparer's keys around it.
     ASSERT_EQ(server.Requests().size(), 1u);
     const std::string body = server.Requests()[0].body;

@@ -64,7 +64,9 @@ TEST_F(NetfileCommandTest, AnAcceptedReturnIsStoredSavedAndRecorded) {
     EXPECT_EQ(windows.nameText, CString("This Netfile is for [Mary Ann Lee] Only. For coupled return, switch to "
                                         "spouse's return and do Netfile again."));
     EXPECT_EQ(windows.summary, Ret().GetSummaryText());
-    // No DCN to confirm: the T183 is the preparer's form.
+    // Neither the preparer's EFILER settings nor a DCN: the T183 is the
+    // preparer's form.
+    EXPECT_EQ(reportModes, std::vector<BYTE>{0});
     const auto ids = prompt.GetShownIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 60051u), 0);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 60067u), 1);
