@@ -26,11 +26,13 @@ constexpr int kAmendedReturnStatus = 2;
 constexpr int kSetMultiYearFiling = 3;
 constexpr int kConfirmationOfReturn = 1;
 
-// ZEDEV: the preparer's service, its own templates and the T183's DCN
-// question. NETFILE: the person's own filing; the checks of a person's
-// filing, the NETFILE templates, and no DCN (the T183 is the preparer's).
-constexpr CTabWndDoc::FilingKind kZedevKind{1, 1, 1, false};
-constexpr CTabWndDoc::FilingKind kNetfileKind{2, 0, 2, true};
+// ZEDEV: the preparer's service, its own templates, the T183's DCN
+// question and the preparer's EFILER settings checked. NETFILE: the
+// person's own filing, with the NETFILE templates and questions, and
+// neither a DCN nor the preparer's EFILER settings (the T183 is the
+// preparer's).
+constexpr CTabWndDoc::FilingKind kZedevKind{1, 1, 1, false, 1};
+constexpr CTabWndDoc::FilingKind kNetfileKind{2, 0, 2, true, 0};
 
 constexpr UINT IDS_CANNOT_WRITE_RETURN = 61522;
 constexpr UINT IDS_SEVERAL_YEARS = 60067;
@@ -109,7 +111,7 @@ bool CTabWndDoc::PrepareFiling(const FilingKind& kind, FilingRun& run) {
     }
     {
         CString first, second;
-        if (ValidateReturn(first, second) >= 1) {
+        if (ValidateReturn(first, second, kind.validation) >= 1) {
             ShowValidationErrors(first, second);
             return false;
         }

@@ -209,7 +209,8 @@ public:
     void OnValidateTaxReturn();
     // The reports of the current person (first) and, on a coupled return,
     // of the other (second); the number of errors of both.
-    int ValidateReturn(CString& first, CString& second);
+    // Mode 1 also checks the preparer's EFILER settings and the T183.
+    int ValidateReturn(CString& first, CString& second, BYTE mode = 1);
     void ShowValidationErrors(const CString& first, const CString& second);
     // The request documents' errors, shown when there are any; the count.
     int ShowT1013Errors();
@@ -243,6 +244,7 @@ public:
         BYTE writerParts;      // WriteZedevReturnFile's flags
         BYTE questions;        // ConfirmBeforeFiling's mode
         bool skipDcnQuestion;  // no DCN to confirm
+        BYTE validation;       // ValidateReturn's mode
     };
     // One run of a filing command.
     struct FilingRun {

@@ -38,11 +38,11 @@ void CTabWndDoc::OnValidateTaxReturn() {
     m_return.ConfirmBeforeFiling(kValidationMode, amended != 0);
 }
 
-int CTabWndDoc::ValidateReturn(CString& first, CString& second) {
-    if (!m_return.IsCoupled()) return m_return.GetValidationReport(kValidationMode, first, false);
+int CTabWndDoc::ValidateReturn(CString& first, CString& second, BYTE mode) {
+    if (!m_return.IsCoupled()) return m_return.GetValidationReport(mode, first, false);
     const bool spouseFirst = m_return.IsSpouseCurrent();
-    const int n = m_return.GetValidationReport(kValidationMode, first, spouseFirst);
-    return n + m_return.GetValidationReport(kValidationMode, second, !spouseFirst);
+    const int n = m_return.GetValidationReport(mode, first, spouseFirst);
+    return n + m_return.GetValidationReport(mode, second, !spouseFirst);
 }
 
 void CTabWndDoc::ShowValidationErrors(const CString& first, const CString& second) {

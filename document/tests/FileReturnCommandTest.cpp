@@ -96,6 +96,7 @@ TEST_F(FileReturnCommandTest, AnAcceptedReturnIsStoredSavedAndRecorded) {
     EXPECT_EQ(zedev.caption, CString("This ZEdev is for [Mary Ann Lee] only. Coupled return needs efile twice."));
     EXPECT_EQ(zedev.summary, Ret().GetSummaryText());
     EXPECT_EQ(prompt.GetShownIds().front(), 60067u);
+    EXPECT_EQ(reportModes, std::vector<BYTE>{1}) << "the preparer's EFILER settings are checked";
     // The posted return is the person's, with the preparer's keys around it.
     ASSERT_EQ(server.Requests().size(), 1u);
     const std::string body = server.Requests()[0].body;
@@ -155,20 +156,22 @@ TEST_F(FileReturnCommandTest, ARefusedReturnShowsTheErrorsAndIsNotSaved) {
 }
 
 // The T183's representation, Express NOA and contact answers, as the
-// preparer leaves or types them, reach the request's header.
+// preferences start them and the preparer types them, reach the request's
+// header.
 TEST_F(FileReturnCommandTest, TheT183AnswersReachTheRequest) {
     struct Case {
         const char* name;
         std::function<void(CFieldForm&)> type;
         std::vector<std::string> expected;
+        std::vector<std::string> absent;  // elements left out of the header
+        int defaultContact = 0;  // the preferences' choice: 0 tax preparer, 1 client
     };
     const Case cases[] = {
         {"as a new return leaves them", [](CFieldForm&) {},
-         {"<ews:PreparerRepresents></ews:PreparerRepresents>",
-          "<ews:PreparerRepresentsExpiryDate></ews:PreparerRepresentsExpiryDate>",
-          "<ews:ExpressNoticeOfAssessment>0</ews:ExpressNoticeOfAssessment>",
+         {"<ews:ExpressNoticeOfAssessment>0</ews:ExpressNoticeOfAssessment>",
           "<ews:PreAssessmentContactCode>2</ews:PreAssessmentContactCode>",
-          "<ews:PostAssessmentContactCode>2</ews:PostAssessmentContactCode>"}},
+          "<ews:PostAssessmentContactCode>2</ews:PostAssessmentContactCode>"},
+         {"<ews:PreparerRepresents>", "<ews:PreparerRepresentsExpiryDate>"}},
         {"typed",
          [](CFieldForm& t183) {
              t183.SetInt(T183F::PreparerRepresents, 1);
@@ -181,17 +184,24 @@ TEST_F(FileReturnCommandTest, TheT183AnswersReachTheRequest) {
           "<ews:PreparerRepresentsExpiryDate>2021-04-30</ews:PreparerRepresentsExpiryDate>",
           "<ews:ExpressNoticeOfAssessment>1</ews:ExpressNoticeOfAssessment>",
           "<ews:PreAssessmentContactCode>3</ews:PreAssessmentContactCode>",
-          "<ews:PostAssessmentContactCode>2</ews:PostAssessmentContactCode>"}},
+          "<ews:PostAssessmentContactCode>2</ews:PostAssessmentContactCode>"},
+         {}},
+        {"the preferences say the CRA contacts the client", [](CFieldForm&) {},
+         {"<ews:PreAssessmentContactCode>3</ews:PreAssessmentContactCode>",
+          "<ews:PostAssessmentContactCode>3</ews:PostAssessmentContactCode>"},
+         {},
+         1},
         {"represented without an expiry date",
          [](CFieldForm& t183) {
              t183.SetInt(T183F::PreparerRepresents, 1);
              t183.SetDate(T183F::FilerExpiry, COleDateTime());
          },
-         {"<ews:PreparerRepresents>1</ews:PreparerRepresents>",
-          "<ews:PreparerRepresentsExpiryDate></ews:PreparerRepresentsExpiryDate>"}},
+         {"<ews:PreparerRepresents>1</ews:PreparerRepresents>"},
+         {"<ews:PreparerRepresentsExpiryDate>"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        app.m_settings.DefContact = c.defaultContact;
         FileableReturn();
         auto* t183 = dynamic_cast<CFieldForm*>(Ret().Current().GetForm(kFormT183, false));
         ASSERT_NE(t183, nullptr);
@@ -206,6 +216,7 @@ TEST_F(FileReturnCommandTest, TheT183AnswersReachTheRequest) {
         ASSERT_EQ(server.Requests().size(), 1u);
         const std::string body = server.Requests()[0].body;
         for (const std::string& element : c.expected) EXPECT_NE(body.find(element), std::string::npos) << element;
+        for (const std::string& element : c.absent) EXPECT_EQ(body.find(element), std::string::npos) << element;
         answers.AnswerButton(IDNO);  // "save changes?"
         app.CloseReturn();
     }

@@ -5,6 +5,7 @@
 // scripted, and trust in the test authority of the local HTTPS server.
 
 #include <filesystem>
+#include <vector>
 
 #include "document/tests/DocumentTestSupport.h"
 #include "platform/control/CBasicEvent.h"
@@ -33,7 +34,8 @@ public:
         // test makes passes or fails as each case needs).
         ReturnChecks checks = SetReturnChecks({});
         m_realChecks = checks;
-        checks.report = [this](CTaxDataYear2004&, BYTE, CString& report, bool) {
+        checks.report = [this](CTaxDataYear2004&, BYTE mode, CString& report, bool) {
+            reportModes.push_back(mode);
             report = "<body><h1>errors</h1></body>";
             return reportErrors;
         };
@@ -70,6 +72,7 @@ public:
     bool SavedFileUnchanged() { return ReadWhole(m_path) == m_saved; }
 
     int reportErrors = 0;
+    std::vector<BYTE> reportModes;  // the validation's mode, call by call
     nettest::ScopedTestTrust trust;
     CString m_path;
     std::string m_saved;

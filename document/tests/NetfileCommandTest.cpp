@@ -4,9 +4,8 @@
 // (test authority made at run time), and the outcome stored in the return.
 
 #include "document/DocumentCommands.h"
-#include "document/NetfileDialogs.h"
-#include "document/ZedevResultDialogs.h"
 #include "document/tests/FilingTestSupport.h"
+#include "document/tests/NetfileTestSupport.h"
 #include "platform/control/StringTable.h"
 
 namespace {
@@ -14,57 +13,10 @@ namespace {
 using nettest::Reply;
 using nettest::TestTlsServer;
 
-class KeptOutcomes : public IZedevResultDialogs {
-public:
-    std::vector<CZedevResultOKDlg> outcomes;
-    void RunEFileResult(CEFileResultDlg&) override { ADD_FAILURE() << "the ZEDEV window opened"; }
-    void RunZedevResultOK(CZedevResultOKDlg& dlg) override { outcomes.push_back(dlg); }
-    void RunZedevResultDetail(CZedevResultDetailDlg&) override {}
-};
-
-// "Submit Netfile" is pressed (or the window closed); the terms are
-// answered with `choice` (-1: Cancel).
-class ScriptedNetfileWindows : public INetfileDialogs {
-public:
-    bool press = true;
-    int choice = 0;
-    int runs = 0;
-    CString nameText, summary;
-    std::vector<CNetfileTermAgreeDlg> terms;
-    std::vector<CDlgAfterNetfile> after;
-    void RunNetfileResult(CNetfileResultDlg& dlg) override {
-        ++runs;
-        nameText = dlg.GetNameText();
-        summary = dlg.GetSummaryText();
-        if (press) dlg.OnSubmitNetfile();
-    }
-    bool RunNetfileTermAgree(CNetfileTermAgreeDlg& dlg) override {
-        terms.push_back(dlg);
-        if (choice < 0) return false;
-        dlg.SetChoice(choice);
-        return dlg.OnOK();
-    }
-    void RunAfterNetfile(CDlgAfterNetfile& dlg) override { after.push_back(dlg); }
-    bool RunEmailPromotion(CEmailPromotionDlg& dlg) override { return dlg.OnOK(); }
-};
-
-std::string Envelope(const std::string& body) {
-    return "<?xml version=\"1.0\"?><soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:t1rsp=\"urn:b\"><soapenv:Body>" +
-           body + "</soapenv:Body></soapenv:Envelope>";
-}
-
-const std::string kTerms = Envelope(
-    "<t1rsp:TermsAndConditionsResponse><t1rsp:TermsAndConditions><t1rsp:EnglishMessage>"
-    "<t1rsp:MessageText>You file your own return.</t1rsp:MessageText></t1rsp:EnglishMessage>"
-    "</t1rsp:TermsAndConditions></t1rsp:TermsAndConditionsResponse>");
-const std::string kAccepted = Envelope(
-    "<t1rsp:FileReturnResponse><t1rsp:Confirmation><t1rsp:ConfirmationCode>NF-77</t1rsp:ConfirmationCode>"
-    "<t1rsp:EnglishMessage><t1rsp:MessageText>Received.</t1rsp:MessageText></t1rsp:EnglishMessage>"
-    "</t1rsp:Confirmation></t1rsp:FileReturnResponse>");
-const std::string kRefused = Envelope(
-    "<t1rsp:FileReturnResponse><t1rsp:Rejection><t1rsp:EnglishMessage><t1rsp:MessageText>Not accepted"
-    "</t1rsp:MessageText></t1rsp:EnglishMessage></t1rsp:Rejection></t1rsp:FileReturnResponse>");
+const std::string kTerms = netfile_test::Terms({"You file your own return."});
+const std::string kAccepted = netfile_test::Accepted("NF-77", {"Received."});
+const std::string kRefused = netfile_test::FileReturn("<t1rsp:Rejection>" + netfile_test::English({"Not accepted"}) +
+                                                      "</t1rsp:Rejection>");
 
 class NetfileCommandTest : public FilingCommandTest {
 public:
@@ -112,7 +64,9 @@ TEST_F(NetfileCommandTest, AnAcceptedReturnIsStoredSavedAndRecorded) {
     EXPECT_EQ(windows.nameText, CString("This Netfile is for [Mary Ann Lee] Only. For coupled return, switch to "
                                         "spouse's return and do Netfile again."));
     EXPECT_EQ(windows.summary, Ret().GetSummaryText());
-    // No DCN to confirm: the T183 is the preparer's form.
+    // Neither the preparer's EFILER settings nor a DCN: the T183 is the
+    // preparer's form.
+    EXPECT_EQ(reportModes, std::vector<BYTE>{0});
     const auto ids = prompt.GetShownIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 60051u), 0);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 60067u), 1);
@@ -224,7 +178,7 @@ TEST_F(NetfileCommandTest, StoppingBeforeTheReturnIsSentChangesNothing) {
 TEST_F(NetfileCommandTest, TermsThatCannotBeReadStopWithTheirCode) {
     FileableReturn();
     TestTlsServer server;
-    Serve(server, {Reply::WithLength(200, Envelope("<t1rsp:Other/>"))});
+    Serve(server, {Reply::WithLength(200, netfile_test::Envelope("<t1rsp:Other/>"))});
     ScriptedPromptHandler answers;
     ScopedPromptHandler scope(answers);
     answers.AnswerButton(IDYES);

@@ -8,6 +8,7 @@
 #include "document/NetfileDialogs.h"
 #include "document/ZedevResultDialogs.h"
 #include "document/tests/DocumentTestSupport.h"
+#include "document/tests/NetfileTestSupport.h"
 #include "platform/control/StringTable.h"
 #include "platform/control/tests/support/TestTlsServer.h"
 #include "platform/forms/FederalForms.h"
@@ -20,46 +21,10 @@ using nettest::Reply;
 using nettest::ScopedTestTrust;
 using nettest::TestTlsServer;
 
-class ScriptedResultWindows : public IZedevResultDialogs {
-public:
-    std::vector<CZedevResultOKDlg> outcomes;
-    void RunEFileResult(CEFileResultDlg&) override {}
-    void RunZedevResultOK(CZedevResultOKDlg& dlg) override { outcomes.push_back(dlg); }
-    void RunZedevResultDetail(CZedevResultDetailDlg&) override {}
-};
+using netfile_test::Envelope;
 
-// The terms are answered with `choice` (-1: Cancel); the after-filing
-// dialog is kept.
-class ScriptedNetfileWindows : public INetfileDialogs {
-public:
-    int choice = 0;
-    std::vector<CString> termsShown;
-    std::vector<CDlgAfterNetfile> after;
-    void RunNetfileResult(CNetfileResultDlg& dlg) override { dlg.OnSubmitNetfile(); }
-    bool RunNetfileTermAgree(CNetfileTermAgreeDlg& dlg) override {
-        termsShown.push_back(dlg.GetTermsText());
-        if (choice < 0) return false;
-        dlg.SetChoice(choice);
-        return dlg.OnOK();
-    }
-    void RunAfterNetfile(CDlgAfterNetfile& dlg) override { after.push_back(dlg); }
-    bool RunEmailPromotion(CEmailPromotionDlg& dlg) override { return dlg.OnOK(); }
-};
-
-std::string Envelope(const std::string& body) {
-    return "<?xml version=\"1.0\"?><soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:t1rsp=\"urn:b\"><soapenv:Body>" +
-           body + "</soapenv:Body></soapenv:Envelope>";
-}
-
-const std::string kTerms = Envelope(
-    "<t1rsp:TermsAndConditionsResponse><t1rsp:TermsAndConditions><t1rsp:EnglishMessage>"
-    "<t1rsp:MessageText>REFILE terms apply.</t1rsp:MessageText></t1rsp:EnglishMessage>"
-    "</t1rsp:TermsAndConditions></t1rsp:TermsAndConditionsResponse>");
-const std::string kAccepted = Envelope(
-    "<t1rsp:FileReturnResponse><t1rsp:Confirmation><t1rsp:ConfirmationCode>NF-77</t1rsp:ConfirmationCode>"
-    "<t1rsp:EnglishMessage><t1rsp:MessageText>Received.</t1rsp:MessageText></t1rsp:EnglishMessage>"
-    "</t1rsp:Confirmation></t1rsp:FileReturnResponse>");
+const std::string kTerms = netfile_test::Terms({"REFILE terms apply."});
+const std::string kAccepted = netfile_test::Accepted("NF-77", {"Received."});
 const std::string kRefused = Envelope(
     "<t1rsp:FileReturnResponse><t1rsp:ProcessingError><t1rsp:ErrorCodeDescription><t1rsp:ErrorCode>00412"
     "</t1rsp:ErrorCode></t1rsp:ErrorCodeDescription></t1rsp:ProcessingError></t1rsp:FileReturnResponse>");
@@ -108,7 +73,7 @@ public:
     std::string Run(const char* name) { return ReadWhole(root.Path(std::string("run/") + name)); }
 
     ScopedTestTrust trust;
-    ScriptedResultWindows results;
+    KeptOutcomes results;
     ScriptedNetfileWindows windows;
     CString m_xml;
     std::string m_saved;
@@ -127,8 +92,8 @@ TEST_F(NetfileDialogsTest, AcceptedReturnIsConfirmedForTheCurrentPerson) {
     EXPECT_EQ(dlg.GetNameText(), FormatMessageId(61473, "Sam Payer"));
 
     // The terms were shown as NETFILE's; the spouse's identity was sent.
-    ASSERT_EQ(windows.termsShown.size(), 1u);
-    EXPECT_EQ(windows.termsShown[0], CString("NETFILE terms apply.\r\n"));
+    ASSERT_EQ(windows.terms.size(), 1u);
+    EXPECT_EQ(windows.terms[0].GetTermsText(), CString("NETFILE terms apply.\r\n"));
     const auto posted = server.Requests();
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_NE(posted[1].body.find("<nws:SocialInsuranceNumber>527000210</nws:SocialInsuranceNumber>"), std::string::npos);

@@ -17,6 +17,7 @@
 #include "platform/control/tests/support/TestTlsServer.h"
 #include "zedev/NetfileClient.h"
 #include "zedev/WebServiceClient.h"
+#include "zedev/tests/NetfileReplies.h"
 #include "zedev/tests/ServiceClientFixture.h"
 
 namespace {
@@ -24,27 +25,10 @@ namespace {
 using nettest::Reply;
 using nettest::ScopedTestTrust;
 using nettest::TestTlsServer;
-
-std::string Envelope(const std::string& body) {
-    return "<?xml version=\"1.0\"?><soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:t1rsp=\"urn:b\"><soapenv:Body>" +
-           body + "</soapenv:Body></soapenv:Envelope>";
-}
-
-std::string FileReturn(const std::string& inner) {
-    return Envelope("<t1rsp:FileReturnResponse>" + inner + "</t1rsp:FileReturnResponse>");
-}
-
-std::string English(std::initializer_list<const char*> lines) {
-    std::string s = "<t1rsp:EnglishMessage>";
-    for (const char* l : lines) s += std::string("<t1rsp:MessageText>") + l + "</t1rsp:MessageText>";
-    return s + "</t1rsp:EnglishMessage>";
-}
-
-std::string Accepted(const char* code, std::initializer_list<const char*> lines) {
-    return FileReturn(std::string("<t1rsp:Confirmation><t1rsp:ConfirmationCode>") + code + "</t1rsp:ConfirmationCode>" +
-                      (lines.size() ? English(lines) : "") + "</t1rsp:Confirmation>");
-}
+using netfile_test::Accepted;
+using netfile_test::English;
+using netfile_test::Envelope;
+using netfile_test::FileReturn;
 
 std::string Refused() {
     return FileReturn("<t1rsp:ProcessingError>" + English({"Your return has errors"}) +
@@ -53,14 +37,7 @@ std::string Refused() {
 }
 
 std::string Terms(const std::string& target) {
-    return Envelope("<t1rsp:TermsAndConditionsResponse><t1rsp:TermsAndConditions><t1rsp:EnglishMessage>"
-                    "<t1rsp:MessageText>You file your own REFILE return.</t1rsp:MessageText>"
-                    "<t1rsp:MessageText>The CRA keeps your data.</t1rsp:MessageText>"
-                    "<t1rsp:Hyperlink><t1rsp:HyperlinkText>Read the terms</t1rsp:HyperlinkText>"
-                    "<t1rsp:HyperlinkTarget>" +
-                    target +
-                    "</t1rsp:HyperlinkTarget></t1rsp:Hyperlink>"
-                    "</t1rsp:EnglishMessage></t1rsp:TermsAndConditions></t1rsp:TermsAndConditionsResponse>");
+    return netfile_test::Terms({"You file your own REFILE return.", "The CRA keeps your data."}, "Read the terms", target);
 }
 
 CMemoryBlock Block(const std::string& text) {

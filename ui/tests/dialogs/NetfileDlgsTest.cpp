@@ -30,44 +30,23 @@
 #include "ui/NetfileDlgs.h"
 #include "ui/ZedevResultDlg.h"
 #include "ui/tests/WidgetTestSupport.h"
+#include "ui/tests/dialogs/PayerReturn.h"
 #include "zedev/ReturnXml.h"
+#include "zedev/tests/NetfileReplies.h"
 
 namespace {
 
 using nettest::Reply;
 using nettest::TestTlsServer;
 
-std::string Envelope(const std::string& body) {
-    return "<?xml version=\"1.0\"?><soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:t1rsp=\"urn:b\"><soapenv:Body>" +
-           body + "</soapenv:Body></soapenv:Envelope>";
-}
-
-const std::string kTerms = Envelope(
-    "<t1rsp:TermsAndConditionsResponse><t1rsp:TermsAndConditions><t1rsp:EnglishMessage>"
-    "<t1rsp:MessageText>You are filing your own 2019 return.</t1rsp:MessageText>"
-    "<t1rsp:MessageText>The CRA keeps what you send as the law requires.</t1rsp:MessageText>"
-    "<t1rsp:Hyperlink><t1rsp:HyperlinkText>NETFILE Terms</t1rsp:HyperlinkText>"
-    "<t1rsp:HyperlinkTarget>https://www.canada.ca/netfile-terms.html</t1rsp:HyperlinkTarget></t1rsp:Hyperlink>"
-    "</t1rsp:EnglishMessage></t1rsp:TermsAndConditions></t1rsp:TermsAndConditionsResponse>");
-const std::string kAccepted = Envelope(
-    "<t1rsp:FileReturnResponse><t1rsp:Confirmation><t1rsp:ConfirmationCode>NF-77</t1rsp:ConfirmationCode>"
-    "<t1rsp:EnglishMessage><t1rsp:MessageText>Your return was received.</t1rsp:MessageText></t1rsp:EnglishMessage>"
-    "</t1rsp:Confirmation></t1rsp:FileReturnResponse>");
+const std::string kTerms = netfile_test::Terms(
+    {"You are filing your own 2019 return.", "The CRA keeps what you send as the law requires."}, "NETFILE Terms",
+    "https://www.canada.ca/netfile-terms.html");
+const std::string kAccepted = netfile_test::Accepted("NF-77", {"Your return was received."});
 
 // Pat Payer, single, in Ontario, with an e-mail address.
 void NewReturn(CTaxDataYear2004& ret) {
-    CNewTaxDataBasicInfo holder;
-    holder.province = PROV_ON;
-    NewReturnIdentityAnswers id;
-    id.firstName = "Pat";
-    id.lastName = "Payer";
-    id.sin = "046454286";
-    id.birthDate = COleDateTime(1980, 3, 4, 0, 0, 0);
-    id.maritalStatus = MARITAL_SINGLE;
-    NewReturnDependantAnswers deps;
-    NewReturnFormOptions options;
-    ret.CreateFromWizard(holder, id, nullptr, deps, options);
+    NewPayerReturn(ret);
     auto& t1 = dynamic_cast<CFieldForm&>(*ret.Current().GetForm(kFormT1));
     t1.SetText(T1F::Email, "pat@example.com");
 }

@@ -27,23 +27,13 @@
 #include "ui/SubmissionDlgs.h"
 #include "ui/ZedevResultDlg.h"
 #include "ui/tests/WidgetTestSupport.h"
+#include "ui/tests/dialogs/PayerReturn.h"
 
 namespace {
 
 // Pat Payer, single, in Ontario, with a T1013 and a T183 debit.
 void NewReturn(CTaxDataYear2004& ret) {
-    CNewTaxDataBasicInfo holder;
-    holder.province = PROV_ON;
-    NewReturnIdentityAnswers id;
-    id.firstName = "Pat";
-    id.lastName = "Payer";
-    id.sin = "046454286";
-    id.birthDate = COleDateTime(1980, 3, 4, 0, 0, 0);
-    id.maritalStatus = MARITAL_SINGLE;
-    NewReturnCoupleAnswers together;
-    NewReturnDependantAnswers deps;
-    NewReturnFormOptions options;
-    ret.CreateFromWizard(holder, id, nullptr, deps, options);
+    NewPayerReturn(ret);
     ret.Current().GetForm(117, true);
     auto& t183 = dynamic_cast<CFieldForm&>(*ret.Current().GetForm(96, true));
     t183.SetAmount(T183F::PadAmount, 1234.5);
