@@ -186,7 +186,6 @@ void CMainFrame::CreateMenus() {
                       {0, nullptr},
                       {32781, "&Validate Tax Return"},
                       {ID_NETFILE, "&NetFile Tax Return (ZEdev to CRA)"},
-                      {ID_NETFILE_OWN_RETURN, kNetfileOwnReturnText},
                       {ID_AUTHORIZE_REPRESENTATIVE, kAuthorizeRepresentativeText},
                       {ID_SUBMIT_PAD_AGREEMENT, kSubmitPadAgreementText},
                       {ID_SUBMIT_T1135, kSubmitT1135Text},
