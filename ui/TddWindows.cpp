@@ -254,6 +254,7 @@ void TddProgressWindow::RunQueue() {
         if (a.setText) m_status->setText(ToQString(a.text));
         auto finish = [this, a] {
             m_waiting = false;
+            if (IsEnded()) return;  // cancelled during the pause: no message
             if (!a.message.IsEmpty()) AfxMessageBox(a.message, MB_OK);
             if (a.end) {
                 if (!IsEnded()) EndDialog(IDOK);
