@@ -287,7 +287,7 @@ TddMainWindow::TddMainWindow(TDDTaxDataMainDlg& logic, QWidget* parent)
     auto* more = Button(logic.MoreText(), TDDTaxDataMainDlg::kMoreButton, this);
     auto* close = Button("Close", IDOK, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WrappedLabel(TDDTaxDataMainDlg::kIntroText, this));
+    layout->addWidget(WrappedLabel(logic.IntroText(), this));
     auto* body = new QHBoxLayout;
     body->addWidget(m_list, 1);
     auto* buttons = new QVBoxLayout;
