@@ -25,7 +25,9 @@ int Base64Run(const char* text) {
     return n;
 }
 
-std::string ToHex(const unsigned char* digest, int size) {
+}  // namespace
+
+std::string DigestToHex(const unsigned char* digest, int size) {
     std::string hex;
     hex.reserve(static_cast<size_t>(size) * 2);
     for (int i = 0; i < size; ++i) {
@@ -34,6 +36,8 @@ std::string ToHex(const unsigned char* digest, int size) {
     }
     return hex;
 }
+
+namespace {
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -96,47 +100,6 @@ int base64Decode(char* out, const char* text) {
     out[written] = '\0';
     return written;
 }
-
-// Final works on a copy of the context, so the message may go on.
-void SHA1::Reset() { sha1_init(&m_context); }
-void SHA1::Update(const char* data, unsigned int len) {
-    sha1_update(&m_context, len, reinterpret_cast<const uint8_t*>(data));
-}
-void SHA1::Final(unsigned char* digest) {
-    sha1_ctx copy = m_context;
-    sha1_digest(&copy, kDigestSize, digest);
-}
-std::string SHA1::HexDigest() {
-    unsigned char digest[kDigestSize];
-    Final(digest);
-    return ToHex(digest, kDigestSize);
-}
-std::string SHA1::Hash(const char* data, int len) {
-    Reset();
-    Update(data, static_cast<unsigned int>(len < 0 ? 0 : len));
-    return HexDigest();
-}
-std::string SHA1::Hash(const std::string& text) { return Hash(text.data(), static_cast<int>(text.size())); }
-
-void SHA256::Reset() { sha256_init(&m_context); }
-void SHA256::Update(const char* data, unsigned int len) {
-    sha256_update(&m_context, len, reinterpret_cast<const uint8_t*>(data));
-}
-void SHA256::Final(unsigned char* digest) {
-    sha256_ctx copy = m_context;
-    sha256_digest(&copy, kDigestSize, digest);
-}
-std::string SHA256::HexDigest() {
-    unsigned char digest[kDigestSize];
-    Final(digest);
-    return ToHex(digest, kDigestSize);
-}
-std::string SHA256::Hash(const char* data, int len) {
-    Reset();
-    Update(data, static_cast<unsigned int>(len < 0 ? 0 : len));
-    return HexDigest();
-}
-std::string SHA256::Hash(const std::string& text) { return Hash(text.data(), static_cast<int>(text.size())); }
 
 void HmacSha256(const std::string& data, const std::string& key, unsigned char out[32]) {
     HmacSha256Bytes(data.data(), static_cast<int>(data.size()), key.data(), static_cast<int>(key.size()), out);
