@@ -11,6 +11,8 @@
 #include <nettle/sha1.h>
 #include <nettle/sha2.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Size of the buffer base64Encode needs for len bytes, the terminating
@@ -28,42 +30,49 @@ int base64DecodeLength(const char* text);
 // nothing).
 int base64Decode(char* out, const char* text);
 
-// SHA-1 of a message given in pieces. Final leaves the context as it was,
-// so the message may go on and a later Final covers all of it.
-class SHA1 {
-public:
-    SHA1() { Reset(); }
-    void Reset();
-    void Update(const char* data, unsigned int len);
-    // 20 bytes, each state word most significant byte first.
-    void Final(unsigned char* digest);
-    // Final as 40 lower-case hexadecimal digits.
-    std::string HexDigest();
-    std::string Hash(const char* data, int len);
-    std::string Hash(const std::string& text);
+// Lower-case hexadecimal digits of a digest ("0123456789abcdef").
+std::string DigestToHex(const unsigned char* digest, int size);
 
-    static constexpr int kDigestSize = 20;
+// A digest of a message given in pieces, over one of nettle's hash
+// contexts. Final leaves the context as it was, so the message may go on
+// and a later Final covers all of it.
+template <typename Context, void (*InitFn)(Context*), void (*UpdateFn)(Context*, size_t, const uint8_t*),
+          void (*DigestFn)(Context*, size_t, uint8_t*), int Size>
+class NettleDigest {
+public:
+    static constexpr int kDigestSize = Size;
+
+    NettleDigest() { Reset(); }
+    void Reset() { InitFn(&m_context); }
+    void Update(const char* data, unsigned int len) {
+        UpdateFn(&m_context, len, reinterpret_cast<const uint8_t*>(data));
+    }
+    // kDigestSize bytes, each state word most significant byte first.
+    void Final(unsigned char* digest) {
+        Context copy = m_context;
+        DigestFn(&copy, Size, digest);
+    }
+    // Final as 2 * kDigestSize lower-case hexadecimal digits.
+    std::string HexDigest() {
+        unsigned char digest[Size];
+        Final(digest);
+        return DigestToHex(digest, Size);
+    }
+    std::string Hash(const char* data, int len) {
+        Reset();
+        Update(data, static_cast<unsigned int>(len < 0 ? 0 : len));
+        return HexDigest();
+    }
+    std::string Hash(const std::string& text) { return Hash(text.data(), static_cast<int>(text.size())); }
 
 private:
-    sha1_ctx m_context;
+    Context m_context;
 };
 
-// SHA-256, the same operations as SHA1 (32 bytes, 64 digits).
-class SHA256 {
-public:
-    SHA256() { Reset(); }
-    void Reset();
-    void Update(const char* data, unsigned int len);
-    void Final(unsigned char* digest);
-    std::string HexDigest();
-    std::string Hash(const char* data, int len);
-    std::string Hash(const std::string& text);
-
-    static constexpr int kDigestSize = 32;
-
-private:
-    sha256_ctx m_context;
-};
+// SHA-1: 20 bytes, 40 digits.
+class SHA1 : public NettleDigest<sha1_ctx, sha1_init, sha1_update, sha1_digest, SHA1_DIGEST_SIZE> {};
+// SHA-256: 32 bytes, 64 digits.
+class SHA256 : public NettleDigest<sha256_ctx, sha256_init, sha256_update, sha256_digest, SHA256_DIGEST_SIZE> {};
 
 // HMAC with SHA-256 (64-byte block; a key over 64 bytes is hashed first).
 void HmacSha256(const std::string& data, const std::string& key, unsigned char out[32]);

@@ -35,10 +35,32 @@ inline constexpr const char* kTddShutdownWord = "dormant5137";
 inline constexpr int kTddMaxServerStarts = 10;
 inline constexpr int kTddRestartPauseMs = 2000;
 
+// The first line of a request to the server, as HandleRequest reads it.
+struct TddRequestLine {
+    enum Kind {
+        Other,     // answered with the plain greeting
+        Ticket,    // a redirect path with its ticket (accepted when the client takes it)
+        Logout,    // "/logout"
+        Shutdown,  // the shutdown word
+    };
+    Kind kind = Other;
+    std::string ticket;   // Ticket: the t value as sent (URL-encoded)
+    std::string version;  // Ticket: the protocol version after "HTTP/"
+};
+// Longest ticket and protocol version a redirect line may carry.
+inline constexpr size_t kTddMaxTicketLength = 255;
+inline constexpr size_t kTddMaxVersionLength = 23;
+// Sorts a request line: "/TAXDATA", "/taxdata" or "/expnoa" after the first
+// character asks for "GET <path>?t=<ticket> HTTP/<version>" exactly (a line
+// that names the path but does not match, or whose ticket or version is too
+// long, is Other); then "/logout" anywhere, then the shutdown word anywhere.
+TddRequestLine ParseTddRequestLine(const std::string& line);
+
 class TddHttpServer {
 public:
-    // The process-wide server, made by the first call (create it before
-    // starting the server thread); never destroyed.
+    // The process-wide server, made by the first call (after
+    // InstallTddEnvironment, whose run folder receives its log, and before
+    // the server thread starts); never destroyed.
     static TddHttpServer* GetInstance();
 
     // Opens tddlog2.txt of the installed run folder for appending.
@@ -65,6 +87,8 @@ public:
     FILE* GetLog() const { return m_log; }
     // The port listened on, 0 while not listening.
     int GetListeningPort() const;
+    // Time a connection has to deliver its request header (tests shorten it).
+    void SetRequestTimeoutMs(int ms) { m_requestTimeoutMs = ms; }
     // Writes a line to tddlog2.txt and flushes it (skipped without a log).
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -72,8 +96,11 @@ private:
     TddWebService m_webService;
     FILE* m_log = nullptr;
     mutable std::mutex m_listenerLock;
-    SocketServer* m_listener = nullptr;  // null while not listening
+    // Null while not listening; shared so that a wait for a connection keeps
+    // its listener alive whichever thread stops the server.
+    std::shared_ptr<SocketServer> m_listener;
     std::mutex m_logLock;
+    int m_requestTimeoutMs = 30000;
 };
 
 // The server thread's loop on `server`, listening on `port`. Answers 0.
