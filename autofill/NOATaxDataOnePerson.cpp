@@ -123,24 +123,12 @@ int NOATaxDataOnePerson::ReplaceNOA(CppSQLite3DB* db, int uid, const char* creat
                                     const char* htmlFile, int year) {
     if (!db) return 0;
     try {
-        DatabaseSavepoint step(*db, "replace_taxnoa");
+        // Only the notice of the same year goes; other years stay.
         CString del;
         del.Format("delete from tb_taxnoa where uid=? and taxyear=%d", year);
-        CppSQLite3Statement remove = db->compileStatement(del);
-        remove.bind(1, uid);
-        remove.execDML();
-        remove.finalize();
-        CppSQLite3Statement insert = db->compileStatement(
-            "insert into tb_taxnoa (uid, create_time, data1, htmlfile, taxyear) values (?, ?, ?, ?, ?)");
-        insert.bind(1, uid);
-        insert.bind(2, createTime ? createTime : "");
-        insert.bind(3, data1 ? data1 : "");
-        insert.bind(4, htmlFile ? htmlFile : "");
-        insert.bind(5, year);
-        const int rows = insert.execDML();
-        insert.finalize();
-        step.Release();
-        return rows;
+        return ReplaceTaxpayerRow(*db, del,
+                                  "insert into tb_taxnoa (uid, create_time, data1, htmlfile, taxyear) values (?, ?, ?, ?, ?)",
+                                  uid, createTime, data1, htmlFile, year);
     } catch (...) {
         return 0;
     }

@@ -316,26 +316,33 @@ int TDDTaxDataOnePerson::InsertTaxpayer(CppSQLite3DB* db, const char* sin) {
     }
 }
 
+int ReplaceTaxpayerRow(CppSQLite3DB& db, const char* deleteSql, const char* insertSql, int uid, const char* createTime,
+                       const char* data1, const char* text, int taxYear) {
+    DatabaseSavepoint step(db, "replace_row");
+    CppSQLite3Statement del = db.compileStatement(deleteSql);
+    del.bind(1, uid);
+    del.execDML();
+    del.finalize();
+    CppSQLite3Statement ins = db.compileStatement(insertSql);
+    ins.bind(1, uid);
+    ins.bind(2, createTime ? createTime : "");
+    ins.bind(3, data1 ? data1 : "");
+    ins.bind(4, text ? text : "");
+    ins.bind(5, taxYear);
+    const int rows = ins.execDML();
+    ins.finalize();
+    step.Release();
+    return rows;
+}
+
 int TDDTaxDataOnePerson::ReplaceTaxData(CppSQLite3DB* db, int uid, const char* createTime, const char* data1,
                                         const char* html1, int year) {
     if (!db) return 0;
     try {
-        DatabaseSavepoint step(*db, "replace_taxdata");
-        CppSQLite3Statement del = db->compileStatement("delete from tb_taxdata where uid=?");
-        del.bind(1, uid);
-        del.execDML();
-        del.finalize();
-        CppSQLite3Statement ins = db->compileStatement(
-            "insert into tb_taxdata (uid, create_time, data1, html1, taxyear) values (?, ?, ?, ?, ?)");
-        ins.bind(1, uid);
-        ins.bind(2, createTime ? createTime : "");
-        ins.bind(3, data1 ? data1 : "");
-        ins.bind(4, html1 ? html1 : "");
-        ins.bind(5, year);
-        const int rows = ins.execDML();
-        ins.finalize();
-        step.Release();
-        return rows;
+        // Every earlier download of the taxpayer goes, whatever its year.
+        return ReplaceTaxpayerRow(*db, "delete from tb_taxdata where uid=?",
+                                  "insert into tb_taxdata (uid, create_time, data1, html1, taxyear) values (?, ?, ?, ?, ?)",
+                                  uid, createTime, data1, html1, year);
     } catch (...) {
         return 0;
     }

@@ -8,3 +8,10 @@
 // none. Throws CppSQLite3Exception when the lookup fails, so that a save
 // never takes a failed lookup for a new taxpayer.
 int LookUpTaxpayer(CppSQLite3DB& db, const char* sin, CString& name);
+
+// Replaces a taxpayer's stored rows by one new row, as one step: runs
+// deleteSql (the taxpayer's uid bound to parameter 1), then insertSql with
+// uid, createTime, data1, text and taxYear bound in that order. The rows
+// inserted; throws CppSQLite3Exception, the old rows then stay.
+int ReplaceTaxpayerRow(CppSQLite3DB& db, const char* deleteSql, const char* insertSql, int uid, const char* createTime,
+                       const char* data1, const char* text, int taxYear);

@@ -5,6 +5,7 @@
 
 #include "autofill/TDDHtmlWriter.h"
 #include "autofill/tests/PersonTaxDataFixture.h"
+#include "platform/control/SmlMarkup.h"
 
 namespace {
 
@@ -14,13 +15,13 @@ std::string Report(const TDDTaxDataOnePerson& p) {
     return out.str();
 }
 
-// Each piece appears, in this order.
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& pieces) {
+// Each fragment appears, in this order.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& fragments) {
     size_t at = 0;
-    for (const std::string& piece : pieces) {
-        const size_t found = text.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << piece << "\n" << text;
-        at = found + piece.size();
+    for (const std::string& fragment : fragments) {
+        const size_t found = text.find(fragment, at);
+        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << fragment << "\n" << text;
+        at = found + fragment.size();
     }
 }
 
@@ -130,6 +131,25 @@ TEST(PersonReport, LineWriters) {
     CString out;
     AppendBreak(out);
     EXPECT_EQ(out, "<br>\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The data view shows the report through the markup converter: every tag
+// the report writes is one it knows, so none shows up as text.
+TEST(PersonReport, DataViewShowsNoRawTags) {
+    RefundCodesFile codes(kTestCodes);
+    TDDTaxDataOnePerson p(2019);
+    ASSERT_EQ(ReadItem(p, kFullItem), 0);
+    const std::string plain = SmlToPlainText(Report(p));
+    EXPECT_EQ(plain.find('<'), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Instalment: 1200.00"), std::string::npos);
+    EXPECT_NE(plain.find("Code:(P01)  Amount:($250.75) Phone:(1-800-555-0100 12)"), std::string::npos);
+    const std::string rich = SmlToRichText(Report(p));
+    EXPECT_EQ(rich.find("&lt;h"), std::string::npos) << rich;
+    EXPECT_EQ(rich.find("&lt;body"), std::string::npos);
 }
 
 }  // namespace
