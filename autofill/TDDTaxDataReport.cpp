@@ -35,20 +35,54 @@ void AppendYears(CString& out, const std::string* years, int count) {
     for (int i = 0; i < count; ++i) out.AppendFormat("(%s) ", Text(years[i]).c_str());
 }
 
+// A carry-over row's shown field: its label and member.
+template <typename R>
+struct Shown {
+    const char* label;
+    std::string R::*field;
+};
+
 // One carry-over list: heading with its count, then each row's fields.
-template <typename Row, size_t N, typename Write>
-void AppendCarryOver(CString& out, Row* const (&rows)[N], int count, const char* title, Write write) {
+template <typename R, size_t N, size_t F>
+void AppendCarryOver(CString& out, R* const (&rows)[N], int count, const char* title, const Shown<R> (&fields)[F]) {
     if (count <= 0) return;
     AppendBreak(out);
     out.AppendFormat("<h2 color=\"ff00ff\">Total records: %02d - %s</h2><br>\n", count, title);
     out += kBodyBlock;
     for (int i = 0; i < count && i < static_cast<int>(N); ++i) {
         if (!rows[i]) continue;
-        write(*rows[i]);
+        for (const Shown<R>& f : fields) Row(out, f.label, rows[i]->*f.field);
         AppendBreak(out);
     }
     out += "</h1>";
 }
+
+const Shown<NonCapitalLossRow> kNonCapitalLoss[] = {
+    {"Tax Year", &NonCapitalLossRow::taxYear},
+    {"Current Year Non-Capital Loss Amount", &NonCapitalLossRow::currentYearLoss},
+    {"Prior Year Non-Capital Loss Amount", &NonCapitalLossRow::priorYearLoss},
+    {"Subsequent Year Non-Capital Loss Amount", &NonCapitalLossRow::subsequentYearLoss},
+};
+// " Inclusion Rate %25" is a label, written as it stands.
+const Shown<CapitalGainLossRow> kCapitalGainLoss[] = {
+    {"Tax Year", &CapitalGainLossRow::taxYear},
+    {" Inclusion Rate %25", &CapitalGainLossRow::inclusionRate},
+    {" Taxable Capital Gain Amount", &CapitalGainLossRow::taxableCapitalGain},
+    {"Unapplied Net Loss Amount", &CapitalGainLossRow::unappliedNetLoss},
+    {"Prior Year Net Loss Amount", &CapitalGainLossRow::priorYearNetLoss},
+    {"Subsequent Year Net Loss Amount", &CapitalGainLossRow::subsequentYearNetLoss},
+};
+const Shown<CapitalGainDeductionRow> kCapitalGainDeduction[] = {
+    {"Tax Year", &CapitalGainDeductionRow::taxYear},
+    {"Capital Gain Deduction", &CapitalGainDeductionRow::capitalGainDeduction},
+    {"Net Capital Gain Loss", &CapitalGainDeductionRow::netCapitalGainLoss},
+    {"Net Farm Property Disposition", &CapitalGainDeductionRow::netFarmPropertyDisposition},
+    {"Net Small Business Share Disposition", &CapitalGainDeductionRow::netSmallBusinessShareDisposition},
+};
+const Shown<TuitionCarryForwardRow> kTuition[] = {
+    {"Tax Year", &TuitionCarryForwardRow::taxYear},
+    {"Carryforward Available Amount", &TuitionCarryForwardRow::carryForwardAvailable},
+};
 
 }  // namespace
 
@@ -199,38 +233,14 @@ int TDDTaxDataOnePerson::MakeHtml(CString& out, const char* sin, const char* upd
     // Carry-over amounts
     AppendBreak(out);
     out += "<h3 color=\"ff0000\">CarryOver Amounts</h3><br>";
-    AppendCarryOver(out, co.nonCapitalLosses, co.nonCapitalLossCount, "Non-Capital Loss",
-                    [&out](const NonCapitalLossRow& r) {
-                        Row(out, "Tax Year", r.taxYear);
-                        Row(out, "Current Year Non-Capital Loss Amount", r.currentYearLoss);
-                        Row(out, "Prior Year Non-Capital Loss Amount", r.priorYearLoss);
-                        Row(out, "Subsequent Year Non-Capital Loss Amount", r.subsequentYearLoss);
-                    });
-    AppendCarryOver(out, co.capitalGainLosses, co.capitalGainLossCount, "Capital Gain Loss",
-                    [&out](const CapitalGainLossRow& r) {
-                        Row(out, "Tax Year", r.taxYear);
-                        Row(out, " Inclusion Rate %25", r.inclusionRate);
-                        Row(out, " Taxable Capital Gain Amount", r.taxableCapitalGain);
-                        Row(out, "Unapplied Net Loss Amount", r.unappliedNetLoss);
-                        Row(out, "Prior Year Net Loss Amount", r.priorYearNetLoss);
-                        Row(out, "Subsequent Year Net Loss Amount", r.subsequentYearNetLoss);
-                    });
+    AppendCarryOver(out, co.nonCapitalLosses, co.nonCapitalLossCount, "Non-Capital Loss", kNonCapitalLoss);
+    AppendCarryOver(out, co.capitalGainLosses, co.capitalGainLossCount, "Capital Gain Loss", kCapitalGainLoss);
     AppendCarryOver(out, co.capitalGainDeductions, co.capitalGainDeductionCount, "Capital Gain Deduction",
-                    [&out](const CapitalGainDeductionRow& r) {
-                        Row(out, "Tax Year", r.taxYear);
-                        Row(out, "Capital Gain Deduction", r.capitalGainDeduction);
-                        Row(out, "Net Capital Gain Loss", r.netCapitalGainLoss);
-                        Row(out, "Net Farm Property Disposition", r.netFarmPropertyDisposition);
-                        Row(out, "Net Small Business Share Disposition", r.netSmallBusinessShareDisposition);
-                    });
-    const auto tuition = [&out](const TuitionCarryForwardRow& r) {
-        Row(out, "Tax Year", r.taxYear);
-        Row(out, "Carryforward Available Amount", r.carryForwardAvailable);
-    };
+                    kCapitalGainDeduction);
     AppendCarryOver(out, co.federalTuition, co.federalTuitionCount, "Federal Tuition Education Textbook Amounts",
-                    tuition);
+                    kTuition);
     AppendCarryOver(out, co.provincialTuition, co.provincialTuitionCount,
-                    "Provincial Tuition Education Textbook Amounts", tuition);
+                    "Provincial Tuition Education Textbook Amounts", kTuition);
     out += "</h1>";
     AppendBreak(out);
 

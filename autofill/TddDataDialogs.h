@@ -185,6 +185,10 @@ public:
     static constexpr const char* kIntroText =
         "Tax data already received from CRA Auto-Fill Return service. You can select from the following list "
         "and view it.";
+    static constexpr const char* kIntroTextNoa =
+        "Notices of assessment already received from CRA Express NOA service. You can select from the following "
+        "list and view one.";
+    const char* IntroText() const { return m_mode == kTddModeNoa ? kIntroTextNoa : kIntroText; }
     static constexpr const char* kServerFailedText = "Please exit program and re-start AFR/NOA process.";
     static constexpr const char* kRefundSetOffCodesFile = "cde-elements-19b.csv";
     // Button ids and their texts by mode.

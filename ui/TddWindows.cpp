@@ -254,6 +254,7 @@ void TddProgressWindow::RunQueue() {
         if (a.setText) m_status->setText(ToQString(a.text));
         auto finish = [this, a] {
             m_waiting = false;
+            if (IsEnded()) return;  // cancelled during the pause: no message
             if (!a.message.IsEmpty()) AfxMessageBox(a.message, MB_OK);
             if (a.end) {
                 if (!IsEnded()) EndDialog(IDOK);
@@ -286,7 +287,7 @@ TddMainWindow::TddMainWindow(TDDTaxDataMainDlg& logic, QWidget* parent)
     auto* more = Button(logic.MoreText(), TDDTaxDataMainDlg::kMoreButton, this);
     auto* close = Button("Close", IDOK, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WrappedLabel(TDDTaxDataMainDlg::kIntroText, this));
+    layout->addWidget(WrappedLabel(logic.IntroText(), this));
     auto* body = new QHBoxLayout;
     body->addWidget(m_list, 1);
     auto* buttons = new QVBoxLayout;

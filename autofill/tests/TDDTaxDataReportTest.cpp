@@ -15,13 +15,13 @@ std::string Report(const TDDTaxDataOnePerson& p) {
     return out.str();
 }
 
-// Each piece appears, in this order.
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& pieces) {
+// Each fragment appears, in this order.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& fragments) {
     size_t at = 0;
-    for (const std::string& piece : pieces) {
-        const size_t found = text.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << piece << "\n" << text;
-        at = found + piece.size();
+    for (const std::string& fragment : fragments) {
+        const size_t found = text.find(fragment, at);
+        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << fragment << "\n" << text;
+        at = found + fragment.size();
     }
 }
 

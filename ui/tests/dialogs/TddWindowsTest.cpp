@@ -232,6 +232,25 @@ private slots:
         QCOMPARE(TddHttpServer::GetInstance()->GetProgressWindow(), static_cast<TddProgressSink*>(nullptr));
     }
 
+    void cancellingDuringTheLastPauseShowsNoMessage() {
+        const CString file = m_data->folder().WriteFile("reply.xml", AutoFillReply({}));
+        std::vector<CString> sins{kSinA};
+        TDDProgressWaitDlg logic(kTddModeAutoFill, &sins);
+        logic.SetSource(m_data->db(), file);
+        const size_t shownBefore = m_prompt->GetShown().size();
+        ScopedModalHook hook([&](QDialog& d) -> int {
+            auto& w = dynamic_cast<TddProgressWindow&>(d);
+            std::thread([&logic] { logic.PostProgress(100, 1502); }).join();
+            if (!WaitUntil([&] { return w.Bar()->value() == 100; })) qFatal("step 100 did not arrive");
+            Click(w, IDCANCEL);
+            QTest::qWait(1300);  // past the pause
+            return w.GetModalResult();
+        });
+        m_windows.RunProgress(logic);
+        QCOMPARE(m_prompt->GetShown().size(), shownBefore);
+        QCOMPARE(TddHttpServer::GetInstance()->GetProgressWindow(), static_cast<TddProgressSink*>(nullptr));
+    }
+
 private:
     std::unique_ptr<Database> m_data;
     std::unique_ptr<ScriptedPromptHandler> m_prompt;
