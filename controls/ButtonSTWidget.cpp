@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include "controls/BCMenuPopup.h"
@@ -74,7 +75,11 @@ void CButtonSTWidget::PlayFeedbackSound(const CString&, bool, DWORD)
 
 void CButtonSTWidget::UpdateTooltip(const CString& text, bool active)
 {
-    setToolTip(active ? QString::fromStdString(text.ToUtf8()) : QString());
+    QString tip = active ? QString::fromStdString(text.ToUtf8()) : QString();
+    // Long tips wrap at 400 pixels.
+    if (QFontMetrics(QToolTip::font()).horizontalAdvance(tip) > 400)
+        tip = QStringLiteral("<table width=400><tr><td>%1</td></tr></table>").arg(tip.toHtmlEscaped());
+    setToolTip(tip);
 }
 
 void CButtonSTWidget::ShowCursor(const CBitmap* cursor)
@@ -115,6 +120,8 @@ bool CButtonSTWidget::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip || e->type() == QEvent::MouseButtonPress)
         m_button->EnsureTooltip();
+    else if (e->type() == QEvent::HoverLeave)
+        m_button->CancelHover();
     return QPushButton::event(e);
 }
 
