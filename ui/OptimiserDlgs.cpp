@@ -63,7 +63,6 @@ QLabel* AmountLabel(int id) {
 QLabel* Header(const QString& text) {
     auto* l = new QLabel(text);
     l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
     l->setStyleSheet(QStringLiteral("font-weight: bold"));
     return l;
 }
@@ -132,13 +131,17 @@ CShareAmtDlg::CShareAmtDlg(ShareAmounts& amounts, QWidget* parent) : CWorkSheetD
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    grid->addWidget(MakeLabel(1919), 0, 1, 1, 2, Qt::AlignCenter);
-    grid->addWidget(MakeLabel(1926), 0, 3, 1, 2, Qt::AlignCenter);
-    for (int col : {1, 3}) {
-        grid->addWidget(Header(QStringLiteral("Amount in Return")), 1, col);
-        grid->addWidget(Header(QStringLiteral("Sharable Amount")), 1, col + 1);
+    for (auto [id, col] : {std::pair{1919, 1}, std::pair{1926, 3}}) {
+        QLabel* name = MakeLabel(id);
+        name->setTextFormat(Qt::PlainText);
+        name->setStyleSheet(QStringLiteral("font-weight: bold"));
+        grid->addWidget(name, 0, col, 1, 2, Qt::AlignCenter);
     }
-    grid->addWidget(Header(QStringLiteral("Unclaimed Sharable Amount")), 1, 5);
+    for (int col : {1, 3}) {
+        grid->addWidget(Header(QStringLiteral("Amount\nin Return")), 1, col);
+        grid->addWidget(Header(QStringLiteral("Sharable\nAmount")), 1, col + 1);
+    }
+    grid->addWidget(Header(QStringLiteral("Unclaimed\nSharable Amount")), 1, 5);
     const char* rows[] = {"Bank Interest", "Capital Gain (after 50%)", "Pension Split", "Donation"};
     const int inReturnTp[] = {1920, 1921, 1922, 1923}, inReturnSp[] = {1927, 1928, 1929, 1930};
     const int sharableTp[] = {IDC_TP_INTEREST, IDC_TP_GAIN, 1037, IDC_TP_DONATION};
@@ -361,6 +364,27 @@ BOOL CTaxOptimizeDlg::OnCommand(UINT id, UINT code) {
         return TRUE;
     }
     return FALSE;
+}
+
+// ---- the medical-expense panel
+
+CTaxOptimizeMedDlg::CTaxOptimizeMedDlg(QWidget* parent) : CDialog(IDD, parent) {
+    setWindowFlags(Qt::Widget);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Header(QStringLiteral("Medical expenses")), 0, 0);
+    grid->addWidget(Header(QStringLiteral("Line 330")), 0, 1);
+    grid->addWidget(Header(QStringLiteral("Line 331")), 0, 3);
+    for (int r = 0; r < kRows; ++r) {
+        const QString who = r == 0   ? QStringLiteral("Taxpayer")
+                            : r == 1 ? QStringLiteral("Spouse")
+                                     : QStringLiteral("Dependant %1").arg(r - 1);
+        grid->addWidget(new QLabel(who), r + 1, 0);
+        grid->addWidget(MakeAmountEdit(1100 + 3 * r, who + " (line 330)", true), r + 1, 1);
+        grid->addWidget(MakeSlider(1101 + 3 * r), r + 1, 2);
+        grid->addWidget(MakeAmountEdit(1102 + 3 * r, who + " (line 331)", true), r + 1, 3);
+    }
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(kRows + 1, 1);
 }
 
 // ---- running them

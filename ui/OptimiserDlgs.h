@@ -59,6 +59,17 @@ private:
     bool m_updating = false;
 };
 
+// The medical-expense panel of the optimiser's family: a row for the
+// taxpayer, the spouse and each of twelve dependants, each with a slider
+// between two amount edits. A child panel without a caption; it holds no
+// data of its own and the optimiser's window does not use it yet.
+class CTaxOptimizeMedDlg : public CDialog {
+public:
+    static constexpr UINT IDD = 1492;
+    static constexpr int kRows = 14;
+    explicit CTaxOptimizeMedDlg(QWidget* parent = nullptr);
+};
+
 // Runs both windows modally for the command.
 class QtOptimiserDialogs : public IOptimiserDialogs {
 public:
