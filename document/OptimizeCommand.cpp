@@ -250,6 +250,16 @@ void TaxOptimizeWhatIf::Reset() {
     ShowResults();
 }
 
+void ShowSharingNotice(TaxOptimizeWhatIf::Row row) {
+    UINT caption = 0;
+    if (row == TaxOptimizeWhatIf::Interest) caption = IDS_NOTICE_INTEREST_CAPTION;
+    else if (row == TaxOptimizeWhatIf::Donation) caption = IDS_NOTICE_DONATION_CAPTION;
+    else return;
+    // The two lines follow the caption in the string table.
+    const CString text = LoadString(caption + 1) + "\n\n" + LoadString(caption + 2);
+    GetPromptHandler().MessageBox(caption + 1, text, MB_OK | MB_ICONINFORMATION, LoadString(caption));
+}
+
 void CTabWndDoc::OnOptimizeCoupled() {
     if (!m_return.IsCoupled()) {
         GetPromptHandler().MessageBox(IDS_OPTIMIZE_COUPLED_ONLY, LoadString(IDS_OPTIMIZE_COUPLED_ONLY),

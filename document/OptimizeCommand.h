@@ -103,6 +103,12 @@ private:
     bool m_closing = false;
 };
 
+// The notice about sharing bank interest (Interest) or donations
+// (Donation): a caption and two lines from the string table, shown through
+// the prompt handler. Other rows have none.
+void ShowSharingNotice(TaxOptimizeWhatIf::Row row);
+constexpr UINT IDS_NOTICE_INTEREST_CAPTION = 54138, IDS_NOTICE_DONATION_CAPTION = 54141;
+
 // Buttons of the optimiser's window.
 constexpr int kOptimizeReset = 3, kOptimizeNoChange = 1056;
 

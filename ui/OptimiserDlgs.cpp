@@ -11,43 +11,7 @@
 
 #include "platform/control/Prompt.h"
 #include "platform/qtwin/Edits.h"
-
-namespace worksheet_ui {
-
-QString Dollars(double amount) { return QString::asprintf("$%.2f", amount); }
-
-QSlider* MakeSlider(int id) {
-    auto* slider = new QSlider(Qt::Horizontal);
-    SetDlgItemId(slider, id);
-    slider->setTracking(false);
-    slider->setMinimumWidth(160);
-    return slider;
-}
-
-void SetSlider(QSlider* slider, int minimum, int maximum, int position) {
-    const QSignalBlocker quiet(slider);
-    slider->setRange(minimum, std::max(minimum, maximum));
-    slider->setValue(position);
-    slider->setPageStep(std::max(1, (maximum - minimum) / 20));
-}
-
-QWidget* MakeAmountEdit(int id, const QString& fieldName, bool readOnly) {
-    auto* edit = new CNormalFloatEdit;
-    SetDlgItemId(edit, id);
-    edit->setProperty("pwFieldName", fieldName);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setReadOnly(readOnly);
-    edit->setMaximumWidth(110);
-    return edit;
-}
-
-QLabel* MakeLabel(int id, const QString& text) {
-    auto* label = new QLabel(text);
-    if (id > 0) SetDlgItemId(label, id);
-    return label;
-}
-
-}  // namespace worksheet_ui
+#include "ui/WorksheetWidgets.h"
 
 using namespace worksheet_ui;
 
@@ -56,45 +20,11 @@ namespace {
 QLabel* AmountLabel(int id) {
     QLabel* l = MakeLabel(id);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QLabel* Header(const QString& text) {
-    auto* l = new QLabel(text);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("font-weight: bold"));
     return l;
 }
 
 void SetText(QWidget* w, const CString& text) {
     if (auto* l = dynamic_cast<QLabel*>(w)) l->setText(ToQString(text));
-}
-
-QPushButton* Button(int id, const QString& text) {
-    auto* b = new QPushButton(text);
-    SetDlgItemId(b, id);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A result group: three rows of a name and a summary text.
-QGroupBox* ResultGroup(const QString& title, const int (&ids)[6]) {
-    auto* box = new QGroupBox(title);
-    auto* grid = new QGridLayout(box);
-    for (int i = 0; i < 3; ++i) {
-        QLabel* name = MakeLabel(ids[2 * i]);
-        name->setTextFormat(Qt::PlainText);
-        QLabel* text = MakeLabel(ids[2 * i + 1]);
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        text->setMinimumWidth(420);
-        grid->addWidget(name, i, 0, Qt::AlignTop);
-        grid->addWidget(text, i, 1);
-    }
-    grid->setColumnStretch(1, 1);
-    return box;
 }
 
 }  // namespace
@@ -132,13 +62,16 @@ CShareAmtDlg::CShareAmtDlg(ShareAmounts& amounts, QWidget* parent) : CWorkSheetD
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    grid->addWidget(MakeLabel(1919), 0, 1, 1, 2, Qt::AlignCenter);
-    grid->addWidget(MakeLabel(1926), 0, 3, 1, 2, Qt::AlignCenter);
-    for (int col : {1, 3}) {
-        grid->addWidget(Header(QStringLiteral("Amount in Return")), 1, col);
-        grid->addWidget(Header(QStringLiteral("Sharable Amount")), 1, col + 1);
+    for (auto [id, col] : {std::pair{1919, 1}, std::pair{1926, 3}}) {
+        QLabel* name = MakeLabel(id);
+        name->setStyleSheet(QStringLiteral("font-weight: bold"));
+        grid->addWidget(name, 0, col, 1, 2, Qt::AlignCenter);
     }
-    grid->addWidget(Header(QStringLiteral("Unclaimed Sharable Amount")), 1, 5);
+    for (int col : {1, 3}) {
+        grid->addWidget(MakeHeader(QStringLiteral("Amount\nin Return")), 1, col);
+        grid->addWidget(MakeHeader(QStringLiteral("Sharable\nAmount")), 1, col + 1);
+    }
+    grid->addWidget(MakeHeader(QStringLiteral("Unclaimed\nSharable Amount")), 1, 5);
     const char* rows[] = {"Bank Interest", "Capital Gain (after 50%)", "Pension Split", "Donation"};
     const int inReturnTp[] = {1920, 1921, 1922, 1923}, inReturnSp[] = {1927, 1928, 1929, 1930};
     const int sharableTp[] = {IDC_TP_INTEREST, IDC_TP_GAIN, 1037, IDC_TP_DONATION};
@@ -160,14 +93,14 @@ CShareAmtDlg::CShareAmtDlg(ShareAmounts& amounts, QWidget* parent) : CWorkSheetD
     note->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Button(IDC_OPTIMIZE, QStringLiteral("Optimize")));
-    QPushButton* cancel = Button(IDC_CANCEL_DEFAULT, QStringLiteral("&Cancel"));
+    buttons->addWidget(MakeButton(IDC_OPTIMIZE, QStringLiteral("Optimize")));
+    QPushButton* cancel = MakeButton(IDC_CANCEL_DEFAULT, QStringLiteral("&Cancel"));
     cancel->setDefault(true);
     buttons->addWidget(cancel);
     // The template's second pair: "&Optimize" without the check (IDOK) and
     // the plain cancel; kept for Enter and Esc, not shown.
     for (auto [id, text] : {std::pair{IDOK, "&Optimize"}, std::pair{IDCANCEL, "&Cancel"}}) {
-        QPushButton* hidden = Button(id, QString::fromLatin1(text));
+        QPushButton* hidden = MakeButton(id, QString::fromLatin1(text));
         hidden->hide();
         buttons->addWidget(hidden);
     }
@@ -241,7 +174,7 @@ CTaxOptimizeDlg::CTaxOptimizeDlg(TaxOptimizeWhatIf& logic, QWidget* parent) : CW
     grid->setHorizontalSpacing(10);
     grid->addWidget(MakeLabel(1027), 0, 1, Qt::AlignCenter);
     grid->addWidget(MakeLabel(1026), 0, 3, Qt::AlignCenter);
-    grid->addWidget(Header(QStringLiteral("Total")), 0, 4);
+    grid->addWidget(MakeHeader(QStringLiteral("Total")), 0, 4);
     for (int r = 0; r < TaxOptimizeWhatIf::RowCount; ++r) {
         const WhatIfRowIds& ids = kWhatIfRows[r];
         const Row row = static_cast<Row>(r);
@@ -266,17 +199,17 @@ CTaxOptimizeDlg::CTaxOptimizeDlg(TaxOptimizeWhatIf& logic, QWidget* parent) : CW
     }
     grid->setColumnStretch(2, 1);
 
-    auto* current = ResultGroup(QStringLiteral("Current Tax Optimization"), kCurrentIds);
-    auto* best = ResultGroup(QStringLiteral("Calculated Best Tax Optimization"), kBestIds);
+    auto* current = MakeResultGroup(QStringLiteral("Current Tax Optimization"), kCurrentIds, 420);
+    auto* best = MakeResultGroup(QStringLiteral("Calculated Best Tax Optimization"), kBestIds, 420);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button(kOptimizeReset, QStringLiteral("&Reset Calc.")));
+    buttons->addWidget(MakeButton(kOptimizeReset, QStringLiteral("&Reset Calc.")));
     buttons->addStretch(1);
-    buttons->addWidget(Button(kOptimizeSetT1032, QStringLiteral("&Set T1032 and Close")));
-    QPushButton* close = Button(kOptimizeNoChange, QStringLiteral("No change and &Close"));
+    buttons->addWidget(MakeButton(kOptimizeSetT1032, QStringLiteral("&Set T1032 and Close")));
+    QPushButton* close = MakeButton(kOptimizeNoChange, QStringLiteral("No change and &Close"));
     close->setDefault(true);
     buttons->addWidget(close);
-    QPushButton* cancel = Button(IDCANCEL, QString());
+    QPushButton* cancel = MakeButton(IDCANCEL, QString());
     cancel->hide();  // Esc closes through the base's cancel
     buttons->addWidget(cancel);
     auto* note = new QLabel(QStringLiteral(
@@ -361,6 +294,27 @@ BOOL CTaxOptimizeDlg::OnCommand(UINT id, UINT code) {
         return TRUE;
     }
     return FALSE;
+}
+
+// ---- the medical-expense panel
+
+CTaxOptimizeMedDlg::CTaxOptimizeMedDlg(QWidget* parent) : CDialog(IDD, parent) {
+    setWindowFlags(Qt::Widget);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(MakeHeader(QStringLiteral("Medical expenses")), 0, 0);
+    grid->addWidget(MakeHeader(QStringLiteral("Line 330")), 0, 1);
+    grid->addWidget(MakeHeader(QStringLiteral("Line 331")), 0, 3);
+    for (int r = 0; r < kRows; ++r) {
+        const QString who = r == 0   ? QStringLiteral("Taxpayer")
+                            : r == 1 ? QStringLiteral("Spouse")
+                                     : QStringLiteral("Dependant %1").arg(r - 1);
+        grid->addWidget(new QLabel(who), r + 1, 0);
+        grid->addWidget(MakeAmountEdit(1100 + 3 * r, who + " (line 330)", true), r + 1, 1);
+        grid->addWidget(MakeSlider(1101 + 3 * r), r + 1, 2);
+        grid->addWidget(MakeAmountEdit(1102 + 3 * r, who + " (line 331)", true), r + 1, 3);
+    }
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(kRows + 1, 1);
 }
 
 // ---- running them

@@ -59,6 +59,17 @@ private:
     bool m_updating = false;
 };
 
+// The medical-expense panel of the optimiser's family: a row for the
+// taxpayer, the spouse and each of twelve dependants, each with a slider
+// between two amount edits. A child panel without a caption; it holds no
+// data of its own and the optimiser's window does not use it yet.
+class CTaxOptimizeMedDlg : public CDialog {
+public:
+    static constexpr UINT IDD = 1492;
+    static constexpr int kRows = 14;
+    explicit CTaxOptimizeMedDlg(QWidget* parent = nullptr);
+};
+
 // Runs both windows modally for the command.
 class QtOptimiserDialogs : public IOptimiserDialogs {
 public:
@@ -66,17 +77,3 @@ public:
     int RunTaxOptimize(CTaxDataYear2004& copy, const ShareAmounts& amounts, const OptimiserResult& result) override;
 };
 void InstallOptimiserDialogs();
-
-// Shared by the optimiser's and the planner's windows.
-namespace worksheet_ui {
-// "$1234.56": how the worksheets show an amount in a static.
-QString Dollars(double amount);
-// A horizontal what-if slider with its control id; it reports when let go
-// or stepped, not on every pixel of a drag.
-QSlider* MakeSlider(int id);
-void SetSlider(QSlider* slider, int minimum, int maximum, int position);
-// A right-aligned amount edit with its control id and the name messages use.
-QWidget* MakeAmountEdit(int id, const QString& fieldName, bool readOnly = false);
-// A label with its control id.
-QLabel* MakeLabel(int id, const QString& text = QString());
-}  // namespace worksheet_ui

@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/OptimiserDlgs.h"
+#include "ui/WorksheetWidgets.h"
 
 using namespace worksheet_ui;
 
@@ -32,36 +32,11 @@ constexpr int kBeforeIds[6] = {1014, 1012, 1015, 1010, 1016, 1013};
 // The other person's rows and the family's, hidden on a single return.
 constexpr int kCoupleOnlyIds[] = {1015, 1017, 1010, 1018, 1013, 1022, 1016, 1021};
 
-QGroupBox* Results(const QString& title, const int (&ids)[6]) {
-    auto* box = new QGroupBox(title);
-    auto* grid = new QGridLayout(box);
-    for (int i = 0; i < 3; ++i) {
-        QLabel* name = MakeLabel(ids[2 * i]);
-        QLabel* text = MakeLabel(ids[2 * i + 1]);
-        name->setTextFormat(Qt::PlainText);
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        text->setMinimumWidth(300);
-        grid->addWidget(name, i, 0, Qt::AlignTop);
-        grid->addWidget(text, i, 1);
-    }
-    grid->setColumnStretch(1, 1);
-    return box;
-}
-
-QPushButton* Button(int id, const QString& text) {
-    auto* b = new QPushButton(text);
-    SetDlgItemId(b, id);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 CTaxPlanDlg::CTaxPlanDlg(TaxPlanLogic& plan, QWidget* parent) : CWorkSheetDlg(IDD, parent), m_plan(plan) {
     setWindowTitle(QStringLiteral("Tax Planning"));
     auto* heading = MakeLabel(1023);
-    heading->setTextFormat(Qt::PlainText);
     heading->setStyleSheet(QStringLiteral("font-weight: bold"));
 
     auto* grid = new QGridLayout;
@@ -94,16 +69,16 @@ CTaxPlanDlg::CTaxPlanDlg(TaxPlanLogic& plan, QWidget* parent) : CWorkSheetDlg(ID
     grid->setColumnStretch(4, 1);
 
     auto* results = new QHBoxLayout;
-    results->addWidget(Results(QStringLiteral("After Tax Planning"), kAfterIds));
-    results->addWidget(Results(QStringLiteral("Before Tax Planning"), kBeforeIds));
+    results->addWidget(MakeResultGroup(QStringLiteral("After Tax Planning"), kAfterIds, 300));
+    results->addWidget(MakeResultGroup(QStringLiteral("Before Tax Planning"), kBeforeIds, 300));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Button(IDOK, QStringLiteral("Apply the Planning To Tax Return")));
-    QPushButton* close = Button(kPlanClose, QStringLiteral("&Close"));
+    buttons->addWidget(MakeButton(IDOK, QStringLiteral("Apply the Planning To Tax Return")));
+    QPushButton* close = MakeButton(kPlanClose, QStringLiteral("&Close"));
     close->setDefault(true);
     buttons->addWidget(close);
-    QPushButton* cancel = Button(IDCANCEL, QStringLiteral("&Close"));
+    QPushButton* cancel = MakeButton(IDCANCEL, QStringLiteral("&Close"));
     cancel->hide();  // the template's second Close: Esc reaches it
 
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "document/DocumentCommands.h"
 #include "document/OptimizeCommand.h"
 #include "document/tests/DocumentTestSupport.h"
+#include "platform/control/StringTable.h"
 
 namespace {
 
@@ -143,6 +144,20 @@ TEST_F(OptimizeCommandTest, TheFamilysTaxDropsByTheHandWorkedAmount) {
     // $600 + $450 after.
     const double ontario = (6531.38 + 525.46 + 750) - (2 * 2165.17 + 600 + 450);
     EXPECT_NEAR(before - FamilyRefundOrBalance(Ret()), federal + ontario, 1.0);
+}
+
+TEST(SharingNotice, CaptionAndBothLinesFromTheStringTable) {
+    ScriptedPromptHandler prompts;
+    ScopedPromptHandler scope(prompts);
+    ShowSharingNotice(TaxOptimizeWhatIf::Interest);
+    ShowSharingNotice(TaxOptimizeWhatIf::Pension);  // no notice
+    ShowSharingNotice(TaxOptimizeWhatIf::Donation);
+    const auto shown = prompts.GetShown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption.ToUtf8(), "Tax Optimize for Bank Interest");
+    EXPECT_EQ(shown[0].text, LoadString(54139) + "\n\n" + LoadString(54140));
+    EXPECT_EQ(shown[1].caption.ToUtf8(), "Tax Optimize for Donation");
+    EXPECT_EQ(shown[1].text, LoadString(54142) + "\n\n" + LoadString(54143));
 }
 
 TEST(ShareAmounts, AdjustKeepsSharableAmountsWithinTheReturn) {

@@ -166,6 +166,33 @@ TEST_F(TaxPlannerTest, TheCurrentSpouseIsPlannedAndTheCouplesResultsShown) {
     EXPECT_EQ(Ret().Taxpayer().GetForm(kFormSch7), static_cast<CTaxData_Form*>(nullptr));
 }
 
+TEST_F(TaxPlannerTest, ApplyChangesTheSavedReturn) {
+    Employee(false);
+    const CString path = SaveNew();
+    const std::string before = ReadWhole(path);
+    window.script = [](TaxPlanLogic& plan) {
+        plan.At(TaxPlanLogic::RRSP).maximum = 2000;
+        plan.MoveSlider(TaxPlanLogic::RRSP, 2000);
+        plan.Apply();
+        return IDOK;
+    };
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(doc.DoFileSave());
+    EXPECT_NE(ReadWhole(path), before);
+    EXPECT_NEAR(Line(Ret().Taxpayer(), 20800), 2000, 0.001);
+}
+
+// The planner's and optimiser's commands belong to the document: once it
+// is gone the registry no longer reaches it.
+TEST(PlanCommands, LeaveTheRegistryWithTheirDocument) {
+    CTabWndApp app;
+    {
+        CTabWndDoc doc(app);
+        for (UINT id : {ID_PLAN, ID_OPTIMIZE_COUPLED}) EXPECT_TRUE(app.Commands().IsKnown(id)) << id;
+    }
+    for (UINT id : {ID_PLAN, ID_OPTIMIZE_COUPLED}) EXPECT_FALSE(app.Commands().IsKnown(id)) << id;
+}
+
 TEST_F(TaxPlannerTest, RowsAreCorrectedBeforeTheyAreWritten) {
     Employee(false);
     struct Case {

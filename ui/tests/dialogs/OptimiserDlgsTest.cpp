@@ -256,6 +256,14 @@ private slots:
         QCOMPARE(Amount(p, 1, 20800), 5000.0);
     }
 
+    void medicalPanelHasARowPerFamilyMember() {
+        CTaxOptimizeMedDlg panel;
+        panel.resize(520, 560);
+        QCOMPARE(panel.findChildren<QSlider*>().size(), qsizetype(CTaxOptimizeMedDlg::kRows));
+        QCOMPARE(panel.findChildren<QLineEdit*>().size(), qsizetype(2 * CTaxOptimizeMedDlg::kRows));
+        QVERIFY(GrabPng(&panel, QStringLiteral("optimiser_medical_panel")));
+    }
+
     void planWindowOfACouple() {
         FrameRig rig;
         rig.NewReturn(true);
