@@ -57,9 +57,8 @@ enum ConfigT1013Control : int {
     IDC_T1013_FAX = 2013,
 };
 
-// Input rules of the edits: "#" a digit, "A" a letter.
-constexpr const char* kPostcodeMask = "A#A #A#";
-constexpr const char* kPhoneMask = "(###)-#######";
+// Input rules of the edits (the postal code and telephone edits carry
+// their own shapes): "#" a digit.
 constexpr const char* kExpiryDateMask = "####/##/##";
 constexpr int kBusinessNumberDigits = 9;
 constexpr int kGroupIdLength = 5;

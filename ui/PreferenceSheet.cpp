@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "document/PreferencePages.h"
@@ -36,8 +35,25 @@ QLabel* Heading(const char* text) {
 
 QLineEdit* TextEdit(int id, const char* fieldName) { return Named(new QLineEdit, id, fieldName); }
 
+template <class E>
+E* EditOf(int id, const char* fieldName) {
+    return Named(new E, id, fieldName);
+}
+
+CNumberEdit* NumberEdit(int id, const char* fieldName, int digits) {
+    auto* edit = EditOf<CNumberEdit>(id, fieldName);
+    edit->SetMaxDigits(digits);
+    return edit;
+}
+
+CMaxLengthEdit* MaxLengthEdit(int id, const char* fieldName, int length) {
+    auto* edit = EditOf<CMaxLengthEdit>(id, fieldName);
+    edit->SetMaxLength(length);
+    return edit;
+}
+
 CMaskEdit* MaskEdit(int id, const char* fieldName, const char* mask) {
-    auto* edit = Named(new CMaskEdit, id, fieldName);
+    auto* edit = EditOf<CMaskEdit>(id, fieldName);
     edit->SetMask(mask);
     return edit;
 }
@@ -68,7 +84,7 @@ CMaskEdit* PrepareMaskEdit(CDataExchange* pDX, int id) {
 
 // A masked edit exchanged as its text ("(613)-5551234", "K1A 0B1"); an
 // edit with nothing typed is the empty text.
-void DDX_MaskedText(CDataExchange* pDX, int id, CString& value, bool upper = false) {
+void DDX_MaskedText(CDataExchange* pDX, int id, CString& value) {
     CMaskEdit* edit = PrepareMaskEdit(pDX, id);
     if (!edit) return;
     if (!pDX->m_bSaveAndValidate) {
@@ -76,7 +92,6 @@ void DDX_MaskedText(CDataExchange* pDX, int id, CString& value, bool upper = fal
         return;
     }
     CString text = edit->GetData().IsEmpty() ? CString() : FromQStringLossy(edit->text());
-    if (upper) text.MakeUpper();
     if (pDX->Storing()) value = text;
 }
 
@@ -201,8 +216,8 @@ CConfigZedevInfoPpg::CConfigZedevInfoPpg(UINT titleId, const CString& businessNa
     add("Address", TextEdit(IDC_BUSINESS_ADDR, "Address"));
     add("City", TextEdit(IDC_BUSINESS_CITY, "City"));
     add("Province", TextEdit(IDC_BUSINESS_PROV, "Province"));
-    add("Postal code", MaskEdit(IDC_BUSINESS_POSTCODE, "Postal code", kPostcodeMask));
-    add("Phone (xxx)-xxxxxxx", MaskEdit(IDC_BUSINESS_PHONE, "Phone", kPhoneMask));
+    add("Postal code", EditOf<CPostcodeEdit>(IDC_BUSINESS_POSTCODE, "Postal code"));
+    add("Phone (xxx)-xxxxxxx", EditOf<CAreaCodePhoneEdit>(IDC_BUSINESS_PHONE, "Phone"));
     add("Discounter Registration Number", TextEdit(IDC_DISCOUNTER_CODE, "Discounter Registration Number"));
     add("EFiler Number", TextEdit(IDC_EFILER_NUMBER, "EFiler Number"));
     // The EFILER password is a secret: never shown in clear.
@@ -223,7 +238,7 @@ void CConfigZedevInfoPpg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_BUSINESS_ADDR, m_address);
     DDX_Text(pDX, IDC_BUSINESS_CITY, m_city);
     DDX_Text(pDX, IDC_BUSINESS_PROV, m_province);
-    DDX_MaskedText(pDX, IDC_BUSINESS_POSTCODE, m_postcode, true);
+    DDX_MaskedText(pDX, IDC_BUSINESS_POSTCODE, m_postcode);
     DDX_MaskedText(pDX, IDC_BUSINESS_PHONE, m_phone);
     DDX_Text(pDX, IDC_DISCOUNTER_CODE, m_discounterNumber);
     DDX_Text(pDX, IDC_EFILER_NUMBER, m_efilerNumber);
@@ -252,29 +267,21 @@ CConfigT1013InfoPpg::CConfigT1013InfoPpg(UINT titleId, const CString& businessNu
       m_fax(fax) {
     PageGrid grid(this, "Config default information for Representative");
     auto add = [&](const char* label, QWidget* control) { grid.Add(label, control); };
-    auto* number = TextEdit(IDC_T1013_BNUMBER, "Business Number");
-    number->setMaxLength(kBusinessNumberDigits);
-    number->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kBusinessNumberDigits)), number));
-    add("Business Number", number);
+    add("Business Number", NumberEdit(IDC_T1013_BNUMBER, "Business Number", kBusinessNumberDigits));
     add("Name of business", TextEdit(IDC_T1013_BNAME, "Name of business"));
     auto* groupRow = new QWidget;
     auto* groupLayout = new QHBoxLayout(groupRow);
     groupLayout->setContentsMargins(0, 0, 0, 0);
     groupLayout->addWidget(new QLabel("G"));
-    auto* group = TextEdit(IDC_T1013_GROUP_ID, "Group ID");
-    group->setMaxLength(kGroupIdLength);
-    groupLayout->addWidget(group, 1);
+    groupLayout->addWidget(MaxLengthEdit(IDC_T1013_GROUP_ID, "Group ID", kGroupIdLength), 1);
     add("Group ID", groupRow);
     add("Group Name:", TextEdit(IDC_T1013_GROUP_NAME, "Group Name"));
-    auto* rep = TextEdit(IDC_T1013_REP_ID, "Rep ID");
-    rep->setMaxLength(kRepIdLength);
-    add("Rep ID", rep);
+    add("Rep ID", MaxLengthEdit(IDC_T1013_REP_ID, "Rep ID", kRepIdLength));
     add("First name:", TextEdit(IDC_T1013_FIRST_NAME, "First name"));
     add("Last name:", TextEdit(IDC_T1013_LAST_NAME, "Last name"));
     add("Mailing address:", TextEdit(IDC_T1013_MAIL_ADDR, "Mailing address"));
-    add("Phone (xxx)-xxxxxxx", MaskEdit(IDC_T1013_PHONE, "Phone", kPhoneMask));
-    add("Fax (xxx)-xxxxxxx", MaskEdit(IDC_T1013_FAX, "Fax", kPhoneMask));
+    add("Phone (xxx)-xxxxxxx", EditOf<CAreaCodePhoneEdit>(IDC_T1013_PHONE, "Phone"));
+    add("Fax (xxx)-xxxxxxx", EditOf<CAreaCodePhoneEdit>(IDC_T1013_FAX, "Fax"));
 }
 
 void CConfigT1013InfoPpg::DoDataExchange(CDataExchange* pDX) {

@@ -142,3 +142,27 @@ bool ParseDateText(std::string_view text, COleDateTime& date) {
     date = parsed;
     return true;
 }
+
+bool IsDigitsWithin(std::string_view text, int maxDigits) {
+    if (maxDigits > 0 && text.size() > static_cast<size_t>(maxDigits)) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int NextMaskPlace(std::string_view mask, int cursor) {
+    for (int i = cursor < 0 ? 0 : cursor; i < static_cast<int>(mask.size()); ++i)
+        if (mask[i] == '#' || mask[i] == 'A' || mask[i] == '?') return i;
+    return -1;
+}
+
+bool FitsMaskPlace(char place, char c) {
+    const bool digit = c >= '0' && c <= '9';
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    switch (place) {
+        case '#': return digit;
+        case 'A': return letter;
+        case '?': return digit || letter;
+        default: return false;
+    }
+}

@@ -35,3 +35,15 @@ std::string FormatDateText(const COleDateTime& date);
 // text is a null date. False, `date` unchanged, for anything else or a day
 // that does not exist.
 bool ParseDateText(std::string_view text, COleDateTime& date);
+
+// What a number edit holds: nothing but the digits 0 to 9, at most
+// `maxDigits` of them (no limit when `maxDigits` is 0 or less).
+bool IsDigitsWithin(std::string_view text, int maxDigits);
+
+// A mask of a masked edit: "#" a digit, "A" a letter, "?" a letter or a
+// digit; any other character is a separator shown as it is. The place a
+// character typed at `cursor` goes to (separators are stepped over), -1
+// past the mask's end.
+int NextMaskPlace(std::string_view mask, int cursor);
+// Whether `c` may stand at a mask place ("#", "A" or "?").
+bool FitsMaskPlace(char place, char c);

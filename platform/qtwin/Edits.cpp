@@ -2,8 +2,10 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
+#include <QValidator>
 
 #include "platform/control/EditText.h"
 #include "platform/control/SmlMarkup.h"
@@ -53,9 +55,16 @@ namespace {
 bool IsMaskPlace(char c) { return c == '#' || c == 'A' || c == '?'; }
 }  // namespace
 
+void CMaskEdit::SetUpperCase(bool upper) {
+    m_upper = upper;
+    const CString data = GetData();
+    SetMask(m_mask.c_str());
+    SetData(data);
+}
+
 void CMaskEdit::SetMask(const char* mask) {
     m_mask = mask ? mask : "";
-    QString qtMask;
+    QString qtMask = m_upper ? QStringLiteral(">") : QString();
     for (char c : m_mask) {
         if (c == '#') qtMask += '0';
         else if (c == 'A') qtMask += 'a';
@@ -66,6 +75,20 @@ void CMaskEdit::SetMask(const char* mask) {
         }
     }
     setInputMask(m_mask.empty() ? QString() : qtMask + ";_");
+}
+
+void CMaskEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (!m_mask.empty() && typed.size() == 1 && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        const int place = NextMaskPlace(m_mask, start);
+        const QChar ch = typed[0];
+        if (place < 0 || ch.unicode() > 0x7f || !FitsMaskPlace(m_mask[place], static_cast<char>(ch.toLatin1()))) {
+            event->ignore();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 CString CMaskEdit::GetData() const {
@@ -95,6 +118,37 @@ void CMaskEdit::SetData(const CString& data) {
     }
     setText(full);
 }
+
+CPostcodeEdit::CPostcodeEdit(QWidget* parent) : CMaskEdit(parent) {
+    SetMask(kMask);
+    SetUpperCase(true);
+}
+
+CAreaCodePhoneEdit::CAreaCodePhoneEdit(QWidget* parent) : CMaskEdit(parent) { SetMask(kMask); }
+
+namespace {
+// Refuses a keystroke or paste that would leave anything but digits, or
+// more of them than the edit takes.
+class DigitsValidator : public QValidator {
+public:
+    DigitsValidator(const CNumberEdit* edit) : QValidator(const_cast<CNumberEdit*>(edit)), m_edit(edit) {}
+    State validate(QString& input, int&) const override {
+        return IsDigitsWithin(input.toStdString(), m_edit->GetMaxDigits()) ? Acceptable : Invalid;
+    }
+
+private:
+    const CNumberEdit* m_edit;
+};
+}  // namespace
+
+CNumberEdit::CNumberEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new DigitsValidator(this)); }
+
+void CNumberEdit::SetMaxDigits(int digits) {
+    m_maxDigits = digits;
+    setMaxLength(digits > 0 ? digits : 32767);
+}
+
+CMaxLengthEdit::CMaxLengthEdit(QWidget* parent, int maxLength) : QLineEdit(parent) { setMaxLength(maxLength); }
 
 CDateEdit::CDateEdit(QWidget* parent) : QLineEdit(parent) {
     setPlaceholderText(QStringLiteral("YYYY-MM-DD"));

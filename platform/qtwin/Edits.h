@@ -70,8 +70,52 @@ public:
     CString GetData() const;
     void SetData(const CString& data);
 
+protected:
+    // Letters typed into the mask's places show in capitals.
+    void SetUpperCase(bool upper);
+    // A character that does not fit the place it would go to is refused,
+    // rather than moved on to a later place that takes it (a digit typed
+    // first into a postal code would otherwise leave its letter blank).
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::string m_mask;
+    bool m_upper = false;
+};
+
+// A Canadian postal code, "A#A #A#" ("K1A 0B1"); letters show in capitals.
+class CPostcodeEdit : public CMaskEdit {
+public:
+    static constexpr const char* kMask = "A#A #A#";
+    explicit CPostcodeEdit(QWidget* parent = nullptr);
+};
+
+// A telephone number with its area code, "(###)-#######" ("(613)-5551234").
+class CAreaCodePhoneEdit : public CMaskEdit {
+public:
+    static constexpr const char* kMask = "(###)-#######";
+    explicit CAreaCodePhoneEdit(QWidget* parent = nullptr);
+};
+
+// An edit that takes digits only, at most a given count of them. The rule
+// holds for what is typed or pasted; a text set by the program is shown
+// without the digit check.
+class CNumberEdit : public QLineEdit {
+public:
+    explicit CNumberEdit(QWidget* parent = nullptr);
+    void SetMaxDigits(int digits);
+    int GetMaxDigits() const { return m_maxDigits; }
+
+private:
+    int m_maxDigits = 0;
+};
+
+// An edit that takes at most a given number of characters.
+class CMaxLengthEdit : public QLineEdit {
+public:
+    explicit CMaxLengthEdit(QWidget* parent = nullptr, int maxLength = 32767);
+    void SetMaxLength(int length) { setMaxLength(length); }
+    int GetMaxLength() const { return maxLength(); }
 };
 
 // A date edit: "YYYY-MM-DD" (or "YYYYMMDD"), empty for no date.

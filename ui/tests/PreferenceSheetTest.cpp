@@ -167,13 +167,23 @@ TEST_F(PreferenceSheetTest, InputRulesOfTheEdits) {
         const char* typed;
         QString shown;
     };
+    // Each control is the edit class that carries its input rule.
+    EXPECT_NE(Item<CPostcodeEdit>(z, IDC_BUSINESS_POSTCODE), nullptr);
+    EXPECT_NE(Item<CAreaCodePhoneEdit>(z, IDC_BUSINESS_PHONE), nullptr);
+    for (int id : {IDC_T1013_PHONE, IDC_T1013_FAX}) EXPECT_NE(Item<CAreaCodePhoneEdit>(t, id), nullptr) << id;
+    EXPECT_NE(Item<CNumberEdit>(t, IDC_T1013_BNUMBER), nullptr);
+    EXPECT_NE(Item<CMaxLengthEdit>(t, IDC_T1013_GROUP_ID), nullptr);
+    EXPECT_NE(Item<CMaxLengthEdit>(t, IDC_T1013_REP_ID), nullptr);
     const Case cases[] = {
-        {z, IDC_BUSINESS_POSTCODE, "k2p1x9", "k2p 1x9"},
+        {z, IDC_BUSINESS_POSTCODE, "k2p1x9", "K2P 1X9"},     // capitals as typed
+        {z, IDC_BUSINESS_POSTCODE, "12k2p", "K2P "},         // a letter first, then a digit
+        {t, IDC_T1013_FAX, "(416) 555-0001", "(416)-5550001"},
         {z, IDC_BUSINESS_PHONE, "6135559876", "(613)-5559876"},
         {z, IDC_BUSINESS_PHONE, "61a3", "(613)-"},          // digits only
         {z, IDC_EXPIRY_DATE, "20211130", "2021/11/30"},
         {t, IDC_T1013_BNUMBER, "12345678901", "123456789"},  // 9 digits
         {t, IDC_T1013_BNUMBER, "12ab34", "1234"},
+        {t, IDC_T1013_BNUMBER, " -1.5e3", "153"},
         {t, IDC_T1013_GROUP_ID, "ABCDEFGH", "ABCDE"},       // 5
         {t, IDC_T1013_REP_ID, "ABCDEFGHIJ", "ABCDEFG"},     // 7
     };

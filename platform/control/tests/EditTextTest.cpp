@@ -119,3 +119,32 @@ TEST(NameChecks, NamesAndDates) {
 }
 
 }  // namespace
+
+TEST(IsDigitsWithin, DigitsOnlyUpToTheCount) {
+    struct Case {
+        const char* text;
+        int maxDigits;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"", 9, true},          {"123456789", 9, true}, {"1234567890", 9, false}, {"12a4", 9, false},
+        {" 12", 9, false},      {"-12", 9, false},      {"1.5", 9, false},        {"\xef\xbc\x91", 9, false},
+        {"12345678901", 0, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsDigitsWithin(c.text, c.maxDigits), c.ok) << c.text << " / " << c.maxDigits;
+}
+
+TEST(MaskPlaces, TypedCharacterGoesToTheNextPlaceAndMustFitIt) {
+    EXPECT_EQ(NextMaskPlace("(###)-#######", 0), 1);
+    EXPECT_EQ(NextMaskPlace("(###)-#######", 4), 6);  // over ")-"
+    EXPECT_EQ(NextMaskPlace("A#A #A#", 3), 4);
+    EXPECT_EQ(NextMaskPlace("A#A #A#", 7), -1);
+    struct Case {
+        char place, c;
+        bool fits;
+    };
+    const Case cases[] = {{'#', '7', true},  {'#', 'k', false}, {'A', 'k', true}, {'A', 'K', true},
+                          {'A', '1', false}, {'?', '1', true},  {'?', 'z', true}, {'?', '-', false},
+                          {'-', '-', false}};
+    for (const Case& c : cases) EXPECT_EQ(FitsMaskPlace(c.place, c.c), c.fits) << c.place << c.c;
+}
