@@ -76,7 +76,7 @@ ReadPasswordAnswer CDlgEnterReadPassword::Answer() const {
     return a;
 }
 
-ReleaseNoticeDialog::ReleaseNoticeDialog(QWidget* parent) : QDialog(parent) {
+CReleaseDlg::CReleaseDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Pennywhistle 2019 Release Note");
     auto* layout = new QVBoxLayout(this);
     const char* lines[] = {
@@ -94,7 +94,7 @@ ReleaseNoticeDialog::ReleaseNoticeDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-FilingStatusDialog::FilingStatusDialog(FilingStatusLookup lookup, QWidget* parent)
+CFilingStatusDlg::CFilingStatusDlg(FilingStatusLookup lookup, QWidget* parent)
     : QDialog(parent), m_lookup(std::move(lookup)) {
     setWindowTitle("Filing Status");
     auto* layout = new QVBoxLayout(this);
@@ -124,10 +124,10 @@ FilingStatusDialog::FilingStatusDialog(FilingStatusLookup lookup, QWidget* paren
     layout->addWidget(buttons);
 }
 
-QString FilingStatusDialog::NameText() const { return m_name->text(); }
-QString FilingStatusDialog::StatusText() const { return m_status->toPlainText(); }
+QString CFilingStatusDlg::NameText() const { return m_name->text(); }
+QString CFilingStatusDlg::StatusText() const { return m_status->toPlainText(); }
 
-void FilingStatusDialog::LookUp() {
+void CFilingStatusDlg::LookUp() {
     m_view.sin = FromQt(m_sin->text().trimmed());
     if (m_view.sin.IsEmpty() || !m_lookup) return;
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -137,9 +137,9 @@ void FilingStatusDialog::LookUp() {
     m_status->setPlainText(ToQt(m_view.status));
 }
 
-void FilingStatusDialog::ClearSin() { m_sin->clear(); }
+void CFilingStatusDlg::ClearSin() { m_sin->clear(); }
 
-AboutDialog::AboutDialog(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Pennywhistle");
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(ToQt(info.title));
@@ -189,17 +189,17 @@ int QtDocumentDialogs::RunShareTaxForm(const ShareTaxFormRequest& request, Share
 }
 
 void QtDocumentDialogs::ShowReleaseNotice() {
-    ReleaseNoticeDialog dlg(m_parent);
+    CReleaseDlg dlg(m_parent);
     RunModal(dlg);
 }
 
 void QtDocumentDialogs::ShowFilingStatus(const FilingStatusLookup& lookup) {
-    FilingStatusDialog dlg(lookup, m_parent);
+    CFilingStatusDlg dlg(lookup, m_parent);
     RunModal(dlg);
 }
 
 void QtDocumentDialogs::ShowAbout(const AboutInfo& info) {
-    AboutDialog dlg(info, m_parent);
+    CAboutDlg dlg(info, m_parent);
     RunModal(dlg);
 }
 

@@ -43,15 +43,15 @@ private:
 };
 
 // "Pennywhistle 2019 Release Note".
-class ReleaseNoticeDialog : public QDialog {
+class CReleaseDlg : public QDialog {
 public:
-    explicit ReleaseNoticeDialog(QWidget* parent = nullptr);
+    explicit CReleaseDlg(QWidget* parent = nullptr);
 };
 
 // "Filing Status": the lookup runs when the SIN field loses the focus.
-class FilingStatusDialog : public QDialog {
+class CFilingStatusDlg : public QDialog {
 public:
-    explicit FilingStatusDialog(FilingStatusLookup lookup, QWidget* parent = nullptr);
+    explicit CFilingStatusDlg(FilingStatusLookup lookup, QWidget* parent = nullptr);
     QLineEdit* SinEdit() const { return m_sin; }
     QString NameText() const;
     QString StatusText() const;
@@ -69,9 +69,9 @@ private:
 };
 
 // "About Pennywhistle".
-class AboutDialog : public QDialog {
+class CAboutDlg : public QDialog {
 public:
-    explicit AboutDialog(const AboutInfo& info, QWidget* parent = nullptr);
+    explicit CAboutDlg(const AboutInfo& info, QWidget* parent = nullptr);
 };
 
 class QtDocumentDialogs : public IDocumentDialogs {

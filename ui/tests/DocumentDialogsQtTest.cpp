@@ -82,7 +82,7 @@ TEST_F(DocumentDialogsQtTest, TheInstalledDialogsAnswerOkAndCancel) {
 }
 
 TEST_F(DocumentDialogsQtTest, TheReleaseNoticeShowsItsNotes) {
-    ReleaseNoticeDialog dlg;
+    CReleaseDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "Pennywhistle 2019 Release Note");
     EXPECT_TRUE(Labels(dlg).contains("2) Since tax year 2018, schedule 4 changes to a worksheet."));
     EXPECT_TRUE(Snapshot(dlg, "release_notice"));
@@ -90,7 +90,7 @@ TEST_F(DocumentDialogsQtTest, TheReleaseNoticeShowsItsNotes) {
 
 TEST_F(DocumentDialogsQtTest, FilingStatusShowsTheLookupAndClearKeepsTheResult) {
     int calls = 0;
-    FilingStatusDialog dlg([&](FilingStatusView& v) {
+    CFilingStatusDlg dlg([&](FilingStatusView& v) {
         ++calls;
         EXPECT_EQ(v.sin.ToUtf8(), "046454286");
         v.name = "Pat Payer";
@@ -114,7 +114,7 @@ TEST_F(DocumentDialogsQtTest, AboutShowsTitleLinkAndRelease) {
     info.title = "Pennywhistle for Year 2019";
     info.versionLine = "Release : Apr 15 2020 - 13:11:32";
     info.webAddress = "https://www.pennywhistle.ca";
-    AboutDialog dlg(info);
+    CAboutDlg dlg(info);
     const QStringList labels = Labels(dlg);
     EXPECT_TRUE(labels.contains("Pennywhistle for Year 2019"));
     EXPECT_TRUE(labels.contains("Release : Apr 15 2020 - 13:11:32"));
