@@ -28,8 +28,8 @@ void InstallQtMenuMetrics()
     m.menuFont.face = CString::FromUtf8(font.family().toStdString());
     m.menuFont.pointTenths = font.pointSizeF() > 0 ? static_cast<int>(font.pointSizeF() * 10) : 90;
     m.cyMenu = QFontMetrics(QtDrawTarget::ToQFont(m.menuFont)).height() + 6;
-    m.textExtent = [](const CString& text, const FontSpec& spec) {
-        const QFontMetrics fm(QtDrawTarget::ToQFont(spec));
+    m.textExtent = [](const CString& text, const FontSpec& textFont) {
+        const QFontMetrics fm(QtDrawTarget::ToQFont(textFont));
         const QString s = QString::fromStdString(text.ToUtf8());
         return CSize{fm.size(Qt::TextShowMnemonic | Qt::TextExpandTabs, s).width(), fm.height()};
     };
