@@ -398,14 +398,7 @@ TEST_F(WholeReturnTest, NewfoundlandAndLabradorEmployee) {
 
 TEST_F(WholeReturnTest, QuebecEmployeeWithQppPpipAndTheAbatement) {
     CTaxDataYear2004 ret;
-    StartTaxpayer(ret, 11);
-    CIndividualTaxData2004& p = ret.Taxpayer();
-    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
-    t4->SetInt(10, 11);
-    for (auto [box, amount] : {std::pair{14, 60000.05}, {17, 2991.45}, {18, 663.75}, {22, 11000.0}, {24, 60000.05},
-                               {26, 60000.05}, {55, 315.60}, {56, 60000.05}})
-        t4->SetLineAmount(box, amount);
+    CIndividualTaxData2004& p = StartQuebecEmployee(ret);
     RecalculateReturn(ret, -1, nullptr);
     TaxData_T1New& t1 = T1Of(p);
     const std::pair<int, double> lines[] = {{22215, 80.85},    {30800, 2910.60},  {31200, 663.75},

@@ -58,6 +58,21 @@ protected:
         return p;
     }
 
+    // The Quebec employee: born 1 June 1980, one Quebec T4 of $60,000.05 with
+    // QPP (2,991.45), EI (663.75) and PPIP (315.60) at their 2019 maxima and
+    // $11,000 of income tax deducted.
+    CIndividualTaxData2004& StartQuebecEmployee(CTaxDataYear2004& ret) {
+        StartTaxpayer(ret, 11);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
+        t4->SetInt(10, 11);
+        for (auto [box, amount] : {std::pair{14, 60000.05}, {17, 2991.45}, {18, 663.75}, {22, 11000.0},
+                                   {24, 60000.05}, {26, 60000.05}, {55, 315.60}, {56, 60000.05}})
+            t4->SetLineAmount(box, amount);
+        return p;
+    }
+
     // Whether the couple check, asked with the taxpayer or the spouse first,
     // names a message that starts with start.
     static bool CoupleCheckNames(CTaxDataYear2004& ret, bool spouseFirst, const char* start) {
