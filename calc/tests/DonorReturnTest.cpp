@@ -91,7 +91,15 @@ protected:
     void CheckDonor(const DonorReturn& r, const DonorCase& c) {
         CTaxDataYear2004 ret;
         CIndividualTaxData2004& p = StartDonor(ret, c.province, r);
-        RecalculateReturn(ret, -1, nullptr);
+        // A second recalculation must find the same lines (nothing added twice).
+        for (int pass = 1; pass <= 2; ++pass) {
+            SCOPED_TRACE(pass);
+            RecalculateReturn(ret, -1, nullptr);
+            ExpectPass(p, r, c);
+        }
+    }
+
+    static void ExpectPass(CIndividualTaxData2004& p, const DonorReturn& r, const DonorCase& c) {
         ExpectFederalLines(p, r);
         CFieldForm& form428 = FormOf(p, TaxFormOf(c.province));
         const std::pair<int, double> formLines[] = {
@@ -268,6 +276,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FloorCase{"Saskatchewan", 12, 1797.58},  // 2,268 is more
                       FloorCase{"Yukon", 13, 1797.58}),        // 2,352 is more
     [](const auto& info) { return std::string(info.param.name); });
+
+// Gifts of 45,000 (medical expenses 3,000, as in return A) pass Schedule 9's
+// limit, 75% x 59,919.20 = 44,939.40: line 34000 claims 44,939.40 and the
+// 428 credits that claim, not the gifts typed.
+//   34900 200 x 15% = 30.00 + 44,739.40 x 29% = 12,974.43 -> 13,004.43;
+//   35000 2,703.25 + 13,004.43 = 15,707.68, more than the tax 9,663.79: 42000 nil
+TEST_F(DonorReturnTest, ProvinceCreditsTheGiftsClaimedWithinTheNetIncomeLimit) {
+    const DonorReturn r{45000, 3000, 1202.42, 13004.43, 15707.68, 0};
+    struct Case {
+        int province;
+        double l58969, l42800, l48400;
+    };
+    const Case cases[] = {
+        // AB428: 58969 20.00 + 44,739.40 x 21% = 9,395.27 -> 9,415.27, more than the tax left after
+        // 58800 x 10% (5,991.92 - 2,409.97): 42800 nil; refund 11,000
+        {1, 9415.27, 0, 11000},
+        // ON428: 58969 10.10 + 44,739.40 x 11.16% = 4,992.92 -> 5,003.02; basic tax nil
+        // (3,682.46 - 773.29 - 5,003.02 < 0); the health premium on taxable income stays:
+        // 42800 600; refund 11,000 - 600 = 10,400
+        {9, 5003.02, 600, 10400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.province);
+        CTaxDataYear2004 ret;
+        CIndividualTaxData2004& p = StartDonor(ret, c.province, r);
+        RecalculateReturn(ret, -1, nullptr);
+        TaxData_T1New& t1 = T1Of(p);
+        const std::pair<int, double> lines[] = {{33200, r.l33200}, {34900, r.l34900}, {35000, r.l35000},
+                                                {42000, 0},        {42800, c.l42800}, {48400, c.l48400}};
+        for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+        EXPECT_NEAR(FormOf(p, kFormSch9).GetAmount(34000), 44939.40, 0.001);
+        EXPECT_NEAR(FormOf(p, TaxFormOf(c.province)).GetLineAmount(58969), c.l58969, 0.001);
+    }
+}
 
 // Quebec: no provincial tax on this return (42800 nil); the federal credits
 // lower basic federal tax and with it the abatement. The Quebec employee of
