@@ -239,11 +239,11 @@ INSTANTIATE_TEST_SUITE_P(
         NilProvincialTaxCase{"Yukon", 13}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A cent either side of where each reduction starts to fall and of where it
+// A cent either side of where each reduction or benefit starts to fall and where it
 // runs out (its last cent, where the rate of the income over the base first
 // rounds to the whole reduction). One T4 with nothing deducted, so net and
 // taxable income are box 14 and the provincial credits are the basic
-// personal amount alone; no Schedule 6.
+// personal amount alone; no Schedule 6 unless the row reads it.
 struct ReductionEdgeCase {
     const char* name;
     int province;
@@ -335,7 +335,26 @@ INSTANTIATE_TEST_SUITE_P(
         //   20,000.09: 6% x 0.09 = 0.01, added after the LIFT credit: 0.01
         ReductionEdgeCase{"OntarioHealthPremiumBelow", 9, 19999.99, {kON428, Prov428F::HealthPremium, 0}, 0, 0},
         ReductionEdgeCase{"OntarioHealthPremiumAbove", 9, 20000.01, {kON428, Prov428F::HealthPremium, 0}, 0, 0},
-        ReductionEdgeCase{"OntarioHealthPremiumFirstCent", 9, 20000.09, {kON428, Prov428F::HealthPremium, 0.01}, 0.01, 0}),
+        ReductionEdgeCase{"OntarioHealthPremiumFirstCent", 9, 20000.09, {kON428, Prov428F::HealthPremium, 0.01}, 0.01, 0},
+        // Ontario tax reduction 2 x 244 less the basic tax, so it runs out where that tax
+        // reaches 488. LIFT 850 takes what is left; the health premium stays.
+        //   20,245.15: tax 1,022.38, basic 487.99: reduction 0.01; premium 6% x 245.15 = 14.71
+        //   20,245.54: tax 1,022.40, basic 488.01: none; premium 6% x 245.54 = 14.73
+        ReductionEdgeCase{"OntarioTaxReductionLastCent", 9, 20245.15, {kON428, Prov428F::TaxReduction, 0.01}, 14.71, 0},
+        ReductionEdgeCase{"OntarioTaxReductionRunOut", 9, 20245.54, {kON428, Prov428F::TaxReduction, 0}, 14.73, 0},
+        // Schedule 6 (opened: claimed), single, working income = adjusted net income = box 14:
+        // 26% x (income - 3,000), at most 1,355, less 12% of the income over 12,820.
+        // A Northwest Territories worker (NT428 credits 14,811 x 5.9% = 873.85).
+        //   12,819.99 and 12,820.01: 1,355 (12% x 0.01 rounds to nothing); NT428 tax 756.38,
+        //     less than the credits: 0; NT479 312 + 1.25% x 819.99 or 820.01 (10.25) = 322.25, supplement
+        //     27.75: 47900 350.00
+        //   24,111.62: 12% x 11,291.62 = 1,354.99: 0.01; NT428 tax 1,422.59: 548.74; NT479
+        //     312 + 1.25% x 12,111.62 (151.40) = 463.40
+        //   24,111.63: 12% x 11,291.63 = 1,355.00: none; the same 548.74 and 463.40
+        ReductionEdgeCase{"WorkersBenefitBelowTheBase", 7, 12819.99, {kSchedule6, 45300, 1355}, 0, 350},
+        ReductionEdgeCase{"WorkersBenefitAboveTheBase", 7, 12820.01, {kSchedule6, 45300, 1355}, 0, 350},
+        ReductionEdgeCase{"WorkersBenefitLastCent", 7, 24111.62, {kSchedule6, 45300, 0.01}, 548.74, 463.40},
+        ReductionEdgeCase{"WorkersBenefitRunOut", 7, 24111.63, {kSchedule6, 45300, 0}, 548.74, 463.40}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
