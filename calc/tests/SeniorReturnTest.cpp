@@ -57,6 +57,7 @@ struct SeniorIncome {
     double pension;                       // T4A box 016
     double oasTax, cppTax, pensionTax;    // box 22 of each slip
     double l23600, l30100, l35000, l42000;
+    double l42200 = 0;  // OAS repayment, also deducted on line 23500
 };
 
 constexpr SeniorIncome kLowerIncome{13600.07, 100, 400, 1500, 30000.07, 7494.00, 3234.45, 1265.56};
@@ -97,10 +98,11 @@ protected:
     // The federal lines every senior's return shares for the income.
     static void ExpectFederalLines(TaxData_T1New& t1, const SeniorIncome& income) {
         const std::pair<int, double> lines[] = {
-            {11300, kOas},           {11400, kCpp},           {11500, income.pension}, {15000, income.l23600},
-            {23500, 0},              {23600, income.l23600},  {26000, income.l23600},  {30000, 12069},
+            {11300, kOas},           {11400, kCpp},           {11500, income.pension},
+            {15000, income.l23600 + income.l42200},           {23500, income.l42200},
+            {23600, income.l23600},  {26000, income.l23600},  {30000, 12069},
             {30100, income.l30100},  {31400, 2000},           {35000, income.l35000},  {42000, income.l42000},
-            {42200, 0},              {43700, income.oasTax + income.cppTax + income.pensionTax}};
+            {42200, income.l42200},  {43700, income.oasTax + income.cppTax + income.pensionTax}};
         for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
     }
 
@@ -309,6 +311,43 @@ TEST_F(NovaScotiaAgeTaxCredit, StopsAtTaxableIncomeOf24000) {
         EXPECT_NEAR(t1.GetAmount(48400), 0, 0.001);
         EXPECT_NEAR(t1.GetAmount(48500), c.l48500, 0.001);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An Ontario senior above the OAS repayment threshold: the senior of this
+// file with a T4A box 016 pension of 70,000.07 and 15,000 of income tax
+// deducted from it (OAS box 22 600, T4A(P) box 22 900: 43700 16,500).
+//   15000 = 23400 = 7,200 + 9,200 + 70,000.07 = 86,400.07
+//   42200 (worksheet for line 23500): 15% x (86,400.07 - 77,580 = 8,820.07) = 1,323.0105 -> 1,323.01,
+//     less than the OAS of 7,200; 23500 1,323.01; 23600 = 26000 = 85,077.06
+//   30100 7,494 - 15% x (85,077.06 - 37,790 = 47,287.06) 7,093.06 = 400.94; 31400 2,000
+//   33500 12,069 + 400.94 + 2,000 = 14,469.94; 35000 x 15% = 2,170.491 -> 2,170.49
+//   tax 7,144.50 + (85,077.06 - 47,630) x 20.5% (7,676.65) = 14,821.15; 42000 = 12,650.66
+//   ON428: tax 2,217.25 + (85,077.06 - 43,906) x 9.15% (3,767.15) = 5,984.40;
+//     58080 age 5,166 - 15% x (85,077.06 - 38,463) 6,992.11: nil; pension 1,463;
+//     credits (10,582 + 1,463) = 12,045 x 5.05% = 608.27; basic tax 5,376.13;
+//     surtax 20% x (5,376.13 - 4,740) = 127.23 (none at 36%, below 6,067); tax 5,503.36, no
+//     tax reduction; health premium 300 + 150 + 150 + 150 (taxable income above 72,000 by more than
+//     600) = 750; 42800 = 6,253.36
+//   43500 = 12,650.66 + 1,323.01 + 6,253.36 = 20,227.03; owing 20,227.03 - 16,500 = 3,727.03
+TEST_F(SeniorReturnTest, OntarioSeniorRepaysPartOfTheOas) {
+    SeniorIncome income{70000.07, 600, 900, 15000, 85077.06, 400.94, 2170.49, 12650.66};
+    income.l42200 = 1323.01;
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartSenior(ret, 9, income);
+    RecalculateReturn(ret, -1, nullptr);
+    TaxData_T1New& t1 = T1Of(p);
+    ExpectFederalLines(t1, income);
+    CFieldForm& on428 = FormOf(p, 24);
+    EXPECT_NEAR(on428.GetLineAmount(58080), 0, 0.001);
+    EXPECT_NEAR(on428.GetLineAmount(58360), 1463, 0.001);
+    EXPECT_NEAR(on428.GetAmount(Prov428F::Surtax), 127.23, 0.001);
+    EXPECT_NEAR(on428.GetAmount(Prov428F::HealthPremium), 750, 0.001);
+    const std::pair<int, double> lines[] = {{42800, 6253.36}, {43500, 20227.03}, {48400, 0}, {48500, 3727.03}};
+    for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
 }
 
 }  // namespace
