@@ -254,11 +254,7 @@ TEST_F(CoupleTransferReturn, QuebecCoupleTransfersOnScheduleTwoOnly) {
     CTaxDataYear2004 ret;
     StartSeniorSpouse(ret, 11);
     CIndividualTaxData2004& t = ret.Taxpayer();
-    auto* t4 = dynamic_cast<CFieldForm*>(t.InsertSlip(1, t.NewId(), 0)->slip);
-    t4->SetInt(10, 11);
-    for (auto [box, amount] : {std::pair{14, 60000.05}, {17, 2991.45}, {18, 663.75}, {22, 11000.0}, {24, 60000.05},
-                               {26, 60000.05}, {55, 315.60}, {56, 60000.05}})
-        t4->SetLineAmount(box, amount);
+    AddQuebecT4(t, 60000.05, 2991.45, 663.75, 315.60, 11000);
     RecalculateReturn(ret, -1, nullptr);
     TaxData_T1New& t1 = T1Of(t);
     const std::pair<int, double> lines[] = {{30300, 10612.22}, {32600, 8950.78}, {33500, 36743.95},

@@ -242,11 +242,7 @@ TEST_F(WholeReturnTest, LowIncomeWorkerGetsQuebecsWorkersBenefit) {
     StartTaxpayer(ret, 11);
     CIndividualTaxData2004& p = ret.Taxpayer();
     T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1990, 6, 1, 0, 0, 0));
-    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
-    t4->SetInt(10, 11);
-    for (auto [box, amount] : {std::pair{14, 15000.0}, {17, 638.25}, {18, 187.50}, {22, 500.0}, {24, 15000.0},
-                               {26, 15000.0}, {55, 78.90}, {56, 15000.0}})
-        t4->SetLineAmount(box, amount);
+    AddQuebecT4(p, 15000, 638.25, 187.50, 78.90, 500);
     p.GetForm(119, true);
     RecalculateReturn(ret, -1, nullptr);
     EXPECT_NEAR(T1Of(p).GetAmount(22215), 17.25, 0.001);
@@ -401,11 +397,7 @@ TEST_F(WholeReturnTest, QuebecEmployeeWithQppPpipAndTheAbatement) {
     StartTaxpayer(ret, 11);
     CIndividualTaxData2004& p = ret.Taxpayer();
     T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
-    t4->SetInt(10, 11);
-    for (auto [box, amount] : {std::pair{14, 60000.05}, {17, 2991.45}, {18, 663.75}, {22, 11000.0}, {24, 60000.05},
-                               {26, 60000.05}, {55, 315.60}, {56, 60000.05}})
-        t4->SetLineAmount(box, amount);
+    AddQuebecT4(p, 60000.05, 2991.45, 663.75, 315.60, 11000);
     RecalculateReturn(ret, -1, nullptr);
     TaxData_T1New& t1 = T1Of(p);
     const std::pair<int, double> lines[] = {{22215, 80.85},    {30800, 2910.60},  {31200, 663.75},

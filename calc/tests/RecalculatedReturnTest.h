@@ -25,6 +25,20 @@ inline CFieldForm* AddT4(CIndividualTaxData2004& p, double box14, double box16, 
     return t4;
 }
 
+// A Quebec T4 slip (province of employment box 10 = 11): employment income
+// (box 14, also the insurable, pensionable and PPIP earnings of boxes 24,
+// 26 and 56), QPP (box 17), EI (box 18), PPIP (box 55) and income tax
+// deducted (box 22).
+inline CFieldForm* AddQuebecT4(CIndividualTaxData2004& p, double box14, double box17, double box18, double box55,
+                               double box22) {
+    auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
+    t4->SetInt(10, 11);
+    for (auto [box, amount] : {std::pair{14, box14}, {17, box17}, {18, box18}, {22, box22}, {24, box14},
+                               {26, box14}, {55, box55}, {56, box14}})
+        t4->SetLineAmount(box, amount);
+    return t4;
+}
+
 class RecalculatedReturnTest : public CoupleTest {
 protected:
     void SetUp() override {
