@@ -312,6 +312,65 @@ TEST_F(CoupleTransferReturn, SpouseKeepsWhatTheirIncomeAboveTheirOwnAmountsNeeds
     }
 }
 
+// A student spouse designates tuition to the taxpayer on their federal
+// Schedule 11 (line 32700); the taxpayer's Schedule 2 receives what the
+// student's own claim leaves transferable. Ontario couple, the usual
+// employee and a spouse born 1 June 1990 with a T4 of $10,000 (CPP 331.50,
+// EI 162.00, nothing deducted) and 6,000 of 2019 tuition; federal lines:
+//   Spouse: 22215 6,500 x 0.15% = 9.75, 30800 321.75; 23600 = 26000 = 9,990.25
+//     Schedule 11: the credits before tuition, 12,069 + 321.75 + 162.00 + 1,222
+//     = 13,774.75, exceed the income: 32300 nil; at most 5,000 may pass
+//   Taxpayer: 30300 12,069 - 9,990.25 = 2,078.75
+//     Schedule 2: tuition (36000) less (9,990.25 - 13,774.75, nil) = 32600
+//     35000 (12,069 + 2,078.75 + 2,668.05 + 860.22 + 1,222 + 32600) x 15%
+//       5,000 passed: 23,898.02 x 15% = 3,584.70; 42000 = 9,663.79 - 3,584.70 = 6,079.09
+//       nothing passed: 18,898.02 x 15% = 2,834.70; 42000 = 6,829.09
+//   The student carries forward 6,000 less what passed (Schedule 11 line 59140).
+struct TuitionCase {
+    const char* name;
+    double designated;  // the student's line 32700
+    double passed;      // the taxpayer's Schedule 2 line 36000 and 32600
+    double l35000, l42000;
+    double carriedForward;
+};
+
+constexpr TuitionCase kTuitionDesignations[] = {
+    {"5,000 designated", 5000, 5000, 3584.70, 6079.09, 1000},
+    {"more than 5,000 designated", 7000, 5000, 3584.70, 6079.09, 1000},
+    {"nothing designated", 0, 0, 2834.70, 6829.09, 6000},
+};
+
+TEST_F(CoupleTransferReturn, StudentSpousesDesignatedTuitionReachesScheduleTwo) {
+    for (const TuitionCase& c : kTuitionDesignations) {
+        SCOPED_TRACE(c.name);
+        CTaxDataYear2004 ret;
+        StartCouple(ret, 9);
+        CIndividualTaxData2004& t = ret.Taxpayer();
+        CIndividualTaxData2004& s = ret.Spouse();
+        T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1990, 6, 1, 0, 0, 0));
+        for (CIndividualTaxData2004* p : {&t, &s})
+            NoClimateActionIncentive(*p);
+        AddT4(t, 60000.05, 2748.90, 860.22, 11000);
+        AddT4(s, 10000, 331.50, 162.00, 0);
+        t.GetForm(3, true);
+        dynamic_cast<CFieldForm*>(t.GetForm(6, true))->SetFlag(1, true);
+        CFieldForm& sch11 = FormOf(s, kFormSch11);
+        sch11.SetAmount(32000, 6000);
+        sch11.SetAmount(32700, c.designated);
+        RecalculateReturn(ret, -1, nullptr);
+
+        EXPECT_NEAR(T1Of(s).GetAmount(26000), 9990.25, 0.001);
+        EXPECT_NEAR(sch11.GetAmount(32300), 0.0, 0.001);
+        EXPECT_NEAR(sch11.GetAmount(59140), c.carriedForward, 0.001);
+        EXPECT_NEAR(dynamic_cast<CFieldForm*>(t.GetForm(3))->GetAmount(36000), c.passed, 0.001);
+        const std::pair<int, double> lines[] = {
+            {30300, 2078.75}, {32600, c.passed}, {35000, c.l35000}, {42000, c.l42000}};
+        for (auto [line, amount] : lines)
+            EXPECT_NEAR(T1Of(t).GetAmount(line), amount, 0.001) << "line " << line;
+    }
+}
+
 // The Ontario couple above saved and opened again: the opened file shows
 // the figures it was saved with, and its own recalculation gives them again.
 TEST_F(CoupleTransferReturn, OpenedFileKeepsTheTransferredAmounts) {
