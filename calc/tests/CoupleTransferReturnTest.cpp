@@ -53,20 +53,26 @@ constexpr double kSpousePension = 1456.78;
 
 class CoupleTransferReturn : public RecalculatedReturnTest {
 protected:
-    // The couple of the file's comment, the spouse amount claimed on the
-    // taxpayer's Schedule 5; the taxpayer's T4 is the caller's.
-    static void StartSeniorSpouse(CTaxDataYear2004& ret, int province, double pension = kSpousePension) {
+    // A couple of the province: the taxpayer born 1 June 1980 claims the
+    // spouse amount (Schedule 5) and the transfer (Schedule 2), the spouse
+    // was born 1 June of spouseBorn; no climate action incentive claimed.
+    static void StartCoupleBorn(CTaxDataYear2004& ret, int province, int spouseBorn) {
         StartCouple(ret, province);
         CIndividualTaxData2004& t = ret.Taxpayer();
         CIndividualTaxData2004& s = ret.Spouse();
         T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-        T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1953, 6, 1, 0, 0, 0));
+        T1Of(s).SetDate(T1F::BirthDate, COleDateTime(spouseBorn, 6, 1, 0, 0, 0));
         for (CIndividualTaxData2004* p : {&t, &s})
             NoClimateActionIncentive(*p);
-        auto* t4a = dynamic_cast<CFieldForm*>(s.InsertSlip(kSlipT4A, s.NewId(), 0)->slip);
-        t4a->SetLineAmount(16, pension);
         t.GetForm(3, true);  // Schedule 2: its provincial pair is added by the calculation
         dynamic_cast<CFieldForm*>(t.GetForm(6, true))->SetFlag(1, true);  // Schedule 5: the spouse amount
+    }
+    // The couple of the file's comment; the taxpayer's T4 is the caller's.
+    static void StartSeniorSpouse(CTaxDataYear2004& ret, int province, double pension = kSpousePension) {
+        StartCoupleBorn(ret, province, 1953);
+        CIndividualTaxData2004& s = ret.Spouse();
+        auto* t4a = dynamic_cast<CFieldForm*>(s.InsertSlip(kSlipT4A, s.NewId(), 0)->slip);
+        t4a->SetLineAmount(16, pension);
     }
     static CFieldForm& TransferForm(CIndividualTaxData2004& p, int province) {
         auto* s2 = dynamic_cast<CFieldForm*>(p.GetForm(TransferFormOf(province)));
@@ -344,17 +350,11 @@ TEST_F(CoupleTransferReturn, StudentSpousesDesignatedTuitionReachesScheduleTwo) 
     for (const TuitionCase& c : kTuitionDesignations) {
         SCOPED_TRACE(c.name);
         CTaxDataYear2004 ret;
-        StartCouple(ret, 9);
+        StartCoupleBorn(ret, 9, 1990);
         CIndividualTaxData2004& t = ret.Taxpayer();
         CIndividualTaxData2004& s = ret.Spouse();
-        T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-        T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1990, 6, 1, 0, 0, 0));
-        for (CIndividualTaxData2004* p : {&t, &s})
-            NoClimateActionIncentive(*p);
         AddT4(t, 60000.05, 2748.90, 860.22, 11000);
         AddT4(s, 10000, 331.50, 162.00, 0);
-        t.GetForm(3, true);
-        dynamic_cast<CFieldForm*>(t.GetForm(6, true))->SetFlag(1, true);
         CFieldForm& sch11 = FormOf(s, kFormSch11);
         sch11.SetAmount(32000, 6000);
         sch11.SetAmount(32700, c.designated);
