@@ -203,8 +203,14 @@ void ReceiveTransfers(CIndividualTaxData2004& receiver, CIndividualTaxData2004& 
     double own = 0.0;
     for (DWORD line : kSpouseOwnCreditLines)
         own += s.GetAmount(line);
-    if (auto* sch11 = Get<TaxData_Sch11>(source, kFormSch11))
+    // The tuition the spouse designates on their Schedule 11, as far as
+    // their own claim leaves it transferable (its line 32700 allowed).
+    double tuition = 0.0;
+    if (auto* sch11 = Get<TaxData_Sch11>(source, kFormSch11)) {
         own += sch11->GetAmount(32300);
+        tuition = sch11->GetAmount(TaxData_Sch11::kTransferAllowed);
+    }
+    sch2->SetAmount(36000, tuition);
     sch2->SetAmount(FedInput::Sch2SpouseOwnCredits, own);
 }
 

@@ -223,9 +223,11 @@ namespace {
 //   NS428 2019: both earn 13,000, family income 26,000: the family's
 //     low-income reduction is 600 - 5% x (26,000 - 15,000) = 50, on a tax of
 //     1,142.70 - 1,009.18 = 133.52; on equal taxes the taxpayer's return
-//     claims it. When the spouse earns 9,000 (below the basic amount of
-//     11,481, no tax to reduce) the taxpayer claims it too: 133.52 of the
-//     family's 250.
+//     claims it. When the spouse earns 11,000 (below the basic amount of
+//     11,481, no tax to reduce) the taxpayer claims it too: the spouse
+//     amount 11,481 - 11,000 = 481 leaves a tax of 1,142.70 - 11,962 x
+//     8.79% (1,051.46) = 91.24, all of it reduced from the family's
+//     600 - 5% x 9,000 = 150.
 //   NT479 2019: both earn 10,000; the taxpayer's return claims the family's
 //     cost of living supplement, whether or not the spouse's says so.
 struct FamilyClaimCase {
@@ -241,7 +243,7 @@ struct FamilyClaimCase {
 constexpr FamilyClaimCase kFamilyClaims[] = {
     {"NS: equal taxes, one claims the reduction", 6, 0, 13000, 13000, false,
      "NS428: both spouses claim the low-income tax reduction", false},
-    {"NS: only the taxpayer claims it", 6, 0, 13000, 9000, false,
+    {"NS: only the taxpayer claims it", 6, 0, 13000, 11000, false,
      "NS428: both spouses claim the low-income tax reduction", false},
     {"NT: nobody says who claims the supplement", 7, kNT479, 10000, 10000, false,
      "NT479: both spouses claim the cost of living supplement", false},
@@ -273,7 +275,7 @@ TEST_F(ProvincialSchedulesReturn, CoupleCheckNamesAFamilyAmountClaimedTwice) {
         if (c.province == 6) {
             double reduction = 0;
             ASSERT_TRUE(t.GetProvsTaxMgr().GetProvincialAmount(kProvAmtTaxReduction, &reduction));
-            EXPECT_NEAR(reduction, c.spouseIncome == c.income ? 50.00 : 133.52, 0.001);
+            EXPECT_NEAR(reduction, c.spouseIncome == c.income ? 50.00 : 91.24, 0.001);
         }
         for (bool spouseFirst : {false, true})
             EXPECT_EQ(CoupleCheckNames(ret, spouseFirst, c.message), c.named) << "spouse first: " << spouseFirst;

@@ -239,6 +239,9 @@ public:
     explicit TaxData_Sch11(WORD type = 11);
     int Calculate01();
     double getF59140();
+    // The part of the designation (line 32700) the student's own claim
+    // leaves transferable: what the spouse's or parent's return receives.
+    static constexpr DWORD kTransferAllowed = 60;
 };
 
 // T776 Statement of Real Estate Rentals

@@ -6,10 +6,6 @@
 #include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
 
-namespace {
-constexpr DWORD kTransferAllowed = 60;
-}  // namespace
-
 // The income limit and the credit base the stage works out are read from the
 // FedInput ids; without them the whole amount available is claimed.
 // Line 32700 is the student's designation as typed: the amount the limit

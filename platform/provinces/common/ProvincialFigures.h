@@ -31,6 +31,10 @@ enum class Fig {
     // Province's own additions.
     YoungChildAmount,         // a: amount per child under 6 (Nunavut)
     AdditionalBasicPersonal,  // a: amount; b: taxable income above which it shrinks; c: rate
+    // Rule (no figure): the spouse amount and the amount for an eligible
+    // dependant equal the basic personal amount with its additional amount,
+    // less the partner's or dependant's net income (Nova Scotia).
+    SpouseAmountTakesAdditional,
     Surtax,                   // a: provincial tax above which; b: rate. One row per step.
     // Political contribution tax credit on the contributions the preparer
     // types on the tax form: a: contributions from which b: the rate

@@ -64,12 +64,17 @@ double Shrinking(double maximum, double income, double base, double rate)
     return RoundCents(Positive(maximum - Positive(income - base) * rate));
 }
 
+// The additional basic personal amount, which shrinks with taxable income
+// (0 for a province without one).
+double AdditionalBasicPersonal(ProvincialFigures figures, const ProvincialTaxInput& in)
+{
+    const FigureRow* extra = FindFigure(figures, Fig::AdditionalBasicPersonal);
+    return extra ? Shrinking(extra->a, in.taxableIncome, extra->b, extra->c) : 0.0;
+}
+
 double BasicPersonalAmount(ProvincialFigures figures, const ProvincialTaxInput& in)
 {
-    double amount = FigureValue(figures, Fig::BasicPersonal);
-    if (const FigureRow* extra = FindFigure(figures, Fig::AdditionalBasicPersonal))
-        amount += Shrinking(extra->a, in.taxableIncome, extra->b, extra->c);
-    return amount;
+    return FigureValue(figures, Fig::BasicPersonal) + AdditionalBasicPersonal(figures, in);
 }
 
 // The medical expenses above the floor: the lesser of the fixed floor and
@@ -165,7 +170,10 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
     }
     if (in.claimsSpouseOrDependant) {
         if (const FigureRow* spouse = FindFigure(figures, Fig::SpouseAmount)) {
-            double amount = std::min(spouse->a, RoundCents(Positive(spouse->b - in.spouseOrDependantNetIncome)));
+            const double extra =
+                FindFigure(figures, Fig::SpouseAmountTakesAdditional) ? AdditionalBasicPersonal(figures, in) : 0.0;
+            double amount = std::min(RoundCents(spouse->a + extra),
+                                     RoundCents(Positive(spouse->b + extra - in.spouseOrDependantNetIncome)));
             (in.claimsEligibleDependant ? r.eligibleDependant : r.spouseAmount) = amount;
         }
     }

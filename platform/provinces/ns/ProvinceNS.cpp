@@ -14,6 +14,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::AgeAmount, 4141, 30828, 0.15, "NS428 2019 line 58080 (worksheet NS428)"},
     {Fig::AgeSupplement, 1465, 25000, 0.06, "NS428 2019 line 58080 (worksheet NS428): age amount supplement 1,465 less 6% of taxable income over 25,000"},
     {Fig::SpouseAmount, 8481, 8481, 0, "NS428 2019 lines 58120 and 58160: base 8,481, maximum 8,481"},
+    {Fig::SpouseAmountTakesAdditional, 0, 0, 0, "NS428 2019 lines 58120 and 58160 (worksheet NS428): the spouse amount and the amount for an eligible dependant equal the basic personal amount of line 58040 with its additional amount, reduced dollar for dollar by the spouse's or dependant's net income (Nova Scotia Department of Finance and Treasury Board, Basic Personal Amount: the spousal amount and the dependant amount are equal to the basic personal amount)"},
     {Fig::PensionMaximum, 1173, 0, 0, "NS428 2019 line 58360"},
     {Fig::DisabilityAmount, 7341, 0, 0, "NS428 2019 line 58440"},
     {Fig::MedicalFloor, 1637, 0.03, 0, "NS428 2019 line 58689: lesser of 1,637 or 3% of line 23600"},

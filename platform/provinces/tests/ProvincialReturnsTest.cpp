@@ -277,6 +277,48 @@ TEST_F(ProvincialReturns, NovaScotiaLowIncomeReductionAndAgeCredit)
     }
 }
 
+namespace {
+
+struct NovaScotiaPartnerCase {
+    const char* what;
+    double income;
+    bool eligibleDependant;  // line 58160 rather than 58120
+    double credits;          // line 61500
+};
+
+// NS428 2019: the spouse amount (line 58120) and the amount for an eligible
+// dependant (line 58160) equal the basic personal amount of line 58040, its
+// additional 3,000 less 6% of taxable income over 25,000 included, less the
+// partner's net income (1,000 here). Taxable = net income; credits at 8.79%.
+constexpr NovaScotiaPartnerCase kNovaScotiaPartners[] = {
+    // 58040 8,481 + 3,000 = 11,481; 58120 11,481 - 1,000 = 10,481;
+    // 21,962 x 8.79% = 1,930.46.
+    {"spouse amount with the whole additional amount", 20000, false, 1930.46},
+    // 3,000 - 6% x 15,000 = 2,100: 58040 10,581; 58120 9,581; 20,162 x 8.79%.
+    {"spouse amount with the additional amount shrunk", 40000, false, 1772.24},
+    // The same on line 58160.
+    {"eligible dependant amount likewise", 40000, true, 1772.24},
+    // 3,000 - 6% x 50,000 = 0: 58040 8,481; 58120 7,481; 15,962 x 8.79%.
+    {"no additional amount at 75,000", 75000, false, 1403.06},
+};
+
+}  // namespace
+
+TEST_F(ProvincialReturns, NovaScotiaPartnerAmountsTakeTheAdditionalBasicAmount)
+{
+    for (const NovaScotiaPartnerCase& c : kNovaScotiaPartners) {
+        SCOPED_TRACE(c.what);
+        CMultiProvsTaxMgr host(TRUE, nullptr);
+        ASSERT_TRUE(LoadResidentModule(host, 6));
+        host.SetProvincialAmount(kProvAmtTaxableIncome, c.income);
+        host.SetProvincialAmount(kProvAmtNetIncome, c.income);
+        host.SetProvincialAmount(kProvAmtClaimsSpouseOrDependant, 1);
+        host.SetProvincialAmount(kProvAmtClaimsEligibleDependant, c.eligibleDependant ? 1 : 0);
+        host.SetProvincialAmount(kProvAmtSpouseOrDependantNetIncome, 1000);
+        EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), c.credits, 0.005);
+    }
+}
+
 // Medical expenses of other dependants (ON428 2019 line 58729): a 20-year-old
 // with 5,000 of net income and 1,000 of expenses gives 1,000 less the lesser
 // of 2,395 and 3% of 5,000 (150): 850. A child of 10 is in line 33099's
