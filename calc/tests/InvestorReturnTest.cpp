@@ -32,8 +32,10 @@
 // At 60,619.33 no low-income reduction applies: BC 464 - 3.56% x
 // (60,619.33 - 20,668) < 0; NS 300 - 5% x (60,619.33 - 15,000) < 0;
 // PE 350 - 5% x (60,619.33 - 17,000) < 0; Ontario 2 x 244 is below its tax;
-// Manitoba's family tax benefit 2,065 x 10.8% - 9% x 60,619.33 < 0 and its
-// personal tax credit 195 - 1% x 60,619.33 < 0.
+// Manitoba's family tax benefit (2,065 - 9% x 60,619.33) < 0 and its
+// personal tax credit 195 - 1% x 60,619.33 < 0. The low-income reductions
+// of Newfoundland and Labrador, New Brunswick and Yukon are not worked here
+// (README): their rows assume none at this income.
 #include <gtest/gtest.h>
 
 #include "calc/tests/RecalculatedReturnTest.h"
