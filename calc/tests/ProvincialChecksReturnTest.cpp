@@ -282,61 +282,40 @@ TEST_F(ProvincialChecksReturn, EachFaultIsNamedByTheProvincesWhoseChecksHoldIt) 
 
 struct CoupleFault {
     const char* name;
-    // The couple's return of the province, as the preparer enters it.
-    void (*enter)(CTaxDataYear2004& ret, const ProvinceTableRow& province);
+    int birthYear;  // both spouses'
+    double taxpayerIncome, spouseIncome;  // each a T4 with nothing deducted (none for 0)
+    bool infirmParent;                    // on the couple's dependants page, left to neither
+    // The province's form each spouse opens (none where the province has no
+    // such form), and the boxes each ticks on it.
+    int ProvinceTableRow::*form;
+    std::vector<DWORD> ticked;
     std::vector<int> fires;
     std::vector<const char*> messages;  // their starts; %s the province's code
 };
 
 TEST_F(ProvincialChecksReturn, EachCoupleFaultIsNamedByTheProvincesWhoseChecksHoldIt) {
+    using Row = ProvinceTableRow;
     const CoupleFault faults[] = {
         // Two spouses aged 74 without income: each return's S2 takes the
         // other's unused age amount, which each may (line 32600 and the
         // provincial S2: the amounts the spouse does not need to bring their
         // tax to nothing). No province calls it a claim made twice.
-        {"two seniors without income, each taking the other's age amount",
-         [](CTaxDataYear2004& ret, const ProvinceTableRow& province) {
-             StartCoupleEarning(ret, province.province, 1945, 0, 0);
-             if (province.transferForm)
-                 for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) FormOf(*p, province.transferForm);
-         },
+        {"two seniors without income, each taking the other's age amount", 1945, 0, 0, false, &Row::transferForm, {},
          {}, {"%s(S2): both spouses claim amounts transferred from the other"}},
-        // An infirm parent on the couple's dependants page, left to neither.
-        {"an infirm parent claimed by both spouses",
-         [](CTaxDataYear2004& ret, const ProvinceTableRow& province) {
-             StartCoupleEarning(ret, province.province, 1980, 60000, 40000);
-             AddInfirmParent(ret);
-         },
-         {3}, {"%s428: both spouses claim the amounts for the dependants of the dependants page"}},
-        {"each spouse leaving the family's reduction to the other",
-         [](CTaxDataYear2004& ret, const ProvinceTableRow& province) {
-             StartCoupleEarning(ret, province.province, 1980, 10000, 10000);
-             if (province.form428)
-                 for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()})
-                     FormOf(*p, province.form428).SetFlag(Prov428F::SpouseClaimsReduction, true);
-         },
-         {6, 10}, {"%s428: each spouse's return says the other claims the low-income tax reduction"}},
-        {"each spouse leaving the family's credit on the 479 to the other",
-         [](CTaxDataYear2004& ret, const ProvinceTableRow& province) {
-             StartCoupleEarning(ret, province.province, 1980, 10000, 10000);
-             if (province.form479)
-                 for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) {
-                     FormOf(*p, province.form479).SetFlag(Prov479F::SpouseClaimsPersonalCredit, true);
-                     FormOf(*p, province.form479).SetFlag(Prov479F::SpouseClaimsSupplement, true);
-                 }
-         },
-         {3, 7}, {"%s479: each spouse's return says the other claims the"}},
+        {"an infirm parent claimed by both spouses", 1980, 60000, 40000, true, nullptr, {}, {3},
+         {"%s428: both spouses claim the amounts for the dependants of the dependants page"}},
+        {"each spouse leaving the family's reduction to the other", 1980, 10000, 10000, false, &Row::form428,
+         {Prov428F::SpouseClaimsReduction}, {6, 10},
+         {"%s428: each spouse's return says the other claims the low-income tax reduction"}},
+        {"each spouse leaving the family's credit on the 479 to the other", 1980, 10000, 10000, false, &Row::form479,
+         {Prov479F::SpouseClaimsPersonalCredit, Prov479F::SpouseClaimsSupplement}, {3, 7},
+         {"%s479: each spouse's return says the other claims the"}},
         // With neither spouse saying who claims the family's amount, the
         // couple's exchange picks one claimant: the checks of an amount
         // claimed on both returns stay silent on a return the program worked
         // out.
-        {"equal low incomes, nobody saying who claims the family's amount",
-         [](CTaxDataYear2004& ret, const ProvinceTableRow& province) {
-             StartCoupleEarning(ret, province.province, 1980, 10000, 10000);
-             if (province.form479)
-                 for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) FormOf(*p, province.form479);
-         },
-         {},
+        {"equal low incomes, nobody saying who claims the family's amount", 1980, 10000, 10000, false, &Row::form479,
+         {}, {},
          {"%s428: both spouses claim the low-income tax reduction", "%s479: both spouses claim the cost of living supplement",
           "%s479: both spouses claim the personal tax credit"}},
     };
@@ -344,7 +323,11 @@ TEST_F(ProvincialChecksReturn, EachCoupleFaultIsNamedByTheProvincesWhoseChecksHo
         for (const ProvinceTableRow& province : kProvinceTable) {
             SCOPED_TRACE(std::string(fault.name) + ", " + province.code);
             CTaxDataYear2004 ret;
-            fault.enter(ret, province);
+            StartCoupleEarning(ret, province.province, fault.birthYear, fault.taxpayerIncome, fault.spouseIncome);
+            if (fault.infirmParent) AddInfirmParent(ret);
+            for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()})
+                if (CFieldForm* form = fault.form ? ProvincialForm(*p, province.*fault.form) : nullptr)
+                    for (DWORD box : fault.ticked) form->SetFlag(box, true);
             ret.Recalculate(-1, nullptr);
             for (const char* message : fault.messages)
                 EXPECT_EQ(CoupleNames(ret, ForProvince(message, province.code)), FiresIn(fault.fires, province.province))
