@@ -689,10 +689,12 @@ void ProvincialTaxModule::ValidateCreditsForm(CStringList& messages, const CFiel
                                   " give no credit.");
 }
 
-// What only one spouse of a resident couple may claim: the transfer of
-// unused amounts on Schedule S2, the family's low-income tax reduction
-// (Nova Scotia, Prince Edward Island) and the family's cost of living
-// supplement (Northwest Territories).
+// What only one spouse of a resident couple may claim: the family's
+// low-income tax reduction (Nova Scotia, Prince Edward Island), each
+// dependant's amount (Manitoba) and the family's cost of living supplement
+// (Northwest Territories). The transfer of unused amounts on Schedule S2 is
+// not one of them: each spouse may take what the other does not need, so
+// two spouses who both have unused amounts both claim a transfer.
 void ProvincialTaxModule::ValidateCouple(CStringList& messages, CProvincialTaxManager* spouse)
 {
     if (!spouse || spouse == this || spouse->GetProvince() != m_province.province)
@@ -702,10 +704,6 @@ void ProvincialTaxModule::ValidateCouple(CStringList& messages, CProvincialTaxMa
         double theirs = 0;
         return fedcalc::isPositive(own) && spouse->GetProvincialAmount(amountCode, &theirs) && fedcalc::isPositive(theirs);
     };
-    if (CFieldForm* transfer = FindOwnForm(m_province.transferForm);
-        transfer && bothClaim(kProvAmtTransferFromSpouse, transfer->GetAmount(kProvTransferFromSpouse)))
-        messages.push_back(code + "(S2): both spouses claim amounts transferred from the other (line 58640); only "
-                                  "one of them can.");
     if (FindFigure(m_figures, Fig::FamilyReduction) && bothClaim(kProvAmtTaxReduction, m_result.taxReduction))
         messages.push_back(code + "428: both spouses claim the low-income tax reduction for the family; only one of "
                                   "them can, the other claims what is left unused.");
