@@ -55,6 +55,13 @@ const AddItemCommand kAddSlipCommands[23] = {
     {32800, "Add T2202 Slip", 25},
 };
 
+UINT AddSlipCommandOf(int slipType) {
+    if (slipType <= 0) return 0;
+    for (const AddItemCommand& c : kAddSlipCommands)
+        if (c.type == slipType) return c.id;
+    return 0;
+}
+
 namespace {
 STRUCT_FORM_ITEM* FindFormEntry(CIndividualTaxData2004& person, const CTaxData_Form* form) {
     for (const auto& e : person.Forms())

@@ -227,6 +227,7 @@ TEST_F(FormCommandsTest, EveryAddItemIsRegisteredWithItsTextAndAddsItsType) {
     for (const AddItemCommand& c : kAddSlipCommands) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Update(c.id).text.ToUtf8(), std::string(c.text));
+        if (c.type != 0) EXPECT_EQ(AddSlipCommandOf(c.type), c.id);  // what callers look the row up by
         if (c.type == 0 || c.id == ID_ADD_SLIP_T5013) continue;
         const int before = Me().GetSlipCount(c.type);
         ASSERT_TRUE(Run(c.id));
@@ -235,6 +236,8 @@ TEST_F(FormCommandsTest, EveryAddItemIsRegisteredWithItsTextAndAddsItsType) {
         EXPECT_EQ(tree.selSlip->slipType, c.type);
         EXPECT_EQ(tree.slipTitles.back(), std::string(GetSlipName(c.type)) + " - New");
     }
+    // A type no row adds (the T5008 row only explains) has no command.
+    for (int type : {0, kSlipT5008, kSlipRRSPReceipt}) EXPECT_EQ(AddSlipCommandOf(type), 0u) << type;
     EXPECT_TRUE(prompt.GetShownIds().empty());
 }
 
