@@ -258,6 +258,7 @@ void CTabWndDoc::AddFormOfType(int formType) {
 
 void CTabWndDoc::AddSlipOfType(int slipType) {
     STRUCT_SLIP_ITEM* entry = m_return.InsertSlip(slipType, m_return.NewId());
+    if (entry && entry->slip) m_return.Current().InitNewSlip(entry->slip);
     if (entry && entry->slip && m_pTreeView) m_pTreeView->AddNewSlipItem(*entry);
 }
 
