@@ -465,7 +465,7 @@ private slots:
         // An Ontario return's ON428 shows no other province's lines.
         if (what == "on428")
             for (QLabel* label : Frame()->PageArea().CurrentPageWnd()->findChildren<QLabel*>())
-                if (label->text().contains(QStringLiteral("Manitoba")))
+                if (label->text().contains(QStringLiteral("Manitoba")) || label->text().contains(QStringLiteral("Newfoundland")))
                     faults << picture + QStringLiteral(": shows \"%1\"").arg(label->text());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
