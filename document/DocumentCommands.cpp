@@ -55,6 +55,13 @@ const AddItemCommand kAddSlipCommands[23] = {
     {32800, "Add T2202 Slip", 25},
 };
 
+UINT AddSlipCommandOf(int slipType) {
+    if (slipType <= 0) return 0;
+    for (const AddItemCommand& c : kAddSlipCommands)
+        if (c.type == slipType) return c.id;
+    return 0;
+}
+
 namespace {
 STRUCT_FORM_ITEM* FindFormEntry(CIndividualTaxData2004& person, const CTaxData_Form* form) {
     for (const auto& e : person.Forms())
@@ -251,6 +258,7 @@ void CTabWndDoc::AddFormOfType(int formType) {
 
 void CTabWndDoc::AddSlipOfType(int slipType) {
     STRUCT_SLIP_ITEM* entry = m_return.InsertSlip(slipType, m_return.NewId());
+    if (entry && entry->slip) m_return.Current().InitNewSlip(entry->slip);
     if (entry && entry->slip && m_pTreeView) m_pTreeView->AddNewSlipItem(*entry);
 }
 

@@ -55,6 +55,8 @@ struct AddItemCommand {
 extern const AddItemCommand kAddFormCommands[12];
 // Every add-slip item; T5008 (type 0) only explains, T5013 asks first.
 extern const AddItemCommand kAddSlipCommands[23];
+// The menu command that adds a slip of the type; 0 when no row adds it.
+UINT AddSlipCommandOf(int slipType);
 
 // Sheet captions of the error displays.
 constexpr const char* kValidationSheetCaption = "Error(s) Found in Tax Return Validation";

@@ -173,6 +173,8 @@ public:
 
     // ---- fills the defaults of a newly created form from the person's data
     void InitNewForm(CTaxData_Form* form);
+    // ---- fills the defaults of a slip the preparer adds (not one read or shared)
+    void InitNewSlip(CTaxData_Form* slip);
 
     // ---- coupled flag and scalar members
     void SetCoupledReturn(bool coupled);

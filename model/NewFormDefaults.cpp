@@ -7,6 +7,7 @@
 #include "platform/forms/FormTypes.h"
 #include "model/PreparerSettings.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1PreparerFields.h"
 
 using namespace FormFieldAccess;
@@ -26,6 +27,7 @@ namespace T1153F {
 constexpr DWORD BusinessName = 3, DesignationCode = 4, Address = 5, FilerId = 6, City = 7, Province = 8, PostalCode = 9;
 }
 namespace T1ADJF { constexpr DWORD Date = 5; }
+namespace T4SlipF { constexpr DWORD ProvinceOfEmployment = 10; }
 namespace Sch6F { constexpr DWORD NoSpouse = 4; }
 
 COleDateTime Today() {
@@ -165,5 +167,22 @@ void CIndividualTaxData2004::InitNewForm(CTaxData_Form* form) {
         break;
     default:
         break;  // every other type stays as constructed
+    }
+}
+
+void CIndividualTaxData2004::InitNewSlip(CTaxData_Form* slip) {
+    if (!slip) return;
+    switch (slip->GetTypeId()) {
+    case kSlipT4:
+        // Most employees work where they live: box 10 starts at the
+        // province of residence, which the preparer changes for work done
+        // elsewhere. Left blank, the slip would count as employment outside
+        // Quebec whatever the residence (CPP rather than QPP for a Quebec
+        // resident). A non-resident's province of employment is not known.
+        if (GetProvince() >= PROV_AB && GetProvince() <= PROV_YT)
+            PutNumber(slip, T4SlipF::ProvinceOfEmployment, GetProvince());
+        break;
+    default:
+        break;  // every other slip starts blank, as the paper slip's boxes
     }
 }

@@ -98,6 +98,12 @@ QString ColumnTitle(const FieldDef& def) {
     return out + line;
 }
 
+// A box the CRA form ticks (stored 0 not ticked, 1 ticked) shows as a
+// check box, as on the paper; other choices show by name.
+bool IsTickBox(const FieldPlacement& place) {
+    return !place.radios && place.choices.data() == LayoutChoices::Ticked;
+}
+
 void MarkCalculated(QWidget* w) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(236, 236, 236));
@@ -312,7 +318,12 @@ void CGenericFormView::AddField(QGridLayout* grid, int row, size_t index) {
             break;
         }
         case FieldKind::Integer:
-            if (!place.choices.empty() && place.radios && !calculated) {
+            if (IsTickBox(place)) {
+                auto* c = new QCheckBox;
+                c->setEnabled(!calculated);
+                connect(c, &QCheckBox::clicked, this, chosen);
+                editor = c;
+            } else if (!place.choices.empty() && place.radios && !calculated) {
                 auto* w = new QWidget;
                 auto* h = new QHBoxLayout(w);
                 h->setContentsMargins(0, 0, 0, 0);
@@ -492,6 +503,13 @@ void CGenericFormView::LoadBinding(Binding& b, bool force) {
                 b.radios->setExclusive(true);
             } else if (auto* c = dynamic_cast<QComboBox*>(e)) {
                 SetComboValue(c, value);
+            } else if (auto* box = dynamic_cast<QCheckBox*>(e)) {
+                // A value a tick box cannot hold (a file from another
+                // version) shows as its number, half ticked, never hidden.
+                const bool other = value != 0 && value != 1;
+                box->setTristate(other);
+                box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+                box->setText(other ? QString::number(value) : QString());
             } else {
                 static_cast<QLineEdit*>(e)->setText(QString::number(value));
             }
@@ -735,6 +753,8 @@ bool CGenericFormView::CommitBinding(Binding& b, bool apply, bool* changed) {
         case FieldKind::Integer:
             if (b.radios) v.integer = b.radios->checkedId() < 0 ? 0 : b.radios->checkedId();
             else if (auto* c = dynamic_cast<QComboBox*>(e)) v.integer = c->currentData().toInt();
+            else if (auto* box = dynamic_cast<QCheckBox*>(e))
+                v.integer = box->checkState() == Qt::PartiallyChecked ? form->GetInt(b.def.id) : box->isChecked() ? 1 : 0;
             else ok = ReadText(b.def, static_cast<QLineEdit*>(e)->text(), v);
             break;
         case FieldKind::Flag: v.flag = static_cast<QCheckBox*>(e)->isChecked(); break;

@@ -73,8 +73,15 @@ CManageFormsDlg::CManageFormsDlg(CIndividualTaxData2004* person, ManageFormItemL
     setWindowTitle(QStringLiteral("Add/Remove Tax Forms"));
     SetDlgItemId(m_availableList, IDC_AVAILABLE);
     SetDlgItemId(m_chosenList, IDC_CHOSEN);
-    m_availableList->setSortingEnabled(false);
-    m_chosenList->setSortingEnabled(false);
+    // A form's full title reads whole: a long one wraps inside its row
+    // rather than running past the list's edge.
+    for (QListWidget* list : {m_availableList, m_chosenList}) {
+        list->setSortingEnabled(false);
+        list->setWordWrap(true);
+        list->setTextElideMode(Qt::ElideNone);
+        list->setResizeMode(QListView::Adjust);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
     auto* lists = new QGridLayout;
     lists->addWidget(new QLabel(QStringLiteral("Tax forms already in tax return (change tax form's appearance order by "

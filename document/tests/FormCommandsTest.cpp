@@ -6,6 +6,7 @@
 #include "document/DocumentCommands.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "model/ManageFormsList.h"
+#include "model/SlipsTotal.h"
 #include "platform/forms/FormTypes.h"
 
 namespace {
@@ -227,6 +228,7 @@ TEST_F(FormCommandsTest, EveryAddItemIsRegisteredWithItsTextAndAddsItsType) {
     for (const AddItemCommand& c : kAddSlipCommands) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Update(c.id).text.ToUtf8(), std::string(c.text));
+        if (c.type != 0) EXPECT_EQ(AddSlipCommandOf(c.type), c.id);  // what callers look the row up by
         if (c.type == 0 || c.id == ID_ADD_SLIP_T5013) continue;
         const int before = Me().GetSlipCount(c.type);
         ASSERT_TRUE(Run(c.id));
@@ -235,6 +237,8 @@ TEST_F(FormCommandsTest, EveryAddItemIsRegisteredWithItsTextAndAddsItsType) {
         EXPECT_EQ(tree.selSlip->slipType, c.type);
         EXPECT_EQ(tree.slipTitles.back(), std::string(GetSlipName(c.type)) + " - New");
     }
+    // A type no row adds (the T5008 row only explains) has no command.
+    for (int type : {0, kSlipT5008, kSlipRRSPReceipt}) EXPECT_EQ(AddSlipCommandOf(type), 0u) << type;
     EXPECT_TRUE(prompt.GetShownIds().empty());
 }
 
@@ -294,6 +298,41 @@ TEST_F(FormCommandsTest, AddATaxFormOffersTheLoadedProvincesAndRefusesASecondSin
     std::set<int> loaded;
     Ret().GetLoadedProvinces(loaded);
     EXPECT_EQ(dialogs.addFormShown[0].loadedProvinces, loaded);
+}
+
+// Box 10 of a T4 the preparer adds starts at the province of residence:
+// left blank, the slip's earnings would count as earned outside Quebec
+// (CPP, not QPP) even for a Quebec resident.
+TEST_F(FormCommandsTest, ANewT4StartsInTheProvinceOfResidence) {
+    struct Case {
+        int province;       // of residence
+        int box10;          // the new slip's province of employment
+        bool quebecEarnings;
+    };
+    const Case cases[] = {
+        {PROV_ON, PROV_ON, false},
+        {PROV_QC, PROV_QC, true},
+        {PROV_BC, PROV_BC, false},
+        {14, 0, false},  // a non-resident: where the work was done is not known
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.province);
+        FormCommandsCase t;
+        t.Begin();
+        t.Single();
+        t.Me().SetProvinceValue(c.province);
+        ASSERT_TRUE(t.Run(AddSlipCommandOf(kSlipT4)));
+        ASSERT_TRUE(t.tree.selSlip && t.tree.selSlip->slip);
+        auto& slip = dynamic_cast<CFieldForm&>(*t.tree.selSlip->slip);
+        EXPECT_EQ(slip.GetInt(10), c.box10);
+        slip.SetLineAmount(14, 30000);
+        STRUCT_SLIPS_TOTAL totals;
+        std::vector<int> required;
+        t.Me().CalculateSlipsTotal(totals, required);
+        EXPECT_EQ(totals.t4Box14Quebec, c.quebecEarnings ? 30000.0 : 0.0);
+        EXPECT_EQ(totals.t4Box14Others, c.quebecEarnings ? 0.0 : 30000.0);
+        t.End();
+    }
 }
 
 TEST_F(FormCommandsTest, T5008ExplainsAndT5013SlipAsksFirst) {

@@ -9,7 +9,9 @@
 
 #include "platform/fedcalc/Fed2019.h"
 #include "platform/provinces/common/ProvinceTable.h"
+#include "platform/forms/FormLayout.h"
 #include "platform/provinces/common/ProvincialFormFields.h"
+#include "platform/provinces/common/ProvincialLayouts.h"
 #include "platform/provinces/common/ProvincialModuleEntry.h"
 #include "platform/provinces/common/ProvincialTaxCalculator.h"
 
@@ -348,4 +350,27 @@ TEST(ProvincialTables, TaxOnSplitIncomeRows)
         }
     }
     EXPECT_DOUBLE_EQ(SplitIncomeRate(FiguresOf(9)), 0.2053);
+}
+
+// Each line of the tax form stands on the page of its part: Part A (page
+// 1) holds only the taxable income and the tax on it, which the 2019 428s
+// number by their own inner lines; every credit line (58xxx) is Part B's
+// (page 2); the provincial tax and the minimum tax lines are Part C's.
+TEST(ProvincialTables, TaxFormLinesStandOnThePageOfTheirPart)
+{
+    RegisterProvincialFormLayouts();
+    const FieldTable& table = FieldsProvincial428();
+    const FormLayout& layout = GetFormLayout(table);
+    for (size_t i = 0; i < table.Count(); ++i) {
+        const FieldDef& def = table.At(i);
+        SCOPED_TRACE(def.name);
+        const int page = layout.Placement(i).page;
+        const std::string name = def.name;
+        if (page == 1)
+            EXPECT_TRUE(name == "TaxableIncome" || name == "BracketTax");
+        if (def.line >= 58000 && def.line < 59000)
+            EXPECT_EQ(page, 2);
+        if (def.line == 42800 || name == "MinimumTaxCarryover" || name == "AdditionalMinimumTax")
+            EXPECT_EQ(page, 3);
+    }
 }

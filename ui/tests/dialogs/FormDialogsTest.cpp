@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <fstream>
@@ -76,6 +77,23 @@ const STRUCT_MANAGEFORM_ITEM* Record(const ManageFormItemList& items, int key) {
     for (const auto& r : items)
         if (r.key == key) return &r;
     return nullptr;
+}
+
+// The rows of a list whose text the preparer cannot read whole: running
+// past the list's right edge, or wrapped onto more lines than the row holds.
+QStringList CutRows(QListWidget* list) {
+    QStringList cut;
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int r = 0; r < list->count(); ++r) {
+        QListWidgetItem* item = list->item(r);
+        const QRect row = list->visualItemRect(item);
+        const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, row.width() - 2 * margin, 100000),
+                                                              Qt::TextWordWrap, item->text());
+        if (row.right() >= list->viewport()->width() || needed.width() > row.width() - 2 * margin ||
+            needed.height() > row.height())
+            cut << item->text();
+    }
+    return cut;
 }
 
 void Click(CDialog& dlg, int id) {
@@ -259,6 +277,7 @@ private slots:
         CTaxDataYear2004 ret;
         NewReturn(ret, PROV_ON);
         bool grabbed = false, hiddenShown = true, extended = false;
+        QStringList cut;
         ScopedModalHook hook([&](QDialog& d) {
             auto& dlg = dynamic_cast<CManageFormsDlg&>(d);
             d.show();
@@ -268,6 +287,8 @@ private slots:
             extended = dlg.ChosenList()->selectionMode() == QAbstractItemView::ExtendedSelection &&
                        dlg.AvailableList()->selectionMode() == QAbstractItemView::ExtendedSelection;
             dlg.ChosenList()->item(1)->setSelected(true);
+            QCoreApplication::processEvents();
+            cut = CutRows(dlg.ChosenList()) + CutRows(dlg.AvailableList());
             grabbed = GrabPng(&d, "manage_forms");
             return int(IDCANCEL);
         });
@@ -276,6 +297,7 @@ private slots:
         QVERIFY(grabbed);
         QVERIFY(!hiddenShown);
         QVERIFY(extended);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));  // every form's name reads whole
     }
 
     void addTaxFormOffersTheOptionalFormsWithTheirTypes() {

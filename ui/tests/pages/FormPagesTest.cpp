@@ -28,6 +28,7 @@
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormLayout.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/forms/WizardData.h"
@@ -479,6 +480,43 @@ private slots:
         QCOMPARE(qobject_cast<QComboBox*>(id->EditorOf("MaritalStatus"))->currentText(), QStringLiteral("7"));
     }
 
+    // A box the slip ticks is a check box: a click stores 1 and asks for the
+    // calculation, another 0; a stored value it cannot hold shows as its
+    // number and stays until the preparer clicks.
+    void tickBoxesAreCheckBoxes() {
+        PageHost host(9);
+        STRUCT_SLIP_ITEM* t4 = host.ret.InsertSlip(kSlipT4, host.ret.NewId());
+        host.area->OpenSlipPage(*t4);
+        auto* view = dynamic_cast<CGenericFormView*>(host.area->CurrentViews()[0]);
+        QVERIFY(view);
+        CFieldForm& slip = Fields(t4->slip);
+        const DWORD exempt = slip.GetFieldTable().At(static_cast<size_t>(slip.GetFieldTable().IndexOfName("CPPExempt"))).id;
+        auto* box = qobject_cast<QCheckBox*>(view->EditorOf("CPPExempt"));
+        QVERIFY(box);
+        QVERIFY(qobject_cast<QComboBox*>(view->EditorOf("ProvinceOfEmployment")));  // a province is still named
+        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        const QPoint tick(5, box->height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, {}, tick);
+        QCOMPARE(slip.GetInt(exempt), 1L);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toInt(), 103);
+        QTest::mouseClick(box, Qt::LeftButton, {}, tick);
+        QCOMPARE(slip.GetInt(exempt), 0L);
+        slip.SetInt(exempt, 2);
+        host.area->RefreshAllPages();
+        QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(box->text(), QStringLiteral("2"));
+        bool changed = true;
+        QVERIFY(view->CommitToData(&changed));
+        QVERIFY(!changed);
+        QCOMPARE(slip.GetInt(exempt), 2L);
+        QTest::mouseClick(box, Qt::LeftButton, {}, tick);
+        QCOMPARE(slip.GetInt(exempt), 1L);
+        host.area->RefreshAllPages();
+        QCOMPARE(box->checkState(), Qt::Checked);
+        QVERIFY(box->text().isEmpty());
+    }
+
     // A choice in a grid row is a list in the cell: choosing writes that row
     // and opens the next one.
     void gridRowsTakeChoices() {
@@ -581,6 +619,9 @@ private slots:
                         emit c->activated(index);
                         checked = form.GetInt(def.id) == c->itemData(index).toInt();
                         if (c->itemData(index).toInt() == 0) continue;  // no change, nothing to post
+                    } else if (auto* box = qobject_cast<QCheckBox*>(editor)) {
+                        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+                        checked = box->isChecked() && form.GetInt(def.id) == 1;
                     } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
                         TypeAndLeave(e, QStringLiteral("7"), elsewhere);
                         checked = form.GetInt(def.id) == 7;

@@ -10,8 +10,11 @@
 #include <map>
 
 #include "platform/qtwin/QtTestMain.h"
+#include "document/DocumentCommands.h"
+#include "document/ReturnFileCommands.h"
 #include "mainwnd/FrameTexts.h"
 #include "platform/pdf/tests/PdfTestReader.h"
+#include "platform/provinces/common/ProvinceTable.h"
 #include "ui/AddTaxFormDlg.h"
 #include "ui/PrintDialogsQt.h"
 #include "ui/ValidationErrorInfoDlg.h"
@@ -24,9 +27,7 @@ using namespace road;
 
 namespace {
 
-constexpr UINT kAddT4 = 32788, kAddT4A = 32790, kAddT5 = 32797, kAddT2202 = 32800, kAddForm = 32862,
-               kRemoveSlip = 32791, kValidate = 32781, kPrint = 32840, kChangeProvince = 32831;
-constexpr int kOntario428 = 24, kBritishColumbia428 = 41;
+const int kOntario428 = FindProvinceRow(PROV_ON)->form428, kBritishColumbia428 = FindProvinceRow(PROV_BC)->form428;
 
 // The wizard as the preparer fills it: an Ontario couple, both returns
 // prepared together (chosen on the coupling page, reached by Back from the
@@ -83,25 +84,24 @@ void SwitchTo(Preparer& p, bool spouse) {
 struct Paper {
     bool spouse;
     enum Where { Slip, Wizard, Form } where;
-    UINT addCommand;  // slips
-    int type;         // slip, wizard or form type
+    int type;  // slip (added by its menu row), wizard or form type
     std::vector<Box> boxes;
 };
 
 const std::vector<Paper>& FamilyPapers() {
     static const std::vector<Paper> papers = {
-        {false, Paper::Slip, kAddT4, 1,
+        {false, Paper::Slip, kSlipT4,
          {{"EmploymentIncome", "68000"}, {"CPPContributions", "2748.90"}, {"EIPremiums", "860.22"},
           {"IncomeTaxDeducted", "11500"}, {"UnionDues", "720"}, {"CharitableDonations", "260"}}},
-        {false, Paper::Slip, kAddT5, kSlipT5,
+        {false, Paper::Slip, kSlipT5,
          {{"Interest", "412.50"}, {"ActualEligibleDividends", "1000"}, {"TaxableEligibleDividends", "1380"},
           {"ActualOtherDividends", "500"}, {"TaxableOtherDividends", "575"}}},
-        {false, Paper::Wizard, 0, 2, {{"RRSPDeductionLimit", "15000"}}},  // last year's notice
-        {false, Paper::Wizard, 0, 5, {{"ContribMarchDec", "5000"}}},  // RRSP receipt
-        {false, Paper::Wizard, 0, 4, {{"SelfMedical", "3200"}}},
-        {false, Paper::Form, 0, 9, {{"CharitableDonations", "400"}}},  // the T4's donation brought it in
-        {true, Paper::Slip, kAddT4A, 2, {{"Pension", "12000"}, {"SelfEmployedCommissions", "8000"}, {"OtherIncome", "1500"}}},
-        {true, Paper::Slip, kAddT2202, 25, {{"FullTimeMonths", "8"}, {"EligibleTuition", "4500"}}},
+        {false, Paper::Wizard, 2, {{"RRSPDeductionLimit", "15000"}}},  // last year's notice
+        {false, Paper::Wizard, 5, {{"ContribMarchDec", "5000"}}},  // RRSP receipt
+        {false, Paper::Wizard, 4, {{"SelfMedical", "3200"}}},
+        {false, Paper::Form, 9, {{"CharitableDonations", "400"}}},  // the T4's donation brought it in
+        {true, Paper::Slip, kSlipT4A, {{"Pension", "12000"}, {"SelfEmployedCommissions", "8000"}, {"OtherIncome", "1500"}}},
+        {true, Paper::Slip, kSlipT2202, {{"FullTimeMonths", "8"}, {"EligibleTuition", "4500"}}},
     };
     return papers;
 }
@@ -126,7 +126,7 @@ bool OpenPaper(Preparer& p, const Paper& paper) {
 bool TypePaper(Preparer& p, const Paper& paper) {
     SwitchTo(p, paper.spouse);
     if (paper.where == Paper::Slip) {
-        if (!p.AddSlip(paper.addCommand)) return false;
+        if (!p.AddSlip(AddSlipCommandOf(paper.type))) return false;
     } else if (!OpenPaper(p, paper)) {
         return false;
     }
@@ -145,7 +145,7 @@ bool PrepareFamily(Preparer& p) {
         if (!TypePaper(p, paper)) return false;
     SwitchTo(p, true);
     p.onModal = [](QDialog& d) { return ChooseForm(d, "T778"); };
-    if (!p.Choose(kAddForm)) return false;
+    if (!p.Choose(ID_ADD_TAX_FORM)) return false;
     return p.TypeIntoCell("ChildName", "Name", 0, "Kim Payer") &&
            p.TypeIntoCell("ChildBirthDate", "Child's date", 0, "2015-01-02") &&
            p.TypeIntoCell("Expense", "Child care", 0, "6000") && p.TypeIntoCell("Weeks", "Number of weeks", 0, "40");
@@ -405,7 +405,7 @@ private slots:
         const auto previous = runner;
         runner = [](QMenu& menu, const QPoint&) -> QAction* {
             for (QAction* a : menu.actions())
-                if (a->data().toUInt() == kRemoveSlip) return a;
+                if (a->data().toUInt() == ID_REMOVE_TAX_SLIP) return a;
             return nullptr;
         };
         p.Tree()->ShowContextMenu(p.Tree()->visualItemRect(item).center());
@@ -446,7 +446,7 @@ private slots:
             return dlg->result();
         };
         const double ontarioTax = p.T1()->GetLineAmount(42800);
-        QVERIFY(p.Choose(kChangeProvince));
+        QVERIFY(p.Choose(ID_CHANGE_PROVINCE));
         p.Idle();
         for (bool spouse : {false, true}) {
             CIndividualTaxData2004& who = spouse ? p.Ret().Spouse() : p.Ret().Taxpayer();
@@ -623,8 +623,12 @@ private slots:
         struct Row {
             UINT id;
             const char* what;
-        } const rows[] = {{32780, "Add/Remove Tax Forms"}, {32841, "Re-Couple Tax Returns"}, {32814, "Preference"},
-                          {32876, "Filing Status"},        {32852, "Plan"},                  {32853, "Optimize Coupled Return"}};
+        } const rows[] = {{ID_ADD_REMOVE_MULTIPLE_FORMS, "Add/Remove Tax Forms"},
+                          {ID_RECOUPLE_RETURNS, "Re-Couple Tax Returns"},
+                          {ID_PREFERENCES, "Preference"},
+                          {ID_FILING_STATUS, "Filing Status"},
+                          {ID_PLAN, "Plan"},
+                          {ID_OPTIMIZE_COUPLED, "Optimize Coupled Return"}};
         const size_t asked = p.prompt.GetShown().size();
         for (const Row& r : rows) {
             opened.clear();

@@ -19,6 +19,7 @@
 #include "app/tests/TempFolder.h"
 #include "controls/ListCtrlEx.h"
 #include "controls/XStatusBar.h"
+#include "document/DocumentCommands.h"
 #include "document/DocumentDialogs.h"
 #include "document/StartPage.h"
 #include "document/TabWndApp.h"
@@ -28,6 +29,7 @@
 #include "platform/control/Folders.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/CFieldForm.h"
+#include "platform/forms/FormTypes.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/qtwin/Dialog.h"
@@ -46,8 +48,7 @@ using namespace NewReturnIds;
 
 namespace {
 
-constexpr UINT kAddT4Slip = 32788;
-constexpr int kT4 = 1;
+constexpr int kT4 = kSlipT4;
 
 // The wizard as a preparer fills it: an Ontario single employee, no
 // dependants, no extra forms.
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(ret.Current().GetProvince(), int(PROV_ON));
 
         // 2. A T4 slip; its page opened again from the tree; the boxes typed.
-        QVERIFY(frame->Binder().SendCommand(kAddT4Slip));
+        QVERIFY(frame->Binder().SendCommand(AddSlipCommandOf(kT4)));
         QCOMPARE(ret.Current().Slips().size(), size_t(1));
         STRUCT_SLIP_ITEM* t4 = ret.Current().Slips().front().get();
         CFolderView* tree = frame->GetFolderView();

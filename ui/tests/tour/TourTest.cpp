@@ -29,6 +29,7 @@
 #include "app/tests/TempFolder.h"
 #include "controls/ButtonSTWidget.h"
 #include "controls/XStatusBar.h"
+#include "document/DocumentCommands.h"
 #include "document/StartPage.h"
 #include "document/DocumentDialogs.h"
 #include "document/TabWndApp.h"
@@ -45,6 +46,7 @@
 #include "platform/qtwin/Modal.h"
 #include "platform/qtwin/PropertySheet.h"
 #include "platform/qtwin/QtTestMain.h"
+#include "platform/provinces/common/ProvinceTable.h"
 #include "ui/AppWindowsQt.h"
 #include "ui/DialogBar.h"
 #include "ui/FolderView.h"
@@ -64,7 +66,8 @@
 
 namespace {
 
-constexpr int kT4 = 1, kT5 = 8, kON428 = 24, kSummary = 93;
+constexpr int kT4 = kSlipT4, kT5 = kSlipT5;
+const int kON428 = FindProvinceRow(PROV_ON)->form428;
 
 NewReturnWizardAnswers Couple() {
     NewReturnWizardAnswers w;
@@ -327,7 +330,7 @@ private slots:
         QStringList faults = tour::Faults(Frame());
         // Its buttons: a button whose command does nothing is disabled.
         for (const StartPageButton& b : StartPageButtons()) {
-            const bool idle = b.command == 32867 || b.command == 32870 || b.controlId == IDC_START_OPEN_SELECTED ||
+            const bool idle = b.command == ID_AUTOFILL_RETURN || b.command == ID_EXPRESS_NOA || b.controlId == IDC_START_OPEN_SELECTED ||
                               b.controlId == IDC_START_REMOVE_SELECTED;  // the Auto-Fill pair; no row selected
             QCOMPARE(start->Button(b.controlId)->isEnabled(), !idle);
         }
@@ -349,8 +352,8 @@ private slots:
         SetDocumentDialogs(qtDialogs);
         QVERIFY(m_program->app.IsReturnOpen());
         QVERIFY(Ret().IsCoupled());
-        QVERIFY(Frame()->Binder().SendCommand(32788));  // Add T4 Slip
-        QVERIFY(Frame()->Binder().SendCommand(32797));  // Add T5 Slip
+        QVERIFY(Frame()->Binder().SendCommand(AddSlipCommandOf(kT4)));
+        QVERIFY(Frame()->Binder().SendCommand(AddSlipCommandOf(kT5)));
         CIndividualTaxData2004& pat = Ret().Current();
         QCOMPARE(pat.Slips().size(), size_t(2));
         CFieldForm* t4 = Fields(pat.Slips()[0]->slip);
@@ -462,10 +465,9 @@ private slots:
         // An Ontario return's ON428 shows no other province's lines.
         if (what == "on428")
             for (QLabel* label : Frame()->PageArea().CurrentPageWnd()->findChildren<QLabel*>())
-                if (label->text().contains(QStringLiteral("Manitoba")))
+                if (label->text().contains(QStringLiteral("Manitoba")) || label->text().contains(QStringLiteral("Newfoundland")))
                     faults << picture + QStringLiteral(": shows \"%1\"").arg(label->text());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        (void)kSummary;
     }
 
     // The spouse's side of the couple: the switch, the spouse's T1, the
