@@ -356,6 +356,40 @@ TEST(ProvincialTables, TaxOnSplitIncomeRows)
 // 1) holds only the taxable income and the tax on it, which the 2019 428s
 // number by their own inner lines; every credit line (58xxx) is Part B's
 // (page 2); the provincial tax and the minimum tax lines are Part C's.
+// A line only one jurisdiction's figures can fill shows on that
+// jurisdiction's 428 page and on no other, so an Ontario page carries no
+// Nova Scotia age tax credit and a Nova Scotia page no health premium.
+TEST(ProvincialTables, AJurisdictionsOwnLineShowsOnlyOnItsTaxFormPage)
+{
+    struct OwnLine {
+        const char* field;
+        Fig figure;
+    };
+    constexpr OwnLine kOwnLines[] = {
+        {"SeniorSupplement", Fig::SeniorSupplement}, {"YoungChildren", Fig::YoungChildAmount},
+        {"EmploymentAmount", Fig::EmploymentAmount}, {"AgeTaxCredit", Fig::AgeTaxCredit},
+        {"WorkersCredit", Fig::WorkersCredit},       {"HealthPremium", Fig::HealthPremiumBand},
+        {"DeficitReductionLevy", Fig::DeficitReductionLevyBand},
+    };
+    RegisterProvincialFormLayouts();
+    const FieldTable& table = FieldsProvincial428();
+    const FormLayout& layout = GetFormLayout(table);
+    for (const OwnLine& line : kOwnLines) {
+        size_t index = table.Count();
+        for (size_t i = 0; i < table.Count(); ++i)
+            if (std::string(table.At(i).name) == line.field)
+                index = i;
+        ASSERT_LT(index, table.Count()) << line.field;
+        for (const ProvinceTableRow& province : kProvinceTable) {
+            if (province.province == 11)
+                continue;  // Quebec has no 428 here
+            SCOPED_TRACE(std::string(line.field) + " in " + std::to_string(province.province));
+            const bool filled = FindFigure(LoadFigures(province), line.figure) != nullptr;
+            EXPECT_EQ(layout.ShowsFor(index, province.province, province.province), filled);
+        }
+    }
+}
+
 TEST(ProvincialTables, TaxFormLinesStandOnThePageOfTheirPart)
 {
     RegisterProvincialFormLayouts();
