@@ -146,7 +146,8 @@ namespace {
 bool IsBankruptReturn(const TaxData_T1New* t1) { return t1 && t1->IsBankrupt(); }
 }  // namespace
 
-int ValidatePersonReturn(const PersonReturnView& person, BYTE mode, ValidationErrorList& errors) {
+int ValidatePersonReturn(const PersonReturnView& person, BYTE mode, ValidationErrorList& errors,
+                         const PersonReturnView* spouse) {
     // A section 216 return has its own form and is not checked here.
     if (person.province == 15)
         return 0;
@@ -181,6 +182,8 @@ int ValidatePersonReturn(const PersonReturnView& person, BYTE mode, ValidationEr
     comprehensive->kind = VALIDATION_KIND_COMPREHENSIVE;
     comprehensive->type = 0;
     AddComprehensiveChecks(person, mode, *comprehensive);
+    if (spouse)
+        AddCoupleChecks(person, *spouse, mode, *comprehensive);
     if (!comprehensive->messages.empty())
         errors.push_back(std::move(comprehensive));
     return static_cast<int>(errors.size());

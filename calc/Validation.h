@@ -95,13 +95,20 @@ struct PersonReturnView {
 };
 
 // Validates one person into `errors` (entries appended, owned by the list)
-// and answers the number of entries in the list afterwards.
-int ValidatePersonReturn(const PersonReturnView& person, BYTE mode, ValidationErrorList& errors);
+// and answers the number of entries in the list afterwards. With `spouse`
+// (a coupled return) the couple's cross-checks, this person first, join
+// the checks across the return: a claim only one spouse may make is the
+// person's error too.
+int ValidatePersonReturn(const PersonReturnView& person, BYTE mode, ValidationErrorList& errors,
+                         const PersonReturnView* spouse = nullptr);
 
 // The checks between a taxpayer and a spouse, `first` against `other`: plain
 // texts appended to `messages`; answers the number of texts in the list.
 int ValidatePersonWithSpouse(const PersonReturnView& first, const PersonReturnView& other, BYTE mode,
                              CStringList& messages);
+// The same checks added to `entry` with their message ids.
+void AddCoupleChecks(const PersonReturnView& first, const PersonReturnView& other, BYTE mode,
+                     STRUCT_VALIDATION_ERROR& entry);
 
 // Adds the checks that span the forms, slips and settings to `entry`.
 void AddComprehensiveChecks(const PersonReturnView& person, BYTE mode, STRUCT_VALIDATION_ERROR& entry);

@@ -64,10 +64,16 @@ int GetValidationReportOfReturn(CIndividualTaxData2004& taxpayer, CIndividualTax
     if (forSpouse && !spouse)
         return 0;  // a single return has no spouse's report; the text stays
     CIndividualTaxData2004& person = forSpouse ? *spouse : taxpayer;
-    PersonReturnView view;
-    BuildPersonReturnView(person, settings, nullptr, view);
+    CIndividualTaxData2004* other = forSpouse ? &taxpayer : spouse;
+    // On a coupled return the report carries the couple's cross-checks with
+    // this person first, so each spouse's report names a double claim.
+    PersonReturnView view, otherView;
+    BuildPersonReturnView(person, settings, other, view);
+    if (other)
+        BuildPersonReturnView(*other, {}, &person, otherView);
     ValidationReportLines lines;
-    const int count = GetPersonValidationReport(view, mode, DefaultValidationTitles(), report, places ? &lines : nullptr);
+    const int count = GetPersonValidationReport(view, mode, DefaultValidationTitles(), report,
+                                                places ? &lines : nullptr, other ? &otherView : nullptr);
     if (places) *places = PlacesOfReportLines(lines, person);
     return count;
 }

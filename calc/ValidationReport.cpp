@@ -94,9 +94,9 @@ int BuildValidationReport(ValidationErrorList& errors, const ValidationTitles& t
 }
 
 int GetPersonValidationReport(const PersonReturnView& person, BYTE mode, const ValidationTitles& titles,
-                              CString& report, ValidationReportLines* lines) {
+                              CString& report, ValidationReportLines* lines, const PersonReturnView* spouse) {
     ValidationErrorList errors;
-    ValidatePersonReturn(person, mode, errors);
+    ValidatePersonReturn(person, mode, errors, spouse);
     return BuildValidationReport(errors, titles, report, lines);
 }
 
@@ -105,7 +105,8 @@ int GetReturnValidationReport(const ReturnValidationView& ret, BYTE mode, const 
     const PersonReturnView* person = spouse ? (ret.coupled ? ret.spouse : nullptr) : ret.taxpayer;
     if (!person)
         return 0;
-    return GetPersonValidationReport(*person, mode, titles, report);
+    const PersonReturnView* other = ret.coupled ? (spouse ? ret.taxpayer : ret.spouse) : nullptr;
+    return GetPersonValidationReport(*person, mode, titles, report, nullptr, other);
 }
 
 int ValidateCouple(const ReturnValidationView& ret, BYTE mode, CStringList& messages, bool spouseFirst) {

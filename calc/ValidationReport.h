@@ -38,9 +38,12 @@ int BuildValidationReport(ValidationErrorList& errors, const ValidationTitles& t
 CString EscapeReportText(const CString& text);
 
 // Validates one person and writes the report: the number of entries the
-// validation produced (0 when there is nothing to report).
+// validation produced (0 when there is nothing to report). With `spouse`
+// (a coupled return) the couple's cross-checks, this person first, are in
+// the checks across the return.
 int GetPersonValidationReport(const PersonReturnView& person, BYTE mode, const ValidationTitles& titles,
-                              CString& report, ValidationReportLines* lines = nullptr);
+                              CString& report, ValidationReportLines* lines = nullptr,
+                              const PersonReturnView* spouse = nullptr);
 
 // The return as the report and the couple checks see it.
 struct ReturnValidationView {
@@ -50,7 +53,7 @@ struct ReturnValidationView {
 };
 
 // Validates the taxpayer (spouse false) or the spouse and writes the
-// report; asking for the spouse of a single return answers 0 and leaves
+// report (on a coupled return with the couple's cross-checks); asking for the spouse of a single return answers 0 and leaves
 // `report` as it was.
 int GetReturnValidationReport(const ReturnValidationView& ret, BYTE mode, const ValidationTitles& titles,
                               CString& report, bool spouse);

@@ -673,9 +673,8 @@ void AddComprehensiveChecks(const PersonReturnView& person, BYTE mode, STRUCT_VA
 
 // ---- the couple
 
-int ValidatePersonWithSpouse(const PersonReturnView& first, const PersonReturnView& other, BYTE mode,
-                             CStringList& messages) {
-    STRUCT_VALIDATION_ERROR out;
+void AddCoupleChecks(const PersonReturnView& first, const PersonReturnView& other, BYTE mode,
+                     STRUCT_VALIDATION_ERROR& out) {
     const TaxData_T1New* a = first.GetT1();
     const TaxData_T1New* b = other.GetT1();
     if (a && b) {
@@ -739,6 +738,12 @@ int ValidatePersonWithSpouse(const PersonReturnView& first, const PersonReturnVi
         for (const CString& text : texts)
             out.AddText(text);
     }
+}
+
+int ValidatePersonWithSpouse(const PersonReturnView& first, const PersonReturnView& other, BYTE mode,
+                             CStringList& messages) {
+    STRUCT_VALIDATION_ERROR out;
+    AddCoupleChecks(first, other, mode, out);
     messages.insert(messages.end(), out.messages.begin(), out.messages.end());
     return static_cast<int>(messages.size());
 }

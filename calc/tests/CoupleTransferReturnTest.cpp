@@ -163,6 +163,9 @@ TEST_P(SeniorSpouseTransfer, AgeAndPensionAmountsPassToTheTaxpayerToTheCent) {
         EXPECT_NEAR(st1.GetAmount(47900), c.spouse47900, 0.001);
         EXPECT_NEAR(st1.GetAmount(48400), c.spouse47900, 0.001);
         EXPECT_NEAR(st1.GetAmount(48500), 0.0, 0.001);
+        // Neither spouse's report names a claim of the other's (the
+        // transfer is the taxpayer's alone).
+        EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
     }
 }
 
@@ -368,6 +371,8 @@ TEST_F(CoupleTransferReturn, StudentSpousesDesignatedTuitionReachesScheduleTwo) 
             {30300, 2078.75}, {32600, c.passed}, {35000, c.l35000}, {42000, c.l42000}};
         for (auto [line, amount] : lines)
             EXPECT_NEAR(T1Of(t).GetAmount(line), amount, 0.001) << "line " << line;
+        // Schedule 2 takes no more than the student designated on Schedule 11.
+        EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
     }
 }
 

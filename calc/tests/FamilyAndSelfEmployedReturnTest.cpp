@@ -244,6 +244,8 @@ TEST_F(WorkedReturn, OntarioPensionerCoupleSplitsAPensionAboveTheOasRecoveryThre
     const double family = T1Of(t).GetAmount(48400) - T1Of(t).GetAmount(48500) + T1Of(s).GetAmount(48400) -
                           T1Of(s).GetAmount(48500);
     EXPECT_NEAR(family, -2099.04, 0.001);
+    // Both returns carry the election.
+    EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
 }
 
 // A Saskatchewan employee, born 1985, with two jobs in 2019: each employer
@@ -327,6 +329,7 @@ TEST_F(WorkedReturn, PensionSplitMovesTheTaxDeductedWithThePension) {
                          {30100, 7494}, {31400, 2000}, {35000, 3234.45}, {42000, 860.55},
                          {42800, 809.49}, {43500, 1670.04}, {43700, 3200}, {48400, 1529.96},
                          {48500, 0}});
+    EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
 }
 
 // A Manitoba couple with a son born in 2016. The taxpayer, born 1988, earns
@@ -388,6 +391,8 @@ TEST_F(WorkedReturn, ManitobaCoupleWithChildCareAndTheFamilyWorkersBenefit) {
                          {{15000, 8000.40}, {21400, 2000}, {22215, 6.75}, {23600, 5993.65},
                          {26000, 5993.65}, {30300, 0}, {30800, 222.77}, {31200, 129.61},
                          {35000, 2046.51}, {42000, 0}, {45300, 0}, {42800, 0}, {43500, 0}});
+    // The taxpayer alone claims the spouse amount and the family's benefit.
+    EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -383,6 +383,7 @@ TEST_F(ProvincialChecksReturn, CleanReturnsRaiseNoneOfTheProvincesChecksOrQuesti
                 EXPECT_FALSE(ReportNames(ret, true, start)) << start;
                 EXPECT_FALSE(CoupleNames(ret, start)) << start;
             }
+            EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
             EXPECT_EQ(AskBeforeFiling(ret, {}, asked), 1);
             EXPECT_EQ(IndexOfQuestion(asked, "You have unused "), -1);
         }

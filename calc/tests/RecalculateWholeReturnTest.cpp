@@ -287,6 +287,8 @@ TEST_F(WholeReturnTest, CoupleWithSpouseAmountAndScheduleTwoTransfer) {
     EXPECT_NEAR(T1Of(t).GetAmount(32600), 7494, 0.001);
     ExpectLines(T1Of(t), {60000.05, 59919.20, 59919.20, 5457.34, 4206.45, 1225.59, 5432.04, 5567.96, 0});
     ExpectLines(T1Of(s), {0, 0, 0, 2934.45, 0, 0, 0, 0, 0});
+    // Only the taxpayer claims the spouse amount and the transfer.
+    EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
 }
 
 }  // namespace
@@ -349,6 +351,8 @@ TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
     const double family = T1Of(t).GetAmount(48400) - T1Of(t).GetAmount(48500) + T1Of(s).GetAmount(48400) -
                           T1Of(s).GetAmount(48500);
     EXPECT_NEAR(family, 5601.84, 0.001);
+    // Both returns carry the election.
+    EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
 }
 
 }  // namespace

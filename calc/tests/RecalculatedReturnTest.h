@@ -3,9 +3,12 @@
 // recalculation, with a fixed calculation environment (filed 1 April 2020).
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "calc/CalcEnvironment.h"
 #include "calc/Recalculate.h"
+#include "calc/ValidationPerson.h"
 #include "model/tests/CoupleTestSupport.h"
 #include "platform/forms/FederalForms.h"
 
@@ -88,6 +91,21 @@ protected:
         CStringList messages;
         ret.ValidateCouple(0, messages, spouseFirst);
         return std::any_of(messages.begin(), messages.end(), [&](const CString& m) { return m.Find(start) == 0; });
+    }
+
+    // The couple's cross-checks each spouse's report carries (that spouse
+    // first), taxpayer's then spouse's: none on a couple the program worked
+    // out from a consistent entry.
+    static std::vector<std::string> CoupleCrossChecks(CTaxDataYear2004& ret) {
+        std::vector<std::string> named;
+        for (bool spouseFirst : {false, true}) {
+            CStringList messages;
+            ValidateIndividualWithSpouse(spouseFirst ? ret.Spouse() : ret.Taxpayer(),
+                                         spouseFirst ? ret.Taxpayer() : ret.Spouse(), 0, messages);
+            for (const CString& m : messages)
+                named.push_back(m.c_str());
+        }
+        return named;
     }
 
     FixedCalcEnvironment env;

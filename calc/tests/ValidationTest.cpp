@@ -831,4 +831,62 @@ TEST(CoupleValidation, ReportAndCoupleChecksPickThePerson) {
     EXPECT_EQ(messages[0], LoadString(54156));
 }
 
+// Each spouse's report carries the couple's cross-checks, that spouse
+// first, among the checks across the return (Part 3), and counts them: a
+// couple whose only fault is between the two returns does not pass. A
+// provincial module's couple text is its own spouse's (the first person's
+// module is asked).
+TEST(CoupleValidation, CrossChecksReachEachSpousesReport) {
+    struct Case {
+        const char* name;
+        std::function<void(CoupleFixture&)> setUp;
+        CString taxpayerNames, spouseNames;  // "" for nothing across the return
+    };
+    const CString schedule14 = "Only one person can claim Climate Action Incentive credit for the family. Please "
+                               "remove schedule 14 from one person's return.";
+    const Case cases[] = {
+        {"a clean couple", [](CoupleFixture&) {}, "", ""},
+        {"both claim the spouse amount",
+         [](CoupleFixture& c) {
+             c.a.t1->SetAmount(30300, 100);
+             c.b.t1->SetAmount(30300, 100);
+         },
+         LoadString(54095), LoadString(54095)},
+        {"a T1032 on the spouse's return only", [](CoupleFixture& c) { c.b.AddForm(kFormT1032); }, LoadString(54156),
+         LoadString(54156)},
+        {"both have Schedule 14", [schedule14](CoupleFixture& c) {
+             c.a.AddForm(kFormSch14);
+             c.b.AddForm(kFormSch14);
+         },
+         schedule14, schedule14},
+        {"the spouse's module names a claim made twice",
+         [](CoupleFixture& c) { c.b.view.provincialValidateCouple = [](BYTE, CStringList& m) { m.push_back("a & b"); }; },
+         "", "a &amp; b"},
+    };
+    const CString part3 = "Part 3: Comprehensive Validation Errors:";
+    const CString nothingAcross = "No error was found in cross-form validation.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoupleFixture f;
+        c.setUp(f);
+        const ReturnValidationView ret{true, &f.a.view, &f.b.view};
+        for (bool spouse : {false, true}) {
+            SCOPED_TRACE(spouse ? "spouse's report" : "taxpayer's report");
+            const CString& names = spouse ? c.spouseNames : c.taxpayerNames;
+            CString report;
+            const int count = GetReturnValidationReport(ret, 0, {}, report, spouse);
+            const int across = report.Find(part3);
+            ASSERT_GE(across, 0);
+            if (names.IsEmpty()) {
+                EXPECT_EQ(count, 0);
+                EXPECT_GT(report.Find(nothingAcross), across);
+            } else {
+                EXPECT_EQ(count, 1);
+                EXPECT_GT(report.Find("<h1 color=\"000000\">1) " + names + "</h1>"), across);
+                EXPECT_EQ(report.Find(nothingAcross), -1);
+            }
+        }
+    }
+}
+
 }  // namespace

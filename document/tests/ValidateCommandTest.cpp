@@ -9,6 +9,8 @@
 #include "platform/control/StringTable.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
+#include "platform/forms/T1CheckFields.h"
+#include "platform/forms/T1Fields.h"
 
 namespace {
 
@@ -47,6 +49,24 @@ public:
         UseWizard("Pat", "Payer", MARITAL_MARRIED, true);
         NewReturn();
         ASSERT_TRUE(Ret().IsCoupled());
+    }
+    // A coupled return ready to file, as the wizard makes it and the
+    // preparer completes it: both mailing addresses, the spouse's details
+    // confirmed, the EFILER number and password set; recalculated.
+    void CompleteCouple() {
+        Coupled();
+        app.m_settings.BusinessZEdevID = "A1B2C";
+        app.m_settings.BusinessZEdevPswd = "1234567";
+        for (CIndividualTaxData2004* p : {&Ret().Taxpayer(), &Ret().Spouse()}) {
+            auto* t1 = dynamic_cast<TaxData_T1New*>(p->GetForm(kFormT1));
+            ASSERT_NE(t1, nullptr);
+            t1->SetText(T1F::Address, "12 Main Street");
+            t1->SetText(T1F::City, "Ottawa");
+            t1->SetText(T1F::MailProvince, "ON");
+            t1->SetText(T1F::PostalCode, "K1A 0B1");
+            t1->SetFlag(T1K::SpouseDetailsComplete, true);
+        }
+        Ret().Recalculate(-1, nullptr);
     }
     bool Run(UINT id) { return app.Commands().Dispatch(id); }
     static CString Result(const CString& name) { return "result for <" + name + ">"; }
@@ -294,6 +314,43 @@ TEST_F(ValidateCommandTest, TheRealReportsMessagesLeadToTheirFields) {
         const auto numbered = std::distance(std::sregex_iterator(markup.begin(), markup.end(), message),
                                             std::sregex_iterator());
         EXPECT_EQ(static_cast<long>(p.places.size()), static_cast<long>(numbered));
+    }
+}
+
+// The couple's cross-checks reach the preparer through each spouse's
+// report. A complete couple passes and the questions follow; the same
+// couple as a file holds it with the spouse amount (line 30300) on both
+// returns (the calculation lets only one spouse claim it, so the amounts
+// are set as an older file or a hand edit leaves them) gets the error
+// sheet, and each spouse's page names the double claim among the checks
+// across the return, whoever is current.
+TEST_F(ValidateCommandTest, ACoupleBothClaimingTheSpouseAmountIsToldSoOnBothPages) {
+    CompleteCouple();
+    prompt.AnswerButton(IDCANCEL);
+    ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+    EXPECT_TRUE(dialogs.sheets.empty());
+    ASSERT_FALSE(prompt.GetShown().empty());
+    EXPECT_EQ(prompt.GetShown()[0].id, IDS_RETURN_PASSES_VALIDATION);
+
+    for (CIndividualTaxData2004* p : {&Ret().Taxpayer(), &Ret().Spouse()})
+        dynamic_cast<TaxData_T1New*>(p->GetForm(kFormT1))->SetAmount(30300, 1000);
+    const CString doubleClaim = LoadString(54095);
+    for (bool spouseCurrent : {false, true}) {
+        SCOPED_TRACE(spouseCurrent);
+        Ret().SetSpouseCurrent(spouseCurrent);
+        dialogs.sheets.clear();
+        const size_t shownBefore = prompt.GetShown().size();
+        ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+        EXPECT_EQ(prompt.GetShown().size(), shownBefore) << "no claim that the return passes";
+        ASSERT_EQ(dialogs.sheets.size(), 1u);
+        ASSERT_EQ(dialogs.sheets[0].pages.size(), 2u);
+        for (const ValidationErrorPage& page : dialogs.sheets[0].pages) {
+            SCOPED_TRACE(page.title.ToUtf8());
+            const int checksAcross = page.markup.Find("Part 3: Comprehensive Validation Errors:");
+            ASSERT_GE(checksAcross, 0);
+            EXPECT_GT(page.markup.Find("<h1 color=\"000000\">1) " + doubleClaim + "</h1>"), checksAcross);
+            EXPECT_EQ(page.markup.Find("No error was found in cross-form validation."), -1);
+        }
     }
 }
 

@@ -123,7 +123,7 @@ const FieldTable& FieldsProvincial479()
         {Prov479F::ExpenseCredits, "ExpenseCredits", Amt, 0, Calc, "Credits on the expenses entered", 1, 1},
         {Prov479F::VolunteerFirefighter, "VolunteerFirefighter", Flg, 62400, In, "You were an eligible volunteer firefighter or ground search and rescue volunteer for at least six months of the year", 1, 1},
         {Prov479F::AnswerCredits, "AnswerCredits", Amt, 0, Calc, "Credits for the answers given", 1, 1},
-        {Prov479F::PoliticalContributions, "PoliticalContributions", Amt, 63991, In, "Nunavut political contributions made in 2019", 1, 1},
+        {Prov479F::PoliticalContributions, "PoliticalContributions", Amt, 63991, In, "Provincial or territorial political contributions made in 2019", 1, 1},
         {Prov479F::PoliticalContributionCredit, "PoliticalContributionCredit", Amt, 0, Calc, "Political contribution tax credit (at most the territorial tax less the cost of living tax credit)", 1, 1},
         {Prov479F::Total, "Credits", Amt, 47900, Calc, "Provincial or territorial credits (line 47900 of the return)", 1, 1},
     };

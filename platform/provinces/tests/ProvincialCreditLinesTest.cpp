@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/ValidationPerson.h"
 #include "calc/ValidationReport.h"
 #include "calc/tests/RecalculatedReturnTest.h"
 #include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FormTypes.h"
+#include "platform/provinces/common/ProvinceTable.h"
 #include "platform/provinces/common/ProvincialFormFields.h"
 #include "platform/provinces/tests/ProvincialTestSupport.h"
 
@@ -465,6 +468,42 @@ TEST_F(ProvincialCreditLinesReturn, PoliticalContributionsTypedOnTheTaxFormReach
 // 665.82) = 16,145.02 x 4% = 645.80; 42800 = 995.94. Cost of living credit
 // 41,043.60 x 2% = 820.87, so the credit is at most 995.94 - 820.87 = 175.07,
 // reached with contributions of 250.14 (100 + 150.14 x 50%).
+// The credits form's contributions field is on every province's 479 (only
+// Nunavut credits them there; the others' checks say the amount is left
+// out), so its label names no jurisdiction but the form's own.
+TEST_F(ProvincialCreditLinesReturn, EachCreditsFormsContributionsLabelNamesNoOtherJurisdiction)
+{
+    // By province number (1 to 13).
+    const char* const jurisdictions[] = {"",
+                                         "Alberta",
+                                         "British Columbia",
+                                         "Manitoba",
+                                         "New Brunswick",
+                                         "Newfoundland",
+                                         "Nova Scotia",
+                                         "Northwest Territories",
+                                         "Nunavut",
+                                         "Ontario",
+                                         "Prince Edward Island",
+                                         "Quebec",
+                                         "Saskatchewan",
+                                         "Yukon"};
+    for (const ProvinceTableRow& province : kProvinceTable) {
+        if (!province.form479)
+            continue;
+        SCOPED_TRACE(province.code);
+        CTaxDataYear2004 ret;
+        CIndividualTaxData2004& p = StartEmployee(ret, province.province);
+        const FieldTable& table = FormOf(p, province.form479).GetFieldTable();
+        const int index = table.IndexOfId(Prov479F::PoliticalContributions);
+        ASSERT_GE(index, 0);
+        const std::string label = table.At(static_cast<size_t>(index)).label;
+        for (int other = 1; other <= 13; ++other)
+            if (other != province.province)
+                EXPECT_EQ(label.find(jurisdictions[other]), std::string::npos) << label;
+    }
+}
+
 TEST_F(ProvincialCreditLinesReturn, NunavutPoliticalContributionsTypedOnTheCreditsFormReachLine47900)
 {
     struct Case {

@@ -492,6 +492,13 @@ private slots:
         QCOMPARE(tabs.size(), 2);
         QVERIFY2(tabs[0].contains("Pat") && tabs[1].contains("Sam"), qPrintable(tabs.join('|')));
         QVERIFY(!markup.isEmpty());
+        // The family as typed is a consistent couple: no check between the
+        // two returns fires, whoever's report it is.
+        for (bool spouseFirst : {false, true}) {
+            CStringList across;
+            p.Ret().ValidateCouple(1, across, spouseFirst);
+            QVERIFY2(across.empty(), across.empty() ? "" : across.front().c_str());
+        }
 
         const QString folder = ToQString(p.home.Path("pdf"));
         p.app.m_settings.PDFOutDir = FromQStringLossy(folder);
