@@ -127,8 +127,7 @@ TEST_P(SeniorSpouseTransfer, AgeAndPensionAmountsPassToTheTaxpayerToTheCent) {
         TaxData_T1New& tt1 = T1Of(t);
         const std::pair<int, double> federal[] = {{23600, 59919.20}, {26000, 59919.20}, {30300, 10612.22},
                                                   {32600, 8950.78},  {35000, 5457.34},  {42000, 4206.45}};
-        for (auto [line, amount] : federal)
-            EXPECT_NEAR(tt1.GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(tt1, federal);
         ExpectSeniorSpouseFederalLines(T1Of(s));
 
         CFieldForm& s2 = TransferForm(t, c.province);
@@ -148,8 +147,7 @@ TEST_P(SeniorSpouseTransfer, AgeAndPensionAmountsPassToTheTaxpayerToTheCent) {
         if (c.taxShown) {
             const std::pair<int, double> after[] = {
                 {42800, c.l42800}, {43500, c.l43500}, {48400, c.l48400}, {48500, c.l48500}};
-            for (auto [line, amount] : after)
-                EXPECT_NEAR(tt1.GetAmount(line), amount, 0.001) << "line " << line;
+            ExpectAmounts(tt1, after);
             EXPECT_NEAR(own428.GetLineAmount(42800), c.l42800, 0.001);
         }
 
@@ -270,8 +268,7 @@ TEST_F(CoupleTransferReturn, QuebecCoupleTransfersOnScheduleTwoOnly) {
                                             {35000, 5511.59},  {42000, 4152.20}, {44000, 685.11},
                                             {42800, 0},        {43500, 4152.20}, {48400, 7532.91},
                                             {48500, 0}};
-    for (auto [line, amount] : lines)
-        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    ExpectAmounts(t1, lines);
     ExpectSeniorSpouseFederalLines(T1Of(ret.Spouse()));
     EXPECT_EQ(t.GetForm(TransferFormOf(11)), nullptr) << "no provincial transfer form in Quebec";
 }
@@ -369,8 +366,7 @@ TEST_F(CoupleTransferReturn, StudentSpousesDesignatedTuitionReachesScheduleTwo) 
         EXPECT_NEAR(dynamic_cast<CFieldForm*>(t.GetForm(3))->GetAmount(36000), c.passed, 0.001);
         const std::pair<int, double> lines[] = {
             {30300, 2078.75}, {32600, c.passed}, {35000, c.l35000}, {42000, c.l42000}};
-        for (auto [line, amount] : lines)
-            EXPECT_NEAR(T1Of(t).GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(T1Of(t), lines);
         // Schedule 2 takes no more than the student designated on Schedule 11.
         EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
     }
@@ -392,8 +388,7 @@ TEST_F(CoupleTransferReturn, OpenedFileKeepsTheTransferredAmounts) {
         CIndividualTaxData2004& s = opened.Spouse();
         const std::pair<int, double> lines[] = {{30300, 10612.22}, {32600, 8950.78}, {35000, 5457.34},
                                                 {42000, 4206.45},  {42800, 2809.87}, {48400, 3983.68}};
-        for (auto [line, amount] : lines)
-            EXPECT_NEAR(T1Of(t).GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(T1Of(t), lines);
         ExpectSeniorSpouseFederalLines(T1Of(s));
         CFieldForm& s2 = TransferForm(t, 9);
         EXPECT_NEAR(s2.GetAmount(ProvTransferF::AgeAmount), 5166, 0.001);

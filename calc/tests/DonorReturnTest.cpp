@@ -84,7 +84,7 @@ protected:
         const std::pair<int, double> lines[] = {{23600, 59919.20}, {26000, 59919.20}, {33099, r.medical},
                                                 {33200, r.l33200},  {34900, r.l34900},  {35000, r.l35000},
                                                 {42000, r.l42000}};
-        for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(t1, lines);
         EXPECT_NEAR(FormOf(p, kFormSch9).GetAmount(34000), r.gifts, 0.001) << "Schedule 9 line 34000";
     }
 
@@ -110,7 +110,7 @@ protected:
         const std::pair<int, double> lines[] = {{42800, c.l42800}, {43500, r.l42000 + c.l42800},
                                                 {47900, c.l47900}, {48400, c.l48400},
                                                 {48500, c.l48500}};
-        for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(t1, lines);
     }
 
     static constexpr int kQuebec = 11;
@@ -305,7 +305,7 @@ TEST_F(DonorReturnTest, ProvinceCreditsTheGiftsClaimedWithinTheNetIncomeLimit) {
         TaxData_T1New& t1 = T1Of(p);
         const std::pair<int, double> lines[] = {{33200, r.l33200}, {34900, r.l34900}, {35000, r.l35000},
                                                 {42000, 0},        {42800, c.l42800}, {48400, c.l48400}};
-        for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(t1, lines);
         EXPECT_NEAR(FormOf(p, kFormSch9).GetAmount(34000), 44939.40, 0.001);
         EXPECT_NEAR(FormOf(p, TaxFormOf(c.province)).GetLineAmount(58969), c.l58969, 0.001);
     }
@@ -337,7 +337,7 @@ TEST_F(DonorReturnTest, QuebecDonorLowersTheAbatementWithFederalTax) {
         ExpectFederalLines(p, c.r);
         const std::pair<int, double> lines[] = {{42800, 0},  {44000, c.l44000}, {43500, c.r.l42000},
                                                 {47900, 0},  {48400, c.l48400}, {48500, 0}};
-        for (auto [line, amount] : lines) EXPECT_NEAR(T1Of(p).GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(T1Of(p), lines);
     }
 }
 

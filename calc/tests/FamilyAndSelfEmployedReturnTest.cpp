@@ -17,7 +17,7 @@ constexpr int kAlberta = 1, kBritishColumbia = 2, kManitoba = 3, kOntario = 9, k
 using LineList = std::initializer_list<std::pair<int, double>>;
 
 void ExpectT1Lines(TaxData_T1New& t1, LineList lines) {
-    for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    ExpectAmounts(t1, lines);
 }
 
 class WorkedReturn : public RecalculatedReturnTest {

@@ -101,8 +101,7 @@ TEST_P(InvestorReturn, DividendsAndInterestFromTheSlipsToTheCent) {
             {12000, 8602.00}, {12010, 1840.00}, {12100, 52017.33}, {15000, 60619.33}, {23600, 60619.33},
             {26000, 60619.33}, {35000, 1810.35}, {40425, 1181.79}, {42000, 6815.17}, {42800, c.l42800},
             {43500, l43500},   {44000, c.l44000}, {47900, c.l47900}, {48400, 0},       {48500, c.l48500}};
-        for (auto [line, amount] : lines)
-            EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(t1, lines);
         if (const int form428 = Form428Of(c.province)) {
             CFieldForm& f = FormOf(p, form428);
             EXPECT_NEAR(f.GetLineAmount(61520), c.l61520, 0.001);

@@ -50,8 +50,7 @@ protected:
 };
 
 void ExpectT1Lines(TaxData_T1New& t1, std::initializer_list<std::pair<int, double>> lines) {
-    for (auto [line, amount] : lines)
-        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    ExpectAmounts(t1, lines);
 }
 
 // A line or field of one of the person's provincial forms and its amount.

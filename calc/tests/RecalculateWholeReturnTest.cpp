@@ -36,8 +36,7 @@ void ExpectLines(TaxData_T1New& t1, const Lines& want) {
     const std::pair<int, double> lines[] = {{15000, want.l15000}, {23600, want.l23600}, {26000, want.l26000},
                                             {35000, want.l35000}, {42000, want.l42000}, {42800, want.l42800},
                                             {43500, want.l43500}, {48400, want.l48400}, {48500, want.l48500}};
-    for (auto [line, amount] : lines)
-        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    ExpectAmounts(t1, lines);
 }
 
 using WholeReturnTest = RecalculatedReturnTest;
@@ -406,7 +405,7 @@ TEST_F(WholeReturnTest, QuebecEmployeeWithQppPpipAndTheAbatement) {
                                             {42000, 7086.65},  {44000, 1169.30},  {44800, 0},
                                             {42800, 0},        {43500, 7086.65},  {48400, 5082.65},
                                             {48500, 0}};
-    for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    ExpectAmounts(t1, lines);
 }
 
 }  // namespace
@@ -633,7 +632,7 @@ TEST_P(RetireeReturn, InvestmentsRrspDonationsAndMedicalExpensesToTheCent) {
             {12700, 1000},    {20800, 2000},   {23500, 0},       {30000, 12069},   {30100, c.l30100},
             {31400, 2000},    {33099, 3000.10}, {33200, c.l33200}, {33500, c.l33500}, {33800, c.l33800},
             {34900, 320},     {40425, 311.12}, {43700, 4000}};
-        for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(t1, lines);
         ExpectLines(t1, {c.l15000, c.l23600, c.l23600, c.l35000, c.l42000, c.l42800, c.l43500, c.l48400, 0});
     }
 }

@@ -2,8 +2,12 @@
 // A fixture for whole returns recalculated through the installed
 // recalculation, with a fixed calculation environment (filed 1 April 2020).
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcEnvironment.h"
@@ -11,6 +15,12 @@
 #include "calc/ValidationPerson.h"
 #include "model/tests/CoupleTestSupport.h"
 #include "platform/forms/FederalForms.h"
+
+// Each (line, amount) of a form, to the cent.
+inline void ExpectAmounts(const CFieldForm& form, std::span<const std::pair<int, double>> lines) {
+    for (auto [line, amount] : lines)
+        EXPECT_NEAR(form.GetAmount(line), amount, 0.001) << "line " << line;
+}
 
 // The climate action incentive is a choice of the family (Schedule 14);
 // the whole-return tests do not claim it.

@@ -103,7 +103,7 @@ protected:
             {23600, income.l23600},  {26000, income.l23600},  {30000, 12069},
             {30100, income.l30100},  {31400, 2000},           {35000, income.l35000},  {42000, income.l42000},
             {42200, income.l42200},  {43700, income.oasTax + income.cppTax + income.pensionTax}};
-        for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+        ExpectAmounts(t1, lines);
     }
 
     void CheckReturn(const SeniorIncome& income, const SeniorCase& c) {
@@ -118,7 +118,7 @@ protected:
             const std::pair<int, double> lines[] = {{42800, c.l42800}, {43500, income.l42000 + c.l42800},
                                                     {44000, c.l44000}, {47900, c.l47900},
                                                     {48400, c.l48400}, {48500, c.l48500}};
-            for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+            ExpectAmounts(t1, lines);
             if (c.form428 == 0)
                 continue;
             CFieldForm& form = FormOf(p, c.form428);
@@ -347,7 +347,7 @@ TEST_F(SeniorReturnTest, OntarioSeniorRepaysPartOfTheOas) {
     EXPECT_NEAR(on428.GetAmount(Prov428F::Surtax), 127.23, 0.001);
     EXPECT_NEAR(on428.GetAmount(Prov428F::HealthPremium), 750, 0.001);
     const std::pair<int, double> lines[] = {{42800, 6253.36}, {43500, 20227.03}, {48400, 0}, {48500, 3727.03}};
-    for (auto [line, amount] : lines) EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    ExpectAmounts(t1, lines);
 }
 
 }  // namespace
