@@ -1,7 +1,9 @@
 #include "mainwnd/FrameTexts.h"
 
 #include <cmath>
+#include <utility>
 
+#include "document/DocumentCommands.h"
 #include "platform/control/EditText.h"
 #include "platform/forms/FormsInfo.h"
 
@@ -61,22 +63,33 @@ CString WizardItemLabel(const STRUCT_WIZARD_ITEM& entry) {
 }
 
 std::vector<MenuRow> ContextMenuRows(TreeBranch branch) {
+    // The context menu's own words; the ids are the commands' own, so a row
+    // runs the command the menu bar runs.
     switch (branch) {
         case TreeBranch::Slip:
-            return {{32791, "Delete Tax Slip"}, {32844, "Share Tax Slip With Spouse"}, {32847, "Un-share Tax Slip With Spouse"}};
-        case TreeBranch::SlipsRoot:
-            return {{32873, "Add PRPP Slip"},     {32796, "Add T3 Slip"},       {32788, "Add T4 Slip"},
-                    {32790, "Add T4A Slip"},      {32799, "Add T4A(OAS) Slip"}, {32794, "Add T4A(P) Slip"},
-                    {32817, "Add T4ARCA Slip"},   {32798, "Add T4E Slip"},      {32811, "Add T4PS Slip"},
-                    {32810, "Add T4RIF Slip"},    {32795, "Add T4RSP Slip"},    {32797, "Add T5 Slip"},
-                    {32871, "Add T1204 Slip"},    {32800, "Add T2202 Slip"},    {32802, "Add T5003 Slip"},
-                    {32816, "Add T5006 Slip"},    {32801, "Add T5007 Slip"},    {32859, "Add T5008 Slip"},
-                    {32804, "Add T5013 Slip"},    {32845, "Add RC62 Slip"},     {32850, "Add RC210 Slip"},
-                    {32872, "Add Manitoba Shelter Benefit Slip"}};
-        case TreeBranch::Note: return {{32836, "Delete This Note"}};
-        case TreeBranch::NotesRoot: return {{32835, "Add Tax Note"}};
+            return {{ID_REMOVE_TAX_SLIP, "Delete Tax Slip"},
+                    {ID_SHARE_TAX_SLIP, "Share Tax Slip With Spouse"},
+                    {ID_UNSHARE_TAX_SLIP, "Un-share Tax Slip With Spouse"}};
+        case TreeBranch::SlipsRoot: {
+            // (slip type, words); the T5008 row only explains, so it has no type.
+            constexpr std::pair<int, const char*> kSlipRows[] = {
+                {22, "Add PRPP Slip"},  {9, "Add T3 Slip"},     {1, "Add T4 Slip"},      {2, "Add T4A Slip"},
+                {6, "Add T4A(OAS) Slip"}, {3, "Add T4A(P) Slip"}, {15, "Add T4ARCA Slip"}, {5, "Add T4E Slip"},
+                {14, "Add T4PS Slip"},  {7, "Add T4RIF Slip"},  {4, "Add T4RSP Slip"},   {8, "Add T5 Slip"},
+                {23, "Add T1204 Slip"}, {25, "Add T2202 Slip"}, {10, "Add T5003 Slip"},  {16, "Add T5006 Slip"},
+                {11, "Add T5007 Slip"}, {0, "Add T5008 Slip"},  {13, "Add T5013 Slip"},  {17, "Add RC62 Slip"},
+                {18, "Add RC210 Slip"}, {21, "Add Manitoba Shelter Benefit Slip"}};
+            std::vector<MenuRow> rows;
+            for (auto [type, words] : kSlipRows)
+                rows.push_back({type == 0 ? UINT(ID_ADD_SLIP_T5008) : AddSlipCommandOf(type), words});
+            return rows;
+        }
+        case TreeBranch::Note: return {{ID_DELETE_NOTE, "Delete This Note"}};
+        case TreeBranch::NotesRoot: return {{ID_ADD_TAX_NOTE, "Add Tax Note"}};
         case TreeBranch::Form:
-            return {{32828, "Delete This Form"}, {32843, "Share Tax Form With Spouse"}, {32846, "Un-share Tax Form With Spouse"}};
+            return {{ID_REMOVE_CURRENT_FORM, "Delete This Form"},
+                    {ID_SHARE_FORM, "Share Tax Form With Spouse"},
+                    {ID_UNSHARE_FORM, "Un-share Tax Form With Spouse"}};
         default: return {};
     }
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "document/DocumentCommands.h"
 #include "mainwnd/FrameTexts.h"
 #include "platform/forms/FormsInfo.h"
 
@@ -83,6 +87,12 @@ TEST(ContextMenuTest, RowsByWhereTheItemLies) {
     EXPECT_EQ(slipsRoot.front(), (MenuRow{32873, "Add PRPP Slip"}));
     EXPECT_EQ(slipsRoot[2], (MenuRow{32788, "Add T4 Slip"}));
     EXPECT_EQ(slipsRoot.back(), (MenuRow{32872, "Add Manitoba Shelter Benefit Slip"}));
+    // Each add row runs the menu bar's command for the same slip.
+    for (const MenuRow& row : slipsRoot) {
+        SCOPED_TRACE(row.text);
+        const auto same = [&](const AddItemCommand& c) { return c.id == row.id; };
+        ASSERT_TRUE(std::any_of(std::begin(kAddSlipCommands), std::end(kAddSlipCommands), same));
+    }
     EXPECT_EQ(ContextMenuRows(TreeBranch::Note), (std::vector<MenuRow>{{32836, "Delete This Note"}}));
     EXPECT_EQ(ContextMenuRows(TreeBranch::NotesRoot), (std::vector<MenuRow>{{32835, "Add Tax Note"}}));
     EXPECT_EQ(ContextMenuRows(TreeBranch::Form),
