@@ -87,11 +87,16 @@ TEST(ContextMenuTest, RowsByWhereTheItemLies) {
     EXPECT_EQ(slipsRoot.front(), (MenuRow{32873, "Add PRPP Slip"}));
     EXPECT_EQ(slipsRoot[2], (MenuRow{32788, "Add T4 Slip"}));
     EXPECT_EQ(slipsRoot.back(), (MenuRow{32872, "Add Manitoba Shelter Benefit Slip"}));
-    // Each add row runs the menu bar's command for the same slip.
-    for (const MenuRow& row : slipsRoot) {
-        SCOPED_TRACE(row.text);
-        const auto same = [&](const AddItemCommand& c) { return c.id == row.id; };
-        ASSERT_TRUE(std::any_of(std::begin(kAddSlipCommands), std::end(kAddSlipCommands), same));
+    // Each add row runs the menu bar's command for the same slip: the ids
+    // come from the add-slip table by slip type, so a row that picked the
+    // wrong type would show here.
+    const UINT kSlipRowIds[] = {32873, 32796, 32788, 32790, 32799, 32794, 32817, 32798, 32811, 32810, 32795,
+                                32797, 32871, 32800, 32802, 32816, 32801, 32859, 32804, 32845, 32850, 32872};
+    for (size_t i = 0; i < slipsRoot.size(); ++i) {
+        SCOPED_TRACE(slipsRoot[i].text);
+        EXPECT_EQ(slipsRoot[i].id, kSlipRowIds[i]);
+        const auto same = [&](const AddItemCommand& c) { return c.id == slipsRoot[i].id; };
+        EXPECT_TRUE(std::any_of(std::begin(kAddSlipCommands), std::end(kAddSlipCommands), same));
     }
     EXPECT_EQ(ContextMenuRows(TreeBranch::Note), (std::vector<MenuRow>{{32836, "Delete This Note"}}));
     EXPECT_EQ(ContextMenuRows(TreeBranch::NotesRoot), (std::vector<MenuRow>{{32835, "Add Tax Note"}}));
