@@ -226,9 +226,10 @@ int StartVerifiedTlsSession(gnutls_session_t& session, int fd, const std::string
         error = gnutls_strerror(rc);
         return rc;
     }
-    // "NORMAL" holds no anonymous suite; only certificate credentials are attached.
+    // No anonymous suite and nothing older than TLS 1.2; only certificate
+    // credentials are attached.
     const char* failedAt = nullptr;
-    rc = gnutls_priority_set_direct(session, "NORMAL", &failedAt);
+    rc = gnutls_priority_set_direct(session, kTlsClientPriority, &failedAt);
     if (rc >= 0) rc = gnutls_credentials_set(session, GNUTLS_CRD_CERTIFICATE, cred);
     if (rc >= 0 && !IsAddressLiteral(host)) rc = gnutls_server_name_set(session, GNUTLS_NAME_DNS, host.data(), host.size());
     if (rc < 0) {

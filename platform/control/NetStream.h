@@ -45,8 +45,13 @@ int ConnectFirstAnswering(const addrinfo* list, int timeoutMs, int& code);
 // per trust file. Null with `error` set when they cannot be loaded.
 gnutls_certificate_credentials_t GetTlsTrustCredentials(CString& error);
 
+// The one protocol setting of every client: GnuTLS's usual suites (no
+// anonymous ones) over TLS 1.3 or 1.2 only; a server that offers nothing
+// newer than TLS 1.1 is refused in the handshake, before any request byte.
+inline constexpr const char* kTlsClientPriority = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
+
 // Starts a verified client session on a connected socket: priority
-// "NORMAL", the trust credentials, the server name (SNI) when `host` is a
+// kTlsClientPriority, the trust credentials, the server name (SNI) when `host` is a
 // name, certificate and host-name verification, the timeouts. Runs the
 // handshake. 0, or the negative GnuTLS code (the session is then freed).
 int StartVerifiedTlsSession(gnutls_session_t& session, int fd, const std::string& host, const NetTimeouts& timeouts,

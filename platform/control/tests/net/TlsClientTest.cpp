@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include <gnutls/gnutls.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -159,6 +161,24 @@ TEST(TLSW3Client, ASecondCallConnectsAgain) {
     EXPECT_EQ(server.ConnectionCount(), 2);
 }
 
+// Both clients (SOAP and form upload) fail against the server, each
+// connection ends in the handshake, and no request byte reaches it.
+void ExpectRefusedBeforeAnyRequestByte(TestTlsServer& server, const std::string& expect) {
+    TLSW3Client soap;
+    EXPECT_FALSE(soap.Connect(server.LocalhostPort().c_str()));
+    EXPECT_NE(soap.GetLastError().str().find(expect), std::string::npos) << soap.GetLastError().c_str();
+    CMemoryBlock reply;
+    EXPECT_FALSE(soap.CallSoap("/x", "text/xml", CString(kEnvelope), reply));
+    W3Client form;
+    EXPECT_FALSE(form.Connect(server.HostPort().c_str()));
+    form.AddPostArgument("msg", "secret");
+    EXPECT_FALSE(form.Request("/fileupload.php", W3Client::reqPostMultipartsFormdata));
+    ASSERT_TRUE(server.WaitForConnections(4));
+    EXPECT_EQ(server.HandshakeCount(), 0);
+    EXPECT_EQ(server.ApplicationBytes(), 0u);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 // A server whose certificate must be refused never receives a request byte.
 TEST(TLSW3Client, TrustTable) {
     struct Case {
@@ -171,6 +191,9 @@ TEST(TLSW3Client, TrustTable) {
         {"unknown authority", Leaf::UntrustedAuthority, true, "refused"},
         {"wrong host name", Leaf::WrongHost, true, "refused"},
         {"expired leaf", Leaf::Expired, true, "refused"},
+        {"leaf not valid yet", Leaf::NotYetValid, true, "refused"},
+        {"self-signed leaf", Leaf::SelfSigned, true, "refused"},
+        {"leaf signed with SHA-1", Leaf::Sha1Signed, true, "refused"},
         {"test authority not trusted (system store only)", Leaf::Trusted, false, "refused"},
     };
     for (const Case& c : cases) {
@@ -181,19 +204,72 @@ TEST(TLSW3Client, TrustTable) {
         ASSERT_TRUE(server.Start());
         ScopedTestTrust trust;
         if (!c.trustTestAuthority) SetTlsTrustFile("");
-        TLSW3Client soap;
-        EXPECT_FALSE(soap.Connect(server.LocalhostPort().c_str()));
-        EXPECT_NE(soap.GetLastError().str().find(c.expect), std::string::npos) << soap.GetLastError().c_str();
-        CMemoryBlock reply;
-        EXPECT_FALSE(soap.CallSoap("/x", "text/xml", CString(kEnvelope), reply));
-        W3Client form;
-        EXPECT_FALSE(form.Connect(server.HostPort().c_str()));
-        form.AddPostArgument("msg", "secret");
-        EXPECT_FALSE(form.Request("/fileupload.php", W3Client::reqPostMultipartsFormdata));
-        ASSERT_TRUE(server.WaitForConnections(4));
-        EXPECT_EQ(server.HandshakeCount(), 0);
-        EXPECT_EQ(server.ApplicationBytes(), 0u);
-        EXPECT_TRUE(server.Requests().empty());
+        ExpectRefusedBeforeAnyRequestByte(server, c.expect);
+    }
+}
+
+// A handshake with the given priority and the clients' trust, outside the
+// clients: tells whether the test server really speaks an old version.
+bool HandshakeWith(const TestTlsServer& server, const char* priority) {
+    CString error;
+    const int fd = ConnectTcp("127.0.0.1", server.Port(), 5000, error);
+    if (fd < 0) return false;
+    gnutls_session_t session = nullptr;
+    bool done = false;
+    if (gnutls_init(&session, GNUTLS_CLIENT) >= 0) {
+        if (gnutls_priority_set_direct(session, priority, nullptr) >= 0 &&
+            gnutls_credentials_set(session, GNUTLS_CRD_CERTIFICATE, GetTlsTrustCredentials(error)) >= 0) {
+            gnutls_transport_set_int(session, fd);
+            gnutls_handshake_set_timeout(session, 10000);
+            int rc;
+            do {
+                rc = gnutls_handshake(session);
+            } while (rc < 0 && gnutls_error_is_fatal(rc) == 0 && rc != GNUTLS_E_TIMEDOUT);
+            done = rc >= 0;
+            if (done) {
+                // A whole exchange, so that neither side writes to a closed peer.
+                const char request[] = "GET / HTTP/1.0\r\n\r\n";
+                gnutls_record_send(session, request, sizeof request - 1);
+                char reply[512];
+                while (gnutls_record_recv(session, reply, sizeof reply) > 0) {
+                }
+            }
+        }
+        gnutls_deinit(session);
+    }
+    close(fd);
+    return done;
+}
+
+// A server that offers nothing newer than TLS 1.1 is refused in the
+// handshake by every client: no request byte reaches it.
+TEST(TLSW3Client, ServersOfferingOnlyTls10Or11AreRefused) {
+    struct Case {
+        const char* name;
+        nettest::TlsVersions versions;
+        const char* oldPriority;
+    };
+    const Case cases[] = {
+        {"TLS 1.0 only", nettest::TlsVersions::Tls10Only, "NORMAL:-VERS-ALL:+VERS-TLS1.0:+SIGN-ALL"},
+        {"TLS 1.1 only", nettest::TlsVersions::Tls11Only, "NORMAL:-VERS-ALL:+VERS-TLS1.1:+SIGN-ALL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerOptions options;
+        options.versions = c.versions;
+        ScopedTestTrust trust;
+        {
+            // The server does offer the old version: a client that asks for it gets through.
+            TestTlsServer probe(options);
+            ASSERT_TRUE(probe.Start());
+            if (!HandshakeWith(probe, c.oldPriority)) GTEST_SKIP() << "this system's TLS library does not speak " << c.name;
+            ASSERT_TRUE(probe.WaitForConnections(1));
+            EXPECT_EQ(probe.HandshakeCount(), 1);
+        }
+        TestTlsServer server(options);
+        server.Script(Reply::WithLength(200, "<ok/>"));
+        ASSERT_TRUE(server.Start());
+        ExpectRefusedBeforeAnyRequestByte(server, "secure connection failed");
     }
 }
 

@@ -34,8 +34,11 @@ struct KeyAndCert {
     gnutls_x509_crt_t crt = nullptr;
 };
 
+// An authority when `issuer` is null and `selfSignedLeaf` is false; else a
+// server certificate, signed by `issuer` or (selfSignedLeaf) by itself.
 KeyAndCert MakeCertificate(const char* commonName, const KeyAndCert* issuer, time_t notBefore, time_t notAfter,
-                           const std::vector<std::string>& dnsNames, bool withAddresses, unsigned serial) {
+                           const std::vector<std::string>& dnsNames, bool withAddresses, unsigned serial,
+                           gnutls_digest_algorithm_t digest = GNUTLS_DIG_SHA256, bool selfSignedLeaf = false) {
     KeyAndCert kc;
     Check(gnutls_x509_privkey_init(&kc.key), "key init");
     Check(gnutls_x509_privkey_generate(kc.key, GNUTLS_PK_ECDSA, GNUTLS_CURVE_TO_BITS(GNUTLS_ECC_CURVE_SECP256R1), 0),
@@ -53,7 +56,7 @@ KeyAndCert MakeCertificate(const char* commonName, const KeyAndCert* issuer, tim
     size_t idSize = sizeof id;
     Check(gnutls_x509_crt_get_key_id(kc.crt, 0, id, &idSize), "key id");
     Check(gnutls_x509_crt_set_subject_key_id(kc.crt, id, idSize), "subject key id");
-    if (!issuer) {
+    if (!issuer && !selfSignedLeaf) {
         Check(gnutls_x509_crt_set_basic_constraints(kc.crt, 1, -1), "constraints");
         Check(gnutls_x509_crt_set_key_usage(kc.crt, GNUTLS_KEY_KEY_CERT_SIGN | GNUTLS_KEY_CRL_SIGN), "usage");
     } else {
@@ -72,14 +75,16 @@ KeyAndCert MakeCertificate(const char* commonName, const KeyAndCert* issuer, tim
             Check(gnutls_x509_crt_set_subject_alt_name(kc.crt, GNUTLS_SAN_IPADDRESS, v4, sizeof v4, GNUTLS_FSAN_APPEND), "IPv4");
             Check(gnutls_x509_crt_set_subject_alt_name(kc.crt, GNUTLS_SAN_IPADDRESS, v6, sizeof v6, GNUTLS_FSAN_APPEND), "IPv6");
         }
-        unsigned char issuerId[64];
-        size_t issuerIdSize = sizeof issuerId;
-        unsigned critical = 0;
-        Check(gnutls_x509_crt_get_subject_key_id(issuer->crt, issuerId, &issuerIdSize, &critical), "issuer key id");
-        Check(gnutls_x509_crt_set_authority_key_id(kc.crt, issuerId, issuerIdSize), "authority key id");
+        if (issuer) {
+            unsigned char issuerId[64];
+            size_t issuerIdSize = sizeof issuerId;
+            unsigned critical = 0;
+            Check(gnutls_x509_crt_get_subject_key_id(issuer->crt, issuerId, &issuerIdSize, &critical), "issuer key id");
+            Check(gnutls_x509_crt_set_authority_key_id(kc.crt, issuerId, issuerIdSize), "authority key id");
+        }
     }
     const KeyAndCert& signer = issuer ? *issuer : kc;
-    Check(gnutls_x509_crt_sign2(kc.crt, signer.crt, signer.key, GNUTLS_DIG_SHA256, 0), "signature");
+    Check(gnutls_x509_crt_sign2(kc.crt, signer.crt, signer.key, digest, 0), "signature");
     return kc;
 }
 
@@ -87,7 +92,8 @@ KeyAndCert MakeCertificate(const char* commonName, const KeyAndCert* issuer, tim
 // kept to the end of the process.
 struct TestPki {
     KeyAndCert authority, otherAuthority;
-    gnutls_certificate_credentials_t credentials[4] = {};
+    static constexpr int kLeaves = 7;  // one per Leaf, in its order
+    gnutls_certificate_credentials_t credentials[kLeaves] = {};
     std::string authorityFile;
 
     TestPki() {
@@ -95,13 +101,16 @@ struct TestPki {
         const time_t day = 24 * 3600;
         authority = MakeCertificate("Pennywhistle Test Authority", nullptr, now - 30 * day, now + 30 * day, {}, false, 1);
         otherAuthority = MakeCertificate("Untrusted Test Authority", nullptr, now - 30 * day, now + 30 * day, {}, false, 2);
-        const KeyAndCert leaves[4] = {
+        const KeyAndCert leaves[kLeaves] = {
             MakeCertificate("localhost", &authority, now - day, now + 10 * day, {"localhost"}, true, 10),
             MakeCertificate("localhost", &otherAuthority, now - day, now + 10 * day, {"localhost"}, true, 11),
             MakeCertificate("other.invalid", &authority, now - day, now + 10 * day, {"other.invalid"}, false, 12),
             MakeCertificate("localhost", &authority, now - 20 * day, now - day, {"localhost"}, true, 13),
+            MakeCertificate("localhost", &authority, now + day, now + 10 * day, {"localhost"}, true, 14),
+            MakeCertificate("localhost", nullptr, now - day, now + 10 * day, {"localhost"}, true, 15, GNUTLS_DIG_SHA256, true),
+            MakeCertificate("localhost", &authority, now - day, now + 10 * day, {"localhost"}, true, 16, GNUTLS_DIG_SHA1),
         };
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kLeaves; ++i) {
             Check(gnutls_certificate_allocate_credentials(&credentials[i]), "server credentials");
             gnutls_x509_crt_t chain[1] = {leaves[i].crt};
             Check(gnutls_certificate_set_x509_key(credentials[i], chain, 1, leaves[i].key), "server key");
@@ -344,7 +353,15 @@ void TestTlsServer::Serve(int fd) {
     gnutls_session_t session = nullptr;
     if (m_options.tls) {
         gnutls_init(&session, GNUTLS_SERVER);
-        gnutls_priority_set_direct(session, "NORMAL", nullptr);
+        // The old versions are named outright, so the server offers them
+        // even where the usual priority leaves them out.
+        const char* priority = m_options.versions == TlsVersions::Tls10Only   ? "NORMAL:-VERS-ALL:+VERS-TLS1.0:+SIGN-ALL"
+                               : m_options.versions == TlsVersions::Tls11Only ? "NORMAL:-VERS-ALL:+VERS-TLS1.1:+SIGN-ALL"
+                                                                              : "NORMAL";
+        if (gnutls_priority_set_direct(session, priority, nullptr) < 0) {
+            gnutls_deinit(session);
+            return;
+        }
         gnutls_credentials_set(session, GNUTLS_CRD_CERTIFICATE, Pki().credentials[static_cast<int>(m_options.leaf)]);
         gnutls_transport_set_int(session, fd);
         gnutls_handshake_set_timeout(session, kServerWaitMs);

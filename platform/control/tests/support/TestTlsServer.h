@@ -5,7 +5,9 @@
 // certificates are made at run time: a test authority (trusted once a test
 // calls TrustTestAuthority), a leaf for localhost, 127.0.0.1 and ::1, and
 // leaves that must be refused: one from a second, untrusted authority, one
-// for another host name and one that has expired.
+// for another host name, one that has expired, one not valid yet, one
+// signed by itself and one signed with SHA-1. The server can also be held
+// to an old protocol version (TLS 1.0 or 1.1 only).
 //
 //     nettest::TestTlsServer server;
 //     server.Script(nettest::Reply::WithLength(200, "<ok/>"));
@@ -30,7 +32,10 @@
 namespace nettest {
 
 // The certificate the server shows.
-enum class Leaf { Trusted, UntrustedAuthority, WrongHost, Expired };
+enum class Leaf { Trusted, UntrustedAuthority, WrongHost, Expired, NotYetValid, SelfSigned, Sha1Signed };
+
+// The protocol versions the server offers.
+enum class TlsVersions { Usual, Tls10Only, Tls11Only };
 
 // What the server does after it has read a request.
 struct Reply {
@@ -73,6 +78,7 @@ struct ServerOptions {
     bool tls = true;
     Leaf leaf = Leaf::Trusted;
     bool ipv6 = false;  // listen on ::1 instead of 127.0.0.1
+    TlsVersions versions = TlsVersions::Usual;
 };
 
 class TestTlsServer {
