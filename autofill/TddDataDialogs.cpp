@@ -16,6 +16,7 @@
 #include "platform/control/Folders.h"
 #include "platform/control/Prompt.h"
 #include "platform/control/StringTable.h"
+#include "platform/control/XmlRead.h"
 #include "platform/control/TextUtil.h"
 #include "platform/forms/FormsInfo.h"
 
@@ -238,8 +239,7 @@ int TDDTaxDataMainDlg::LoadTaxDataIntoPerson(int index, TDDTaxDataOnePerson& per
         CppSQLite3Query q = st.execQuery();
         if (q.eof()) return 0;
         TiXmlDocument doc;
-        doc.Parse(q.getStringField(0, ""));
-        if (doc.Error() || !doc.RootElement()) return -2;
+        if (!ParseXmlText(doc, q.getStringField(0, ""))) return -2;
         person.ParseXml(doc.RootElement());
         return 1;
     } catch (const CppSQLite3Exception&) {

@@ -57,8 +57,7 @@ int OpenReply(const TddIntakeContext& c, FILE* log, const CString& text, TiXmlDo
     Log(log, "db alive\n");
     Notify(c, 80);
     Wait(2000);
-    doc.Parse(text);
-    if (doc.Error()) return -2;
+    if (!ParseXmlText(doc, std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())))) return -2;
     Notify(c, 81);
     const TiXmlElement* data = MyTiXmlHandle(doc.RootElement())
                                    .FirstChildElement("soapenv:Body")

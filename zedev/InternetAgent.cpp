@@ -10,6 +10,7 @@
 #include "platform/control/HttpReply.h"
 #include "platform/control/NetStream.h"
 #include "platform/control/W3Client.h"
+#include "platform/control/XmlRead.h"
 
 CInternetAgent::CInternetAgent() : m_host(CT1AppConfig().PennywhistleWebServer) {}
 
@@ -33,9 +34,8 @@ void CInternetAgent::Load() {
     int length = size;
     if (Fetch(m_host, "/onlinesrv.xml", 0, buffer.get(), length) != 0) return;
     TiXmlDocument doc;
-    doc.Parse(std::string(buffer.get(), static_cast<size_t>(length)).c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlElement* root = doc.Error() ? nullptr : doc.RootElement();
-    if (!root) return;
+    if (!ParseXmlText(doc, std::string_view(buffer.get(), static_cast<size_t>(length)))) return;
+    const TiXmlElement* root = doc.RootElement();
     for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const char* text = e->GetText();
         m_values[CString::FromUtf8(e->Value())] = CString::FromUtf8(text ? text : "");

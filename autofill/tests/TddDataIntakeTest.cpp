@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,25 @@ TEST(TddIntakeTest, EachFailureHasItsOwnCode) {
         EXPECT_EQ(run.steps, c.steps) << c.name;
     }
     EXPECT_EQ(data.Count("tb_taxdata"), 0);
+}
+
+// A reply that ends inside a UTF-8 sequence made the XML reader run past
+// its buffer (the sanitizer build catches it); it is refused as not XML.
+TEST(TddIntakeTest, AReplyEndingInsideAUtf8SequenceIsRefusedUnread) {
+    std::ifstream in(std::string(PW_TEST_DATA_DIR) + "/tinyxml_utf8_overread.xml", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string hostile{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Database data;
+    const std::vector<CString> sins{kSinA};
+    for (const bool noa : {false, true}) {
+        for (const std::string& reply : {hostile, AutoFillReply({AutoFillItem(TaxpayerIdOfSin(kSinA))}) + "\xE2\x80"}) {
+            const IntakeRun run = Intake(noa, data, reply, &sins);
+            EXPECT_EQ(run.result, -2) << (noa ? "notice" : "tax data");
+            EXPECT_EQ(run.steps, std::vector<int>{80});
+        }
+    }
+    EXPECT_EQ(data.Count("tb_taxdata"), 0);
+    EXPECT_EQ(data.Count("tb_taxnoa"), 0);
 }
 
 TEST(TddIntakeTest, ANoticeOtherThanAT1IsShownAndNotStored) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/control/tests/support/TestTlsServer.h"
@@ -110,6 +111,25 @@ TEST(CInternetAgent, AFailedLoadIsNotTriedAgain) {
     int length = sizeof buffer;
     EXPECT_EQ(offline.Fetch(refused.c_str(), nullptr, 0, buffer, length), -1);
     EXPECT_FALSE(offline.Lookup("x", value));
+}
+
+// A document that ends inside a UTF-8 sequence made the XML reader run past
+// its buffer (the sanitizer build catches it); it is refused and nothing is
+// looked up from it.
+TEST(CInternetAgent, ADocumentEndingInsideAUtf8SequenceGivesNoEntries) {
+    std::ifstream in(std::string(PW_TEST_DATA_DIR) + "/tinyxml_utf8_overread.xml", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string hostile{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::string& body : {hostile, std::string("<onlinesrv><latestVersion>2019.2</latestVersion></onlinesrv>\xE2")}) {
+        ScopedTestTrust timeouts;
+        TestTlsServer server(Plain());
+        server.Script(Reply::WithLength(200, body));
+        ASSERT_TRUE(server.Start());
+        CInternetAgent agent(CString(server.HostPort()));
+        CString value;
+        EXPECT_FALSE(agent.Lookup("latestVersion", value));
+        EXPECT_FALSE(agent.Lookup("b", value));
+    }
 }
 
 }  // namespace

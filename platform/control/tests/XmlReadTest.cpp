@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/control/XmlRead.h"
 
@@ -66,6 +71,42 @@ TEST_F(XmlReadTest, HandleChainsThroughMissingSteps) {
     // A prefix is part of the name: the unprefixed name is not found.
     EXPECT_EQ(MyTiXmlHandle(doc.RootElement()).FirstChildElement("Body").ToElement(), nullptr);
     EXPECT_STREQ(MyTiXmlHandle(response).FirstChildElement("ReturnCode").Text(), "20");
+}
+
+// TinyXML is handed a document only by ParseXmlText, which refuses the
+// texts it would read past: no source of the program (tests aside) parses
+// or loads a TinyXML document itself.
+TEST(ParseXmlText, IsTheOnlyWayIntoTinyXml) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(PW_TEST_DATA_DIR) / ".." / ".." / ".." / "..";
+    ASSERT_TRUE(fs::exists(root / "platform" / "control" / "XmlRead.cpp"));
+    const std::regex direct(R"((\.|->)\s*(Parse|LoadFile)\s*\()");
+    const std::regex tinyXml(R"(TiXml|tinyxml)");
+    std::vector<std::string> offenders;
+    for (const char* folder : {"app", "autofill", "calc", "controls", "document", "mainwnd", "model", "platform", "ui", "zedev", "fuzz"}) {
+        if (!fs::exists(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const fs::path& path = entry.path();
+            const std::string ext = path.extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            const std::string relative = fs::relative(path, root).generic_string();
+            if (relative == "platform/control/XmlRead.cpp" || relative.find("/tests/") != std::string::npos) continue;
+            std::ifstream in(path);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (!std::regex_search(text, tinyXml)) continue;
+            std::istringstream lines(text);
+            int number = 0;
+            for (std::string line; std::getline(lines, line);) {
+                ++number;
+                if (std::regex_search(line, direct)) offenders.push_back(relative + ":" + std::to_string(number) + ": " + line);
+            }
+        }
+    }
+    EXPECT_TRUE(offenders.empty()) << [&] {
+        std::string all;
+        for (const std::string& o : offenders) all += o + "\n";
+        return all;
+    }();
 }
 
 }  // namespace
