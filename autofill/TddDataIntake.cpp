@@ -182,7 +182,9 @@ int IntakeTaxData(const TddIntakeContext& c, FILE* log, CMemoryBlock& reply) {
         const auto found = sinMap.find(Lower(id));
         if (found == sinMap.end()) {
             if (log) {
-                std::fprintf(log, "skipping %d (%s)\n", count, id.c_str());
+                // The item's position only: its taxpayer id is the SIN's digest,
+                // which gives the SIN back to anyone who hashes the nine digits.
+                std::fprintf(log, "skipping %d (not requested)\n", count);
                 std::fflush(log);
             }
             continue;
@@ -215,7 +217,9 @@ int IntakeNOAData(const TddIntakeContext& c, FILE* log, CMemoryBlock& reply) {
         const auto found = sinMap.find(Lower(id));
         if (found == sinMap.end()) {
             if (log) {
-                std::fprintf(log, "skipping %d (%s)", count, id.c_str());
+                // The item's position only: its taxpayer id is the SIN's digest,
+                // which gives the SIN back to anyone who hashes the nine digits.
+                std::fprintf(log, "skipping %d (not requested)\n", count);
                 std::fflush(log);
             }
             continue;

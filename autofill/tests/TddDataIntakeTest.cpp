@@ -118,7 +118,7 @@ TEST(TddIntakeTest, ItemsOfTheRequestedSinsAreStoredAndOthersSkipped) {
     EXPECT_EQ(run.result, 3);
     EXPECT_EQ(data.Count("tb_taxdata"), 2);
     EXPECT_EQ(run.steps, (std::vector<int>{80, 81, 85, 90, 85, 90, 85}));
-    EXPECT_NE(run.log.find("skipping 3 (" + TaxpayerIdOfSin(kSinC) + ")\n"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("skipping 3 (not requested)\n"), std::string::npos) << run.log;
 
     // The stored item is the taxpayer's own element, nothing of the others'.
     CppSQLite3Statement st = data.db()->compileStatement(
@@ -127,6 +127,29 @@ TEST(TddIntakeTest, ItemsOfTheRequestedSinsAreStoredAndOthersSkipped) {
     CppSQLite3Query q = st.execQuery();
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(std::string(q.getStringField(0)), AutoFillItem(TaxpayerIdOfSin(kSinA)));
+}
+
+// The log tells the skipped items by their position: neither a SIN nor the
+// digest the service names a person by (which gives the SIN back) is written.
+TEST(TddIntakeTest, TheLogHoldsNoSinNorItsDigest) {
+    const std::vector<CString> sins{kSinA};
+    const std::string replies[] = {
+        AutoFillReply({AutoFillItem(TaxpayerIdOfSin(kSinA)), AutoFillItem(TaxpayerIdOfSin(kSinC))}),
+        NoaReply({NoaItem(TaxpayerIdOfSin(kSinA), true, "Your 2019 return"),
+                  NoaItem(TaxpayerIdOfSin(kSinC), true, "Your 2019 return")}),
+    };
+    for (const bool noa : {false, true}) {
+        SCOPED_TRACE(noa ? "notice" : "tax data");
+        Database data;
+        const IntakeRun run = Intake(noa, data, replies[noa ? 1 : 0], &sins);
+        EXPECT_EQ(run.result, 2);
+        EXPECT_NE(run.log.find("skipping 2 (not requested)\n"), std::string::npos) << run.log;
+        for (const char* sin : {kSinA, kSinC}) {
+            const std::string digest = TaxpayerIdOfSin(sin);
+            for (const std::string& secret : {std::string(sin), digest, Upper(digest), digest.substr(0, 16)})
+                EXPECT_EQ(run.log.find(secret), std::string::npos) << secret << " in " << run.log;
+        }
+    }
 }
 
 TEST(TddIntakeTest, EachFailureHasItsOwnCode) {
