@@ -222,6 +222,12 @@ BOOL CTabWndDoc::OnOpenDocument(const CString& path) {
         AfxMessageBox(IDS_OPEN_RETURN_FAILED, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // Saves that died in this folder left their temporary copies behind.
+    {
+        const std::string& whole = path.str();
+        const size_t slash = whole.rfind('/');
+        RemoveStaleTemporaryFiles(slash == std::string::npos ? "." : slash == 0 ? "/" : whole.substr(0, slash).c_str());
+    }
     // The file is read, checked and unlocked before the open return is
     // touched: a damaged file, a wrong year or version and a cancelled
     // password prompt leave the open return as it was.

@@ -2,9 +2,13 @@
 // files of older versions and other years, missing files, passwords and
 // the modified test.
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "document/tests/DocumentTestSupport.h"
+#include "platform/control/AtomicFile.h"
 
 namespace {
 
@@ -332,6 +336,22 @@ TEST_F(ReturnFileTest, AnotherReturnStaysOpenThroughAWrongOrCancelledPassword) {
     EXPECT_TRUE(doc.OnOpenDocument(locked));
     EXPECT_EQ(doc.GetPathName(), locked);
     EXPECT_EQ(prompt.GetShown().back().id, IDS_SAVE_CHANGES);
+}
+
+// A save that died left its temporary copy beside the return: opening a
+// return of that folder removes it, and only what is old enough.
+TEST_F(ReturnFileTest, OpeningAReturnRemovesTheFoldersStaleTemporaryFiles) {
+    NewReturn();
+    const CString path = SaveNew();
+    const std::string folder = path.str().substr(0, path.str().rfind('/'));
+    const std::string stale = folder + "/.Pat_Payer_2019.r19.pwsave.k3J9aQ";
+    const std::string running = folder + "/.Pat_Payer_2019.r19.pwsave.Zx81Lm";
+    for (const std::string& p : {stale, running}) std::ofstream(p) << "a whole return";
+    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() -
+                                                std::chrono::seconds(kStaleTemporaryFileSeconds + 60));
+    ASSERT_TRUE(OpenFresh(path));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 TEST_F(ReturnFileTest, ModifiedFollowsTheReturnAgainstItsLastSavedCopy) {

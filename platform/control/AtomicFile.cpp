@@ -1,12 +1,15 @@
 #include "platform/control/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "platform/control/Folders.h"
 
@@ -27,7 +30,51 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+constexpr std::string_view kTempMark = ".pwsave.";
+
+bool endsWithRandomPart(std::string_view name, size_t markEnd) {
+    if (name.size() != markEnd + 6) return false;
+    for (size_t i = markEnd; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// "." + target + ".pwsave.XXXXXX", or the name return saves used before
+// the mark: "." + something ending in ".r19" + ".XXXXXX".
+bool isTemporaryName(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    const size_t mark = name.rfind(kTempMark);
+    if (mark != std::string_view::npos && mark > 1) return endsWithRandomPart(name, mark + kTempMark.size());
+    if (name.size() < 1 + 5 + 7) return false;
+    const std::string_view before = name.substr(1, name.size() - 1 - 7);
+    if (name[name.size() - 7] != '.' || before.size() < 5) return false;
+    std::string ext(before.substr(before.size() - 4));
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".r19" && endsWithRandomPart(name, name.size() - 6);
+}
+
 }  // namespace
+
+int RemoveStaleTemporaryFiles(const char* folder, int ageSeconds) {
+    const std::string dirPath = NativePath(folder && *folder ? folder : ".");
+    DIR* dir = ::opendir(dirPath.c_str());
+    if (!dir) return 0;
+    const int dirFd = ::dirfd(dir);
+    const time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!isTemporaryName(name)) continue;
+        struct stat st{};
+        // Never follows a link; only this user's own regular files.
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (now - st.st_mtime <= ageSeconds) continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
 
 void InjectAtomicFileFault(AtomicFileStep step, int nth) { g_faultCountdown[static_cast<size_t>(step)] = nth; }
 
@@ -51,7 +98,8 @@ bool AtomicFile::Open(const char* path, mode_t mode) {
     if (m_target.empty() || m_target.back() == '/') return Fail("open", EINVAL);
     const size_t slash = m_target.rfind('/');
     const std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
-    std::string temp = folderOf(m_target) + "/." + name + ".XXXXXX";
+    RemoveStaleTemporaryFiles(folderOf(m_target).c_str());
+    std::string temp = folderOf(m_target) + "/." + name + std::string(kTempMark) + "XXXXXX";
     if (injectedFault(AtomicFileStep::Open)) return Fail("open", EACCES);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return Fail("open", errno);

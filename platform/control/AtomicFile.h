@@ -47,6 +47,18 @@ private:
     CString m_error;
 };
 
+// Temporary files are named "." + the target's name + ".pwsave." + six
+// random characters. A process that dies between Open and Commit leaves
+// one behind (it may hold a whole return); Open and RemoveStaleTemporaryFiles
+// remove those of the folder that are older than any running save can be.
+inline constexpr int kStaleTemporaryFileSeconds = 10 * 60;
+
+// Removes the folder's stale temporary files of AtomicFile: regular files
+// of this user with the temporary name, last written more than `ageSeconds`
+// ago (also the older name "." + name + ".r19." + six characters of return
+// files). Nothing else of the folder is touched. The count removed.
+int RemoveStaleTemporaryFiles(const char* folder, int ageSeconds = kStaleTemporaryFileSeconds);
+
 // Replaces the file at `path` with `bytes` through an AtomicFile. On
 // failure `error` (when given) says what failed.
 bool AtomicSaveFile(const char* path, std::string_view bytes, CString* error = nullptr, mode_t mode = 0600);

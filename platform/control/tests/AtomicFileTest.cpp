@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,6 +107,62 @@ TEST_F(AtomicFileTest, RealFailuresAreReported) {
     EXPECT_NE(error.Find("rename failed"), -1);
     EXPECT_TRUE(fs::is_directory(root + "/taken"));
     EXPECT_FALSE(AtomicSaveFile("", "x", &error));
+}
+
+}  // namespace
+
+namespace {
+
+// A file written `ageSeconds` ago.
+void MakeFile(const std::string& path, int ageSeconds) {
+    std::ofstream(path) << "Jean Roy 046454286";
+    const auto when = fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds);
+    fs::last_write_time(path, when);
+}
+
+// A save that died between Open and Commit leaves its temporary file (a
+// whole return, perhaps); the next save into the folder removes it once it
+// is older than any running save, and touches nothing else.
+TEST_F(AtomicFileTest, StaleTemporaryFilesOfDeadSavesAreRemovedAtTheNextSave) {
+    const int stale = kStaleTemporaryFileSeconds + 60;
+    const int fresh = 5;
+    struct Entry {
+        const char* name;
+        int age;
+        bool removed;
+    };
+    const Entry files[] = {
+        {".Jean_Roy.r19.pwsave.Ab12Cd", stale, true},
+        {".Marie_Roy.r19.pwsave.zzzzzz", stale, true},
+        {".prefs.ini.pwsave.a1b2c3", stale, true},
+        {".Jean_Roy.r19.Ab12Cd", stale, true},  // the name saves gave before
+        {".Old.R19.QWERTY", stale, true},
+        {".Jean_Roy.r19.pwsave.Fresh1", fresh, false},  // a save running now
+        {".Jean_Roy.r19.Fresh2", fresh, false},
+        {"Jean_Roy.r19", stale, false},
+        {".profile.backup", stale, false},              // the user's own hidden files
+        {".notes.txt.Ab12Cd", stale, false},
+        {".Jean_Roy.r19.pwsave.toolong7", stale, false},
+        {".Jean_Roy.r19.pwsave.ab-12c", stale, false},
+        {".Jean_Roy.r19.Ab12C", stale, false},
+    };
+    for (const Entry& e : files) MakeFile(root + "/" + e.name, e.age);
+    // A link and a folder with the temporary name are never followed or removed.
+    MakeFile(root + "/elsewhere.r19", stale);
+    fs::create_symlink(root + "/elsewhere.r19", root + "/.Link.r19.pwsave.Ab12Cd");
+    fs::create_directory(root + "/.Dir.r19.pwsave.Ab12Cd");
+
+    ASSERT_TRUE(AtomicSaveFile(target.c_str(), "saved"));
+    for (const Entry& e : files) EXPECT_EQ(fs::exists(root + "/" + e.name), !e.removed) << e.name;
+    EXPECT_TRUE(fs::is_symlink(root + "/.Link.r19.pwsave.Ab12Cd"));
+    EXPECT_TRUE(fs::exists(root + "/elsewhere.r19"));
+    EXPECT_TRUE(fs::is_directory(root + "/.Dir.r19.pwsave.Ab12Cd"));
+    EXPECT_EQ(read(target), "saved");
+
+    // The call on its own, as an open makes it: the fresh ones go once old.
+    MakeFile(root + "/.Jean_Roy.r19.pwsave.Fresh1", stale);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(root.c_str()), 1);
+    EXPECT_EQ(RemoveStaleTemporaryFiles((root + "/missing").c_str()), 0);
 }
 
 }  // namespace
