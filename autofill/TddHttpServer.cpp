@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <gnutls/crypto.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "app/CT1AppConfig.h"
@@ -48,9 +51,23 @@ bool MatchTicketLine(const std::string& line, const std::string& path, TddReques
     return true;
 }
 
+// The shutdown word and a key of this server alone: no other local client
+// can stop it.
+std::string MakeShutdownLine() {
+    unsigned char key[16];
+    if (gnutls_rnd(GNUTLS_RND_NONCE, key, sizeof key) != 0) throw std::runtime_error("no random bytes");
+    static const char* const kHex = "0123456789abcdef";
+    std::string line = std::string(kTddShutdownWord) + " ";
+    for (unsigned char b : key) {
+        line += kHex[b >> 4];
+        line += kHex[b & 15];
+    }
+    return line;
+}
+
 }  // namespace
 
-TddRequestLine ParseTddRequestLine(const std::string& line) {
+TddRequestLine ParseTddRequestLine(const std::string& line, const std::string& shutdownLine) {
     TddRequestLine result;
     for (const char* path : {"/TAXDATA", "/taxdata", "/expnoa"}) {
         const size_t at = line.find(path);
@@ -61,7 +78,7 @@ TddRequestLine ParseTddRequestLine(const std::string& line) {
     }
     if (line.find("/logout") != std::string::npos)
         result.kind = TddRequestLine::Logout;
-    else if (line.find(kTddShutdownWord) != std::string::npos)
+    else if (!shutdownLine.empty() && line == shutdownLine)
         result.kind = TddRequestLine::Shutdown;
     return result;
 }
@@ -71,7 +88,7 @@ TddHttpServer* TddHttpServer::GetInstance() {
     return instance;
 }
 
-TddHttpServer::TddHttpServer() {
+TddHttpServer::TddHttpServer() : m_shutdownLine(MakeShutdownLine()) {
     const CString& folder = GetTddEnvironment().runFolder;
     if (folder.IsEmpty()) return;
     const std::string path = NativePath((folder + "/tddlog2.txt").c_str());
@@ -141,7 +158,7 @@ void TddHttpServer::Shutdown() {
     if (port == 0) return;
     try {
         auto client = std::make_unique<SocketClient>("127.0.0.1", port, 5000);
-        client->SendLine(kTddShutdownWord);
+        client->SendLine(m_shutdownLine);
         client->Close();
     } catch (...) {
         // The stop flag still ends the server's wait for a connection.
@@ -156,25 +173,32 @@ int TddHttpServer::HandleRequest() {
             listener = m_listener;
         }
         if (!listener) return 0;
-        std::unique_ptr<Socket> connection(listener->Accept(&g_bTddStop));
+        std::unique_ptr<Socket> connection;
+        try {
+            connection.reset(listener->Accept(&g_bTddStop));
+        } catch (...) {
+            Log("svr accept exception\n");
+            return kTddListenerFailed;
+        }
         if (!connection) return 0;
         m_webService.NotifyProgress(20, 0);
 
         bool accepted = false;
         bool logout = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_requestTimeoutMs);
+        // The whole header within the time allowed, however the peer paces
+        // its bytes; a stop (the dialog closing) ends the wait at once.
+        connection->SetTimeoutMs(m_requestTimeoutMs);
+        connection->SetDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(m_requestTimeoutMs));
+        connection->SetStopFlag(&g_bTddStop);
         std::string line;
         for (int lines = 0; lines < kMaxHeaderLines; ++lines) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) throw SocketException("request header not complete in time");
-            connection->SetTimeoutMs(static_cast<int>(left.count()));
             const int taken = connection->ReceiveLine(line);
             if (lines == 0) {
-                const TddRequestLine request = ParseTddRequestLine(line);
+                const TddRequestLine request = ParseTddRequestLine(line, m_shutdownLine);
                 switch (request.kind) {
                     case TddRequestLine::Ticket:
                         m_webService.NotifyProgress(30, 0);
+                        // Taken only while a sign-in the program started waits for it.
                         accepted = m_webService.SetReturnedTicket(request.ticket.c_str()) == 0;
                         break;
                     case TddRequestLine::Logout:
@@ -235,10 +259,13 @@ int TddServerLoop(TddHttpServer& server, CppSQLite3DB* database, int port) {
             const int started = server.Start(port);
             ++starts;
             if (started == 0) {
+                // A request without an accepted ticket (a browser's other
+                // requests, junk, a peer that was cut off) is answered and
+                // ignored; only a stop or a broken listener ends the wait.
                 while (server.IsRunning() && !g_bTddStop) {
                     const int result = server.HandleRequest();
-                    if (result == 100 || result < 0) break;
-                    client.Reset();
+                    if (result == 100 || result == kTddListenerFailed) break;
+                    if (result == 0) client.Reset();
                 }
                 server.Stop();
             }

@@ -7,11 +7,13 @@
 // thread. One connection is served at a time.
 //
 // Two worker threads: the server thread (TddServerThreadProc) serves
-// requests and restarts the listener after a request without a ticket, at
-// most ten starts per opening of the Auto-Fill data dialog; the stage
+// requests (those without an accepted ticket are answered and ignored) and
+// starts the listener again when it fails, at most ten starts per opening
+// of the Auto-Fill data dialog; the stage
 // thread (TddStageThreadProc) runs one Stage and the browser sign-in. The
 // dialog clears both flags when it opens; when it closes it sets g_bTddStop
-// and calls Shutdown, which sends the shutdown word to the listener.
+// and calls Shutdown, which sends the server's own shutdown line to the
+// listener; a request being read ends within 200 ms of the flag.
 
 #include <atomic>
 #include <cstdio>
@@ -29,8 +31,11 @@ extern std::atomic<bool> g_bTddStop;
 // Set by the server thread when it ends after its tenth start.
 extern std::atomic<bool> g_bTddServerFailed;
 
-// The line that stops a running server.
+// The word that begins the line that stops a running server; the line
+// goes on with a random key of that server (TddHttpServer::GetShutdownLine).
 inline constexpr const char* kTddShutdownWord = "dormant5137";
+// HandleRequest: the listener itself failed (the loop starts it again).
+inline constexpr int kTddListenerFailed = -101;
 // Starts per opening of the Auto-Fill data dialog, and the pause between.
 inline constexpr int kTddMaxServerStarts = 10;
 inline constexpr int kTddRestartPauseMs = 2000;
@@ -53,8 +58,9 @@ inline constexpr size_t kTddMaxVersionLength = 23;
 // Sorts a request line: "/TAXDATA", "/taxdata" or "/expnoa" after the first
 // character asks for "GET <path>?t=<ticket> HTTP/<version>" exactly (a line
 // that names the path but does not match, or whose ticket or version is too
-// long, is Other); then "/logout" anywhere, then the shutdown word anywhere.
-TddRequestLine ParseTddRequestLine(const std::string& line);
+// long, is Other); then "/logout" anywhere; Shutdown only for a line equal
+// to `shutdownLine` (the server's own, never empty).
+TddRequestLine ParseTddRequestLine(const std::string& line, const std::string& shutdownLine = std::string());
 
 class TddHttpServer {
 public:
@@ -78,7 +84,8 @@ public:
     void Shutdown();
     // Serves one connection: 0 no connection (or a ticket accepted and the
     // Get rounds run), -1 answered without an accepted ticket, 100 the
-    // shutdown word, -100 an exception.
+    // server's own shutdown line, -100 an exception of the connection (cut
+    // off at the deadline, stopped, overlong), kTddListenerFailed.
     int HandleRequest();
 
     void SetProgressWindow(TddProgressSink* sink) { m_webService.SetProgressWindow(sink); }
@@ -87,7 +94,10 @@ public:
     FILE* GetLog() const { return m_log; }
     // The port listened on, 0 while not listening.
     int GetListeningPort() const;
-    // Time a connection has to deliver its request header (tests shorten it).
+    // The line Shutdown sends: the shutdown word and this server's key.
+    const std::string& GetShutdownLine() const { return m_shutdownLine; }
+    // Time a connection has to deliver its whole request header, however it
+    // paces its bytes (tests shorten it).
     void SetRequestTimeoutMs(int ms) { m_requestTimeoutMs = ms; }
     // Writes a line to tddlog2.txt and flushes it (skipped without a log).
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -101,6 +111,7 @@ private:
     std::shared_ptr<SocketServer> m_listener;
     std::mutex m_logLock;
     int m_requestTimeoutMs = 30000;
+    const std::string m_shutdownLine;
 };
 
 // The server thread's loop on `server`, listening on `port`. Answers 0.

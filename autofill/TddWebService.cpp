@@ -200,6 +200,7 @@ void TddWebService::Reset() {
         m_signInUrl.Empty();
         m_ticket.Empty();
         m_stageToken.Empty();
+        m_awaitingTicket = false;
     }
     m_progress = nullptr;
 }
@@ -277,8 +278,10 @@ int TddWebService::LaunchBrowserSignIn(FILE* log) {
     url += "&lang=" + lang;
     url.AppendFormat("&swtaxyear=%d", m_taxYear);
     {
+        // Before the browser opens: its redirect may come back at once.
         std::lock_guard<std::mutex> lock(m_textLock);
         m_signInUrl = url;
+        m_awaitingTicket = true;
     }
     NotifyProgress(10, 0);
     const auto& opener = Environment().openBrowser;
@@ -293,8 +296,11 @@ int TddWebService::LaunchBrowserSignIn(FILE* log) {
 int TddWebService::SetReturnedTicket(const char* t) {
     const CString ticket(urlDecode(t ? t : ""));
     std::lock_guard<std::mutex> lock(m_textLock);
+    if (!m_awaitingTicket) return 2;
     m_ticket = ticket;
-    return m_ticket.GetLength() < 6 ? 1 : 0;
+    if (m_ticket.GetLength() < 6) return 1;
+    m_awaitingTicket = false;
+    return 0;
 }
 
 int TddWebService::Post(CString& body, CMemoryBlock& reply) {

@@ -133,8 +133,8 @@ public:
     void SetBusy() { m_busy = true; }
     void ClearBusy() { m_busy = false; }
 
-    // Busy false, sign-in URL, ticket and stage token emptied, progress
-    // sink detached; tax year, kind and database stay.
+    // Busy false, sign-in URL, ticket and stage token emptied, no sign-in
+    // waiting, progress sink detached; tax year, kind and database stay.
     void Reset();
     // Attaches the download's progress sink (null detaches); not owned.
     void SetProgressWindow(TddProgressSink* sink) { m_progress = sink; }
@@ -145,11 +145,14 @@ public:
     // Stage request; 0 (stage token kept), -5, -10, -11, -20, -99 or 100.
     int Stage();
     // Builds the sign-in URL, posts step 10, opens it in the browser and
-    // answers the opener's result.
+    // answers the opener's result. From then on the sign-in waits for its
+    // ticket.
     int LaunchBrowserSignIn(FILE* log);
-    // Keeps the URL-decoded ticket; 0 when it has at least 6 characters,
-    // else 1.
+    // While a sign-in waits for its ticket: keeps the URL-decoded ticket and
+    // answers 0 when it has at least 6 characters (the sign-in no longer
+    // waits), else 1. With no sign-in waiting the ticket is not taken: 2.
     int SetReturnedTicket(const char* t);
+    bool IsAwaitingTicket() const { return m_awaitingTicket; }
     // Up to three Get rounds; 20 delivered, 10 not ready, the service's
     // code, -10, -11, -20, -99, or 1 after three rounds asking for more.
     int FetchData(FILE* log);
@@ -168,6 +171,7 @@ private:
     mutable std::mutex m_textLock;  // the three texts (written and read on several threads)
     CString m_signInUrl;
     std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_awaitingTicket{false};  // changed under m_textLock
     CString m_stageToken;
     CString m_ticket;
     std::atomic<TddProgressSink*> m_progress{nullptr};

@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "autofill/TddHttpServer.h"
 #include "autofill/tests/TddTestSupport.h"
+#include "platform/control/NetStream.h"
 #include "platform/control/Socket.h"
 
 namespace {
@@ -40,14 +46,20 @@ TEST(TddRequestLine, SortsTheFirstLineOfARequest) {
         {"GET /taxdata?t=abcdef HTTP/" + std::string(24, '1'), K::Other, ""},
         {"GET /logout HTTP/1.1", K::Logout, ""},
         {"/logout", K::Logout, ""},
-        {"dormant5137", K::Shutdown, ""},
-        {"xx dormant5137 yy", K::Shutdown, ""},
+        // Only the server's own line, exactly, stops it.
+        {"dormant5137 0f3a", K::Shutdown, ""},
+        {"dormant5137", K::Other, ""},
+        {"dormant5137 0f3b", K::Other, ""},
+        {"dormant5137 0f3a ", K::Other, ""},
+        {"xx dormant5137 0f3a", K::Other, ""},
+        {"GET /dormant5137 0f3a HTTP/1.1", K::Other, ""},
         {"GET /logout?w=dormant5137 HTTP/1.1", K::Logout, ""},
         {"GET / HTTP/1.1", K::Other, ""},
         {"", K::Other, ""},
     };
+    EXPECT_EQ(ParseTddRequestLine("", "").kind, K::Other) << "no shutdown line: nothing stops the server";
     for (const auto& c : cases) {
-        const TddRequestLine r = ParseTddRequestLine(c.line);
+        const TddRequestLine r = ParseTddRequestLine(c.line, "dormant5137 0f3a");
         EXPECT_EQ(r.kind, c.kind) << c.line;
         EXPECT_EQ(r.ticket, c.ticket ? std::string(c.ticket) : std::string(255, 'k')) << c.line;
     }
@@ -116,20 +128,25 @@ TEST_F(TddHttpServerTest, AnswersTheBrowserByItsRequestLine) {
     ASSERT_TRUE(cra.Start());
     UseServer(cra);
     m_config.TddScriptUrl = "https://signin.example/logout.js?a=1&b=2";
+    const std::string own = "<the server's own shutdown line>";
     const struct {
         const char* name;
         std::string request;
+        bool signIn;  // a sign-in of the program waits for its ticket
         int result;
         const char* type;
         std::vector<int> steps;
     } cases[] = {
-        {"ticket", "GET /taxdata?t=abcdef HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 0, "text/html", {20, 30, 40, 50, 55, 100}},
-        {"short ticket", "GET /TAXDATA?t=abc HTTP/1.1\r\n\r\n", -1, "text/plain", {20, 30, 40}},
-        {"logout", "GET /logout HTTP/1.1\r\n\r\n", -1, "text/plain", {20, 40}},
-        {"unmatched path", "GET /taxdataX?t=abcdef HTTP/1.1\r\n\r\n", -1, "text/plain", {20, 40}},
-        {"path at the start", "/TAXDATA?t=abcdef HTTP/1.1\r\n\r\n", -1, "text/plain", {20, 40}},
-        {"empty request", "\r\n", -1, "text/plain", {20, 40}},
-        {"shutdown word", "dormant5137\n", 100, nullptr, {20}},
+        {"ticket", "GET /taxdata?t=abcdef HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", true, 0, "text/html", {20, 30, 40, 50, 55, 100}},
+        {"ticket with no sign-in waiting", "GET /taxdata?t=abcdef HTTP/1.1\r\n\r\n", false, -1, "text/plain", {20, 30, 40}},
+        {"short ticket", "GET /TAXDATA?t=abc HTTP/1.1\r\n\r\n", true, -1, "text/plain", {20, 30, 40}},
+        {"logout", "GET /logout HTTP/1.1\r\n\r\n", true, -1, "text/plain", {20, 40}},
+        {"unmatched path", "GET /taxdataX?t=abcdef HTTP/1.1\r\n\r\n", true, -1, "text/plain", {20, 40}},
+        {"path at the start", "/TAXDATA?t=abcdef HTTP/1.1\r\n\r\n", true, -1, "text/plain", {20, 40}},
+        {"empty request", "\r\n", true, -1, "text/plain", {20, 40}},
+        {"shutdown word alone", "dormant5137\r\n\r\n", false, -1, "text/plain", {20, 40}},
+        {"shutdown word in a path", "GET /x/dormant5137 HTTP/1.1\r\n\r\n", false, -1, "text/plain", {20, 40}},
+        {"server's own shutdown line", own, false, 100, nullptr, {20}},
     };
     for (const auto& c : cases) {
         cra.Script(Reply::WithLength(200, TddResponse("GetTDDEFileResponse", "10", "")));
@@ -137,10 +154,12 @@ TEST_F(TddHttpServerTest, AnswersTheBrowserByItsRequestLine) {
         TddHttpServer server;
         RecordingSink sink;
         server.GetWebService().SetTaxYearAndKind(2019, kTddKindAutoFill);
+        if (c.signIn) server.GetWebService().LaunchBrowserSignIn(nullptr);
         server.SetProgressWindow(&sink);
         ASSERT_EQ(server.Start(0), 0);
         BrowserReply reply;
-        EXPECT_EQ(Serve(server, c.request, reply), c.result) << c.name;
+        EXPECT_EQ(Serve(server, c.request == own ? server.GetShutdownLine() + "\n" : c.request, reply), c.result) << c.name;
+        EXPECT_EQ(g_bTddStop.load(), c.result == 100) << c.name;
         EXPECT_EQ(sink.StepNumbers(), c.steps) << c.name;
         if (!c.type) {
             EXPECT_TRUE(reply.lines.empty()) << c.name;
@@ -236,24 +255,103 @@ int WaitListening(TddHttpServer& server) {
     return 0;
 }
 
-TEST_F(TddHttpServerTest, TenStartsWithoutATicketEndTheServerThread) {
+// Requests without a ticket (a browser's other requests, junk, a ticket no
+// sign-in waits for, a peer cut off) are answered and ignored: the server
+// keeps listening on its port, and a sign-in afterwards still gets through.
+TEST_F(TddHttpServerTest, RequestsWithoutATicketAreAnsweredAndIgnored) {
+    TestTlsServer cra;
+    cra.Script(Reply::WithLength(200, TddResponse("GetTDDEFileResponse", "10", "")));
+    ASSERT_TRUE(cra.Start());
+    UseServer(cra);
+    TddHttpServer server;
+    server.SetRequestTimeoutMs(300);
+    LoopThread loop(server, 0);
+    const int port = WaitListening(server);
+    ASSERT_NE(port, 0);
+    const std::string junk[] = {"GET /favicon.ico HTTP/1.1\r\n\r\n", "GET /taxdata?t=planted HTTP/1.1\r\n\r\n",
+                                "dormant5137\r\n\r\n", "\r\n", "GET /logout HTTP/1.1\r\n\r\n"};
+    for (int i = 0; i < 2 * kTddMaxServerStarts; ++i) {
+        const BrowserReply reply = Browse(port, junk[i % std::size(junk)]);
+        ASSERT_FALSE(reply.lines.empty()) << "request " << i + 1;
+        EXPECT_EQ(reply.lines[0], "HTTP/1.0 200 OK");
+    }
+    // A peer that sends half a line and goes quiet is cut off, and ignored too.
+    {
+        SocketClient quiet("127.0.0.1", port, 5000);
+        quiet.SendLine("GET /half");
+        std::string line;
+        EXPECT_EQ(quiet.ReceiveLine(line), 0) << "closed without an answer";
+    }
+    EXPECT_EQ(server.GetListeningPort(), port) << "the same listener all along";
+    EXPECT_TRUE(cra.Requests().empty()) << "no ticket reached the service";
+
+    server.GetWebService().LaunchBrowserSignIn(nullptr);
+    const BrowserReply page = Browse(port, "GET /taxdata?t=abcdef HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(page.Header("Content-Type"), "text/html");
+    EXPECT_TRUE(cra.WaitForConnections(1));
+    server.Shutdown();
+    loop.thread.join();
+    EXPECT_FALSE(g_bTddServerFailed);
+    EXPECT_TRUE(Sleeps().empty()) << "never restarted";
+    const std::string log = ReadWholeFile(m_folder.path() / "run" / "tddlog2.txt");
+    EXPECT_EQ(log.find("svr starts\n"), log.rfind("svr starts\n")) << log;
+}
+
+// A peer that sends its request one byte at a time: it stops when the
+// server closes the connection, or after `maxBytes`.
+struct DripClient {
+    DripClient(int port, int everyMs, int maxBytes)
+        : thread([this, port, everyMs, maxBytes] {
+              CString error;
+              const int fd = ConnectTcp("127.0.0.1", port, 5000, error);
+              const std::string request = "GET /taxdata?t=abcdefghijklmnopqrstuvwxyz";
+              while (fd >= 0 && sent < maxBytes) {
+                  // A closed connection shows as readable with nothing to read.
+                  pollfd p{fd, POLLIN, 0};
+                  if (::poll(&p, 1, 0) > 0) break;
+                  const char byte = request[static_cast<size_t>(sent) % request.size()];
+                  if (::send(fd, &byte, 1, MSG_NOSIGNAL) != 1) break;
+                  ++sent;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(everyMs));
+              }
+              if (fd >= 0) ::close(fd);
+              finished = true;
+          }) {}
+    ~DripClient() { thread.join(); }
+    std::atomic<int> sent{0};
+    std::atomic<bool> finished{false};
+    std::thread thread;
+};
+
+// The time allowed covers the whole request: a peer that keeps sending a
+// byte now and then is cut off at the deadline, long before it is done.
+TEST_F(TddHttpServerTest, APeerDrippingItsRequestIsCutOffAtTheDeadline) {
+    TddHttpServer server;
+    server.SetRequestTimeoutMs(600);
+    ASSERT_EQ(server.Start(0), 0);
+    const int maxBytes = 200;  // 20 s at one byte every 100 ms
+    DripClient drip(server.GetListeningPort(), 100, maxBytes);
+    EXPECT_EQ(server.HandleRequest(), kTddServerException);
+    EXPECT_LT(drip.sent.load(), maxBytes / 2) << "cut off while the peer was still sending";
+    server.Stop();
+}
+
+// Closing the dialog sets the stop flag and asks the server to shut down:
+// the server thread ends at once even while a peer is in the middle of a
+// request (with the full 30 seconds allowed).
+TEST_F(TddHttpServerTest, StoppingNeverWaitsOnAPeerInTheMiddleOfARequest) {
     TddHttpServer server;
     LoopThread loop(server, 0);
-    for (int i = 0; i < kTddMaxServerStarts; ++i) {
-        const int port = WaitListening(server);
-        ASSERT_NE(port, 0) << "start " << i + 1;
-        const BrowserReply reply = Browse(port, "GET /favicon.ico HTTP/1.1\r\n\r\n");
-        EXPECT_EQ(reply.Body(), "Hello from Pennywhistle!\n");
-        // Wait until this listener is gone before the next browse.
-        for (int w = 0; w < 500 && server.GetListeningPort() == port; ++w) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const int port = WaitListening(server);
+    ASSERT_NE(port, 0);
+    const int maxBytes = 200;  // 20 s at one byte every 100 ms
+    DripClient drip(port, 100, maxBytes);
+    while (drip.sent < 3 && !drip.finished) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    g_bTddStop = true;
+    server.Shutdown();
     loop.thread.join();
-    EXPECT_TRUE(g_bTddServerFailed);
-    EXPECT_EQ(Sleeps(), std::vector<int>(10, kTddRestartPauseMs));
-    const std::string log = ReadWholeFile(m_folder.path() / "run" / "tddlog2.txt");
-    size_t starts = 0;
-    for (size_t at = log.find("svr starts\n"); at != std::string::npos; at = log.find("svr starts\n", at + 1)) ++starts;
-    EXPECT_EQ(starts, 10u);
+    EXPECT_LT(drip.sent.load(), maxBytes / 2) << "the thread ended while the peer was still sending";
+    EXPECT_FALSE(server.IsRunning());
 }
 
 TEST_F(TddHttpServerTest, ShutdownStopsTheServerThreadWithoutAPause) {

@@ -269,9 +269,31 @@ TEST_F(TddWebServiceTest, ReturnedTicketIsDecodedAndNeedsSixCharacters) {
         const char* kept;
     } cases[] = {{"abcde", 1, "abcde"}, {"abcdef", 0, "abcdef"}, {"ab%2Bc+d", 0, "ab+c d"}, {"%41%42%43", 1, "ABC"}, {"", 1, ""}};
     for (const auto& c : cases) {
+        m_client.LaunchBrowserSignIn(nullptr);
         EXPECT_EQ(m_client.SetReturnedTicket(c.t), c.result) << c.t;
         EXPECT_EQ(m_client.GetTicket(), c.kept);
     }
+}
+
+// A ticket is taken only while a sign-in the program started waits for it:
+// never before one, once per sign-in, and not after a reset.
+TEST_F(TddWebServiceTest, ATicketIsTakenOnlyWhileASignInWaitsForIt) {
+    EXPECT_FALSE(m_client.IsAwaitingTicket());
+    EXPECT_EQ(m_client.SetReturnedTicket("planted-ticket"), 2);
+    EXPECT_EQ(m_client.GetTicket(), "");
+
+    m_client.LaunchBrowserSignIn(nullptr);
+    EXPECT_TRUE(m_client.IsAwaitingTicket());
+    EXPECT_EQ(m_client.SetReturnedTicket("abc"), 1) << "too short: the sign-in still waits";
+    EXPECT_EQ(m_client.SetReturnedTicket("real-ticket"), 0);
+    EXPECT_FALSE(m_client.IsAwaitingTicket());
+    EXPECT_EQ(m_client.SetReturnedTicket("second-ticket"), 2);
+    EXPECT_EQ(m_client.GetTicket(), "real-ticket");
+
+    m_client.LaunchBrowserSignIn(nullptr);
+    m_client.Reset();
+    EXPECT_EQ(m_client.SetReturnedTicket("after-reset"), 2);
+    EXPECT_EQ(m_client.GetTicket(), "");
 }
 
 // An intake that records what it is given, or throws.
@@ -325,9 +347,10 @@ TEST_F(TddWebServiceTest, GetRoundsFollowTheServiceCodes) {
         RecordingIntake intake;
         intake.fail = c.intakeFails;
         InstallTddDataIntake(&intake);
+        m_client.LaunchBrowserSignIn(nullptr);
         RecordingSink sink;
         m_client.SetProgressWindow(&sink);
-        m_client.SetReturnedTicket("ticket-0");
+        ASSERT_EQ(m_client.SetReturnedTicket("ticket-0"), 0);
         m_sleeps.clear();
 
         EXPECT_EQ(m_client.FetchData(nullptr), c.result) << c.name;
@@ -366,7 +389,8 @@ TEST_F(TddWebServiceTest, ExpressNoaDeliveryGoesToTheNoaIntakeAndAnEscapedTicket
     RecordingIntake intake;
     InstallTddDataIntake(&intake);
     m_client.SetTaxYearAndKind(2019, kTddKindNoa);
-    m_client.SetReturnedTicket("a%3Cb%26c%22d");  // a<b&c"d
+    m_client.LaunchBrowserSignIn(nullptr);
+    ASSERT_EQ(m_client.SetReturnedTicket("a%3Cb%26c%22d"), 0);  // a<b&c"d
     EXPECT_EQ(m_client.FetchData(nullptr), 20);
     ASSERT_EQ(intake.replies.size(), 1u);
     EXPECT_EQ(intake.replies[0].first, 2);
@@ -380,8 +404,9 @@ TEST_F(TddWebServiceTest, WithoutIntakeADeliveryCountsNothing) {
     server.Script(Reply::WithLength(200, TddResponse("GetTDDEFileResponse", "20", "")));
     ASSERT_TRUE(server.Start());
     UseServer(server);
+    m_client.LaunchBrowserSignIn(nullptr);
     m_client.SetProgressWindow(&m_sink);
-    m_client.SetReturnedTicket("abcdefg");
+    ASSERT_EQ(m_client.SetReturnedTicket("abcdefg"), 0);
     EXPECT_EQ(m_client.FetchData(nullptr), 20);
     EXPECT_EQ(m_sink.Steps().back(), std::make_pair(99, 0));
 }
@@ -394,7 +419,8 @@ TEST_F(TddWebServiceTest, MissingTemplateFailsBeforeAnyPost) {
     m_client.SetProgressWindow(&m_sink);
     EXPECT_EQ(m_client.Stage(), kTddTemplateFailed);
     EXPECT_EQ(m_sink.StepNumbers(), (std::vector<int>{1, 1000}));
-    m_client.SetReturnedTicket("abcdefg");
+    m_client.LaunchBrowserSignIn(nullptr);
+    ASSERT_EQ(m_client.SetReturnedTicket("abcdefg"), 0);
     EXPECT_EQ(m_client.FetchData(nullptr), kTddTemplateFailed);
     EXPECT_EQ(server.ConnectionCount(), 0);
 }

@@ -50,7 +50,7 @@ int Socket::ReceiveLine(std::string& line) {
             return static_cast<int>(end + 1);
         }
         if (m_pending.size() >= kMaxLineLength) throw SocketException("line too long");
-        if (!WaitFor(m_fd, POLLIN, m_timeoutMs)) throw SocketException("timed out waiting for the peer");
+        WaitReadable();
         char buffer[1024];
         const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);
         if (got < 0) {
@@ -66,6 +66,25 @@ int Socket::ReceiveLine(std::string& line) {
             return taken;
         }
         m_pending.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+void Socket::WaitReadable() {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSliceMs = 200;  // how often the stop flag is looked at
+    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(m_timeoutMs);
+    for (;;) {
+        if (m_stop && m_stop->load()) throw SocketException("stopped while waiting for the peer");
+        const Clock::time_point now = Clock::now();
+        Clock::time_point until = quiet;
+        if (m_hasDeadline && m_deadline < until) until = m_deadline;
+        if (now >= until) {
+            throw SocketException(m_hasDeadline && m_deadline <= quiet ? "the request was not complete in time"
+                                                                       : "timed out waiting for the peer");
+        }
+        long long left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
+        if (m_stop && left > kSliceMs) left = kSliceMs;
+        if (WaitFor(m_fd, POLLIN, static_cast<int>(left))) return;
     }
 }
 

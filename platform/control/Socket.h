@@ -6,6 +6,7 @@
 // without limit. Failures throw SocketException.
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -29,18 +30,34 @@ public:
     // Reads one line ending in "\n". `line` receives it without "\r\n" or
     // "\n"; the answer is the bytes taken, line end included (2 for the
     // empty "\r\n" line), 0 when the peer has closed before any byte, or the
-    // bytes of a last line without line end. Throws on a timeout, an error
-    // or a line over kMaxLineLength.
+    // bytes of a last line without line end. Throws on a timeout, at the
+    // deadline, once the stop flag is set, on an error or a line over
+    // kMaxLineLength.
     int ReceiveLine(std::string& line);
     // Sends the text followed by "\n"; throws when not all of it went out.
     void SendLine(const std::string& text);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
     void SetTimeoutMs(int ms) { m_timeoutMs = ms; }
+    // A bound on every coming read however the peer paces its bytes: a
+    // read still waiting at `deadline` throws.
+    void SetDeadline(std::chrono::steady_clock::time_point deadline) {
+        m_deadline = deadline;
+        m_hasDeadline = true;
+    }
+    // Reads throw (within 200 ms) once `*stop` becomes true.
+    void SetStopFlag(const std::atomic<bool>* stop) { m_stop = stop; }
 
 protected:
+    // Waits until the socket is readable, within the timeout, the deadline
+    // and the stop flag; throws when one of them ends the wait.
+    void WaitReadable();
+
     int m_fd;
     int m_timeoutMs = kDefaultTimeoutMs;
+    std::chrono::steady_clock::time_point m_deadline{};
+    bool m_hasDeadline = false;
+    const std::atomic<bool>* m_stop = nullptr;
     std::string m_pending;  // bytes read past the last line handed out
 };
 
