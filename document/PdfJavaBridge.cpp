@@ -47,14 +47,14 @@ public:
     void SetFormat(int format) { m_options.format = format; }
     int LoadReturn(const CString& path, const CString& unlockedPassword) {
         m_path = path;
-        switch (LoadQuietly(path, m_return)) {
+        switch (LoadQuietly(path, m_return, unlockedPassword)) {
         case QuietLoad::Read: return kReturnRead;
         case QuietLoad::Protected:
             // Only the file the user unlocked to open it.
             return !unlockedPassword.IsEmpty() && m_return.Taxpayer().GetPassword() == unlockedPassword
                        ? kReturnReadProtected
                        : kReturnUnreadable;
-        default: return kReturnUnreadable;
+        default: return kReturnUnreadable;  // a sealed file that password does not open among them
         }
     }
     int Write(int spouse, int pageId) {

@@ -10,6 +10,7 @@
 #include "document/DocumentDialogs.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
+#include "model/SealedReturnFile.h"
 #include "platform/control/Folders.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/FormTypes.h"
@@ -101,9 +102,11 @@ void CTabWndDoc::OnImportLastYearReturn() {
         return;
     }
     ReadPasswordAnswer entered;
+    bool sealed = false;
+    if (!UnsealReturn(path, bytes, entered, sealed)) return;
     {
         CTaxDataYear2004 probe;
-        if (!ReadReturnBytes(path, bytes, probe) || !UnlockReturn(path, probe, entered)) return;
+        if (!ReadReturnBytes(path, bytes, probe) || (!sealed && !UnlockReturn(path, probe, entered))) return;
     }
     // The open return closes first (Cancel at "save changes?" keeps it).
     if (!m_app.CloseIfOpen()) return;
@@ -114,6 +117,7 @@ void CTabWndDoc::OnImportLastYearReturn() {
         AfxMessageBox(IDS_OPEN_RETURN_FAILED, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    KeepUnlockingPassword(m_return, entered);
     if (entered.remember) SetRememberedReturnPassword(entered.password);
     ImportLastYearOptionAnswer answer;
     if (!GetReturnFileDialogs().RunImportLastYearOptions(answer)) {
@@ -168,6 +172,7 @@ bool CTabWndDoc::WriteOtherReturn(const CString& path, CTaxDataYear2004& ret, CP
     } catch (const std::exception& e) {
         reason = CString::FromUtf8(e.what());
     }
+    ok = ok && SealReturnFileIfProtected(ret, bytes, &reason);
     return WriteStoredReturn(path, ok, bytes, reason);
 }
 
@@ -198,11 +203,20 @@ void CTabWndDoc::OnDeCoupleReturn() {
 
 namespace {
 // Reads one of the files to re-couple (a protected one is unlocked after).
-// The message of the failure, empty when read.
-CString LoadForReCouple(const CString& path, CTaxDataYear2004& ret, const char* ordinal) {
-    switch (LoadQuietly(path, ret)) {
-    case QuietLoad::Missing: return CString("cannot open ") + ordinal + " return file";
-    case QuietLoad::Unreadable: return CString("cannot read ") + ordinal + " tax return file";
+// The message of the failure, empty when read or still sealed (`sealed`
+// then holds the file's bytes).
+CString LoadForReCouple(const CString& path, CTaxDataYear2004& ret, const char* ordinal, std::vector<BYTE>& sealed) {
+    const CString cannotRead = CString("cannot read ") + ordinal + " tax return file";
+    std::vector<BYTE> bytes;
+    switch (ReadWholeFile(path, bytes)) {
+    case ReadResult::Missing: return CString("cannot open ") + ordinal + " return file";
+    case ReadResult::Unreadable: return cannotRead;
+    case ReadResult::Read: break;
+    }
+    switch (LoadReturnBytesQuietly(bytes, ret, GetRememberedReturnPassword())) {
+    case QuietLoad::Missing:
+    case QuietLoad::Unreadable: return cannotRead;
+    case QuietLoad::Locked: sealed.swap(bytes); break;
     case QuietLoad::Protected:
     case QuietLoad::Read: break;
     }
@@ -221,14 +235,25 @@ void CTabWndDoc::OnReCoupleReturns() {
         const char* ordinal;
     } files[] = {{answer.firstPath, first, "1st"}, {answer.secondPath, second, "2nd"}};
     for (const auto& f : files) {
-        const CString failure = LoadForReCouple(f.path, f.ret, f.ordinal);
+        std::vector<BYTE> sealed;
+        const CString failure = LoadForReCouple(f.path, f.ret, f.ordinal, sealed);
         if (!failure.IsEmpty()) {
             AfxMessageBox(failure);
             return;
         }
         // A wrong password is told and asked again; Cancel stops here.
         ReadPasswordAnswer entered;
-        if (!UnlockReturn(f.path, f.ret, entered)) return;
+        if (!sealed.empty()) {
+            bool wasSealed = false;
+            if (!UnsealReturn(f.path, sealed, entered, wasSealed)) return;
+            if (LoadReturnBytesQuietly(sealed, f.ret) == QuietLoad::Unreadable) {
+                AfxMessageBox(CString("cannot read ") + f.ordinal + " tax return file");
+                return;
+            }
+            KeepUnlockingPassword(f.ret, entered);
+        } else if (!UnlockReturn(f.path, f.ret, entered)) {
+            return;
+        }
         if (entered.remember) SetRememberedReturnPassword(entered.password);
     }
     CString firstName, secondName;

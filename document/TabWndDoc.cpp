@@ -8,6 +8,7 @@
 
 #include "document/DocumentDialogs.h"
 #include "document/TabWndApp.h"
+#include "model/SealedReturnFile.h"
 #include "platform/control/AtomicFile.h"
 #include "platform/control/Folders.h"
 #include "platform/control/Prompt.h"
@@ -185,6 +186,46 @@ bool CTabWndDoc::UnlockReturn(const CString& path, CTaxDataYear2004& ret, ReadPa
     }
 }
 
+bool CTabWndDoc::UnsealReturn(const CString& path, std::vector<BYTE>& bytes, ReadPasswordAnswer& entered,
+                              bool& sealed) {
+    entered = ReadPasswordAnswer();
+    sealed = IsSealedReturnFile(bytes);
+    if (!sealed) return true;
+    std::vector<BYTE> plain;
+    const auto damaged = [&] {
+        AfxMessageBoxF(IDS_RETURN_FILE_DAMAGED, MB_OK | MB_ICONEXCLAMATION, path.c_str(),
+                       "its encrypted content was changed or cut short.");
+        return false;
+    };
+    const CString remembered = GetRememberedReturnPassword();
+    if (!remembered.IsEmpty()) {
+        const UnsealResult result = UnsealReturnFile(bytes, remembered, plain);
+        if (result == UnsealResult::Damaged) return damaged();
+        if (result == UnsealResult::Opened) {
+            entered.password = remembered;
+            bytes.swap(plain);
+            return true;
+        }
+    }
+    // A wrong password is told and asked again; only Cancel gives up.
+    for (;;) {
+        ReadPasswordAnswer answer;
+        if (!GetDocumentDialogs().AskReadPassword(answer)) return false;
+        const UnsealResult result = UnsealReturnFile(bytes, answer.password, plain);
+        if (result == UnsealResult::Damaged) return damaged();
+        if (result == UnsealResult::Opened) {
+            entered = answer;
+            bytes.swap(plain);
+            return true;
+        }
+        AfxMessageBoxF(IDS_SEALED_PASSWORD_WRONG, MB_OK | MB_ICONEXCLAMATION, path.c_str());
+    }
+}
+
+void CTabWndDoc::KeepUnlockingPassword(CTaxDataYear2004& ret, const ReadPasswordAnswer& entered) {
+    if (!entered.password.IsEmpty()) ret.SetPassword(entered.password);
+}
+
 bool CTabWndDoc::LoadCheckedReturn(const std::vector<BYTE>& bytes) {
     try {
         CArchive ar(bytes.data(), bytes.size());
@@ -232,6 +273,8 @@ BOOL CTabWndDoc::OnOpenDocument(const CString& path) {
     // touched: a damaged file, a wrong year or version and a cancelled
     // password prompt leave the open return as it was.
     ReadPasswordAnswer entered;
+    bool sealed = false;
+    if (!UnsealReturn(path, bytes, entered, sealed)) return FALSE;
     {
         CTaxDataYear2004 probe;
         if (!ReadReturnBytes(path, bytes, probe)) return FALSE;
@@ -245,7 +288,7 @@ BOOL CTabWndDoc::OnOpenDocument(const CString& path) {
             AfxMessageBox(IDS_RETURN_VERSION_REFUSED, MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
-        if (!UnlockReturn(path, probe, entered)) return FALSE;
+        if (!sealed && !UnlockReturn(path, probe, entered)) return FALSE;
     }
     // Cancel at "save changes?" keeps the open return and stops the open.
     if (m_app.IsReturnOpen() && !m_app.CloseReturn()) return FALSE;
@@ -256,6 +299,7 @@ BOOL CTabWndDoc::OnOpenDocument(const CString& path) {
         DeleteContents();
         return FALSE;
     }
+    KeepUnlockingPassword(m_return, entered);
     if (entered.remember) SetRememberedReturnPassword(entered.password);
     m_return.Recalculate(-1, nullptr);
     m_lastSaved = m_return;
@@ -269,12 +313,14 @@ BOOL CTabWndDoc::OnOpenDocument(const CString& path) {
 
 bool CTabWndDoc::StoreInto(std::vector<BYTE>& bytes, CString& reason) {
     try {
-        CArchive ar(bytes, CArchive::store);
-        if (!Serialize(ar)) {
-            reason = "the return could not be stored";
-            return false;
+        {
+            CArchive ar(bytes, CArchive::store);
+            if (!Serialize(ar)) {
+                reason = "the return could not be stored";
+                return false;
+            }
         }
-        return true;
+        return SealReturnFileIfProtected(m_return, bytes, &reason);
     } catch (const std::exception& e) {
         m_app.WriteLog("serialize exception happens!\n");
         reason = CString::FromUtf8(e.what());
@@ -376,11 +422,20 @@ int CTabWndDoc::CopyForReFile() {
 
 // ---- return files read and written without the window
 
-QuietLoad LoadQuietly(const CString& path, CTaxDataYear2004& ret) {
-    std::vector<BYTE> bytes;
-    const ReadResult read = ReadWholeFile(path, bytes);
-    if (read == ReadResult::Missing) return QuietLoad::Missing;
-    if (read == ReadResult::Unreadable) return QuietLoad::Unreadable;
+QuietLoad LoadReturnBytesQuietly(const std::vector<BYTE>& bytes, CTaxDataYear2004& ret, const CString& password) {
+    if (IsSealedReturnFile(bytes)) {
+        std::vector<BYTE> plain;
+        if (password.IsEmpty()) return QuietLoad::Locked;
+        switch (UnsealReturnFile(bytes, password, plain)) {
+        case UnsealResult::Opened: break;
+        case UnsealResult::WrongPassword: return QuietLoad::Locked;
+        case UnsealResult::Damaged: return QuietLoad::Unreadable;
+        }
+        const QuietLoad inner = LoadReturnBytesQuietly(plain, ret, CString());
+        if (inner == QuietLoad::Unreadable || inner == QuietLoad::Locked) return QuietLoad::Unreadable;
+        ret.SetPassword(password);
+        return QuietLoad::Protected;
+    }
     try {
         CArchive ar(bytes.data(), bytes.size());
         if (ret.Serialize(kReturnFileFlags, ar) != 0) return QuietLoad::Unreadable;
@@ -393,13 +448,22 @@ QuietLoad LoadQuietly(const CString& path, CTaxDataYear2004& ret) {
     return QuietLoad::Read;
 }
 
+QuietLoad LoadQuietly(const CString& path, CTaxDataYear2004& ret, const CString& password) {
+    std::vector<BYTE> bytes;
+    const ReadResult read = ReadWholeFile(path, bytes);
+    if (read == ReadResult::Missing) return QuietLoad::Missing;
+    if (read == ReadResult::Unreadable) return QuietLoad::Unreadable;
+    return LoadReturnBytesQuietly(bytes, ret, password);
+}
+
 CString CTabWndDoc::ReadReturnSummary(const CString& path) {
     DeleteContents();
     CTaxDataYear2004 ret;
     switch (LoadQuietly(path, ret)) {
     case QuietLoad::Missing: return kSummaryFileMissing;
     case QuietLoad::Unreadable: return kSummaryFileUnreadable;
-    case QuietLoad::Protected: return kSummaryFileProtected;
+    case QuietLoad::Protected:
+    case QuietLoad::Locked: return kSummaryFileProtected;
     case QuietLoad::Read: break;
     }
     ret.Recalculate(-1, nullptr);
@@ -412,7 +476,7 @@ int CTabWndDoc::ReadReturnIsCoupled(const CString& path) {
     DeleteContents();
     CTaxDataYear2004 ret;
     const QuietLoad read = LoadQuietly(path, ret);
-    if (read == QuietLoad::Missing || read == QuietLoad::Unreadable) return -1;
+    if (read == QuietLoad::Missing || read == QuietLoad::Unreadable || read == QuietLoad::Locked) return -1;
     return ret.IsCoupled() ? 1 : 0;
 }
 

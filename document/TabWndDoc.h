@@ -45,6 +45,8 @@ constexpr UINT IDS_REPLACE_EXISTING_FILE = 54302;
 constexpr UINT IDS_SAVE_CHANGES = 54303;
 constexpr UINT IDS_RETURN_FILE_DAMAGED = 54306;
 constexpr UINT IDS_RETURN_PASSWORD_WRONG = 54307;
+// The same for a sealed return, whose password is exact to the letter case.
+constexpr UINT IDS_SEALED_PASSWORD_WRONG = 54314;
 // A file other than the return (printout, filing document) not written: its path and why.
 constexpr UINT IDS_FILE_NOT_WRITTEN = 54308;
 constexpr UINT IDS_REFILE_COPIED = 60058;
@@ -59,10 +61,15 @@ enum class ReadResult { Read, Missing, Unreadable };
 // or is larger than any return (Unreadable).
 ReadResult ReadWholeFile(const CString& path, std::vector<BYTE>& bytes);
 
-enum class QuietLoad { Read, Missing, Unreadable, Protected };
-// Reads a return file into ret without asking anything; a protected
-// return (a password in the file) answers Protected.
-QuietLoad LoadQuietly(const CString& path, CTaxDataYear2004& ret);
+enum class QuietLoad { Read, Missing, Unreadable, Protected, Locked };
+// Reads a return file into ret without asking anything. A protected return
+// answers Protected: one of an older file read with the password it keeps,
+// a sealed one opened with `password` (which becomes the return's). A
+// sealed one that `password` does not open answers Locked, ret untouched.
+QuietLoad LoadQuietly(const CString& path, CTaxDataYear2004& ret, const CString& password = CString());
+// The same over a file's bytes already read.
+QuietLoad LoadReturnBytesQuietly(const std::vector<BYTE>& bytes, CTaxDataYear2004& ret,
+                                 const CString& password = CString());
 
 class CTabWndDoc {
 public:
@@ -350,6 +357,15 @@ private:
     // one is told) or the prompt is cancelled (false). entered is what the
     // prompt answered (empty when nothing was asked).
     bool UnlockReturn(const CString& path, CTaxDataYear2004& ret, ReadPasswordAnswer& entered);
+    // A sealed return file's bytes become the plain file: with the
+    // remembered password, or one the prompt gives (a wrong one is told and
+    // asked again). False when cancelled, or damaged (told). `entered` holds
+    // the password that opened it; `sealed` tells whether it was sealed
+    // (then UnlockReturn has nothing to ask).
+    bool UnsealReturn(const CString& path, std::vector<BYTE>& bytes, ReadPasswordAnswer& entered, bool& sealed);
+    // After a protected return is loaded: the password that unlocked it
+    // becomes the return's, so the next save seals it with that password.
+    void KeepUnlockingPassword(CTaxDataYear2004& ret, const ReadPasswordAnswer& entered);
     // Loads bytes ReadReturnBytes accepted into the document's return and
     // view state.
     bool LoadCheckedReturn(const std::vector<BYTE>& bytes);

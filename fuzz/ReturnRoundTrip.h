@@ -42,6 +42,12 @@ inline void CheckRoundTrip(CTaxDataYear2004& ret) {
     std::vector<BYTE> once = Store(ret);
     CTaxDataYear2004 back;
     Require(Load(back, once), "what the writer stored loads again");
+    // A password (read from an older file's reserved area) is never stored
+    // again: a protected return is sealed whole under it instead.
+    Require(back.Taxpayer().GetPassword().IsEmpty() && back.Spouse().GetPassword().IsEmpty(),
+            "no password is stored in a person block");
+    back.Taxpayer().SetPassword(ret.Taxpayer().GetPassword());
+    back.Spouse().SetPassword(ret.Spouse().GetPassword());
     Require(back == ret, "the return loaded back equals the one stored");
     std::vector<BYTE> twice = Store(back);
     Require(once == twice, "storing the loaded return gives the same bytes");

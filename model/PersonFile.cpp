@@ -139,7 +139,9 @@ int CIndividualTaxData2004::StoreBlock(CArchive& ar) {
     const CString key = kSerializationKey;
 
     ar << m_fileVersion << LONG(m_taxYear) << LONG(1) << LONG(m_reservedValue);
-    m_reservedArea.SetString(1, m_password);
+    // The password is never written: a protected return is sealed whole
+    // under a key derived from it (SealedReturnFile.h).
+    m_reservedArea.SetString(1, CString());
     m_reservedArea.SetString(2, key);
     m_reservedArea.Write(ar);
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/SealedReturnFile.h"
 #include "model/TaxObjVisitors.h"
 #include "platform/control/AtomicFile.h"
 #include "platform/control/Prompt.h"
@@ -152,6 +153,9 @@ void CTaxDataYear2004::SetPassword(const CString& password) {
     m_taxpayer.SetPassword(password.Left(kReturnPasswordMaxLength));
 }
 
+// A password read from the person block is one of a file written before
+// returns were sealed; it is checked as it always was for such files,
+// without regard to letter case.
 bool CTaxDataYear2004::NeedsPassword() {
     const CString& stored = m_taxpayer.GetPassword();
     return GetFileVersion() >= kFirstVersionWithPassword && !stored.IsEmpty() &&
@@ -215,5 +219,6 @@ bool CTaxDataYear2004::SaveToFile(const char* path, BYTE defaultFormFlags, CStri
         if (error) *error = "The return could not be stored.";
         return false;
     }
+    if (!SealReturnFileIfProtected(*this, bytes, error)) return false;
     return AtomicSaveFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }

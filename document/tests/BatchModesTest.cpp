@@ -236,7 +236,7 @@ TEST_F(BatchModesTest, AProtectedReturnNeverShowsItsFiguresWhateverTheRunRemembe
     SetRememberedReturnPassword("hush");
     EXPECT_EQ(doc.ReadReturnSummary(secret), CString(kSummaryFileProtected));
     EXPECT_EQ(dialogs.passwordAsked, 0) << "a batch run asks nothing";
-    EXPECT_EQ(doc.ReadReturnIsCoupled(secret), 0);
+    EXPECT_EQ(doc.ReadReturnIsCoupled(secret), -1) << "sealed: nothing of it can be read";
     EXPECT_EQ(doc.ReadReturnIsCoupled(root.Path("r/none.r19")), -1);
 }
 

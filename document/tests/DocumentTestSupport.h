@@ -22,6 +22,7 @@
 #include "document/TabWndDoc.h"
 #include "model/MultiProvsTaxMgr.h"
 #include "platform/control/AtomicFile.h"
+#include "model/ReservedArea.h"
 #include "platform/control/Folders.h"
 #include "platform/forms/CFieldForm.h"
 #include "platform/control/Prompt.h"
@@ -340,8 +341,10 @@ public:  // table-driven cases reach the fixture through lambdas
         return doc.GetPathName();
     }
     // The open return written by the program's own writer as last year's
-    // file: every person block's year becomes 2018.
-    CString WriteLastYearFile(const char* name) {
+    // file: every person block's year becomes 2018. With a password, the
+    // taxpayer's block keeps it scrambled in its reserved area, as files
+    // written before returns were sealed did.
+    CString WriteLastYearFile(const char* name, const char* oldScrambledPassword = nullptr) {
         const CString path = root.Path(name);
         CString reason;
         EXPECT_TRUE(doc.WriteReturnFile(path, reason)) << reason.c_str();
@@ -357,6 +360,19 @@ public:  // table-driven cases reach the fixture through lambdas
             ++patched;
         }
         EXPECT_GE(patched, 1);
+        if (oldScrambledPassword) {
+            // The reserved area follows four fields; its record is a length,
+            // the area's version and then the password's slot.
+            std::vector<BYTE> area;
+            {
+                CReservedArea reserved;
+                reserved.SetString(1, oldScrambledPassword);
+                CArchive ar(area, CArchive::store);
+                reserved.Write(ar);
+            }
+            const size_t slotInFile = 16 + 8, slotInArea = 8;
+            std::memcpy(bytes.data() + slotInFile, area.data() + slotInArea, CReservedArea::kSlotBytes);
+        }
         WriteWhole(path, bytes);
         return path;
     }

@@ -7,6 +7,7 @@
 
 #include "document/ReturnFileCommands.h"
 #include "document/tests/DocumentTestSupport.h"
+#include "model/SealedReturnFile.h"
 #include "platform/control/AtomicFile.h"
 
 namespace {
@@ -139,8 +140,7 @@ TEST_F(ReturnFileCommandsTest, CancelAtEachStepOfTheImport) {
 
 TEST_F(ReturnFileCommandsTest, ProtectedLastYearFileNeedsItsPassword) {
     NewReturn();
-    Ret().SetPassword("Secret7");
-    const CString lastYear = WriteLastYearFile("ly.r18");
+    const CString lastYear = WriteLastYearFile("ly.r18", "Secret7");
     const std::string bytes = ReadWhole(lastYear);
     ASSERT_TRUE(doc.DoFileSave());
     fileDialogs.optionsOk = true;
@@ -204,14 +204,19 @@ TEST_F(ReturnFileCommandsTest, SaveByPasswordWritesAFileThatOpensOnlyWithThePass
     EXPECT_EQ(doc.GetPathName(), path);
     const std::string saved = ReadWhole(path);
     EXPECT_EQ(saved.find("Tiger42"), std::string::npos) << "the password is not in the file as typed";
+    EXPECT_EQ(saved.find("Payer"), std::string::npos) << "nor the return";
 
-    // A wrong password: a clear message, asked again; cancel then leaves
-    // the open return and the file as they were.
-    ReadPasswordAnswer wrong;
+    // A wrong password (the right one in another letter case among them): a
+    // clear message, asked again; cancel then leaves the open return and the
+    // file as they were.
+    ReadPasswordAnswer wrong, otherCase;
     wrong.password = "tiger4";
+    otherCase.password = "TIGER42";
     dialogs.passwords.push_back({true, wrong});
+    dialogs.passwords.push_back({true, otherCase});
     EXPECT_FALSE(app.OpenDocumentFile(path));
-    EXPECT_EQ(prompt.GetShownIds().back(), IDS_RETURN_PASSWORD_WRONG);
+    const auto told = prompt.GetShownIds();
+    EXPECT_EQ(std::count(told.begin(), told.end(), IDS_SEALED_PASSWORD_WRONG), 2);
     EXPECT_TRUE(Ret().HasForm(1));
     EXPECT_EQ(doc.GetPathName(), path);
     EXPECT_EQ(ReadWhole(path), saved);
@@ -316,13 +321,17 @@ TEST_F(ReturnFileCommandsTest, ReCouplingAProtectedFileAsksItsPassword) {
     // A wrong password is told, naming the file, and asked again.
     ReadPasswordAnswer wrong, right;
     wrong.password = "guess";
-    right.password = "secret7";
+    right.password = "Secret7";
     dialogs.passwords = {{true, wrong}, {true, right}, {true, right}};
     doc.OnReCoupleReturns();
     const auto ids = prompt.GetShownIds();
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), IDS_RETURN_PASSWORD_WRONG), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), IDS_SEALED_PASSWORD_WRONG), 1);
     EXPECT_EQ(dialogs.passwordAsked, 4);
-    EXPECT_TRUE(Exists(root.Path("out/Pat_Pat_2019.r19")));
+    const CString coupled = root.Path("out/Pat_Pat_2019.r19");
+    ASSERT_TRUE(Exists(coupled));
+    // The coupled file carries the password: sealed under it.
+    const std::string written = ReadWhole(coupled);
+    EXPECT_TRUE(IsSealedReturnFile(std::vector<BYTE>(written.begin(), written.end())));
 }
 
 }  // namespace

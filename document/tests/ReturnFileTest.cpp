@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "document/tests/DocumentTestSupport.h"
+#include "model/SealedReturnFile.h"
 #include "platform/control/AtomicFile.h"
 
 namespace {
@@ -56,6 +57,13 @@ protected:
         CPersonalSettings s;
         s.SetValues(spouse, kind, id1, id2, 0);
         return s;
+    }
+    // The file at `path` is sealed and none of `secrets` shows in it; its bytes.
+    static std::string ExpectSealedWithout(const CString& path, std::initializer_list<const char*> secrets) {
+        const std::string file = ReadWhole(path);
+        EXPECT_TRUE(IsSealedReturnFile(std::vector<BYTE>(file.begin(), file.end())));
+        for (const char* secret : secrets) EXPECT_EQ(file.find(secret), std::string::npos) << secret;
+        return file;
     }
     bool OpenFresh(const CString& path) {
         if (doc.IsModified()) prompt.AnswerButton(IDNO);
@@ -237,7 +245,9 @@ TEST_F(ReturnFileTest, AMissingFileIsNamedAndLeavesTheRecentLists) {
     ASSERT_EQ(rows.size(), 1u) << "only the missing file's row is gone";
 }
 
-TEST_F(ReturnFileTest, APasswordIsAskedUnlessRememberedInAnyLetterCase) {
+// A return saved with a password is sealed under it: the password is asked
+// unless the run remembers it, and must match to the letter case.
+TEST_F(ReturnFileTest, APasswordIsAskedUnlessRememberedAndMustMatchExactly) {
     NewReturn();
     Ret().SetPassword("Secret7");
     const CString path = SaveNew();
@@ -253,11 +263,13 @@ TEST_F(ReturnFileTest, APasswordIsAskedUnlessRememberedInAnyLetterCase) {
         UINT told;  // the last message of a refused open, 0: none
     };
     const Case cases[] = {
-        {"wrong", "", true, "nope", false, false, 2, "", IDS_RETURN_PASSWORD_WRONG},
+        {"wrong", "", true, "nope", false, false, 2, "", IDS_SEALED_PASSWORD_WRONG},
+        {"another letter case", "", true, "secret7", false, false, 2, "", IDS_SEALED_PASSWORD_WRONG},
         {"cancelled", "", false, "", false, false, 1, "", 0},
-        {"right, not remembered", "", true, "secret7", false, true, 1, "", 0},
-        {"right, remembered", "", true, "SECRET7", true, true, 1, "SECRET7", 0},
-        {"remembered in another case", "sEcReT7", false, "", false, true, 0, "sEcReT7", 0},
+        {"right, not remembered", "", true, "Secret7", false, true, 1, "", 0},
+        {"right, remembered", "", true, "Secret7", true, true, 1, "Secret7", 0},
+        {"remembered", "Secret7", false, "", false, true, 0, "Secret7", 0},
+        {"remembered in another case", "SECRET7", false, "", false, false, 1, "SECRET7", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,12 +290,13 @@ TEST_F(ReturnFileTest, APasswordIsAskedUnlessRememberedInAnyLetterCase) {
         } else if (!c.opens) {
             EXPECT_EQ(prompt.GetShown().size(), shown) << "a cancelled prompt is not told as a failure";
         }
+        if (c.opens) EXPECT_EQ(Ret().Taxpayer().GetPassword(), CString("Secret7")) << "the next save seals it again";
     }
     // Opened twice with the remember box ticked the first time: asked once.
     SetRememberedReturnPassword("");
     dialogs.passwordAsked = 0;
     ReadPasswordAnswer a;
-    a.password = "secret7";
+    a.password = "Secret7";
     a.remember = true;
     dialogs.passwords = {{true, a}};
     ASSERT_TRUE(OpenFresh(path));
@@ -306,7 +319,7 @@ TEST_F(ReturnFileTest, AnotherReturnStaysOpenThroughAWrongOrCancelledPassword) {
     ReadPasswordAnswer wrong;
     wrong.password = "nope";
     ReadPasswordAnswer right;
-    right.password = "SECRET7";
+    right.password = "Secret7";
     struct Case {
         const char* name;
         std::vector<std::pair<bool, ReadPasswordAnswer>> answers;  // then Cancel
@@ -336,6 +349,116 @@ TEST_F(ReturnFileTest, AnotherReturnStaysOpenThroughAWrongOrCancelledPassword) {
     EXPECT_TRUE(doc.OnOpenDocument(locked));
     EXPECT_EQ(doc.GetPathName(), locked);
     EXPECT_EQ(prompt.GetShown().back().id, IDS_SAVE_CHANGES);
+}
+
+// What a protected return's file gives away: nothing of the return (names,
+// SIN, amounts) and nothing of its password, in clear or scrambled.
+TEST_F(ReturnFileTest, AProtectedReturnsFileHoldsNoNameSinOrPassword) {
+    NewReturn();
+    const CString plainPath = SaveNew();
+    const std::string plain = ReadWhole(plainPath);
+    ASSERT_NE(plain.find("Payer"), std::string::npos) << "an unprotected file does hold them";
+    ASSERT_NE(plain.find("046454286"), std::string::npos);
+
+    Ret().SetPassword("Hunter42xyz");
+    ASSERT_TRUE(doc.DoFileSave());
+    const std::string sealed =
+        ExpectSealedWithout(plainPath, {"Payer", "046454286", "Hunter42xyz", "hunter42xyz", "HUNTER42XYZ"});
+    // Two saves of the same return share no key material: salt and nonce are new each time.
+    ASSERT_TRUE(doc.DoFileSave());
+    EXPECT_NE(ReadWhole(plainPath).substr(8, 64), sealed.substr(8, 64));
+    // An older program sees a file of a later version, never a return to misread.
+    DWORD version = 0;
+    std::memcpy(&version, sealed.data(), 4);
+    EXPECT_GT(version, PW_RETURN_FILE_VERSION);
+}
+
+// One changed byte anywhere past the version and year, or a cut file, is
+// refused as damaged even with the right password; the open return stays.
+TEST_F(ReturnFileTest, ASealedFileWithAnyByteChangedIsRefusedAsDamaged) {
+    NewReturn();
+    Ret().SetPassword("Secret7");
+    const CString locked = SaveNew();
+    const std::string good = ReadWhole(locked);
+    app.CloseReturn();
+    UseWizard("Other", "Person", MARITAL_SINGLE, false);
+    NewReturn();
+    const CString open = SaveNew();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const auto flipped = [&](size_t at) {
+        std::string b = good;
+        b[at] = static_cast<char>(b[at] ^ 0x01);
+        return b;
+    };
+    const Case cases[] = {
+        {"seal mark", flipped(9)},
+        {"iteration count", flipped(16)},
+        {"salt", flipped(22)},
+        {"password check", flipped(60)},
+        {"first encrypted byte", flipped(kSealOverhead - 16 + 8)},
+        {"middle", flipped(good.size() / 2)},
+        {"tag", flipped(good.size() - 1)},
+        {"cut short", good.substr(0, good.size() - 20)},
+        {"only the header", good.substr(0, kSealOverhead - 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWhole(locked, c.bytes);
+        ReadPasswordAnswer right;
+        right.password = "Secret7";
+        dialogs.passwords = {{true, right}};
+        dialogs.passwordAsked = 0;
+        EXPECT_FALSE(doc.OnOpenDocument(locked));
+        EXPECT_LE(dialogs.passwordAsked, 1) << "a damaged file is not asked for again";
+        ASSERT_FALSE(prompt.GetShown().empty());
+        EXPECT_NE(prompt.GetShown().back().id, IDS_SEALED_PASSWORD_WRONG);
+        EXPECT_EQ(doc.GetPathName(), open);
+    }
+    // The whole file still opens.
+    WriteWhole(locked, good);
+    ReadPasswordAnswer right;
+    right.password = "Secret7";
+    dialogs.passwords = {{true, right}};
+    prompt.AnswerButton(IDNO);
+    EXPECT_TRUE(doc.OnOpenDocument(locked));
+}
+
+// A file saved before returns were sealed kept its password scrambled in
+// the person block: it still opens (its password checked without regard
+// to letter case, as always), and its next save seals it.
+TEST_F(ReturnFileTest, AFileWithTheOldScrambledPasswordOpensAndIsSealedAtItsNextSave) {
+    const CString path = root.Path("data/Oldformat_Scramble_2019.r19");
+    MakeDirectoryPath(root.Path("data").c_str());
+    const std::string old = ReadWhole(CString(PW_TEST_DATA_DIR "/password_scrambled_slot.r19"));
+    ASSERT_FALSE(old.empty());
+    ASSERT_NE(old.find("046454286"), std::string::npos) << "the old file holds the return in clear";
+    WriteWhole(path, old);
+
+    ReadPasswordAnswer wrong, right;
+    wrong.password = "nope";
+    right.password = "SECRET7";
+    dialogs.passwords = {{true, wrong}, {true, right}};
+    ASSERT_TRUE(OpenFresh(path));
+    EXPECT_EQ(dialogs.passwordAsked, 2);
+    bool toldWrong = false;
+    for (const auto& shown : prompt.GetShown()) toldWrong = toldWrong || shown.id == IDS_RETURN_PASSWORD_WRONG;
+    EXPECT_TRUE(toldWrong);
+    EXPECT_NE(Ret().GetTaxpayerName().Find("Oldformat"), -1) << Ret().GetTaxpayerName().c_str();
+    EXPECT_FALSE(doc.IsModified());
+
+    ASSERT_TRUE(doc.DoFileSave());
+    ExpectSealedWithout(path, {"Oldformat", "Scramble", "046454286", "SECRET7", "Secret7"});
+    // Sealed with the password that opened it, now to the letter.
+    ReadPasswordAnswer original;
+    original.password = "Secret7";
+    dialogs.passwords = {{true, original}, {true, right}};
+    dialogs.passwordAsked = 0;
+    ASSERT_TRUE(OpenFresh(path));
+    EXPECT_EQ(dialogs.passwordAsked, 2);
+    EXPECT_NE(Ret().GetTaxpayerName().Find("Oldformat"), -1);
 }
 
 // A save that died left its temporary copy beside the return: opening a

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/SealedReturnFile.h"
 #include "model/TaxDataYear2004.h"
 #include "platform/forms/FormTypes.h"
 #include "model/tests/ModelTestSupport.h"
@@ -70,6 +71,26 @@ protected:
         }
         CArchive in(bytes, CArchive::load);
         return to.Serialize(flags, in);
+    }
+    // The return as a file stores it: sealed under its password, which
+    // opens it (and nothing else does, not even the same in another letter
+    // case); the opened bytes load into `to`. The load's result, or -100
+    // when the file is not sealed as it should be.
+    static int SealedRoundTrip(CTaxDataYear2004& from, CTaxDataYear2004& to, const CString& password) {
+        std::vector<BYTE> bytes;
+        {
+            CArchive ar(bytes, CArchive::store);
+            if (int stored = from.Serialize(kStartedReturnFlags, ar); stored < 0) return stored;
+        }
+        if (!SealReturnFileIfProtected(from, bytes) || !IsSealedReturnFile(bytes)) return -100;
+        std::vector<BYTE> plain;
+        CString otherCase = password;
+        otherCase.MakeUpper();
+        if (otherCase == password) otherCase.MakeLower();
+        if (UnsealReturnFile(bytes, otherCase, plain) != UnsealResult::WrongPassword) return -100;
+        if (UnsealReturnFile(bytes, password, plain) != UnsealResult::Opened) return -100;
+        CArchive in(plain, CArchive::load);
+        return to.Serialize(kStartedReturnFlags, in);
     }
     static std::string ReadWhole(const std::string& path) {
         std::ifstream f(path, std::ios::binary);

@@ -69,16 +69,15 @@ TEST_F(CoupledRequestsTest, ReCoupleAndDecoupleCarryThePasswordIntoTheFileAndDro
     for (const auto& e : couple.Taxpayer().Forms()) EXPECT_EQ(e->shareId, 0) << e->formType;
 
     CTaxDataYear2004 loaded;
-    ASSERT_EQ(RoundTrip(couple, loaded), 0);
-    EXPECT_TRUE(loaded.CheckPassword("pw-a"));
+    ASSERT_EQ(SealedRoundTrip(couple, loaded, "pw-a"), 0);
+    loaded.SetPassword("pw-a");  // as the document keeps the password that opened it
 
     CTaxData_Form* rental = loaded.Taxpayer().GetForm(kT776);
     loaded.ShareForm(rental, 0);
     for (bool spouse : {false, true}) {
         CTaxDataYear2004 part, reread;
         part.Decouple(loaded, spouse);
-        ASSERT_EQ(RoundTrip(part, reread), 0) << spouse;
-        EXPECT_TRUE(reread.CheckPassword("pw-a")) << spouse;
+        ASSERT_EQ(SealedRoundTrip(part, reread, "pw-a"), 0) << spouse;
         EXPECT_FALSE(reread.IsCoupled());
         for (const auto& e : part.Taxpayer().Forms()) EXPECT_EQ(e->shareId, 0) << spouse << " " << e->formType;
     }

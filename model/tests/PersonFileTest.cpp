@@ -155,7 +155,11 @@ TEST_F(PersonFileTest, ASavedPersonReadsBackEqual) {
     EXPECT_EQ(FormTypes(*q), FormTypes(*p));
     EXPECT_EQ(q->GetProvince(), 9);
     EXPECT_EQ(q->GetIdCounter(), p->GetIdCounter());
-    EXPECT_EQ(q->GetPassword(), "S3cret pass");
+    // The block never holds the password, in clear or scrambled: a protected
+    // return is sealed whole under a key derived from it.
+    EXPECT_TRUE(q->GetPassword().IsEmpty());
+    const std::string stored(bytes.begin(), bytes.end());
+    EXPECT_EQ(stored.find("S3cret pass"), std::string::npos);
     EXPECT_EQ(q->GetTaxYear(), 2019);
     EXPECT_EQ(q->GetReservedValue(), 0);
     EXPECT_EQ(q->GetSlipShareId(q->Slips()[0]->slip), 7);
@@ -212,10 +216,7 @@ TEST_F(PersonFileTest, PasswordLongerThanTheFileKeepsIsRefusedNotCut) {
     EXPECT_FALSE(p->SetPassword(CString("ab\0cd", 5)));  // stored only up to the zero
     EXPECT_EQ(p->GetPassword(), "old");
     ASSERT_TRUE(p->SetPassword("abcdefghijklmnopqrs"));
-    auto bytes = Store(*p);
-    auto q = Fresh();
-    ASSERT_EQ(Load(*q, bytes), 66048);
-    EXPECT_EQ(q->GetPassword(), "abcdefghijklmnopqrs");
+    EXPECT_EQ(p->GetPassword(), "abcdefghijklmnopqrs");
 }
 
 TEST_F(PersonFileTest, InstalledBarcodeWriterWritesTheSection) {

@@ -36,7 +36,12 @@ TEST_F(RoundTripProperty, SaveLoadSaveGivesTheSameBytesAndAnEqualReturn) {
             std::vector<BYTE> first = Store(built);
             CTaxDataYear2004 loaded;
             ASSERT_EQ(Load(loaded, first), 0);
+            // The person block never holds the password (the file is sealed
+            // under it instead): the loaded return has none of its own.
+            EXPECT_TRUE(loaded.Taxpayer().GetPassword().IsEmpty());
+            loaded.SetPassword(built.Taxpayer().GetPassword());
             if (!nearLimits) EXPECT_TRUE(loaded == built);
+            loaded.SetPassword(CString());
             std::vector<BYTE> second = Store(loaded);
             if (!nearLimits) EXPECT_EQ(second, first);
             CTaxDataYear2004 again;

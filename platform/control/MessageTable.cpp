@@ -179,6 +179,7 @@ const StringTableEntry kMessages[] = {
     {54306, "The tax return file \"%s\" is damaged and was not opened:\n%s"},
     {54307, "The password entered for \"%s\" is not correct.\n\nLetter case does not matter. Enter it again, or cancel to leave the file closed."},
     {54308, "The file \"%s\" could not be written: %s\n\nA file of that name already there was not changed."},
+    {54314, "The password entered for \"%s\" is not correct.\n\nLetter case matters. Enter it again, or cancel to leave the file closed."},
     {54320, "The return file \"%s\" could not be deleted: %s"},
     {54321, "\"%s\" is not a return file; it was not deleted and has left the list."},
     {59002, "File Path"},
