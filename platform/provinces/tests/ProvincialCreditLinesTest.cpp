@@ -457,17 +457,16 @@ TEST_F(ProvincialCreditLinesReturn, PoliticalContributionsTypedOnTheTaxFormReach
 // the next 800, at most 500 (reached at 900) (line 16), but never more than
 // the Nunavut tax of line 42800 less the cost of living tax credit (lines
 // 17 to 20); it is added to line 47900 with the cost of living credit.
-// The whole-return employee (T4 of 60,000.05): 42800 2,146.07, cost of
-// living credit 1,198.38, so up to 947.69 of credit is allowed and the
-// chart decides; 43500 9,286.97 stays, and the refund of 2,911.41 grows by
-// the credit.
+// The whole-return employee (T4 of 60,000.05): 42800 2,050.79, cost of
+// living credit 1,198.38, so up to 852.41 of credit is allowed and the
+// chart decides; 43500 stays, and the refund grows by the credit.
 // An employee with a T4 of 41,100 (CPP 37,600 x 5.1% = 1,917.60, of which
 // 37,600 x 0.15% = 56.40 is deducted on line 22215 and 1,861.20 credited on
 // 30800; EI 41,100 x 1.62% = 665.82): net and taxable income 41,043.60;
-// NU428 Part A 41,043.60 x 4% = 1,641.74; credits (13,618 + 1,861.20 +
-// 665.82) = 16,145.02 x 4% = 645.80; 42800 = 995.94. Cost of living credit
-// 41,043.60 x 2% = 820.87, so the credit is at most 995.94 - 820.87 = 175.07,
-// reached with contributions of 250.14 (100 + 150.14 x 50%).
+// NU428 Part A 41,043.60 x 4% = 1,641.74; credits (16,000 + 1,861.20 +
+// 665.82) = 18,527.02 x 4% = 741.0808 -> 741.08; 42800 = 900.66. Cost of
+// living credit 41,043.60 x 2% = 820.87, so the credit is at most 900.66 -
+// 820.87 = 79.79, reached with contributions of 79.79 (at 100%).
 // The credits form's contributions field is on every province's 479 (only
 // Nunavut credits them there; the others' checks say the amount is left
 // out), so its label names no jurisdiction but the form's own.
@@ -512,15 +511,15 @@ TEST_F(ProvincialCreditLinesReturn, NunavutPoliticalContributionsTypedOnTheCredi
         double contributions, credit;
     };
     const Case cases[] = {
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 99.99, 99.99},
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 100.00, 100.00},
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 100.01, 100.01},  // 100 + 0.005
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 899.98, 499.99},  // 100 + 799.98 x 50%
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 900.00, 500.00},
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 900.01, 500.00},  // the maximum
-        {41100.00, 1917.60, 665.82, 995.94, 820.87, 250.12, 175.06},    // 100 + 150.12 x 50%
-        {41100.00, 1917.60, 665.82, 995.94, 820.87, 250.14, 175.07},
-        {41100.00, 1917.60, 665.82, 995.94, 820.87, 250.16, 175.07},    // 175.08 is more than the tax left
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 99.99, 99.99},
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 100.00, 100.00},
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 100.01, 100.01},  // 100 + 0.005
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 899.98, 499.99},  // 100 + 799.98 x 50%
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 900.00, 500.00},
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 900.01, 500.00},  // the maximum
+        {41100.00, 1917.60, 665.82, 900.66, 820.87, 79.78, 79.78},
+        {41100.00, 1917.60, 665.82, 900.66, 820.87, 79.79, 79.79},
+        {41100.00, 1917.60, 665.82, 900.66, 820.87, 79.80, 79.79},      // 79.80 is more than the tax left
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.box14) + ": " + std::to_string(c.contributions));
