@@ -33,9 +33,10 @@
 // (60,619.33 - 20,668) < 0; NS 300 - 5% x (60,619.33 - 15,000) < 0;
 // PE 350 - 5% x (60,619.33 - 17,000) < 0; Ontario 2 x 244 is below its tax;
 // Manitoba's family tax benefit (2,065 - 9% x 60,619.33) < 0 and its
-// personal tax credit 195 - 1% x 60,619.33 < 0. The low-income reductions
-// of Newfoundland and Labrador, New Brunswick and Yukon are not worked here
-// (README): their rows assume none at this income.
+// personal tax credit 195 - 1% x 60,619.33 < 0; NL 850 - 16% x
+// (60,619.33 - 20,354) < 0; NB 665 - 3% x (60,619.33 - 17,630) < 0. Yukon's
+// low-income family tax credit is not worked out (README): its row assumes
+// none at this income.
 #include <gtest/gtest.h>
 
 #include "calc/tests/RecalculatedReturnTest.h"

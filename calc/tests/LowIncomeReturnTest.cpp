@@ -188,9 +188,11 @@ TEST_F(LowIncomeReturnTest, QuebecEmployeeKeepsTheAbatementAndQuebecsWorkersBene
                             {48500, 0}});
 }
 
-// Newfoundland and Labrador, New Brunswick and Yukon: their low-income tax
-// reductions are not worked out, so these returns stay below the point where
-// the provincial credits leave any tax for a reduction to take off. One T4,
+// Newfoundland and Labrador, New Brunswick and Yukon: these returns stay
+// below the point where the provincial credits leave any tax for a
+// reduction to take off (Yukon's low-income family tax credit is not worked
+// out; the other two reductions are worked in
+// AtlanticReductionReturnTest.cpp). One T4,
 // box 14 $9,620, CPP, EI and $200 income tax deducted:
 //   CPP (9,620 - 3,500) x 5.1% = 312.12; enhanced 6,120 x 0.15% = 9.18; base 302.94
 //   EI 9,620 x 1.62% = 155.84; 23600 = 26000 = 9,610.82

@@ -29,13 +29,11 @@
 // of its maximum and line 31400, and its age amount (58080) as its maximum
 // less 15% of net income above its own threshold.
 //
-// Left out: the low-income tax reductions of Newfoundland and Labrador, New
-// Brunswick and Yukon (not worked out by the program). None of them is in
-// the lower-income table. They are meant for incomes well below the higher
-// income (New Brunswick's is built to take the tax to nothing for single
-// filers up to 17,630 in 2019 and 2020, Government of New Brunswick,
-// Finance news release of May 2021); their end points are not in the
-// sourced tables.
+// Left out: Yukon's low-income family tax credit (not worked out by the
+// program); Yukon, Newfoundland and Labrador and New Brunswick are not in
+// the lower-income table. At the higher income the reductions of
+// Newfoundland and Labrador (850 less 16% over 20,354: nil from 25,666.50)
+// and New Brunswick (665 less 3% over 17,630: nil from 39,796.67) are nil.
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -60,11 +60,14 @@ enum class Fig {
     HealthPremiumBand,        // a: taxable income above which; b: rate; c: most the band adds
     WorkersCredit,            // a: maximum; b: rate of employment income (Ontario LIFT)
     WorkersCreditReduction,   // a: individual base; b: family base; c: rate
-    // Low-income tax reduction of Nova Scotia and Prince Edward Island:
-    // a: basic; b: for a spouse or an eligible dependant; c: per other
-    // dependent child.
+    // Low-income tax reduction of Nova Scotia, Prince Edward Island,
+    // Newfoundland and Labrador and New Brunswick: a: basic; b: for a
+    // spouse or an eligible dependant; c: per other dependent child.
     FamilyReduction,
-    FamilyReductionIncome,    // a: adjusted family income above which it shrinks; b: rate
+    // a: adjusted family income above which it shrinks; b: rate; c: the
+    // base instead of a for a person with a spouse or an eligible
+    // dependant (0: a for everyone; Newfoundland and Labrador).
+    FamilyReductionIncome,
     FamilyReductionAge,       // a: added for self 65 or older; b: for a spouse 65 or older (Prince Edward Island)
     AgeTaxCredit,             // a: credit for 65 or older; b: taxable income it must stay below
     // Manitoba family tax benefit (line 61470, a credit amount): a: basic

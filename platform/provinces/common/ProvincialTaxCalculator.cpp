@@ -269,10 +269,12 @@ void SplitIncomeLeastTax(ProvincialFigures figures, const ProvincialTaxInput& in
         Positive(r.splitIncomeTax - r.splitIncomeDividendCredit - r.splitIncomeForeignTaxCredit) * share);
 }
 
-// Nova Scotia and Prince Edward Island: a basic reduction, one for a spouse
-// or an eligible dependant, one per other dependent child and (Prince
-// Edward Island) one for each of the person and the spouse 65 or older,
-// less a share of the adjusted family income above the base.
+// Nova Scotia, Prince Edward Island, Newfoundland and Labrador and New
+// Brunswick: a basic reduction, one for a spouse or an eligible dependant,
+// one per other dependent child and (Prince Edward Island) one for each of
+// the person and the spouse 65 or older, less a share of the adjusted
+// family income above the base (Newfoundland and Labrador: a higher base
+// for a family).
 double FullFamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& in)
 {
     const FigureRow* amounts = FindFigure(figures, Fig::FamilyReduction);
@@ -280,15 +282,17 @@ double FullFamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& 
     if (!amounts || !income)
         return 0;
     double full = amounts->a;
-    if (in.hasSpouse || in.claimsEligibleDependant)
+    const bool family = in.hasSpouse || in.claimsEligibleDependant;
+    if (family)
         full += amounts->b;
     int children = std::max(0, in.dependentChildren - (in.claimsEligibleDependant ? 1 : 0));
     full += amounts->c * children;
     if (const FigureRow* age = FindFigure(figures, Fig::FamilyReductionAge))
         full += (in.age65OrOlder ? age->a : 0.0) + (in.hasSpouse && in.spouseAge65OrOlder ? age->b : 0.0);
-    double family = Positive(in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0) +
-                             in.familyIncomeAdditions - in.familyIncomeDeductions);
-    return RoundCents(Positive(full - RoundCents(Positive(family - income->a) * income->b)));
+    const double familyIncome = Positive(in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0) +
+                                         in.familyIncomeAdditions - in.familyIncomeDeductions);
+    const double base = family && income->c > 0 ? income->c : income->a;
+    return RoundCents(Positive(full - RoundCents(Positive(familyIncome - base) * income->b)));
 }
 
 // The family's reduction on the return that claims it, at most the tax.
