@@ -13,7 +13,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::AgeAmount, 5397, 40179, 0.15, "AB428 2019 line 58080 (worksheet AB428)"},
     {Fig::SpouseAmount, 19369, 19369, 0, "AB428 2019 lines 58120 and 58160: base 19,369, maximum 19,369"},
     {Fig::PensionMaximum, 1491, 0, 0, "AB428 2019 line 58360: maximum 1,491 (1,456 was the 2018 figure)"},
-    {Fig::DisabilityAmount, 14940, 0, 0, "AB428 2019 line 58440"},
+    {Fig::DisabilityAmount, 14940, 0, 0, "AB428 2019 line 58440: disability amount 14,940 (one source: the TD1AB 2019 column of a payroll legislation table)"},
     {Fig::MedicalFloor, 2503, 0.03, 0, "AB428 2019 line 58689: lesser of 2,503 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "AB428 2019 line 58969: first 200 at 10%"},
     {Fig::DonationHighRate, 0.21, 0, 0, "AB428 2019 line 58969: remainder at 21%"},

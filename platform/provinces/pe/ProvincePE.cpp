@@ -11,7 +11,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::AgeAmount, 3764, 28019, 0.15, "PE428 2019 line 58080 (worksheet PE428)"},
     {Fig::SpouseAmount, 7780, 8558, 0, "PE428 2019 lines 58120 and 58160: base 8,558, maximum 7,780"},
     {Fig::PensionMaximum, 1000, 0, 0, "PE428 2019 line 58360"},
-    {Fig::DisabilityAmount, 6890, 0, 0, "PE428 2019 line 58440"},
+    {Fig::DisabilityAmount, 6890, 0, 0, "PE428 2019 line 58440: disability amount 6,890 (one source: the TD1PE 2019 column of a payroll legislation table)"},
     {Fig::MedicalFloor, 1678, 0.03, 0, "PE428 2019 line 58689: lesser of 1,678 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "PE428 2019 line 58969: first 200 at 9.8%"},
     {Fig::DonationHighRate, 0.167, 0, 0, "PE428 2019 line 58969: remainder at 16.7%"},
