@@ -172,9 +172,9 @@ struct PersonFault {
 };
 
 const std::vector<int> kAllButQuebec = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
-// The provinces whose table has no minimum tax rate (all but British
-// Columbia and Ontario; Quebec has no tax form here).
-const std::vector<int> kNoMinimumTax = {1, 3, 4, 5, 6, 7, 8, 10, 12, 13};
+// The jurisdictions whose table has no minimum tax rate (the three
+// territories; Quebec has no tax form here).
+const std::vector<int> kNoMinimumTax = {7, 8, 13};
 
 TEST_F(ProvincialChecksReturn, EachFaultIsNamedByTheProvincesWhoseChecksHoldIt) {
     using Row = ProvinceTableRow;

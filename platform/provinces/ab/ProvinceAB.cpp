@@ -17,6 +17,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 2503, 0.03, 0, "AB428 2019 line 58689: lesser of 2,503 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "AB428 2019 line 58969: first 200 at 10%"},
     {Fig::DonationHighRate, 0.21, 0, 0, "AB428 2019 line 58969: remainder at 21%"},
+    {Fig::MinimumTaxRate, 0.35, 0, 0, "AB428 2019 Part C: additional tax for minimum tax purposes, 35% of the federal additional tax of Form T691, and the minimum tax carryover, 35% of line 40427 of the return; a weak figure: a 2013-14 tax facts table; that the rate was unchanged through 2019 is not confirmed"},
     {Fig::PoliticalContributionBand, 0, 0.75, 0, "AB428 2019 line 60030 (worksheet AB428): political contributions tax credit, 75% of the first 200 of contributions"},
     {Fig::PoliticalContributionBand, 200, 0.5, 0, "AB428 2019 line 60030 (worksheet AB428): 50% of the next 900 (contributions over 200 up to 1,100)"},
     {Fig::PoliticalContributionBand, 1100, 1.0 / 3.0, 0, "AB428 2019 line 60030 (worksheet AB428): 33 1/3% of contributions over 1,100"},

@@ -17,6 +17,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 2323, 0.03, 0, "NB428 2019 line 58689: lesser of 2,323 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "NB428 2019 line 58969: first 200 at 9.68%"},
     {Fig::DonationHighRate, 0.1795, 0, 0, "NB428 2019 line 58969: remainder at 17.95%"},
+    {Fig::MinimumTaxRate, 0.57, 0, 0, "NB428 2019 Part C: additional tax for minimum tax purposes, 57% of the federal additional tax of Form T691, and the minimum tax carryover, 57% of line 40427 of the return; a weak figure: a 2013-14 tax facts table; that the rate was unchanged through 2019 is not confirmed"},
     {Fig::FamilyReduction, 665, 665, 0, "NB428 2019 Part C, New Brunswick low-income tax reduction: 665 for the individual, 665 more for a spouse or an eligible dependant (at most 1,330); inferred: 2022's 701 (CRA New Brunswick information guide, as carried by PolicyEngine-Canada) / 1.024 / 1.010 / 1.019, New Brunswick's 2022, 2021 and 2020 factors (665.2); no 2019 source seen"},
     {Fig::FamilyReductionIncome, 17630, 0.03, 0, "NB428 2019 Part C, low-income tax reduction: less 3% of adjusted family net income over 17,630; the rate from one 2022 source (PolicyEngine-Canada), the base a weak figure: a 2021 New Brunswick release names 17,630 as the threshold before 2021 (2021's 18,268 indexed back gives 17,750)"},
     {Fig::PoliticalContributionBand, 0, 0.75, 0, "NB428 2019 line 61550 (worksheet NB428): New Brunswick political contribution tax credit, 75% of the first 200 of contributions"},

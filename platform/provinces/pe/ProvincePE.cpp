@@ -15,6 +15,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 1678, 0.03, 0, "PE428 2019 line 58689: lesser of 1,678 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "PE428 2019 line 58969: first 200 at 9.8%"},
     {Fig::DonationHighRate, 0.167, 0, 0, "PE428 2019 line 58969: remainder at 16.7%"},
+    {Fig::MinimumTaxRate, 0.575, 0, 0, "PE428 2019 Part C: additional tax for minimum tax purposes, 57.5% of the federal additional tax of Form T691, and the minimum tax carryover, 57.5% of line 40427 of the return; a weak figure: a 2013-14 tax facts table; that the rate was unchanged through 2019 is not confirmed"},
     {Fig::Surtax, 12500, 0.10, 0, "PE428 2019 Part C, PEI surtax: 10% of PEI tax over 12,500"},
     {Fig::FamilyReduction, 350, 350, 300, "PE428 2019 Part C, low-income tax reduction, lines 63370, 63390, 63410 and 60999: 350 basic, 350 for a spouse or an eligible dependant, 300 per other dependent child"},
     {Fig::FamilyReductionAge, 250, 250, 0, "PE428 2019 Part C, low-income tax reduction, lines 63380 and 63400: 250 for self and 250 for a spouse 65 or older"},

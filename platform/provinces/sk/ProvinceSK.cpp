@@ -16,6 +16,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 2268, 0.03, 0, "SK428 2019 line 58689: lesser of 2,268 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "SK428 2019 line 58969: first 200 at 10.5%"},
     {Fig::DonationHighRate, 0.145, 0, 0, "SK428 2019 line 58969: remainder at 14.5%"},
+    {Fig::MinimumTaxRate, 0.5, 0, 0, "SK428 2019 Part C: additional tax for minimum tax purposes, 50% of the federal additional tax of Form T691, and the minimum tax carryover, 50% of line 40427 of the return; a weak figure: a 2013-14 tax facts table; that the rate was unchanged through 2019 is not confirmed"},
     {Fig::PoliticalContributionBand, 0, 0.75, 0, "SK428 2019 line 63554 (worksheet SK428): Saskatchewan political contribution tax credit, 75% of the first 400 of contributions"},
     {Fig::PoliticalContributionBand, 400, 0.5, 0, "SK428 2019 line 63554 (worksheet SK428): 50% of the next 350 (contributions over 400 up to 750)"},
     {Fig::PoliticalContributionBand, 750, 1.0 / 3.0, 0, "SK428 2019 line 63554 (worksheet SK428): 33 1/3% of the next 525 (contributions over 750)"},

@@ -354,23 +354,27 @@ TEST_F(ProvincialCreditLinesReturn, NewfoundlandDeficitReductionLevyIsChargedOnT
 // The preparer's road where a province's table lacks a rate: an employee
 // (T4 of 60,000.05) with 1,000 of minimum tax carried forward on the T691
 // (claimed at line 40427, as for the Ontario employee above) and 200 of
-// contributions typed on the tax form. Neither province works out its
-// minimum tax carryover, and the return's check report names it rather than
-// presenting the 428 as whole. Manitoba credits the contributions (75% of
-// 200 = 150.00, worksheet MB428) and its report says nothing of them; Prince
-// Edward Island's table has no political contribution rates, so its credit
-// is left out and named.
+// contributions typed on the tax form. Manitoba and Prince Edward Island
+// take their rate of the carryover off their tax (50% and 57.5%: 500.00 and
+// 575.00); the Northwest Territories' table has no rate, so its carryover is
+// left out and the return's check report names it rather than presenting
+// the 428 as whole. Manitoba and the Northwest Territories credit the
+// contributions (worksheet MB428: 75% of 200 = 150.00; worksheet NT428: 100%
+// of 100 + 50% of 100 = 150.00) and their reports say nothing of them;
+// Prince Edward Island's table has no political contribution rates, so its
+// credit is left out and named.
 TEST_F(ProvincialCreditLinesReturn, CarryoverAndContributionsLeftOutAreReportedByTheReturnsChecks)
 {
     struct Case {
         const char* code;
         int province, form428;
-        double credit;
+        double carryover, credit;
         bool contributionsNamed;
     };
     const Case cases[] = {
-        {"MB", 3, 86, 150.00, false},
-        {"PE", 10, 78, 0.00, true},
+        {"MB", 3, 86, 500.00, 150.00, false},
+        {"PE", 10, 78, 575.00, 0.00, true},
+        {"NT", 7, 66, 0.00, 150.00, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -381,10 +385,10 @@ TEST_F(ProvincialCreditLinesReturn, CarryoverAndContributionsLeftOutAreReportedB
         form->SetAmount(Prov428F::PoliticalContributions, 200);
         RecalculateReturn(ret, -1, nullptr);
         ASSERT_NEAR(T1Of(p).GetAmount(40427), 1000.00, 0.001);
-        EXPECT_EQ(form->GetAmount(Prov428F::MinimumTaxCarryover), 0.0);
+        EXPECT_NEAR(form->GetAmount(Prov428F::MinimumTaxCarryover), c.carryover, 0.001);
         EXPECT_NEAR(form->GetAmount(Prov428F::PoliticalContributionCredit), c.credit, 0.005);
         const CString report = CheckReport(p);
-        EXPECT_NE(report.Find(CString(c.code) + " minimum tax carryover"), -1) << report.c_str();
+        EXPECT_EQ(report.Find(CString(c.code) + " minimum tax carryover") != -1, c.carryover == 0) << report.c_str();
         EXPECT_EQ(report.Find(CString(c.code) + " political contribution tax credit") != -1, c.contributionsNamed)
             << report.c_str();
     }
