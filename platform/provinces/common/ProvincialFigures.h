@@ -92,6 +92,14 @@ enum class Fig {
     // Ontario seniors' public transit credit: a: most of the transit costs
     // counted; b: rate.
     SeniorsTransitCredit,
+    // Ontario childcare access and relief from expenses (CARE) credit
+    // (Schedule ON479-A), a rate of the child care expenses deducted on line
+    // 21400: a: adjusted family income over which the band starts; b: the
+    // rate at its start; c: the family income for each step down within
+    // the band (0: none). One row a band, lowest first; the last row's rate
+    // applies above its start.
+    CareCreditBand,
+    CareCreditStep,           // a: the rate each step of a band takes off
     // A 479 credit on expenses the preparer types: a: most of the expenses
     // counted (0: no limit); b: rate; c: the 479 field holding them.
     ExpenseCredit,

@@ -515,6 +515,24 @@ double PoliticalContributionCredit(ProvincialFigures figures, double contributio
     return credit;
 }
 
+double CareCreditRate(ProvincialFigures figures, double familyIncome)
+{
+    const FigureRow* band = nullptr;
+    for (const FigureRow* row : FindFigures(figures, Fig::CareCreditBand))
+        if (band == nullptr || fedcalc::exceeds(familyIncome, row->a))
+            band = row;
+    if (!band)
+        return 0;
+    double rate = band->b;
+    if (band->c > 0) {
+        // Each step or part of one above the band's start (a cent past a step
+        // counts as a part; less than the form's cent does not).
+        const double steps = std::ceil(std::max(0.0, familyIncome - band->a - 0.005) / band->c);
+        rate -= steps * FigureValue(figures, Fig::CareCreditStep);
+    }
+    return std::max(0.0, std::round(rate * 10000) / 10000);
+}
+
 double LivingCostBasicCredit(ProvincialFigures figures, double adjustedNetIncome)
 {
     double credit = BandTotal(figures, Fig::LivingCostBand, adjustedNetIncome);
@@ -592,11 +610,19 @@ ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, co
         r.expenseCredits += RoundCents(counted * expenseRows[i]->b);
     }
     r.expenseCredits = RoundCents(r.expenseCredits);
+    // Ontario's CARE credit: the family's rate of the child care expenses
+    // this return deducted. The form's most a child (75% of the T778's
+    // limit for the child) is never reached: line 21400 keeps within the
+    // T778's limits and the rate within 75%.
+    if (fedcalc::isPositive(in.childCareDeducted)) {
+        r.careRate = CareCreditRate(figures, Positive(in.familyIncome));
+        r.careCredit = RoundCents(in.childCareDeducted * r.careRate);
+    }
     if (FindFigure(figures, Fig::PoliticalCreditOn479))
         r.politicalContributionCredit =
             std::min(PoliticalContributionCredit(figures, Positive(in.politicalContributions)),
                      Positive(RoundCents(in.provincialTax - r.livingCost)));
-    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit + r.expenseCredits +
+    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit + r.expenseCredits + r.careCredit +
                          r.politicalContributionCredit);
     return r;
 }
