@@ -311,6 +311,51 @@ TEST_F(DonorReturnTest, ProvinceCreditsTheGiftsClaimedWithinTheNetIncomeLimit) {
     }
 }
 
+// The top tier of Schedule 9: gifts above the first 200 are credited at 33%
+// up to the taxable income above 210,371, the rest at 29%. An Alberta
+// employee (T4 box 14 with CPP and EI at their maxima: 22215 80.85; 60,000
+// of tax deducted); 35000 before the gifts (12,069 + 2,668.05 + 860.22 +
+// 1,222) x 15% = 2,522.89.
+//   T4 210,451.84, 26000 210,370.99, gifts 10,000: nothing at 33%;
+//     34900 30.00 + 9,800 x 29% (2,842.00) = 2,872.00; tax 30,534.53 +
+//     62,703.99 x 29% (18,184.1571 -> 18,184.16) = 48,718.69;
+//     42000 = 48,718.69 - 2,522.89 - 2,872.00 = 43,323.80
+//   T4 210,551.85, 26000 210,471.00, gifts 10,000: 100 x 33% = 33.00 +
+//     9,700 x 29% (2,813.00) -> 34900 2,876.00; tax 48,718.69 + 100 x 33% =
+//     48,751.69; 42000 = 48,751.69 - 2,522.89 - 2,876.00 = 43,352.80
+//   T4 250,000, 26000 249,919.15, gifts 50,000: 39,548.15 x 33% = 13,050.8895
+//     -> 13,050.89 + 10,251.85 x 29% = 2,973.0365 -> 2,973.04; 34900 30.00 +
+//     13,050.89 + 2,973.04 = 16,053.93; tax 48,718.69 + 13,050.89 = 61,769.58;
+//     42000 = 61,769.58 - 2,522.89 - 16,053.93 = 43,192.76
+TEST_F(DonorReturnTest, GiftsAtTheTopRateUpToTheTaxableIncomeAboveTheLastBracket) {
+    struct Case {
+        double box14, gifts;
+        double l26000, l34900, l42000;
+    };
+    const Case cases[] = {
+        {210451.84, 10000, 210370.99, 2872.00, 43323.80},
+        {210551.85, 10000, 210471.00, 2876.00, 43352.80},
+        {250000.00, 50000, 249919.15, 16053.93, 43192.76},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box14);
+        CTaxDataYear2004 ret;
+        StartTaxpayer(ret, 1);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        NoClimateActionIncentive(p);
+        AddT4(p, c.box14, 2748.90, 860.22, 60000);
+        FormOf(p, kFormSch9).SetAmount(1, c.gifts);
+        RecalculateReturn(ret, -1, nullptr);
+        const std::pair<int, double> lines[] = {{26000, c.l26000},
+                                                {34900, c.l34900},
+                                                {35000, 2522.89 + c.l34900},
+                                                {42000, c.l42000}};
+        ExpectAmounts(T1Of(p), lines);
+        EXPECT_NEAR(FormOf(p, kFormSch9).GetAmount(34000), c.gifts, 0.001);
+    }
+}
+
 // Quebec: no provincial tax on this return (42800 nil); the federal credits
 // lower basic federal tax and with it the abatement. The Quebec employee of
 // RecalculatedReturnTest (QPP base 2,910.60 on 30800, EI 663.75, PPIP 315.60

@@ -348,4 +348,57 @@ TEST_F(SeniorReturnTest, OntarioSeniorRepaysPartOfTheOas) {
     ExpectAmounts(t1, lines);
 }
 
+// The age amount shrinks with net income (line 23600), not taxable income:
+// the senior of the higher income also received 1,000 of net federal
+// supplements (T4A(OAS) box 21), which line 25000 deducts between them.
+//   14600 1,000; 15000 = 23600 = 7,200 + 9,200 + 29,600.07 + 1,000 = 47,000.07
+//   25000 1,000; 26000 46,000.07
+//   30100 7,494 - 15% x (47,000.07 - 37,790 = 9,210.07) 1,381.5105 -> 6,112.49
+//     (on taxable income it would be 6,262.49)
+//   35000 (12,069 + 6,112.49 + 2,000) = 20,181.49 x 15% = 3,027.2235 -> 3,027.22
+//   tax 46,000.07 x 15% = 6,900.01; 42000 = 3,872.79
+//   ON428 58080 5,166 - 15% x (47,000.07 - 38,463 = 8,537.07) 1,280.5605 -> 3,885.44
+TEST_F(SeniorReturnTest, AgeAmountShrinksWithNetIncomeNotTaxableIncome) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartSenior(ret, 9, kHigherIncome);
+    SlipItemRefs oasSlips;
+    p.GetSlipsOfType(kSlipT4AOAS, oasSlips);
+    ASSERT_EQ(oasSlips.size(), 1u);
+    dynamic_cast<CFieldForm&>(*oasSlips.front()->slip).SetLineAmount(21, 1000);
+    RecalculateReturn(ret, -1, nullptr);
+    const std::pair<int, double> lines[] = {{14600, 1000},    {15000, 47000.07}, {23600, 47000.07}, {25000, 1000},
+                                            {26000, 46000.07}, {30100, 6112.49},  {35000, 3027.22},  {42000, 3872.79}};
+    ExpectAmounts(T1Of(p), lines);
+    EXPECT_NEAR(FormOf(p, 24).GetLineAmount(58080), 3885.44, 0.001);
+}
+
+// The EI benefits repayment comes before the OAS recovery, which is worked
+// on net income before adjustments less the EI repayment. The senior of
+// this file with a T4A box 016 pension of 63,600.07 (tax deducted: OAS 600,
+// T4A(P) 900, T4A 15,000) and a T4E of 10,000 regular benefits (boxes 14
+// and 15) with the 30% repayment rate (box 7):
+//   15000 = 23400 = 7,200 + 9,200 + 63,600.07 + 10,000 = 90,000.07
+//   EI repayment: the lesser of 30% x 10,000 = 3,000 and 30% x (90,000.07 -
+//     66,375) = 7,087.52: 3,000.00
+//   OAS recovery: 15% x (90,000.07 - 3,000 - 77,580 = 9,420.07) = 1,413.0105
+//     -> 1,413.01 (before the EI repayment it would be 1,863.01)
+//   23500 = 42200 = 4,413.01; 23600 = 26000 = 85,587.06
+//   30100 7,494 - 15% x (85,587.06 - 37,790 = 47,797.06) 7,169.559 = 324.44
+//   35000 (12,069 + 324.44 + 2,000) = 14,393.44 x 15% = 2,159.016 -> 2,159.02
+//   tax 7,144.50 + 37,957.06 x 20.5% (7,781.1973 -> 7,781.20) = 14,925.70;
+//     42000 = 12,766.68
+TEST_F(SeniorReturnTest, EmploymentInsuranceRepaymentComesBeforeTheOasRecovery) {
+    const SeniorIncome income{63600.07, 600, 900, 15000, 0, 0, 0, 0};
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartSenior(ret, 9, income);
+    auto* t4e = dynamic_cast<CFieldForm*>(p.InsertSlip(kSlipT4E, p.NewId(), 0)->slip);
+    for (auto [box, amount] : {std::pair{14, 10000.0}, {15, 10000.0}, {7, 30.0}})
+        t4e->SetLineAmount(box, amount);
+    RecalculateReturn(ret, -1, nullptr);
+    const std::pair<int, double> lines[] = {{15000, 90000.07}, {23400, 90000.07}, {23500, 4413.01},
+                                            {42200, 4413.01},  {23600, 85587.06}, {26000, 85587.06},
+                                            {30100, 324.44},   {35000, 2159.02},  {42000, 12766.68}};
+    ExpectAmounts(T1Of(p), lines);
+}
+
 }  // namespace
