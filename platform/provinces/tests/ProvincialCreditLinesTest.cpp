@@ -146,11 +146,20 @@ struct MinimumTaxCase {
 //   30,000: 1,518.00 - 540.51 = 977.49, less the carryover 200 x 33.7% =
 //     67.40: 910.09; additional 100 x 33.7% = 33.70: 943.79; reduction 464
 //     - 3.56% x (30,000 - 20,668) (332.22) = 131.78; 42800 = 812.01
+// SK428 2019 (50%, an older rate):
+//   60,000: 4,748.63 + 14,775 x 12.5% (1,846.88) = 6,595.51 - 16,065 x 10.5%
+//     (1,686.83) = 4,908.68; additional 6,000 x 50% = 3,000.00; 42800 7,908.68
+// PE428 2019 (57.5%, an older rate; the surtax is worked on both):
+//   60,000: 3,134.43 + 28,016 x 13.8% (3,866.21) = 7,000.64 - 897.68 =
+//     6,102.96; additional 13,000 x 57.5% = 7,475.00; surtax 10% x (13,577.96
+//     - 12,500) = 107.80; the low-income reduction is nil; 42800 13,685.76
 constexpr MinimumTaxCase kMinimumTaxCases[] = {
     {"ON surtax on the additional tax", 9, 24, 60000, 13000, 7000, 0, 0, 2020.20, 87.13, 0, 5862.79},
     {"ON tax reduction lost", 9, 24, 20000, 2100, 2000, 0, 0, 33.67, 0, 0, 509.28},
     {"ON no additional tax", 9, 24, 20000, 1500, 2000, 0, 0, 0, 0, 12.39, 463.22},
     {"BC carryover, additional tax and reduction", 2, 41, 30000, 2100, 2000, 200, 67.40, 33.70, 0, 131.78, 812.01},
+    {"SK additional tax", 12, 81, 60000, 13000, 7000, 0, 0, 3000.00, 0, 0, 7908.68},
+    {"PE surtax on the additional tax", 10, 78, 60000, 20000, 7000, 0, 0, 7475.00, 107.80, 0, 13685.76},
 };
 
 }  // namespace
