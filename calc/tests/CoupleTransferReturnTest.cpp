@@ -32,11 +32,10 @@
 // rate, on the Part A tax of 59,919.20 of RecalculateWholeReturnTest.cpp.
 // Every spouse's 428 tax is nil (1,456.78 at the lowest rate is less than
 // their basic personal amount at that rate).
-// Left out: the taxpayer's 42800 and what follows from it in New
-// Brunswick, Newfoundland and Labrador and Yukon, whose low-income
-// reductions on the family's income the program does not work out (no
-// sourced figure shows the family's 61,375.98 is beyond them); their 428
-// tax before the reductions is checked.
+// Left out: the taxpayer's 42800 and what follows from it in Yukon, whose
+// low-income family tax credit the program does not work out; its 428 tax
+// before it is checked. The federal tax is the same in every province but
+// Quebec: 42000 4,206.45.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -192,14 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
                      2637.99, 0, 0},
         // NB(S2): 5,012 + 1,000 (maximum) = 6,012; own 10,264.
         // NB428: 58120 min(8,716, 9,588 - 1,456.78) = 8,131.22; credits (10,264 + 8,131.22 + 2,668.05
-        // + 860.22 + 6,012) = 27,935.49 x 9.68% = 2,704.16; 6,690.80 - 2,704.16 = 3,986.64
-        TransferCase{"NewBrunswick", 4, 5012, 1000, 10264, 6012, 8131.22, 2704.16, 3986.64, false, 0, 0, 0, 0, 0, 0},
+        // + 860.22 + 6,012) = 27,935.49 x 9.68% = 2,704.16; 6,690.80 - 2,704.16 = 3,986.64;
+        // the family's low-income reduction 665 + 665 - 3% x (61,375.98 - 17,630 = 43,745.98)
+        // (1,312.38) = 17.62, claimed by the taxpayer (the higher tax): 42800 3,969.02;
+        // 43500 4,206.45 + 3,969.02 = 8,175.47; refund 2,824.53
+        TransferCase{"NewBrunswick", 4, 5012, 1000, 10264, 6012, 8131.22, 2704.16, 3986.64, true, 3969.02, 8175.47, 0,
+                     2824.53, 0, 0},
         // NL(S2): 6,009 + 1,000 (maximum) = 7,009; own 9,414.
         // NL428: Part A 37,591 x 8.7% = 3,270.42 + 22,328.20 x 14.5% = 3,237.59 -> 6,508.01;
         // 58120 min(7,692, 8,461 - 1,456.78) = 7,004.22; credits (9,414 + 7,004.22 + 2,668.05 + 860.22
-        // + 7,009) = 26,955.49 x 8.7% = 2,345.13; 6,508.01 - 2,345.13 = 4,162.88
-        TransferCase{"NewfoundlandAndLabrador", 5, 6009, 1000, 9414, 7009, 7004.22, 2345.13, 4162.88, false, 0, 0, 0,
-                     0, 0, 0},
+        // + 7,009) = 26,955.49 x 8.7% = 2,345.13; 6,508.01 - 2,345.13 = 4,162.88; the family's
+        // low-income reduction 850 + 473 - 16% x (61,375.98 - 34,417) is nil; deficit reduction levy
+        // on 59,919.20: 100 + the lesser of 100 and 10% x 4,919.20 = 200: 42800 4,362.88;
+        // 43500 4,206.45 + 4,362.88 = 8,569.33; refund 2,430.67
+        TransferCase{"NewfoundlandAndLabrador", 5, 6009, 1000, 9414, 7009, 7004.22, 2345.13, 4162.88, true, 4362.88,
+                     8569.33, 0, 2430.67, 0, 0},
         // NS(S2): age 4,141 + supplement 1,465 (taxable income below 25,000) = 5,606, + 1,173 (maximum)
         // = 6,779; own 8,481 + 3,000 = 11,481.
         // NS428: 58040 8,481 + 3,000 - 6% x 34,919.20 (2,095.15) = 9,385.85; 58120 the same less
@@ -215,13 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
         // both basic credits is nil; 43500 5,838.43; refund 11,000 + 881.19 - 5,838.43 = 6,042.76
         TransferCase{"NorthwestTerritories", 7, 7245, 1000, 14811, 8245, 13354.22, 2356.37, 1631.98, true, 1631.98,
                      5838.43, 881.19, 6042.76, 0, 37.88},
-        // NU(S2): 10,214 + 1,456.78 (maximum 2,000) = 11,670.78; own 13,618.
-        // NU428: 58120 13,618 - 1,456.78 = 12,161.22; credits (13,618 + 12,161.22 + 2,668.05 + 860.22
-        // + 11,670.78) = 40,978.27 x 4% = 1,639.13; 2,831.92 - 1,639.13 = 1,192.79;
+        // NU(S2): 10,214 + 1,456.78 (maximum 2,000) = 11,670.78; own 16,000.
+        // NU428: 58120 16,000 - 1,456.78 = 14,543.22; credits (16,000 + 14,543.22 + 2,668.05 + 860.22
+        // + 11,670.78) = 45,742.27 x 4% = 1,829.69; 2,831.92 - 1,829.69 = 1,002.23;
         // NU479: taxpayer 2% x 59,919.20 = 1,198.38, spouse 2% x 1,456.78 = 29.14;
-        // 43500 5,399.24; refund 11,000 + 1,198.38 - 5,399.24 = 6,799.14
-        TransferCase{"Nunavut", 8, 10214, 1456.78, 13618, 11670.78, 12161.22, 1639.13, 1192.79, true, 1192.79,
-                     5399.24, 1198.38, 6799.14, 0, 29.14},
+        // 43500 5,208.68; refund 11,000 + 1,198.38 - 5,208.68 = 6,989.70
+        TransferCase{"Nunavut", 8, 10214, 1456.78, 16000, 11670.78, 14543.22, 1829.69, 1002.23, true, 1002.23,
+                     5208.68, 1198.38, 6989.70, 0, 29.14},
         // ON(S2): 5,166 + 1,456.78 (maximum 1,463) = 6,622.78; own 10,582.
         // ON428: 58120 min(8,985, 9,884 - 1,456.78) = 8,427.22; credits (10,582 + 8,427.22 + 2,668.05
         // + 860.22 + 6,622.78) = 29,160.27 x 5.05% = 1,472.59; 3,682.46 - 1,472.59 = 2,209.87; no surtax

@@ -33,9 +33,10 @@
 // (60,619.33 - 20,668) < 0; NS 300 - 5% x (60,619.33 - 15,000) < 0;
 // PE 350 - 5% x (60,619.33 - 17,000) < 0; Ontario 2 x 244 is below its tax;
 // Manitoba's family tax benefit (2,065 - 9% x 60,619.33) < 0 and its
-// personal tax credit 195 - 1% x 60,619.33 < 0. The low-income reductions
-// of Newfoundland and Labrador, New Brunswick and Yukon are not worked here
-// (README): their rows assume none at this income.
+// personal tax credit 195 - 1% x 60,619.33 < 0; NL 850 - 16% x
+// (60,619.33 - 20,354) < 0; NB 665 - 3% x (60,619.33 - 17,630) < 0. Yukon's
+// low-income family tax credit is not worked out (README): its row assumes
+// none at this income.
 #include <gtest/gtest.h>
 
 #include "calc/tests/RecalculatedReturnTest.h"
@@ -148,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         //   (126.19) = 888.19, no supplement (350 is less); 43500 9,101.85; owing 8,213.66
         InvestorCase{"NorthwestTerritories", 7, 888.03, 2286.68, 888.19, 8213.66},
         // NU428: 45,414 x 4% = 1,816.56 + 15,205.33 x 7% = 1,064.37 -> 2,880.93;
-        //   13,618 x 4% = 544.72; 61520 6,762 x 5.51% (372.59) + 1,840 x 2.61% (48.02) = 420.61;
-        //   42800 1,915.60; NU479: 60,619.33 x 2% = 1,212.39 (below 1,500);
-        //   43500 8,730.77; owing 7,518.38
-        InvestorCase{"Nunavut", 8, 420.61, 1915.60, 1212.39, 7518.38},
+        //   16,000 x 4% = 640.00; 61520 6,762 x 5.51% (372.59) + 1,840 x 2.61% (48.02) = 420.61;
+        //   42800 1,820.32; NU479: 60,619.33 x 2% = 1,212.39 (below 1,500);
+        //   43500 8,635.49; owing 7,423.10
+        InvestorCase{"Nunavut", 8, 420.61, 1820.32, 1212.39, 7423.10},
         // ON428: 43,906 x 5.05% = 2,217.25 + 16,713.33 x 9.15% = 1,529.27 -> 3,746.52;
         //   10,582 x 5.05% = 534.39; Ontario tax 3,212.13, no surtax (below 4,740);
         //   61520 6,762 x 10% (676.20) + 1,840 x 3.2863% (60.47) = 736.67; 2,475.46;
@@ -179,8 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // An employee whose taxable income or provincial tax lands a cent either
-// side of a threshold: single, born 1 June 1980, one T4 (box 14, also the
-// insurable and pensionable earnings), no tax deducted.
+// side of a threshold, and a little past it where the amount has grown by
+// a dollar (a cent past it, a rate of a cent rounds to nothing, so only
+// the row past it fails when the threshold moves): single, born 1 June
+// 1980, one T4 (box 14, also the insurable and pensionable earnings), no
+// tax deducted.
 //   Below the 2019 maximum pensionable earnings (57,400): CPP (box 14 -
 //     3,500) x 5.1%; its enhanced part (line 22215) 0.15/5.1 of it, the rest
 //     base (line 30800); EI box 14 x 1.62%, at most 860.22.
@@ -237,30 +241,45 @@ INSTANTIATE_TEST_SUITE_P(
         // T4 20,024.80: CPP 842.76 (22215 24.79, 30800 817.97), EI 324.40; 26000 20,000.01
         //   Part A 1,010.00 - 11,724.37 x 5.05% (592.08) = 417.92; reduction 70.08; LIFT 347.84; premium 0.00; 42800 0.00
         ThresholdCase{"OntarioPremiumAbove20000", kOntario, 20024.80, 842.76, 324.40, 20000.01, Prov428F::HealthPremium, 0.00, 0.00},
+        // T4 20,041.48: CPP 843.62 (22215 24.81, 30800 818.81), EI 324.67; 26000 20,016.67
+        //   Part A 1,010.84 - 11,725.48 x 5.05% (592.14) = 418.70; reduction 488 - 418.70 = 69.30; LIFT 349.40; premium 6% x 16.67 = 1.00; 42800 1.00
+        ThresholdCase{"OntarioPremiumPast20000", kOntario, 20041.48, 843.62, 324.67, 20016.67, Prov428F::HealthPremium, 1.00, 1.00},
         // T4 36,048.81: CPP 1,659.99 (22215 48.82, 30800 1,611.17), EI 583.99; 26000 35,999.99
         //   Part A 1,818.00 - 12,777.16 x 5.05% (645.25) = 1,172.75; LIFT 250.00; premium 300.00; 42800 1,222.75
         ThresholdCase{"OntarioPremiumBelow36000", kOntario, 36048.81, 1659.99, 583.99, 35999.99, Prov428F::HealthPremium, 300.00, 1222.75},
         // T4 36,048.83: CPP 1,659.99 (22215 48.82, 30800 1,611.17), EI 583.99; 26000 36,000.01
         //   Part A 1,818.00 - 12,777.16 x 5.05% (645.25) = 1,172.75; LIFT 250.00; premium 300.00; 42800 1,222.75
         ThresholdCase{"OntarioPremiumAbove36000", kOntario, 36048.83, 1659.99, 583.99, 36000.01, Prov428F::HealthPremium, 300.00, 1222.75},
+        // T4 36,065.52: CPP 1,660.84 (22215 48.85, 30800 1,611.99), EI 584.26; 26000 36,016.67
+        //   Part A 1,818.84 - 12,778.25 x 5.05% (645.30) = 1,173.54; LIFT 248.33; premium 300.00 + 6% x 16.67 = 301.00; 42800 1,226.21
+        ThresholdCase{"OntarioPremiumPast36000", kOntario, 36065.52, 1660.84, 584.26, 36016.67, Prov428F::HealthPremium, 301.00, 1226.21},
         // T4 48,066.84: CPP 2,272.91 (22215 66.85, 30800 2,206.06), EI 778.68; 26000 47,999.99
         //   Part A 2,591.85 - 13,566.74 x 5.05% (685.12) = 1,906.73; premium 450.00; 42800 2,356.73
         ThresholdCase{"OntarioPremiumBelow48000", kOntario, 48066.84, 2272.91, 778.68, 47999.99, Prov428F::HealthPremium, 450.00, 2356.73},
         // T4 48,066.86: CPP 2,272.91 (22215 66.85, 30800 2,206.06), EI 778.68; 26000 48,000.01
         //   Part A 2,591.85 - 13,566.74 x 5.05% (685.12) = 1,906.73; premium 450.00; 42800 2,356.73
         ThresholdCase{"OntarioPremiumAbove48000", kOntario, 48066.86, 2272.91, 778.68, 48000.01, Prov428F::HealthPremium, 450.00, 2356.73},
+        // T4 48,070.86: CPP 2,273.11 (22215 66.86, 30800 2,206.25), EI 778.75; 26000 48,004.00
+        //   Part A 2,592.22 - 13,567.00 x 5.05% (685.13) = 1,907.09; premium 450.00 + 25% x 4.00 = 451.00; 42800 2,358.09
+        ThresholdCase{"OntarioPremiumPast48000", kOntario, 48070.86, 2273.11, 778.75, 48004.00, Prov428F::HealthPremium, 451.00, 2358.09},
         // T4 72,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 71,999.99
         //   Part A 4,787.85 - 14,110.27 x 5.05% (712.57) = 4,075.28; premium 600.00; 42800 4,675.28
         ThresholdCase{"OntarioPremiumBelow72000", kOntario, 72080.84, 2748.90, 860.22, 71999.99, Prov428F::HealthPremium, 600.00, 4675.28},
         // T4 72,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 72,000.01
         //   Part A 4,787.85 - 14,110.27 x 5.05% (712.57) = 4,075.28; premium 600.00; 42800 4,675.28
         ThresholdCase{"OntarioPremiumAbove72000", kOntario, 72080.86, 2748.90, 860.22, 72000.01, Prov428F::HealthPremium, 600.00, 4675.28},
+        // T4 72,084.85 (CPP, EI at the maxima; 22215 80.85); 26000 72,004.00
+        //   Part A 4,788.22 - 14,110.27 x 5.05% (712.57) = 4,075.65; premium 600.00 + 25% x 4.00 = 601.00; 42800 4,676.65
+        ThresholdCase{"OntarioPremiumPast72000", kOntario, 72084.85, 2748.90, 860.22, 72004.00, Prov428F::HealthPremium, 601.00, 4676.65},
         // T4 200,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 199,999.99
         //   Part A 19,254.81 - 14,110.27 x 5.05% (712.57) = 18,542.24; surtax 7,251.54; premium 750.00; 42800 26,543.78
         ThresholdCase{"OntarioPremiumBelow200000", kOntario, 200080.84, 2748.90, 860.22, 199999.99, Prov428F::HealthPremium, 750.00, 26543.78},
         // T4 200,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 200,000.01
         //   Part A 19,254.81 - 14,110.27 x 5.05% (712.57) = 18,542.24; surtax 7,251.54; premium 750.00; 42800 26,543.78
         ThresholdCase{"OntarioPremiumAbove200000", kOntario, 200080.86, 2748.90, 860.22, 200000.01, Prov428F::HealthPremium, 750.00, 26543.78},
+        // T4 200,084.85 (CPP, EI at the maxima; 22215 80.85); 26000 200,004.00
+        //   Part A 19,255.30 - 14,110.27 x 5.05% (712.57) = 18,542.73; surtax 7,251.81; premium 750.00 + 25% x 4.00 = 751.00; 42800 26,545.54
+        ThresholdCase{"OntarioPremiumPast200000", kOntario, 200084.85, 2748.90, 860.22, 200004.00, Prov428F::HealthPremium, 751.00, 26545.54},
         // Ontario surtax
         // T4 79,345.38 (CPP, EI at the maxima; 22215 80.85); 26000 79,264.53
         //   Part A 5,452.56 - 14,110.27 x 5.05% (712.57) = 4,739.99; premium 750.00; 42800 5,489.99
@@ -268,12 +287,18 @@ INSTANTIATE_TEST_SUITE_P(
         // T4 79,345.61 (CPP, EI at the maxima; 22215 80.85); 26000 79,264.76
         //   Part A 5,452.58 - 14,110.27 x 5.05% (712.57) = 4,740.01; premium 750.00; 42800 5,490.01
         ThresholdCase{"OntarioSurtaxAbove4740", kOntario, 79345.61, 2748.90, 860.22, 79264.76, Prov428F::Surtax, 0.00, 5490.01},
+        // T4 79,400.13 (CPP, EI at the maxima; 22215 80.85); 26000 79,319.28
+        //   Part A 5,457.57 - 14,110.27 x 5.05% (712.57) = 4,745.00; surtax 20% x 5.00 = 1.00; premium 750.00; 42800 5,496.00
+        ThresholdCase{"OntarioSurtaxPast4740", kOntario, 79400.13, 2748.90, 860.22, 79319.28, Prov428F::Surtax, 1.00, 5496.00},
         // T4 92,775.72 (CPP, EI at the maxima; 22215 80.85); 26000 92,694.87
         //   Part A 6,779.56 - 14,110.27 x 5.05% (712.57) = 6,066.99; surtax 265.40; premium 750.00; 42800 7,082.39
         ThresholdCase{"OntarioSurtaxBelow6067", kOntario, 92775.72, 2748.90, 860.22, 92694.87, Prov428F::Surtax, 265.40, 7082.39},
         // T4 92,775.89 (CPP, EI at the maxima; 22215 80.85); 26000 92,695.04
         //   Part A 6,779.58 - 14,110.27 x 5.05% (712.57) = 6,067.01; surtax 265.40; premium 750.00; 42800 7,082.41
         ThresholdCase{"OntarioSurtaxAbove6067", kOntario, 92775.89, 2748.90, 860.22, 92695.04, Prov428F::Surtax, 265.40, 7082.41},
+        // T4 92,800.71 (CPP, EI at the maxima; 22215 80.85); 26000 92,719.86
+        //   Part A 6,782.35 - 14,110.27 x 5.05% (712.57) = 6,069.78; surtax 20% x 1,329.78 (265.96) + 36% x 2.78 (1.00) = 266.96; premium 750.00; 42800 7,086.74
+        ThresholdCase{"OntarioSurtaxPast6067", kOntario, 92800.71, 2748.90, 860.22, 92719.86, Prov428F::Surtax, 266.96, 7086.74},
         // Prince Edward Island surtax
         // T4 101,146.11 (CPP, EI at the maxima; 22215 80.85); 26000 101,065.26
         //   Part A 13,743.44 - 12,688.27 x 9.8% (1,243.45) = 12,499.99; surtax 0.00; 42800 12,499.99
@@ -281,6 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
         // T4 101,146.23 (CPP, EI at the maxima; 22215 80.85); 26000 101,065.38
         //   Part A 13,743.46 - 12,688.27 x 9.8% (1,243.45) = 12,500.01; surtax 0.00; 42800 12,500.01
         ThresholdCase{"PrinceEdwardIslandSurtaxAbove12500", kPrinceEdwardIsland, 101146.23, 2748.90, 860.22, 101065.38, Prov428F::Surtax, 0.00, 12500.01},
+        // T4 101,206.05 (CPP, EI at the maxima; 22215 80.85); 26000 101,125.20
+        //   Part A 13,753.45 - 12,688.27 x 9.8% (1,243.45) = 12,510.00; surtax 10% x 10.00 = 1.00; 42800 12,511.00
+        ThresholdCase{"PrinceEdwardIslandSurtaxPast12500", kPrinceEdwardIsland, 101206.05, 2748.90, 860.22, 101125.20, Prov428F::Surtax, 1.00, 12511.00},
         // Newfoundland and Labrador deficit reduction levy
         // T4 50,069.84: CPP 2,375.06 (22215 69.85, 30800 2,305.21), EI 811.13; 26000 49,999.99
         //   Part A 5,069.72 - 12,530.34 x 8.7% (1,090.14) = 3,979.58; levy 0.00; 42800 3,979.58
@@ -288,108 +316,162 @@ INSTANTIATE_TEST_SUITE_P(
         // T4 50,069.86: CPP 2,375.06 (22215 69.85, 30800 2,305.21), EI 811.13; 26000 50,000.01
         //   Part A 5,069.73 - 12,530.34 x 8.7% (1,090.14) = 3,979.59; levy 0.00; 42800 3,979.59
         ThresholdCase{"NewfoundlandLevyAbove50000", kNewfoundland, 50069.86, 2375.06, 811.13, 50000.01, Prov428F::DeficitReductionLevy, 0.00, 3979.59},
+        // T4 50,079.87: CPP 2,375.57 (22215 69.87, 30800 2,305.70), EI 811.29; 26000 50,010.00
+        //   Part A 5,071.18 - 12,530.99 x 8.7% (1,090.20) = 3,980.98; levy 0.00 + 10% x 10.00 = 1.00; 42800 3,981.98
+        ThresholdCase{"NewfoundlandLevyPast50000", kNewfoundland, 50079.87, 2375.57, 811.29, 50010.00, Prov428F::DeficitReductionLevy, 1.00, 3981.98},
         // T4 55,077.36: CPP 2,630.45 (22215 77.37, 30800 2,553.08), EI 860.22; 26000 54,999.99
         //   Part A 5,794.72 - 12,827.30 x 8.7% (1,115.98) = 4,678.74; levy 100.00; 42800 4,778.74
         ThresholdCase{"NewfoundlandLevyBelow55000", kNewfoundland, 55077.36, 2630.45, 860.22, 54999.99, Prov428F::DeficitReductionLevy, 100.00, 4778.74},
         // T4 55,077.38: CPP 2,630.45 (22215 77.37, 30800 2,553.08), EI 860.22; 26000 55,000.01
         //   Part A 5,794.73 - 12,827.30 x 8.7% (1,115.98) = 4,678.75; levy 100.00; 42800 4,778.75
         ThresholdCase{"NewfoundlandLevyAbove55000", kNewfoundland, 55077.38, 2630.45, 860.22, 55000.01, Prov428F::DeficitReductionLevy, 100.00, 4778.75},
+        // T4 55,087.38: CPP 2,630.96 (22215 77.38, 30800 2,553.58), EI 860.22; 26000 55,010.00
+        //   Part A 5,796.18 - 12,827.80 x 8.7% (1,116.02) = 4,680.16; levy 100.00 + 10% x 10.00 = 101.00; 42800 4,781.16
+        ThresholdCase{"NewfoundlandLevyPast55000", kNewfoundland, 55087.38, 2630.96, 860.22, 55010.00, Prov428F::DeficitReductionLevy, 101.00, 4781.16},
         // T4 60,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 59,999.99
         //   Part A 6,519.72 - 12,942.27 x 8.7% (1,125.98) = 5,393.74; levy 200.00; 42800 5,593.74
         ThresholdCase{"NewfoundlandLevyBelow60000", kNewfoundland, 60080.84, 2748.90, 860.22, 59999.99, Prov428F::DeficitReductionLevy, 200.00, 5593.74},
         // T4 60,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 60,000.01
         //   Part A 6,519.73 - 12,942.27 x 8.7% (1,125.98) = 5,393.75; levy 200.00; 42800 5,593.75
         ThresholdCase{"NewfoundlandLevyAbove60000", kNewfoundland, 60080.86, 2748.90, 860.22, 60000.01, Prov428F::DeficitReductionLevy, 200.00, 5593.75},
+        // T4 60,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 60,010.00
+        //   Part A 6,521.18 - 12,942.27 x 8.7% (1,125.98) = 5,395.20; levy 200.00 + 10% x 10.00 = 201.00; 42800 5,596.20
+        ThresholdCase{"NewfoundlandLevyPast60000", kNewfoundland, 60090.85, 2748.90, 860.22, 60010.00, Prov428F::DeficitReductionLevy, 201.00, 5596.20},
         // T4 65,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 64,999.99
         //   Part A 7,244.72 - 12,942.27 x 8.7% (1,125.98) = 6,118.74; levy 300.00; 42800 6,418.74
         ThresholdCase{"NewfoundlandLevyBelow65000", kNewfoundland, 65080.84, 2748.90, 860.22, 64999.99, Prov428F::DeficitReductionLevy, 300.00, 6418.74},
         // T4 65,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 65,000.01
         //   Part A 7,244.73 - 12,942.27 x 8.7% (1,125.98) = 6,118.75; levy 300.00; 42800 6,418.75
         ThresholdCase{"NewfoundlandLevyAbove65000", kNewfoundland, 65080.86, 2748.90, 860.22, 65000.01, Prov428F::DeficitReductionLevy, 300.00, 6418.75},
+        // T4 65,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 65,010.00
+        //   Part A 7,246.18 - 12,942.27 x 8.7% (1,125.98) = 6,120.20; levy 300.00 + 10% x 10.00 = 301.00; 42800 6,421.20
+        ThresholdCase{"NewfoundlandLevyPast65000", kNewfoundland, 65090.85, 2748.90, 860.22, 65010.00, Prov428F::DeficitReductionLevy, 301.00, 6421.20},
         // T4 70,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 69,999.99
         //   Part A 7,969.72 - 12,942.27 x 8.7% (1,125.98) = 6,843.74; levy 400.00; 42800 7,243.74
         ThresholdCase{"NewfoundlandLevyBelow70000", kNewfoundland, 70080.84, 2748.90, 860.22, 69999.99, Prov428F::DeficitReductionLevy, 400.00, 7243.74},
         // T4 70,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 70,000.01
         //   Part A 7,969.73 - 12,942.27 x 8.7% (1,125.98) = 6,843.75; levy 400.00; 42800 7,243.75
         ThresholdCase{"NewfoundlandLevyAbove70000", kNewfoundland, 70080.86, 2748.90, 860.22, 70000.01, Prov428F::DeficitReductionLevy, 400.00, 7243.75},
+        // T4 70,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 70,010.00
+        //   Part A 7,971.18 - 12,942.27 x 8.7% (1,125.98) = 6,845.20; levy 400.00 + 10% x 10.00 = 401.00; 42800 7,246.20
+        ThresholdCase{"NewfoundlandLevyPast70000", kNewfoundland, 70090.85, 2748.90, 860.22, 70010.00, Prov428F::DeficitReductionLevy, 401.00, 7246.20},
         // T4 75,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 74,999.99
         //   Part A 8,694.72 - 12,942.27 x 8.7% (1,125.98) = 7,568.74; levy 500.00; 42800 8,068.74
         ThresholdCase{"NewfoundlandLevyBelow75000", kNewfoundland, 75080.84, 2748.90, 860.22, 74999.99, Prov428F::DeficitReductionLevy, 500.00, 8068.74},
         // T4 75,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 75,000.01
         //   Part A 8,694.73 - 12,942.27 x 8.7% (1,125.98) = 7,568.75; levy 500.00; 42800 8,068.75
         ThresholdCase{"NewfoundlandLevyAbove75000", kNewfoundland, 75080.86, 2748.90, 860.22, 75000.01, Prov428F::DeficitReductionLevy, 500.00, 8068.75},
+        // T4 75,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 75,010.00
+        //   Part A 8,696.18 - 12,942.27 x 8.7% (1,125.98) = 7,570.20; levy 500.00 + 10% x 10.00 = 501.00; 42800 8,071.20
+        ThresholdCase{"NewfoundlandLevyPast75000", kNewfoundland, 75090.85, 2748.90, 860.22, 75010.00, Prov428F::DeficitReductionLevy, 501.00, 8071.20},
         // T4 80,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 79,999.99
         //   Part A 9,482.37 - 12,942.27 x 8.7% (1,125.98) = 8,356.39; levy 600.00; 42800 8,956.39
         ThresholdCase{"NewfoundlandLevyBelow80000", kNewfoundland, 80080.84, 2748.90, 860.22, 79999.99, Prov428F::DeficitReductionLevy, 600.00, 8956.39},
         // T4 80,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 80,000.01
         //   Part A 9,482.37 - 12,942.27 x 8.7% (1,125.98) = 8,356.39; levy 600.00; 42800 8,956.39
         ThresholdCase{"NewfoundlandLevyAbove80000", kNewfoundland, 80080.86, 2748.90, 860.22, 80000.01, Prov428F::DeficitReductionLevy, 600.00, 8956.39},
+        // T4 80,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 80,010.00
+        //   Part A 9,483.95 - 12,942.27 x 8.7% (1,125.98) = 8,357.97; levy 600.00 + 10% x 10.00 = 601.00; 42800 8,958.97
+        ThresholdCase{"NewfoundlandLevyPast80000", kNewfoundland, 80090.85, 2748.90, 860.22, 80010.00, Prov428F::DeficitReductionLevy, 601.00, 8958.97},
         // T4 100,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 99,999.99
         //   Part A 12,642.37 - 12,942.27 x 8.7% (1,125.98) = 11,516.39; levy 700.00; 42800 12,216.39
         ThresholdCase{"NewfoundlandLevyBelow100000", kNewfoundland, 100080.84, 2748.90, 860.22, 99999.99, Prov428F::DeficitReductionLevy, 700.00, 12216.39},
         // T4 100,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 100,000.01
         //   Part A 12,642.37 - 12,942.27 x 8.7% (1,125.98) = 11,516.39; levy 700.00; 42800 12,216.39
         ThresholdCase{"NewfoundlandLevyAbove100000", kNewfoundland, 100080.86, 2748.90, 860.22, 100000.01, Prov428F::DeficitReductionLevy, 700.00, 12216.39},
+        // T4 100,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 100,010.00
+        //   Part A 12,643.95 - 12,942.27 x 8.7% (1,125.98) = 11,517.97; levy 700.00 + 10% x 10.00 = 701.00; 42800 12,218.97
+        ThresholdCase{"NewfoundlandLevyPast100000", kNewfoundland, 100090.85, 2748.90, 860.22, 100010.00, Prov428F::DeficitReductionLevy, 701.00, 12218.97},
         // T4 125,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 124,999.99
         //   Part A 16,592.37 - 12,942.27 x 8.7% (1,125.98) = 15,466.39; levy 800.00; 42800 16,266.39
         ThresholdCase{"NewfoundlandLevyBelow125000", kNewfoundland, 125080.84, 2748.90, 860.22, 124999.99, Prov428F::DeficitReductionLevy, 800.00, 16266.39},
         // T4 125,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 125,000.01
         //   Part A 16,592.37 - 12,942.27 x 8.7% (1,125.98) = 15,466.39; levy 800.00; 42800 16,266.39
         ThresholdCase{"NewfoundlandLevyAbove125000", kNewfoundland, 125080.86, 2748.90, 860.22, 125000.01, Prov428F::DeficitReductionLevy, 800.00, 16266.39},
+        // T4 125,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 125,010.00
+        //   Part A 16,593.95 - 12,942.27 x 8.7% (1,125.98) = 15,467.97; levy 800.00 + 10% x 10.00 = 801.00; 42800 16,268.97
+        ThresholdCase{"NewfoundlandLevyPast125000", kNewfoundland, 125090.85, 2748.90, 860.22, 125010.00, Prov428F::DeficitReductionLevy, 801.00, 16268.97},
         // T4 175,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 174,999.99
         //   Part A 25,104.01 - 12,942.27 x 8.7% (1,125.98) = 23,978.03; levy 900.00; 42800 24,878.03
         ThresholdCase{"NewfoundlandLevyBelow175000", kNewfoundland, 175080.84, 2748.90, 860.22, 174999.99, Prov428F::DeficitReductionLevy, 900.00, 24878.03},
         // T4 175,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 175,000.01
         //   Part A 25,104.01 - 12,942.27 x 8.7% (1,125.98) = 23,978.03; levy 900.00; 42800 24,878.03
         ThresholdCase{"NewfoundlandLevyAbove175000", kNewfoundland, 175080.86, 2748.90, 860.22, 175000.01, Prov428F::DeficitReductionLevy, 900.00, 24878.03},
+        // T4 175,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 175,010.00
+        //   Part A 25,105.74 - 12,942.27 x 8.7% (1,125.98) = 23,979.76; levy 900.00 + 10% x 10.00 = 901.00; 42800 24,880.76
+        ThresholdCase{"NewfoundlandLevyPast175000", kNewfoundland, 175090.85, 2748.90, 860.22, 175010.00, Prov428F::DeficitReductionLevy, 901.00, 24880.76},
         // T4 250,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 249,999.99
         //   Part A 38,699.88 - 12,942.27 x 8.7% (1,125.98) = 37,573.90; levy 1,000.00; 42800 38,573.90
         ThresholdCase{"NewfoundlandLevyBelow250000", kNewfoundland, 250080.84, 2748.90, 860.22, 249999.99, Prov428F::DeficitReductionLevy, 1000.00, 38573.90},
         // T4 250,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 250,000.01
         //   Part A 38,699.88 - 12,942.27 x 8.7% (1,125.98) = 37,573.90; levy 1,000.00; 42800 38,573.90
         ThresholdCase{"NewfoundlandLevyAbove250000", kNewfoundland, 250080.86, 2748.90, 860.22, 250000.01, Prov428F::DeficitReductionLevy, 1000.00, 38573.90},
+        // T4 250,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 250,010.00
+        //   Part A 38,701.71 - 12,942.27 x 8.7% (1,125.98) = 37,575.73; levy 1,000.00 + 10% x 10.00 = 1,001.00; 42800 38,576.73
+        ThresholdCase{"NewfoundlandLevyPast250000", kNewfoundland, 250090.85, 2748.90, 860.22, 250010.00, Prov428F::DeficitReductionLevy, 1001.00, 38576.73},
         // T4 300,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 299,999.99
         //   Part A 47,849.88 - 12,942.27 x 8.7% (1,125.98) = 46,723.90; levy 1,100.00; 42800 47,823.90
         ThresholdCase{"NewfoundlandLevyBelow300000", kNewfoundland, 300080.84, 2748.90, 860.22, 299999.99, Prov428F::DeficitReductionLevy, 1100.00, 47823.90},
         // T4 300,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 300,000.01
         //   Part A 47,849.88 - 12,942.27 x 8.7% (1,125.98) = 46,723.90; levy 1,100.00; 42800 47,823.90
         ThresholdCase{"NewfoundlandLevyAbove300000", kNewfoundland, 300080.86, 2748.90, 860.22, 300000.01, Prov428F::DeficitReductionLevy, 1100.00, 47823.90},
+        // T4 300,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 300,010.00
+        //   Part A 47,851.71 - 12,942.27 x 8.7% (1,125.98) = 46,725.73; levy 1,100.00 + 10% x 10.00 = 1,101.00; 42800 47,826.73
+        ThresholdCase{"NewfoundlandLevyPast300000", kNewfoundland, 300090.85, 2748.90, 860.22, 300010.00, Prov428F::DeficitReductionLevy, 1101.00, 47826.73},
         // T4 350,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 349,999.99
         //   Part A 56,999.88 - 12,942.27 x 8.7% (1,125.98) = 55,873.90; levy 1,200.00; 42800 57,073.90
         ThresholdCase{"NewfoundlandLevyBelow350000", kNewfoundland, 350080.84, 2748.90, 860.22, 349999.99, Prov428F::DeficitReductionLevy, 1200.00, 57073.90},
         // T4 350,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 350,000.01
         //   Part A 56,999.88 - 12,942.27 x 8.7% (1,125.98) = 55,873.90; levy 1,200.00; 42800 57,073.90
         ThresholdCase{"NewfoundlandLevyAbove350000", kNewfoundland, 350080.86, 2748.90, 860.22, 350000.01, Prov428F::DeficitReductionLevy, 1200.00, 57073.90},
+        // T4 350,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 350,010.00
+        //   Part A 57,001.71 - 12,942.27 x 8.7% (1,125.98) = 55,875.73; levy 1,200.00 + 10% x 10.00 = 1,201.00; 42800 57,076.73
+        ThresholdCase{"NewfoundlandLevyPast350000", kNewfoundland, 350090.85, 2748.90, 860.22, 350010.00, Prov428F::DeficitReductionLevy, 1201.00, 57076.73},
         // T4 400,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 399,999.99
         //   Part A 66,149.88 - 12,942.27 x 8.7% (1,125.98) = 65,023.90; levy 1,300.00; 42800 66,323.90
         ThresholdCase{"NewfoundlandLevyBelow400000", kNewfoundland, 400080.84, 2748.90, 860.22, 399999.99, Prov428F::DeficitReductionLevy, 1300.00, 66323.90},
         // T4 400,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 400,000.01
         //   Part A 66,149.88 - 12,942.27 x 8.7% (1,125.98) = 65,023.90; levy 1,300.00; 42800 66,323.90
         ThresholdCase{"NewfoundlandLevyAbove400000", kNewfoundland, 400080.86, 2748.90, 860.22, 400000.01, Prov428F::DeficitReductionLevy, 1300.00, 66323.90},
+        // T4 400,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 400,010.00
+        //   Part A 66,151.71 - 12,942.27 x 8.7% (1,125.98) = 65,025.73; levy 1,300.00 + 10% x 10.00 = 1,301.00; 42800 66,326.73
+        ThresholdCase{"NewfoundlandLevyPast400000", kNewfoundland, 400090.85, 2748.90, 860.22, 400010.00, Prov428F::DeficitReductionLevy, 1301.00, 66326.73},
         // T4 450,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 449,999.99
         //   Part A 75,299.88 - 12,942.27 x 8.7% (1,125.98) = 74,173.90; levy 1,400.00; 42800 75,573.90
         ThresholdCase{"NewfoundlandLevyBelow450000", kNewfoundland, 450080.84, 2748.90, 860.22, 449999.99, Prov428F::DeficitReductionLevy, 1400.00, 75573.90},
         // T4 450,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 450,000.01
         //   Part A 75,299.88 - 12,942.27 x 8.7% (1,125.98) = 74,173.90; levy 1,400.00; 42800 75,573.90
         ThresholdCase{"NewfoundlandLevyAbove450000", kNewfoundland, 450080.86, 2748.90, 860.22, 450000.01, Prov428F::DeficitReductionLevy, 1400.00, 75573.90},
+        // T4 450,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 450,010.00
+        //   Part A 75,301.71 - 12,942.27 x 8.7% (1,125.98) = 74,175.73; levy 1,400.00 + 10% x 10.00 = 1,401.00; 42800 75,576.73
+        ThresholdCase{"NewfoundlandLevyPast450000", kNewfoundland, 450090.85, 2748.90, 860.22, 450010.00, Prov428F::DeficitReductionLevy, 1401.00, 75576.73},
         // T4 500,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 499,999.99
         //   Part A 84,449.88 - 12,942.27 x 8.7% (1,125.98) = 83,323.90; levy 1,500.00; 42800 84,823.90
         ThresholdCase{"NewfoundlandLevyBelow500000", kNewfoundland, 500080.84, 2748.90, 860.22, 499999.99, Prov428F::DeficitReductionLevy, 1500.00, 84823.90},
         // T4 500,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 500,000.01
         //   Part A 84,449.88 - 12,942.27 x 8.7% (1,125.98) = 83,323.90; levy 1,500.00; 42800 84,823.90
         ThresholdCase{"NewfoundlandLevyAbove500000", kNewfoundland, 500080.86, 2748.90, 860.22, 500000.01, Prov428F::DeficitReductionLevy, 1500.00, 84823.90},
+        // T4 500,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 500,010.00
+        //   Part A 84,451.71 - 12,942.27 x 8.7% (1,125.98) = 83,325.73; levy 1,500.00 + 10% x 10.00 = 1,501.00; 42800 84,826.73
+        ThresholdCase{"NewfoundlandLevyPast500000", kNewfoundland, 500090.85, 2748.90, 860.22, 500010.00, Prov428F::DeficitReductionLevy, 1501.00, 84826.73},
         // T4 550,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 549,999.99
         //   Part A 93,599.88 - 12,942.27 x 8.7% (1,125.98) = 92,473.90; levy 1,600.00; 42800 94,073.90
         ThresholdCase{"NewfoundlandLevyBelow550000", kNewfoundland, 550080.84, 2748.90, 860.22, 549999.99, Prov428F::DeficitReductionLevy, 1600.00, 94073.90},
         // T4 550,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 550,000.01
         //   Part A 93,599.88 - 12,942.27 x 8.7% (1,125.98) = 92,473.90; levy 1,600.00; 42800 94,073.90
         ThresholdCase{"NewfoundlandLevyAbove550000", kNewfoundland, 550080.86, 2748.90, 860.22, 550000.01, Prov428F::DeficitReductionLevy, 1600.00, 94073.90},
+        // T4 550,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 550,010.00
+        //   Part A 93,601.71 - 12,942.27 x 8.7% (1,125.98) = 92,475.73; levy 1,600.00 + 10% x 10.00 = 1,601.00; 42800 94,076.73
+        ThresholdCase{"NewfoundlandLevyPast550000", kNewfoundland, 550090.85, 2748.90, 860.22, 550010.00, Prov428F::DeficitReductionLevy, 1601.00, 94076.73},
         // T4 600,080.84 (CPP, EI at the maxima; 22215 80.85); 26000 599,999.99
         //   Part A 102,749.88 - 12,942.27 x 8.7% (1,125.98) = 101,623.90; levy 1,700.00; 42800 103,323.90
         ThresholdCase{"NewfoundlandLevyBelow600000", kNewfoundland, 600080.84, 2748.90, 860.22, 599999.99, Prov428F::DeficitReductionLevy, 1700.00, 103323.90},
         // T4 600,080.86 (CPP, EI at the maxima; 22215 80.85); 26000 600,000.01
         //   Part A 102,749.88 - 12,942.27 x 8.7% (1,125.98) = 101,623.90; levy 1,700.00; 42800 103,323.90
-        ThresholdCase{"NewfoundlandLevyAbove600000", kNewfoundland, 600080.86, 2748.90, 860.22, 600000.01, Prov428F::DeficitReductionLevy, 1700.00, 103323.90}),
+        ThresholdCase{"NewfoundlandLevyAbove600000", kNewfoundland, 600080.86, 2748.90, 860.22, 600000.01, Prov428F::DeficitReductionLevy, 1700.00, 103323.90},
+        // T4 600,090.85 (CPP, EI at the maxima; 22215 80.85); 26000 600,010.00
+        //   Part A 102,751.71 - 12,942.27 x 8.7% (1,125.98) = 101,625.73; levy 1,700.00 + 10% x 10.00 = 1,701.00; 42800 103,326.73
+        ThresholdCase{"NewfoundlandLevyPast600000", kNewfoundland, 600090.85, 2748.90, 860.22, 600010.00, Prov428F::DeficitReductionLevy, 1701.00, 103326.73}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

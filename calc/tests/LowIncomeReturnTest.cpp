@@ -137,10 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 43500 = 682.89; 48200 = 600 + 733.61 + 386.98 = 1,720.59; refund 1,037.70
         LowIncomeCase{"NorthwestTerritories", 7, 128.41, 733.61, 386.98, 1037.70, 0,
                       {kNT479, Prov479F::LivingCostBasic, 386.98}, {kNT479, Prov479F::LivingCostSupplement, 0}},
-        // NU428: tax 17,998.22 x 4% = 719.93; credits (13,618 + 718.74 + 291.92) = 14,628.66 x 4%
-        // = 585.15; 42800 = 134.78; NU479 cost of living credit 2% x 17,998.22 = 359.96 = 47900;
-        // 43500 = 689.26; 48200 = 600 + 1,065 + 359.96 = 2,024.96; refund 1,335.70
-        LowIncomeCase{"Nunavut", 8, 134.78, 1065.00, 359.96, 1335.70, 0, {kNU479, Prov479F::LivingCost, 359.96}},
+        // NU428: tax 17,998.22 x 4% = 719.93; credits (16,000 + 718.74 + 291.92) = 17,010.66 x 4%
+        // = 680.43; 42800 = 39.50; NU479 cost of living credit 2% x 17,998.22 = 359.96 = 47900;
+        // 43500 = 593.98; 48200 = 600 + 1,065 + 359.96 = 2,024.96; refund 1,430.98
+        LowIncomeCase{"Nunavut", 8, 39.50, 1065.00, 359.96, 1430.98, 0, {kNU479, Prov479F::LivingCost, 359.96}},
         // ON428: tax 17,998.22 x 5.05% = 908.91; credits (10,582 + 718.74 + 291.92) = 11,592.66
         // x 5.05% = 585.43; basic tax 323.48, no surtax; Ontario tax reduction 2 x 244 - 323.48
         // = 164.52, leaving 158.96; LIFT (ON428-A) 5.05% x 18,020 = 910.01, at most 850, net
@@ -188,9 +188,11 @@ TEST_F(LowIncomeReturnTest, QuebecEmployeeKeepsTheAbatementAndQuebecsWorkersBene
                             {48500, 0}});
 }
 
-// Newfoundland and Labrador, New Brunswick and Yukon: their low-income tax
-// reductions are not worked out, so these returns stay below the point where
-// the provincial credits leave any tax for a reduction to take off. One T4,
+// Newfoundland and Labrador, New Brunswick and Yukon: these returns stay
+// below the point where the provincial credits leave any tax for a
+// reduction to take off (Yukon's low-income family tax credit is not worked
+// out; the other two reductions are worked in
+// AtlanticReductionReturnTest.cpp). One T4,
 // box 14 $9,620, CPP, EI and $200 income tax deducted:
 //   CPP (9,620 - 3,500) x 5.1% = 312.12; enhanced 6,120 x 0.15% = 9.18; base 302.94
 //   EI 9,620 x 1.62% = 155.84; 23600 = 26000 = 9,610.82

@@ -172,9 +172,9 @@ struct PersonFault {
 };
 
 const std::vector<int> kAllButQuebec = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
-// The provinces whose table has no minimum tax rate (all but British
-// Columbia and Ontario; Quebec has no tax form here).
-const std::vector<int> kNoMinimumTax = {1, 3, 4, 5, 6, 7, 8, 10, 12, 13};
+// The jurisdictions whose table has no minimum tax rate (the three
+// territories; Quebec has no tax form here).
+const std::vector<int> kNoMinimumTax = {7, 8, 13};
 
 TEST_F(ProvincialChecksReturn, EachFaultIsNamedByTheProvincesWhoseChecksHoldIt) {
     using Row = ProvinceTableRow;
@@ -217,10 +217,10 @@ TEST_F(ProvincialChecksReturn, EachFaultIsNamedByTheProvincesWhoseChecksHoldIt) 
          Prov479F::SpouseClaimsPersonalCredit, 1, false, nullptr, {3},
          "%s479: the personal tax credit is said to be claimed by a spouse"},
         {"the low-income reduction left to a spouse a single person does not have", &Row::form428,
-         Prov428F::SpouseClaimsReduction, 1, false, nullptr, {6, 10},
+         Prov428F::SpouseClaimsReduction, 1, false, nullptr, {4, 5, 6, 10},
          "%s428: the low-income tax reduction is said to be claimed by a spouse"},
         {"a spouse's unused reduction typed on the married return that claims the reduction itself", &Row::form428,
-         Prov428F::SpouseUnusedReduction, 100, true, nullptr, {10},
+         Prov428F::SpouseUnusedReduction, 100, true, nullptr, {5, 10},
          "%s428: an unused low-income tax reduction of the spouse or common-law partner is entered"},
         {"political contributions typed on the tax form of a province whose credit the program does not work out",
          &Row::form428, Prov428F::PoliticalContributions, 100, false, nullptr, {9, 10},
@@ -305,7 +305,7 @@ TEST_F(ProvincialChecksReturn, EachCoupleFaultIsNamedByTheProvincesWhoseChecksHo
         {"an infirm parent claimed by both spouses", 1980, 60000, 40000, true, nullptr, {}, {3},
          {"%s428: both spouses claim the amounts for the dependants of the dependants page"}},
         {"each spouse leaving the family's reduction to the other", 1980, 10000, 10000, false, &Row::form428,
-         {Prov428F::SpouseClaimsReduction}, {6, 10},
+         {Prov428F::SpouseClaimsReduction}, {4, 5, 6, 10},
          {"%s428: each spouse's return says the other claims the low-income tax reduction"}},
         {"each spouse leaving the family's credit on the 479 to the other", 1980, 10000, 10000, false, &Row::form479,
          {Prov479F::SpouseClaimsPersonalCredit, Prov479F::SpouseClaimsSupplement}, {3, 7},

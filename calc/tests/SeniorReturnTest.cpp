@@ -29,13 +29,11 @@
 // of its maximum and line 31400, and its age amount (58080) as its maximum
 // less 15% of net income above its own threshold.
 //
-// Left out: the low-income tax reductions of Newfoundland and Labrador, New
-// Brunswick and Yukon (not worked out by the program). None of them is in
-// the lower-income table. They are meant for incomes well below the higher
-// income (New Brunswick's is built to take the tax to nothing for single
-// filers up to 17,630 in 2019 and 2020, Government of New Brunswick,
-// Finance news release of May 2021); their end points are not in the
-// sourced tables.
+// Left out: Yukon's low-income family tax credit (not worked out by the
+// program); Yukon, Newfoundland and Labrador and New Brunswick are not in
+// the lower-income table. At the higher income the reductions of
+// Newfoundland and Labrador (850 less 16% over 20,354: nil from 25,666.50)
+// and New Brunswick (665 less 3% over 17,630: nil from 39,796.67) are nil.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -170,10 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         //   43500 1,675.26; refund 2,000 + 537.00 - 1,675.26 = 861.74
         SeniorCase{"NorthwestTerritories", 7, 66, 7245, 1000, 0, 409.70, 537.00, 861.74, 0},
         // NU428: tax 30,000.07 x 4% = 1,200.00; age 10,214 (below 37,790); pension 2,000;
-        //   credits (13,618 + 10,214 + 2,000) = 25,832 x 4% = 1,033.28; 42800 = 166.72
+        //   credits (16,000 + 10,214 + 2,000) = 28,214 x 4% = 1,128.56; 42800 = 71.44
         //   NU479 cost of living credit 2% x 30,000.07 = 600.00 (below 1,500) = 47900
-        //   43500 1,432.28; refund 2,000 + 600 - 1,432.28 = 1,167.72
-        SeniorCase{"Nunavut", 8, 74, 10214, 2000, 0, 166.72, 600.00, 1167.72, 0},
+        //   43500 1,337.00; refund 2,000 + 600 - 1,337.00 = 1,263.00
+        SeniorCase{"Nunavut", 8, 74, 10214, 2000, 0, 71.44, 600.00, 1263.00, 0},
         // ON428: tax 30,000.07 x 5.05% = 1,515.00; age 5,166 (below 38,463); pension 1,463;
         //   credits (10,582 + 5,166 + 1,463) = 17,211 x 5.05% = 869.16; basic tax 645.84; no surtax;
         //   tax reduction 2 x 244 = 488 is less than the tax: nil;
@@ -240,10 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         //   43500 5,353.95; refund 6,000 + 737.00 - 5,353.95 = 1,383.05
         SeniorCase{"NorthwestTerritories", 7, 66, 6013.49, 1000, 0, 1503.66, 737.00, 1383.05, 0},
         // NU428: tax 1,816.56 + (46,000.07 - 45,414) x 7% (41.02) = 1,857.58;
-        //   age 10,214 - 1,231.51 = 8,982.49; pension 2,000; credits (13,618 + 8,982.49 + 2,000)
-        //   = 24,600.49 x 4% = 984.02; 42800 = 873.56
-        //   NU479 2% x 46,000.07 = 920.00 = 47900; 43500 4,723.85; refund 6,000 + 920 - 4,723.85 = 2,196.15
-        SeniorCase{"Nunavut", 8, 74, 8982.49, 2000, 0, 873.56, 920.00, 2196.15, 0},
+        //   age 10,214 - 1,231.51 = 8,982.49; pension 2,000; credits (16,000 + 8,982.49 + 2,000)
+        //   = 26,982.49 x 4% = 1,079.2996 -> 1,079.30; 42800 = 778.28
+        //   NU479 2% x 46,000.07 = 920.00 = 47900; 43500 4,628.57; refund 6,000 + 920 - 4,628.57 = 2,291.43
+        SeniorCase{"Nunavut", 8, 74, 8982.49, 2000, 0, 778.28, 920.00, 2291.43, 0},
         // ON428: tax 2,217.25 + (46,000.07 - 43,906) x 9.15% (191.61) = 2,408.86;
         //   age 5,166 - 15% x (46,000.07 - 38,463 = 7,537.07) 1,130.56 = 4,035.44; pension 1,463;
         //   credits (10,582 + 4,035.44 + 1,463) = 16,080.44 x 5.05% = 812.06; basic tax 1,596.80;
@@ -348,6 +346,59 @@ TEST_F(SeniorReturnTest, OntarioSeniorRepaysPartOfTheOas) {
     EXPECT_NEAR(on428.GetAmount(Prov428F::HealthPremium), 750, 0.001);
     const std::pair<int, double> lines[] = {{42800, 6253.36}, {43500, 20227.03}, {48400, 0}, {48500, 3727.03}};
     ExpectAmounts(t1, lines);
+}
+
+// The age amount shrinks with net income (line 23600), not taxable income:
+// the senior of the higher income also received 1,000 of net federal
+// supplements (T4A(OAS) box 21), which line 25000 deducts between them.
+//   14600 1,000; 15000 = 23600 = 7,200 + 9,200 + 29,600.07 + 1,000 = 47,000.07
+//   25000 1,000; 26000 46,000.07
+//   30100 7,494 - 15% x (47,000.07 - 37,790 = 9,210.07) 1,381.5105 -> 6,112.49
+//     (on taxable income it would be 6,262.49)
+//   35000 (12,069 + 6,112.49 + 2,000) = 20,181.49 x 15% = 3,027.2235 -> 3,027.22
+//   tax 46,000.07 x 15% = 6,900.01; 42000 = 3,872.79
+//   ON428 58080 5,166 - 15% x (47,000.07 - 38,463 = 8,537.07) 1,280.5605 -> 3,885.44
+TEST_F(SeniorReturnTest, AgeAmountShrinksWithNetIncomeNotTaxableIncome) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartSenior(ret, 9, kHigherIncome);
+    SlipItemRefs oasSlips;
+    p.GetSlipsOfType(kSlipT4AOAS, oasSlips);
+    ASSERT_EQ(oasSlips.size(), 1u);
+    dynamic_cast<CFieldForm&>(*oasSlips.front()->slip).SetLineAmount(21, 1000);
+    RecalculateReturn(ret, -1, nullptr);
+    const std::pair<int, double> lines[] = {{14600, 1000},    {15000, 47000.07}, {23600, 47000.07}, {25000, 1000},
+                                            {26000, 46000.07}, {30100, 6112.49},  {35000, 3027.22},  {42000, 3872.79}};
+    ExpectAmounts(T1Of(p), lines);
+    EXPECT_NEAR(FormOf(p, 24).GetLineAmount(58080), 3885.44, 0.001);
+}
+
+// The EI benefits repayment comes before the OAS recovery, which is worked
+// on net income before adjustments less the EI repayment. The senior of
+// this file with a T4A box 016 pension of 63,600.07 (tax deducted: OAS 600,
+// T4A(P) 900, T4A 15,000) and a T4E of 10,000 regular benefits (boxes 14
+// and 15) with the 30% repayment rate (box 7):
+//   15000 = 23400 = 7,200 + 9,200 + 63,600.07 + 10,000 = 90,000.07
+//   EI repayment: the lesser of 30% x 10,000 = 3,000 and 30% x (90,000.07 -
+//     66,375) = 7,087.52: 3,000.00
+//   OAS recovery: 15% x (90,000.07 - 3,000 - 77,580 = 9,420.07) = 1,413.0105
+//     -> 1,413.01 (before the EI repayment it would be 1,863.01)
+//   23500 = 42200 = 4,413.01; 23600 = 26000 = 85,587.06
+//   30100 7,494 - 15% x (85,587.06 - 37,790 = 47,797.06) 7,169.559 = 324.44
+//   35000 (12,069 + 324.44 + 2,000) = 14,393.44 x 15% = 2,159.016 -> 2,159.02
+//   tax 7,144.50 + 37,957.06 x 20.5% (7,781.1973 -> 7,781.20) = 14,925.70;
+//     42000 = 12,766.68
+TEST_F(SeniorReturnTest, EmploymentInsuranceRepaymentComesBeforeTheOasRecovery) {
+    const SeniorIncome income{63600.07, 600, 900, 15000, 0, 0, 0, 0};
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartSenior(ret, 9, income);
+    auto* t4e = dynamic_cast<CFieldForm*>(p.InsertSlip(kSlipT4E, p.NewId(), 0)->slip);
+    for (auto [box, amount] : {std::pair{14, 10000.0}, {15, 10000.0}, {7, 30.0}})
+        t4e->SetLineAmount(box, amount);
+    RecalculateReturn(ret, -1, nullptr);
+    const std::pair<int, double> lines[] = {{15000, 90000.07}, {23400, 90000.07}, {23500, 4413.01},
+                                            {42200, 4413.01},  {23600, 85587.06}, {26000, 85587.06},
+                                            {30100, 324.44},   {35000, 2159.02},  {42000, 12766.68}};
+    ExpectAmounts(T1Of(p), lines);
 }
 
 }  // namespace

@@ -162,17 +162,17 @@ constexpr BracketCase kBracketCases[] = {
     {7, "NT", 140267.01, 11968.05},
     {7, "NT", 5000, 0.00},
     {7, "NT", 600000, 76560.54},
-    {8, "NU", 45413.99, 1271.84},
-    {8, "NU", 45414, 1271.84},
-    {8, "NU", 45414.01, 1271.84},
-    {8, "NU", 90828.99, 4450.89},
-    {8, "NU", 90829, 4450.89},
-    {8, "NU", 90829.01, 4450.89},
-    {8, "NU", 147666.99, 9566.31},
-    {8, "NU", 147667, 9566.31},
-    {8, "NU", 147667.01, 9566.31},
+    {8, "NU", 45413.99, 1176.56},
+    {8, "NU", 45414, 1176.56},
+    {8, "NU", 45414.01, 1176.56},
+    {8, "NU", 90828.99, 4355.61},
+    {8, "NU", 90829, 4355.61},
+    {8, "NU", 90829.01, 4355.61},
+    {8, "NU", 147666.99, 9471.03},
+    {8, "NU", 147667, 9471.03},
+    {8, "NU", 147667.01, 9471.03},
     {8, "NU", 5000, 0.00},
-    {8, "NU", 600000, 61584.61},
+    {8, "NU", 600000, 61489.33},
     {5, "NL", 38591, 2596.40},
     {5, "NL", 76181, 8059.95},
     {5, "NL", 135224, 17403.74},
@@ -211,9 +211,9 @@ constexpr BracketCase kBracketCases[] = {
     {7, "NT", 44137, 1757.23},
     {7, "NT", 87277, 5503.27},
     {7, "NT", 141267, 12108.55},
-    {8, "NU", 46414, 1341.84},
-    {8, "NU", 91829, 4540.89},
-    {8, "NU", 148667, 9681.31},
+    {8, "NU", 46414, 1246.56},
+    {8, "NU", 91829, 4445.61},
+    {8, "NU", 148667, 9586.03},
 };
 
 class ProvincialTaxTest : public ::testing::Test {
@@ -423,9 +423,9 @@ TEST_F(ProvincialTaxTest, NunavutAmountForYoungChildren)
 {
     CMultiProvsTaxMgr host(TRUE, nullptr);
     Resident(host, 8, 60000);
-    EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), 544.72, 0.005);  // 13,618 x 4%
+    EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), 640.00, 0.005);  // 16,000 x 4%
     host.SetProvincialAmount(kProvAmtChildrenUnder6, 2);
-    EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), 640.72, 0.005);  // 16,018 x 4%
+    EXPECT_NEAR(Amount(host, kProvAmtNonRefundableCredits), 736.00, 0.005);  // 18,400 x 4%
 }
 
 // Line 58969 of each 2019 form 428: the first 200 of gifts at the lowest
@@ -445,7 +445,7 @@ TEST_F(ProvincialTaxTest, DonationsAtEachProvincesTwoRates)
         {5, "NL", 1019.42},   // (9,414 + 200) x 8.7% + 1,000 x 18.3%
         {6, "NS", 973.06},    // (8,481 + 200) x 8.79% + 1,000 x 21%
         {7, "NT", 1026.15},   // (14,811 + 200) x 5.9% + 1,000 x 14.05%
-        {8, "NU", 667.72},    // (13,618 + 200) x 4% + 1,000 x 11.5%
+        {8, "NU", 763.00},    // (16,000 + 200) x 4% + 1,000 x 11.5%
         {9, "ON", 656.09},    // (10,582 + 200) x 5.05% + 1,000 x 11.16%
         {10, "PE", 1084.28},  // (9,160 + 200) x 9.8% + 1,000 x 16.7%
         {12, "SK", 1852.83},  // (16,065 + 200) x 10.5% + 1,000 x 14.5%

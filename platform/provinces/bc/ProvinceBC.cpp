@@ -14,7 +14,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::AgeAmount, 4791, 35660, 0.15, "BC428 2019 line 58080 (worksheet BC428)"},
     {Fig::SpouseAmount, 9147, 10062, 0, "BC428 2019 lines 58120 and 58160: base 10,062, maximum 9,147"},
     {Fig::PensionMaximum, 1000, 0, 0, "BC428 2019 line 58360"},
-    {Fig::DisabilityAmount, 8012, 0, 0, "BC428 2019 line 58440"},
+    {Fig::DisabilityAmount, 8012, 0, 0, "BC428 2019 line 58440: disability amount 8,012 (one source: the TD1BC 2019 column of a payroll legislation table)"},
     {Fig::MedicalFloor, 2220, 0.03, 0, "BC428 2019 line 58689: lesser of 2,220 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "BC428 2019 line 58969: first 200 at 5.06%"},
     {Fig::DonationHighRate, 0.168, 0, 0, "BC428 2019 line 58969: remainder at 16.8%"},

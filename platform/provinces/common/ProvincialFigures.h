@@ -60,11 +60,14 @@ enum class Fig {
     HealthPremiumBand,        // a: taxable income above which; b: rate; c: most the band adds
     WorkersCredit,            // a: maximum; b: rate of employment income (Ontario LIFT)
     WorkersCreditReduction,   // a: individual base; b: family base; c: rate
-    // Low-income tax reduction of Nova Scotia and Prince Edward Island:
-    // a: basic; b: for a spouse or an eligible dependant; c: per other
-    // dependent child.
+    // Low-income tax reduction of Nova Scotia, Prince Edward Island,
+    // Newfoundland and Labrador and New Brunswick: a: basic; b: for a
+    // spouse or an eligible dependant; c: per other dependent child.
     FamilyReduction,
-    FamilyReductionIncome,    // a: adjusted family income above which it shrinks; b: rate
+    // a: adjusted family income above which it shrinks; b: rate; c: the
+    // base instead of a for a person with a spouse or an eligible
+    // dependant (0: a for everyone; Newfoundland and Labrador).
+    FamilyReductionIncome,
     FamilyReductionAge,       // a: added for self 65 or older; b: for a spouse 65 or older (Prince Edward Island)
     AgeTaxCredit,             // a: credit for 65 or older; b: taxable income it must stay below
     // Manitoba family tax benefit (line 61470, a credit amount): a: basic
@@ -89,6 +92,14 @@ enum class Fig {
     // Ontario seniors' public transit credit: a: most of the transit costs
     // counted; b: rate.
     SeniorsTransitCredit,
+    // Ontario childcare access and relief from expenses (CARE) credit
+    // (Schedule ON479-A), a rate of the child care expenses deducted on line
+    // 21400: a: adjusted family income over which the band starts; b: the
+    // rate at its start; c: the family income for each step down within
+    // the band (0: none). One row a band, lowest first; the last row's rate
+    // applies above its start.
+    CareCreditBand,
+    CareCreditStep,           // a: the rate each step of a band takes off
     // A 479 credit on expenses the preparer types: a: most of the expenses
     // counted (0: no limit); b: rate; c: the 479 field holding them.
     ExpenseCredit,

@@ -92,6 +92,13 @@ constexpr DWORD PoliticalContributionCredit = 15;
 constexpr DWORD TreatyExemptIncome = 62450;  // foreign income of line 25600 exempt under a treaty
 constexpr DWORD SpouseLivingCostBasic = 62480;
 constexpr DWORD SpouseClaimsPersonalCredit = 16;  // the family's personal tax credit is on the spouse's form (Manitoba)
+// Ontario's CARE credit (Schedule ON479-A): the adjusted family income, the
+// child care expenses deducted on line 21400, the rate (in percent) and the
+// credit.
+constexpr DWORD CareFamilyIncome = 17;
+constexpr DWORD CareChildCare = 18;
+constexpr DWORD CareRate = 19;
+constexpr DWORD CareCredit = 63050;
 constexpr DWORD Total = 47900;
 }  // namespace Prov479F
 

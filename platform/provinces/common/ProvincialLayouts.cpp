@@ -59,7 +59,11 @@ const FieldLayout k428Fields[] = {
 constexpr SectionHeading kTuitionHeadings[] = {{1, 1, "Provincial or territorial tuition and education amounts"}};
 constexpr SectionHeading kTransferHeadings[] = {{1, 1, "Provincial or territorial amounts transferred from your spouse or common-law partner"}};
 constexpr SectionHeading k479Headings[] = {{1, 1, "Provincial or territorial credits"}};
-const FieldLayout k479Fields[] = {{.name = "Note", .multiline = true}};
+const FieldLayout k479Fields[] = {{.name = "Note", .multiline = true},
+                                  {.name = "CareFamilyIncome", .province = 9 /* Ontario (9): its CARE credit */},
+                                  {.name = "CareChildCare", .province = 9},
+                                  {.name = "CareRate", .province = 9},
+                                  {.name = "CareCredit", .province = 9}};
 constexpr SectionHeading kOtherHeadings[] = {{1, 1, "Notes"}};
 const FieldLayout kOtherFields[] = {{.name = "Note", .multiline = true}};
 constexpr SectionHeading kWizardHeadings[] = {{1, 1, "Provincial amounts from your 2018 notice of assessment"}};

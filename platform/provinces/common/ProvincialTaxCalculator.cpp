@@ -269,10 +269,12 @@ void SplitIncomeLeastTax(ProvincialFigures figures, const ProvincialTaxInput& in
         Positive(r.splitIncomeTax - r.splitIncomeDividendCredit - r.splitIncomeForeignTaxCredit) * share);
 }
 
-// Nova Scotia and Prince Edward Island: a basic reduction, one for a spouse
-// or an eligible dependant, one per other dependent child and (Prince
-// Edward Island) one for each of the person and the spouse 65 or older,
-// less a share of the adjusted family income above the base.
+// Nova Scotia, Prince Edward Island, Newfoundland and Labrador and New
+// Brunswick: a basic reduction, one for a spouse or an eligible dependant,
+// one per other dependent child and (Prince Edward Island) one for each of
+// the person and the spouse 65 or older, less a share of the adjusted
+// family income above the base (Newfoundland and Labrador: a higher base
+// for a family).
 double FullFamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& in)
 {
     const FigureRow* amounts = FindFigure(figures, Fig::FamilyReduction);
@@ -280,15 +282,17 @@ double FullFamilyReduction(ProvincialFigures figures, const ProvincialTaxInput& 
     if (!amounts || !income)
         return 0;
     double full = amounts->a;
-    if (in.hasSpouse || in.claimsEligibleDependant)
+    const bool family = in.hasSpouse || in.claimsEligibleDependant;
+    if (family)
         full += amounts->b;
     int children = std::max(0, in.dependentChildren - (in.claimsEligibleDependant ? 1 : 0));
     full += amounts->c * children;
     if (const FigureRow* age = FindFigure(figures, Fig::FamilyReductionAge))
         full += (in.age65OrOlder ? age->a : 0.0) + (in.hasSpouse && in.spouseAge65OrOlder ? age->b : 0.0);
-    double family = Positive(in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0) +
-                             in.familyIncomeAdditions - in.familyIncomeDeductions);
-    return RoundCents(Positive(full - RoundCents(Positive(family - income->a) * income->b)));
+    const double familyIncome = Positive(in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0) +
+                                         in.familyIncomeAdditions - in.familyIncomeDeductions);
+    const double base = family && income->c > 0 ? income->c : income->a;
+    return RoundCents(Positive(full - RoundCents(Positive(familyIncome - base) * income->b)));
 }
 
 // The family's reduction on the return that claims it, at most the tax.
@@ -511,6 +515,24 @@ double PoliticalContributionCredit(ProvincialFigures figures, double contributio
     return credit;
 }
 
+double CareCreditRate(ProvincialFigures figures, double familyIncome)
+{
+    const FigureRow* band = nullptr;
+    for (const FigureRow* row : FindFigures(figures, Fig::CareCreditBand))
+        if (band == nullptr || fedcalc::exceeds(familyIncome, row->a))
+            band = row;
+    if (!band)
+        return 0;
+    double rate = band->b;
+    if (band->c > 0) {
+        // Each step or part of one above the band's start (a cent past a step
+        // counts as a part; less than the form's cent does not).
+        const double steps = std::ceil(std::max(0.0, familyIncome - band->a - 0.005) / band->c);
+        rate -= steps * FigureValue(figures, Fig::CareCreditStep);
+    }
+    return std::max(0.0, std::round(rate * 10000) / 10000);
+}
+
 double LivingCostBasicCredit(ProvincialFigures figures, double adjustedNetIncome)
 {
     double credit = BandTotal(figures, Fig::LivingCostBand, adjustedNetIncome);
@@ -588,11 +610,19 @@ ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, co
         r.expenseCredits += RoundCents(counted * expenseRows[i]->b);
     }
     r.expenseCredits = RoundCents(r.expenseCredits);
+    // Ontario's CARE credit: the family's rate of the child care expenses
+    // this return deducted. The form's most a child (75% of the T778's
+    // limit for the child) is never reached: line 21400 keeps within the
+    // T778's limits and the rate within 75%.
+    if (fedcalc::isPositive(in.childCareDeducted)) {
+        r.careRate = CareCreditRate(figures, Positive(in.familyIncome));
+        r.careCredit = RoundCents(in.childCareDeducted * r.careRate);
+    }
     if (FindFigure(figures, Fig::PoliticalCreditOn479))
         r.politicalContributionCredit =
             std::min(PoliticalContributionCredit(figures, Positive(in.politicalContributions)),
                      Positive(RoundCents(in.provincialTax - r.livingCost)));
-    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit + r.expenseCredits +
+    r.total = RoundCents(r.livingCost + r.personalCredit + r.seniorsTransit + r.expenseCredits + r.careCredit +
                          r.politicalContributionCredit);
     return r;
 }

@@ -187,6 +187,7 @@ struct ProvincialCreditsInput {
     bool age65AtYearStart = false;        // 65 or older on 1 January (Ontario transit credit)
     double seniorsTransitCosts = 0;       // eligible public transit costs paid (Ontario line 63100)
     std::vector<double> expenses;         // one a Fig::ExpenseCredit row, in table order
+    double childCareDeducted = 0;         // child care expenses deducted on line 21400 (Ontario CARE credit)
     double politicalContributions = 0;    // on the 479 where the credit is claimed there (Fig::PoliticalCreditOn479)
     double provincialTax = 0;             // the 428 tax (line 42800), the most that credit can take with the cost of living credit
     bool resident = true;
@@ -201,6 +202,8 @@ struct ProvincialCreditsResult {
     double personalCredit = 0;
     double seniorsTransit = 0;         // Ontario seniors' public transit credit
     double expenseCredits = 0;         // the credits on typed expenses (home renovation, fitness)
+    double careRate = 0;               // Ontario CARE credit rate on the family income
+    double careCredit = 0;             // Ontario CARE credit (ON479 line 63050)
     double politicalContributionCredit = 0;  // claimed on the 479 (Fig::PoliticalCreditOn479)
     double total = 0;                  // line 47900
 };
@@ -233,6 +236,11 @@ double DeficitReductionLevy(ProvincialFigures figures, double taxableIncome);
 // The political contribution tax credit on contributions (before it is
 // limited to the tax).
 double PoliticalContributionCredit(ProvincialFigures figures, double contributions);
+
+// The CARE credit rate (Fig::CareCreditBand rows) on the adjusted family
+// income: the band's rate less a step for each part of the band's step
+// income above its start; 0 for a province without the credit.
+double CareCreditRate(ProvincialFigures figures, double familyIncome);
 
 // The basic cost-of-living credit on the adjusted net income (before any supplement).
 double LivingCostBasicCredit(ProvincialFigures figures, double adjustedNetIncome);

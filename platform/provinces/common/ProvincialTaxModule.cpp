@@ -245,6 +245,7 @@ ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& 
     in.age65AtYearStart = Age65AtYearStart(t1);
     in.seniorsTransitCosts = form ? form->GetAmount(Prov479F::SeniorsTransitCosts) : 0.0;
     in.politicalContributions = form ? form->GetAmount(Prov479F::PoliticalContributions) : 0.0;
+    in.childCareDeducted = Line(t1, 21400);
     in.provincialTax = m_result.provincialTax;
     for (const FigureRow* row : FindFigures(m_figures, Fig::ExpenseCredit)) {
         const auto id = static_cast<DWORD>(row->c);
@@ -287,6 +288,11 @@ void ProvincialTaxModule::FillCreditsForm() const
     form->SetAmount(Prov479F::PersonalCredit, r.personalCredit);
     form->SetAmount(Prov479F::SeniorsTransitCredit, r.seniorsTransit);
     form->SetAmount(Prov479F::ExpenseCredits, r.expenseCredits);
+    const bool care = FindFigure(m_figures, Fig::CareCreditBand) != nullptr;
+    form->SetAmount(Prov479F::CareFamilyIncome, care ? m_creditsInput.familyIncome : 0.0);
+    form->SetAmount(Prov479F::CareChildCare, care ? m_creditsInput.childCareDeducted : 0.0);
+    form->SetAmount(Prov479F::CareRate, RoundCents(r.careRate * 100));
+    form->SetAmount(Prov479F::CareCredit, r.careCredit);
     form->SetAmount(Prov479F::AnswerCredits, m_answerCredits);
     form->SetAmount(Prov479F::PoliticalContributionCredit, r.politicalContributionCredit);
     form->SetLineAmount(47900, r.total);

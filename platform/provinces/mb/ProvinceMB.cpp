@@ -15,6 +15,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 1728, 0.03, 0, "MB428 2019 line 58689: lesser of 1,728 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "MB428 2019 line 58969: first 200 at 10.8%"},
     {Fig::DonationHighRate, 0.174, 0, 0, "MB428 2019 line 58969: remainder at 17.4%"},
+    {Fig::MinimumTaxRate, 0.5, 0, 0, "MB428 2019 Part C: additional tax for minimum tax purposes, 50% of the federal additional tax of Form T691, and the minimum tax carryover, 50% of line 40427 of the return; a weak figure: a 2013-14 tax facts table; that the rate was unchanged through 2019 is not confirmed"},
     {Fig::DividendCredit, 0.08, 0.007835, 0, "MB428 2019 line 61520 (worksheet MB428): 8% of eligible dividends (line 12000 less 12010), 0.7835% of other than eligible dividends (line 12010)"},
     {Fig::FamilyTaxBenefit, 2065, 2752, 0.09, "MB428 2019 line 61470 (Schedule MB428-A): 2,065 basic amount and for each spouse, eligible dependant and age amount; 2,752 for each disability, disabled dependant and dependent child; less 9% of net income (line 23600)"},
     {Fig::PersonalCreditBasic, 195, 195, 195, "MB479 2019 personal tax credit, lines 7, 9 (60900) and 13: basic credit 195 for self, 195 for a spouse, 195 for an eligible dependant"},

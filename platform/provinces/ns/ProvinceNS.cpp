@@ -20,6 +20,7 @@ constexpr FigureRow kFigures[] = {
     {Fig::MedicalFloor, 1637, 0.03, 0, "NS428 2019 line 58689: lesser of 1,637 or 3% of line 23600"},
     {Fig::DonationLowLimit, 200, 0, 0, "NS428 2019 line 58969: first 200 at 8.79%"},
     {Fig::DonationHighRate, 0.21, 0, 0, "NS428 2019 line 58969: remainder at 21%"},
+    {Fig::MinimumTaxRate, 0.575, 0, 0, "NS428 2019 Part C: additional tax for minimum tax purposes, 57.5% of the federal additional tax of Form T691, and the minimum tax carryover, 57.5% of line 40427 of the return; a weak figure: a 2013-14 tax facts table; that the rate was unchanged through 2019 is not confirmed"},
     {Fig::DividendCredit, 0.0885, 0.0299, 0, "NS428 2019 line 61520 (worksheet NS428): 8.85% of eligible dividends (line 12000 less 12010), 2.99% of other than eligible dividends (line 12010)"},
     {Fig::FamilyReduction, 300, 300, 165, "NS428 2019 Part C, low-income tax reduction, lines 61950, 61970 and 61990: 300 basic, 300 for a spouse or an eligible dependant, 165 per other dependent child (line 60999)"},
     {Fig::FamilyReductionIncome, 15000, 0.05, 0, "NS428 2019 Part C, low-income tax reduction: less 5% of adjusted family income over the 15,000 base amount"},

@@ -146,11 +146,20 @@ struct MinimumTaxCase {
 //   30,000: 1,518.00 - 540.51 = 977.49, less the carryover 200 x 33.7% =
 //     67.40: 910.09; additional 100 x 33.7% = 33.70: 943.79; reduction 464
 //     - 3.56% x (30,000 - 20,668) (332.22) = 131.78; 42800 = 812.01
+// SK428 2019 (50%, an older rate):
+//   60,000: 4,748.63 + 14,775 x 12.5% (1,846.88) = 6,595.51 - 16,065 x 10.5%
+//     (1,686.83) = 4,908.68; additional 6,000 x 50% = 3,000.00; 42800 7,908.68
+// PE428 2019 (57.5%, an older rate; the surtax is worked on both):
+//   60,000: 3,134.43 + 28,016 x 13.8% (3,866.21) = 7,000.64 - 897.68 =
+//     6,102.96; additional 13,000 x 57.5% = 7,475.00; surtax 10% x (13,577.96
+//     - 12,500) = 107.80; the low-income reduction is nil; 42800 13,685.76
 constexpr MinimumTaxCase kMinimumTaxCases[] = {
     {"ON surtax on the additional tax", 9, 24, 60000, 13000, 7000, 0, 0, 2020.20, 87.13, 0, 5862.79},
     {"ON tax reduction lost", 9, 24, 20000, 2100, 2000, 0, 0, 33.67, 0, 0, 509.28},
     {"ON no additional tax", 9, 24, 20000, 1500, 2000, 0, 0, 0, 0, 12.39, 463.22},
     {"BC carryover, additional tax and reduction", 2, 41, 30000, 2100, 2000, 200, 67.40, 33.70, 0, 131.78, 812.01},
+    {"SK additional tax", 12, 81, 60000, 13000, 7000, 0, 0, 3000.00, 0, 0, 7908.68},
+    {"PE surtax on the additional tax", 10, 78, 60000, 20000, 7000, 0, 0, 7475.00, 107.80, 0, 13685.76},
 };
 
 }  // namespace
@@ -354,23 +363,27 @@ TEST_F(ProvincialCreditLinesReturn, NewfoundlandDeficitReductionLevyIsChargedOnT
 // The preparer's road where a province's table lacks a rate: an employee
 // (T4 of 60,000.05) with 1,000 of minimum tax carried forward on the T691
 // (claimed at line 40427, as for the Ontario employee above) and 200 of
-// contributions typed on the tax form. Neither province works out its
-// minimum tax carryover, and the return's check report names it rather than
-// presenting the 428 as whole. Manitoba credits the contributions (75% of
-// 200 = 150.00, worksheet MB428) and its report says nothing of them; Prince
-// Edward Island's table has no political contribution rates, so its credit
-// is left out and named.
+// contributions typed on the tax form. Manitoba and Prince Edward Island
+// take their rate of the carryover off their tax (50% and 57.5%: 500.00 and
+// 575.00); the Northwest Territories' table has no rate, so its carryover is
+// left out and the return's check report names it rather than presenting
+// the 428 as whole. Manitoba and the Northwest Territories credit the
+// contributions (worksheet MB428: 75% of 200 = 150.00; worksheet NT428: 100%
+// of 100 + 50% of 100 = 150.00) and their reports say nothing of them;
+// Prince Edward Island's table has no political contribution rates, so its
+// credit is left out and named.
 TEST_F(ProvincialCreditLinesReturn, CarryoverAndContributionsLeftOutAreReportedByTheReturnsChecks)
 {
     struct Case {
         const char* code;
         int province, form428;
-        double credit;
+        double carryover, credit;
         bool contributionsNamed;
     };
     const Case cases[] = {
-        {"MB", 3, 86, 150.00, false},
-        {"PE", 10, 78, 0.00, true},
+        {"MB", 3, 86, 500.00, 150.00, false},
+        {"PE", 10, 78, 575.00, 0.00, true},
+        {"NT", 7, 66, 0.00, 150.00, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -381,10 +394,10 @@ TEST_F(ProvincialCreditLinesReturn, CarryoverAndContributionsLeftOutAreReportedB
         form->SetAmount(Prov428F::PoliticalContributions, 200);
         RecalculateReturn(ret, -1, nullptr);
         ASSERT_NEAR(T1Of(p).GetAmount(40427), 1000.00, 0.001);
-        EXPECT_EQ(form->GetAmount(Prov428F::MinimumTaxCarryover), 0.0);
+        EXPECT_NEAR(form->GetAmount(Prov428F::MinimumTaxCarryover), c.carryover, 0.001);
         EXPECT_NEAR(form->GetAmount(Prov428F::PoliticalContributionCredit), c.credit, 0.005);
         const CString report = CheckReport(p);
-        EXPECT_NE(report.Find(CString(c.code) + " minimum tax carryover"), -1) << report.c_str();
+        EXPECT_EQ(report.Find(CString(c.code) + " minimum tax carryover") != -1, c.carryover == 0) << report.c_str();
         EXPECT_EQ(report.Find(CString(c.code) + " political contribution tax credit") != -1, c.contributionsNamed)
             << report.c_str();
     }
@@ -457,17 +470,16 @@ TEST_F(ProvincialCreditLinesReturn, PoliticalContributionsTypedOnTheTaxFormReach
 // the next 800, at most 500 (reached at 900) (line 16), but never more than
 // the Nunavut tax of line 42800 less the cost of living tax credit (lines
 // 17 to 20); it is added to line 47900 with the cost of living credit.
-// The whole-return employee (T4 of 60,000.05): 42800 2,146.07, cost of
-// living credit 1,198.38, so up to 947.69 of credit is allowed and the
-// chart decides; 43500 9,286.97 stays, and the refund of 2,911.41 grows by
-// the credit.
+// The whole-return employee (T4 of 60,000.05): 42800 2,050.79, cost of
+// living credit 1,198.38, so up to 852.41 of credit is allowed and the
+// chart decides; 43500 stays, and the refund grows by the credit.
 // An employee with a T4 of 41,100 (CPP 37,600 x 5.1% = 1,917.60, of which
 // 37,600 x 0.15% = 56.40 is deducted on line 22215 and 1,861.20 credited on
 // 30800; EI 41,100 x 1.62% = 665.82): net and taxable income 41,043.60;
-// NU428 Part A 41,043.60 x 4% = 1,641.74; credits (13,618 + 1,861.20 +
-// 665.82) = 16,145.02 x 4% = 645.80; 42800 = 995.94. Cost of living credit
-// 41,043.60 x 2% = 820.87, so the credit is at most 995.94 - 820.87 = 175.07,
-// reached with contributions of 250.14 (100 + 150.14 x 50%).
+// NU428 Part A 41,043.60 x 4% = 1,641.74; credits (16,000 + 1,861.20 +
+// 665.82) = 18,527.02 x 4% = 741.0808 -> 741.08; 42800 = 900.66. Cost of
+// living credit 41,043.60 x 2% = 820.87, so the credit is at most 900.66 -
+// 820.87 = 79.79, reached with contributions of 79.79 (at 100%).
 // The credits form's contributions field is on every province's 479 (only
 // Nunavut credits them there; the others' checks say the amount is left
 // out), so its label names no jurisdiction but the form's own.
@@ -512,15 +524,15 @@ TEST_F(ProvincialCreditLinesReturn, NunavutPoliticalContributionsTypedOnTheCredi
         double contributions, credit;
     };
     const Case cases[] = {
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 99.99, 99.99},
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 100.00, 100.00},
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 100.01, 100.01},  // 100 + 0.005
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 899.98, 499.99},  // 100 + 799.98 x 50%
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 900.00, 500.00},
-        {60000.05, 2748.90, 860.22, 2146.07, 1198.38, 900.01, 500.00},  // the maximum
-        {41100.00, 1917.60, 665.82, 995.94, 820.87, 250.12, 175.06},    // 100 + 150.12 x 50%
-        {41100.00, 1917.60, 665.82, 995.94, 820.87, 250.14, 175.07},
-        {41100.00, 1917.60, 665.82, 995.94, 820.87, 250.16, 175.07},    // 175.08 is more than the tax left
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 99.99, 99.99},
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 100.00, 100.00},
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 100.01, 100.01},  // 100 + 0.005
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 899.98, 499.99},  // 100 + 799.98 x 50%
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 900.00, 500.00},
+        {60000.05, 2748.90, 860.22, 2050.79, 1198.38, 900.01, 500.00},  // the maximum
+        {41100.00, 1917.60, 665.82, 900.66, 820.87, 79.78, 79.78},
+        {41100.00, 1917.60, 665.82, 900.66, 820.87, 79.79, 79.79},
+        {41100.00, 1917.60, 665.82, 900.66, 820.87, 79.80, 79.79},      // 79.80 is more than the tax left
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.box14) + ": " + std::to_string(c.contributions));

@@ -382,12 +382,13 @@ constexpr LeftOutCase kLeftOutCases[] = {
     {"NL levy charged", 5, 90000, 5, {0, 0}, nullptr},
     {"ON has no levy", 9, 90000, 5, {0, 0}, nullptr},
     // Every province's tax on split income is worked out (line 61510), so
-    // federal tax on split income names nothing; only Ontario and British
-    // Columbia have their minimum tax carryover in their tables.
+    // federal tax on split income names nothing; the three territories
+    // have no minimum tax carryover in their tables.
     {"ON split income", 9, 60000, 5, {40424, 495.00}, nullptr},
-    {"MB minimum tax carryover", 3, 60000, 5, {40427, 300}, "MB428: the return claims a federal minimum tax carryover (line 40427)"},
-    {"MB carryover of a cent", 3, 60000, 5, {40427, 0.01}, "MB428: the return claims a federal minimum tax carryover"},
+    {"NT minimum tax carryover", 7, 60000, 5, {40427, 300}, "NT428: the return claims a federal minimum tax carryover (line 40427)"},
+    {"NT carryover of a cent", 7, 60000, 5, {40427, 0.01}, "NT428: the return claims a federal minimum tax carryover"},
     {"ON carryover worked out", 9, 60000, 5, {40427, 300}, nullptr},
+    {"MB carryover worked out", 3, 60000, 5, {40427, 300}, nullptr},
 };
 
 }  // namespace
@@ -416,9 +417,10 @@ TEST_F(ProvincialDuties, AmountsTheProvincialTaxLeavesOutAreNamed)
 // The federal additional tax for minimum tax purposes (Form T691: minimum
 // amount, field 3, over the regular basic federal tax, field 20) and
 // political contributions typed on the tax form are named where the
-// province's table has no rate for them (Manitoba's minimum tax, Prince
-// Edward Island's political credit), and worked out without a message where
-// it has (British Columbia, Manitoba's political credit). The additional tax starts a cent
+// province's table has no rate for them (Yukon's minimum tax, Prince Edward
+// Island's political credit), and worked out without a message where it has
+// (British Columbia's and Manitoba's minimum tax, Manitoba's political
+// credit). The additional tax starts a cent
 // above an equal minimum amount.
 TEST_F(ProvincialDuties, MinimumTaxAndPoliticalContributionsLeftOutAreNamed)
 {
@@ -428,10 +430,11 @@ TEST_F(ProvincialDuties, MinimumTaxAndPoliticalContributionsLeftOutAreNamed)
         double minimumAmount, regularTax, contributions;
         const char* expected;
     } cases[] = {
-        {"MB minimum amount equal to the regular tax", 3, 86, 4000.00, 4000.00, 0, nullptr},
-        {"MB minimum amount a cent above", 3, 86, 4000.01, 4000.00, 0,
-         "MB428: the return pays the federal additional tax for minimum tax purposes (Form T691), but the program does "
-         "not work out the MB additional tax for minimum tax purposes"},
+        {"YT minimum amount equal to the regular tax", 13, 112, 4000.00, 4000.00, 0, nullptr},
+        {"YT minimum amount a cent above", 13, 112, 4000.01, 4000.00, 0,
+         "YT428: the return pays the federal additional tax for minimum tax purposes (Form T691), but the program does "
+         "not work out the YT additional tax for minimum tax purposes"},
+        {"MB additional tax worked out", 3, 86, 5000.00, 4000.00, 0, nullptr},
         {"BC additional tax worked out", 2, 41, 5000.00, 4000.00, 0, nullptr},
         {"PE political contributions", 10, 78, 0, 0, 100,
          "PE428: political contributions are entered on the form, but the program does not work out the PE political "

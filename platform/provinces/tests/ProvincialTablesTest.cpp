@@ -408,3 +408,33 @@ TEST(ProvincialTables, TaxFormLinesStandOnThePageOfTheirPart)
             EXPECT_EQ(page, 3);
     }
 }
+
+// Ontario's CARE credit rate (Schedule ON479-A) on the adjusted family
+// income, a cent either side of each band's start and of a step inside a
+// band (each step, or part of one, takes 2 points off). The published most
+// for a child (6,000 under 7, 3,750 aged 7 to 16, 8,250 with a disability)
+// is the top rate of the T778's limit for the child, so the rate times line
+// 21400, which keeps within those limits, never passes it.
+TEST(ProvincialTables, OntarioCareCreditRateByFamilyIncome)
+{
+    using fedcalc::fed2019;
+    using fedcalc::Fed;
+    ProvincialFigures figures = FiguresOf(9);
+    ASSERT_FALSE(figures.empty());
+    struct Case {
+        double familyIncome;
+        double rate;
+    } cases[] = {
+        {0, 0.75},          {20000.00, 0.75},  {20000.01, 0.73},  {22500.00, 0.73}, {22500.01, 0.71},
+        {25958.75, 0.69},   {27500.00, 0.69},  {27500.01, 0.67},  {40000.00, 0.59}, {40000.01, 0.57},
+        {51000.00, 0.53},   {60000.00, 0.51},  {60000.01, 0.49},  {77883.00, 0.41}, {78000.00, 0.41},
+        {78000.01, 0.39},   {96000.00, 0.31},  {150000.00, 0.01}, {150000.01, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(CareCreditRate(figures, c.familyIncome), c.rate) << c.familyIncome;
+    EXPECT_EQ(CareCreditRate(FiguresOf(2), 10000), 0.0) << "British Columbia has no CARE credit";
+    const double top = CareCreditRate(figures, 0);
+    EXPECT_DOUBLE_EQ(top * fed2019(Fed::ChildCareLimitUnder7), 6000);
+    EXPECT_DOUBLE_EQ(top * fed2019(Fed::ChildCareLimit7To16), 3750);
+    EXPECT_DOUBLE_EQ(top * fed2019(Fed::ChildCareLimitDisabled), 8250);
+}
