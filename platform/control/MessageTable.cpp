@@ -332,6 +332,8 @@ const StringTableEntry kMessages[] = {
     {62904, "The field \"%s\" is not complete."},
     {62905, "The field \"%s\" needs a date (yyyy/mm/dd). Nothing was changed."},
     {62906, "The field \"%s\" needs a valid social insurance number (nine digits). Nothing was changed."},
+    {62908, "The EFILER password must have exactly %d characters; this one has %d. Filing refuses any other length, so please check it."},
+    {62909, "The EFILER number must have exactly %d characters; this one has %d. Filing refuses any other length, so please check it."},
     {62910, "The gross income on NR4 slip \"%s\" has income code %s, which the calculation does not place on a line of the return. Enter it on the line of its kind, then press 'OK'."},
     {62911, "The tax shelter loss or deduction on T5003 slip \"%s\" is not deducted by itself: claim it on the line of the return for the shelter's activity and on form T5004, then press 'OK'."},
     {62912, "Form T1223 shows a residence but no income from the qualifying employment (line 1), so the clergy residence deduction is 0. Enter that income, or press 'OK' to go on."},
