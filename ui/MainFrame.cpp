@@ -470,14 +470,24 @@ void CMainFrame::OnUpdateStatusTotals() {
     const ResultPair t = FormatRefundOrOwing(taxpayer);
     if (!ret.IsCoupled()) {
         if (auto* view = dynamic_cast<CResultView1*>(pane)) view->SetResult(ret.GetTaxpayerName(), t.label, t.amount);
-        return;
-    }
-    if (auto* view = dynamic_cast<CResultView2*>(pane)) {
+    } else if (auto* view = dynamic_cast<CResultView2*>(pane)) {
         const ResultPair s = FormatRefundOrOwing(spouse);
         const ResultPair f = FormatRefundOrOwing(family);
         view->SetResult(ret.GetTaxpayerName(), t.label, t.amount, ret.GetSpouseName(), s.label, s.amount, f.label,
                         f.amount);
     }
+    KeepResultWhole(pane);
+}
+
+void CMainFrame::KeepResultWhole(QWidget* pane) {
+    QSplitter* s = SplitterOf(m_framework, kNodeTop);
+    // A maximised form view hides the column on purpose.
+    if (!s || s->count() < 2 || !m_maximizeToggle) return;
+    // The left column is never narrower than the figures need, so no digit
+    // of a refund or balance is ever cut off.
+    const int need = pane->minimumSizeHint().width();
+    if (GetLeftColumnWidth() < need) SetLeftColumnWidth(need);
+    s->widget(0)->setMinimumWidth(std::max(5, need));
 }
 
 // ---- placement

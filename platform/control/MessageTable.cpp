@@ -332,6 +332,7 @@ const StringTableEntry kMessages[] = {
     {62904, "The field \"%s\" is not complete."},
     {62905, "The field \"%s\" needs a date (yyyy/mm/dd). Nothing was changed."},
     {62906, "The field \"%s\" needs a valid social insurance number (nine digits). Nothing was changed."},
+    {62907, "The amount typed in \"%s\" is larger than the largest amount a return holds (%s). Nothing was changed."},
     {62908, "The EFILER password must have exactly %d characters; this one has %d. Filing refuses any other length, so please check it."},
     {62909, "The EFILER number must have exactly %d characters; this one has %d. Filing refuses any other length, so please check it."},
     {62910, "The gross income on NR4 slip \"%s\" has income code %s, which the calculation does not place on a line of the return. Enter it on the line of its kind, then press 'OK'."},
