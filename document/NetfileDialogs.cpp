@@ -199,13 +199,15 @@ const char* const CEFilerSetupMsgDlg::kLines[] = {
     "professional tax preparer.",
     "You must setup EFILER number and password before preparing any personal",
     "tax returns. Note, EFILER number and password can NOT be empty.",
-    "You can always setup EFILER number and password by menu \"Start | Preference..\"",
+    "You can always setup EFILER number and password by menu \"{menu:32814}\"",
     "Do you want to setup EFILER number and password now?",
 };
 const int CEFilerSetupMsgDlg::kLineCount = static_cast<int>(sizeof kLines / sizeof kLines[0]);
 
+CString CEFilerSetupMsgDlg::Line(int index) { return ExpandMenuNames(CString(kLines[index])); }
+
 CString CEFilerSetupMsgDlg::Text() {
-    return CString(kLines[0]) + kLines[1] + "\n\n" + kLines[2] + " " + kLines[3] + "\n\n" + kLines[4] + "\n\n" + kLines[5];
+    return Line(0) + Line(1) + "\n\n" + Line(2) + " " + Line(3) + "\n\n" + Line(4) + "\n\n" + Line(5);
 }
 
 int CEFilerSetupMsgDlg::DoModal() { return GetNetfileDialogs().RunEFilerSetupMsg(*this); }

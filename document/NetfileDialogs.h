@@ -149,6 +149,9 @@ public:
     static constexpr const char* kTitle = "Pennywhistle ZEDEV 2019";
     static const char* const kLines[];
     static const int kLineCount;
+    // Line `index` as the window shows it (a menu row named as the menus
+    // spell it).
+    static CString Line(int index);
     // The lines as one text, a paragraph a sentence.
     static CString Text();
     // IDOK for "Yes", IDCANCEL for "No": the installed window, or the

@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include <algorithm>
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -158,7 +159,7 @@ void CMainFrame::SetClientView(QWidget* view) {
 void CMainFrame::CreateMenus() {
     // The rows by command id (0: a separator); each row's text and key come
     // from the table of command texts, as the command registry's do.
-    auto addRows = [this](QMenu* menu, std::initializer_list<UINT> ids) {
+    auto addRows = [this](QMenu* menu, const std::vector<UINT>& ids) {
         for (const UINT id : ids) {
             if (id == 0) {
                 menu->addSeparator();
@@ -172,22 +173,14 @@ void CMainFrame::CreateMenus() {
         m_binder.BindMenu(menu);
         return menu;
     };
-    auto addMenu = [this, addRows](const char* title, std::initializer_list<UINT> ids) {
-        return addRows(menuBar()->addMenu(QString::fromLatin1(title)), ids);
-    };
-    addMenu("&File", {ID_NEW_TAX_RETURN, ID_FILE_OPEN, ID_IMPORT_NETFILE_FILE, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-                      ID_CLOSE_RETURN, ID_SAVE_BY_PASSWORD, ID_IMPORT_LAST_YEAR_RETURN, 0, ID_CHANGE_PROVINCE,
-                      ID_RECOUPLE_RETURNS, ID_DECOUPLE_RETURN, 0, ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN,
-                      ID_AUTHORIZE_REPRESENTATIVE, ID_SUBMIT_PAD_AGREEMENT, ID_SUBMIT_T1135, ID_GENERATE_PDF, 0,
-                      ID_PREFERENCES, ID_FILING_STATUS, 0, ID_AUTOFILL_RETURN, ID_EXPRESS_NOA, 0, ID_APP_EXIT});
-    addMenu("F&orms", {ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_FORM, ID_REMOVE_CURRENT_FORM, 0, ID_ADD_TAX_NOTE,
-                       ID_DELETE_NOTE});
-    addMenu("&Planning", {ID_PLAN, ID_OPTIMIZE_COUPLED});
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    addRows(view->addMenu(QStringLiteral("F&ont Size")), {ID_VIEW_FONT_SMALL, ID_VIEW_FONT_MEDIUM, ID_VIEW_FONT_LARGE});
-    addRows(view, {ID_MAXIMIZE_TAX_FORM_VIEW});
-    addMenu("&Help", {ID_ONLINE_HELP_MANUAL, ID_SEND_RETURN_FOR_HELP, ID_SEND_FILING_LOG, ID_CHECK_SOFTWARE_UPDATE, 0,
-                      ID_APP_ABOUT});
+    // The menus and their rows are the command table's (messages name the
+    // rows from the same table).
+    for (const MainMenu& entry : MainMenus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(entry.title));
+        if (std::find(entry.rows.begin(), entry.rows.end(), UINT(ID_MAXIMIZE_TAX_FORM_VIEW)) != entry.rows.end())
+            addRows(menu->addMenu(QStringLiteral("F&ont Size")), {ID_VIEW_FONT_SMALL, ID_VIEW_FONT_MEDIUM, ID_VIEW_FONT_LARGE});
+        addRows(menu, entry.rows);
+    }
 }
 
 void CMainFrame::RegisterCommands() {

@@ -394,7 +394,7 @@ TEST_F(SubmissionCommandsTest, EachCommandStopsBeforeTheDialogWhenItsFileCannotB
         "Pennywhistle cannot create the NETFILE (.tax file). Please email support@pennywhistle.ca for help.";
     const Case cases[] = {
         {"T1013, run folder", blockRunFolder, authorize, {IDS_RUN_FOLDER_INVALID},
-         "Netfile/ZEdev data folder is invalid. Please correct it by menu 'Start|Preference'.", nullptr},
+         "Netfile/ZEdev data folder is invalid. Please correct it by menu \"File | Preference\".", nullptr},
         {"PAD, run folder", blockRunFolder, pad, {IDS_RUN_FOLDER_INVALID}, "", nullptr},
         {"T1135, run folder", blockRunFolder, t1135, {IDS_RUN_FOLDER_INVALID}, "", nullptr},
         {"T1013, file refused", refuseOpen, authorize, {IDS_REQUEST_FILE_NOT_CREATED}, cannotCreate, nullptr},
