@@ -454,7 +454,14 @@ void CMainFrame::OnUpdateStatusTotals() {
     if (!m_app.GetDocument()) return;
     CTaxDataYear2004& ret = Return();
     const CString summary = ret.GetSummaryText();
-    if (m_statusBar->GetPaneText(1) != summary) m_statusBar->SetPaneText(1, summary);
+    if (m_statusBar->GetPaneText(1) != summary) {
+        // As wide as its longest line, and wider when the figures need it:
+        // no digit is cut off.
+        const QFontMetrics metrics(m_statusBar->font());
+        m_statusBar->SetPaneWidth(1, std::max(metrics.horizontalAdvance(ToQString(LoadString(ID_STATUS_TOTALS))),
+                                              metrics.horizontalAdvance(ToQString(summary))));
+        m_statusBar->SetPaneText(1, summary);
+    }
     if (!ret.HasForm(1)) return;
     QWidget* pane = GetResultView();
     if (!pane) return;

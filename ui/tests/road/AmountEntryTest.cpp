@@ -3,8 +3,10 @@
 // largest one shows whole in the result pane, and a negative amount where
 // the slip has no room for one is named by "Validate Tax Return" (F2).
 
+#include <QFontMetrics>
 #include <QLabel>
 
+#include "controls/XStatusBar.h"
 #include "document/DocumentCommands.h"
 #include "document/TabWndApp.h"
 #include "platform/control/EditText.h"
@@ -68,6 +70,11 @@ private slots:
         QTRY_VERIFY2(amount->width() >= amount->sizeHint().width(),
                      qPrintable(QString("%1 shown in %2 pixels of %3").arg(amount->text()).arg(amount->width())
                                     .arg(amount->sizeHint().width())));
+        // The totals pane of the status bar shows its figures whole too.
+        XStatusBar* bar = p.frame->GetStatusBar();
+        const QString totals = ToQString(bar->GetPaneText(1));
+        QVERIFY2(totals.contains(QStringLiteral("999999999999.00")), qPrintable(totals));
+        QVERIFY(QFontMetrics(bar->font()).horizontalAdvance(totals) <= bar->GetItemRect(1).Width());
         QVERIFY(GrabPng(p.frame, "road_largest_balance"));
 
         // A negative income tax deducted is named by F2 with its box.
