@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -398,9 +399,10 @@ TEST_F(PreferenceSheetTest, LeavingTheEfilerFieldsSaysFilingsRule) {
         Run(answers, [&](CPreferenceSheet& sheet) {
             sheet.ChooseTab(1);
             CPropertyPage* z = sheet.PreparerPage();
-            sheet.activateWindow();
             Retype(Item(z, c.field), c.typed);
-            QTest::keyClick(Item(z, c.field), Qt::Key_Tab);
+            // The preparer tabs out of the field.
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(Item(z, c.field), &out);
             kept = Item(z, c.field)->text().toStdString().c_str();
             sheet.PressOK();
         });
