@@ -117,6 +117,15 @@ void AddComprehensiveChecks(const PersonReturnView& person, BYTE mode, STRUCT_VA
 // limit: the share of the income tax deducted on T4 slips from employers
 // outside Quebec that may be transferred.
 bool QuebecTransferExceedsLimit(double transfer, double taxDeductedOutsideQuebec);
+
+// The preparer's EFILER number and password as filing accepts them (blanks
+// around them aside): the number has kEfilerNumberLength characters, the
+// password kEfilerPasswordLength. The filing checks (54178, 54096) and the
+// preference page apply the same rule.
+inline constexpr int kEfilerNumberLength = 5;
+inline constexpr int kEfilerPasswordLength = 7;
+bool IsValidEfilerNumber(const CString& number);
+bool IsValidEfilerPassword(const CString& password);
 // Box 22 of the person's T4 slips whose province of employment is not Quebec.
 double T4TaxDeductedOutsideQuebec(const PersonReturnView& person);
 

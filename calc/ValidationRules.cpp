@@ -125,13 +125,9 @@ private:
             return;
         if (!Has(kFormT183))
             e.AddMessage(62696);
-        CString number = p.efilerNumber;
-        number.Trim();
-        if (number.GetLength() != 5)
+        if (!IsValidEfilerNumber(p.efilerNumber))
             e.AddMessage(54178);
-        CString password = p.efilerPassword;
-        password.Trim();
-        if (password.GetLength() != 7)
+        if (!IsValidEfilerPassword(p.efilerPassword))
             e.AddMessage(54096);
     }
 
@@ -650,6 +646,13 @@ private:
 bool QuebecTransferExceedsLimit(double transfer, double taxDeductedOutsideQuebec) {
     return Exceeds(transfer, kQuebecTransferRate.value * taxDeductedOutsideQuebec);
 }
+
+namespace {
+int TrimmedLength(CString text) { return text.Trim().GetLength(); }
+}  // namespace
+
+bool IsValidEfilerNumber(const CString& number) { return TrimmedLength(number) == kEfilerNumberLength; }
+bool IsValidEfilerPassword(const CString& password) { return TrimmedLength(password) == kEfilerPasswordLength; }
 
 double T4TaxDeductedOutsideQuebec(const PersonReturnView& person) {
     double total = 0;

@@ -6,6 +6,7 @@
 #include "document/ReturnFileCommands.h"
 #include "document/SubmissionCommands.h"
 #include "document/TabWndApp.h"
+#include "platform/control/StringTable.h"
 
 const std::vector<CommandText>& CommandTexts() {
     static const std::vector<CommandText> rows = {
@@ -64,6 +65,47 @@ const std::vector<CommandText>& CommandTexts() {
         {ID_APP_ABOUT, "&About Pennywhistle ...", ""},
     };
     return rows;
+}
+
+const std::vector<MainMenu>& MainMenus() {
+    static const std::vector<MainMenu> menus = {
+        {"&File",
+         {ID_NEW_TAX_RETURN, ID_FILE_OPEN, ID_IMPORT_NETFILE_FILE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_CLOSE_RETURN,
+          ID_SAVE_BY_PASSWORD, ID_IMPORT_LAST_YEAR_RETURN, 0, ID_CHANGE_PROVINCE, ID_RECOUPLE_RETURNS,
+          ID_DECOUPLE_RETURN, 0, ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN, ID_AUTHORIZE_REPRESENTATIVE,
+          ID_SUBMIT_PAD_AGREEMENT, ID_SUBMIT_T1135, ID_GENERATE_PDF, 0, ID_PREFERENCES, ID_FILING_STATUS, 0,
+          ID_AUTOFILL_RETURN, ID_EXPRESS_NOA, 0, ID_APP_EXIT}},
+        {"F&orms", {ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_FORM, ID_REMOVE_CURRENT_FORM, 0, ID_ADD_TAX_NOTE, ID_DELETE_NOTE}},
+        {"&Planning", {ID_PLAN, ID_OPTIMIZE_COUPLED}},
+        {"&View", {ID_MAXIMIZE_TAX_FORM_VIEW}},
+        {"&Help", {ID_ONLINE_HELP_MANUAL, ID_SEND_RETURN_FOR_HELP, ID_SEND_FILING_LOG, ID_CHECK_SOFTWARE_UPDATE, 0,
+                   ID_APP_ABOUT}},
+    };
+    return menus;
+}
+
+namespace {
+// A menu text as a sentence names it: no letter mark, no trailing dots.
+std::string Spoken(const char* text) {
+    std::string out;
+    for (const char* c = text; *c; ++c)
+        if (*c != '&') out += *c;
+    while (!out.empty() && (out.back() == '.' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+// Messages spell menu rows through this table from the start.
+const bool kMenuPathsInstalled = (SetMenuPathSource(&MenuPathOf), true);
+}  // namespace
+
+CString MenuPathOf(UINT id) {
+    (void)kMenuPathsInstalled;
+    const CommandText* row = FindCommandText(id);
+    if (!row) return CString();
+    for (const MainMenu& menu : MainMenus())
+        for (const UINT r : menu.rows)
+            if (r == id) return CString(Spoken(menu.title) + " | " + Spoken(row->text));
+    return CString();
 }
 
 const CommandText* FindCommandText(UINT id) {

@@ -36,3 +36,16 @@ const std::vector<CommandText>& CommandTexts();
 const CommandText* FindCommandText(UINT id);
 // The command's text ("" when it has none).
 CString CommandTextOf(UINT id);
+
+// The main window's menus in their order: the title and the rows by
+// command id (0: a separator). The View menu's font sizes are a sub-menu
+// the window adds before the rows.
+struct MainMenu {
+    const char* title;  // "&" marks the menu's letter
+    std::vector<UINT> rows;
+};
+const std::vector<MainMenu>& MainMenus();
+// How a message names the command's row: "<menu> | <row>" as the menus
+// show them, without the letter marks, the key and a trailing " ...";
+// "" when no menu has the row.
+CString MenuPathOf(UINT id);

@@ -2,8 +2,8 @@
 // the run folder, checked against the return schema, the filing questions
 // asked, and handed to the result dialog of the service, which transmits
 // it: "NetFile Tax Return" files with ZEDEV, "File My Return with NETFILE"
-// with NETFILE. The outcome is stored in the person's return; an accepted
-// return is saved.
+// with NETFILE. The outcome is stored in the person's return and recorded
+// in the filing history as what happened; an accepted return is saved.
 
 #include <cstdio>
 
@@ -187,33 +187,39 @@ bool CTabWndDoc::PrepareFiling(const FilingKind& kind, FilingRun& run) {
     if (!writeReturn()) return false;
 
     run.summary = m_return.GetSummaryText();
-    run.userId = 0;
-    if (m_app.m_db.IsOpen()) {
-        try {
-            CppSQLite3DB& db = *m_app.m_db.getDB();
-            run.userId = CBasicEvent::findUserIDAndUpdateUser(db, run.sin, run.displayName, "", "");
-            CBasicEvent::saveUniqueEvent(db, run.userId, CBasicEvent::kReturnSent, run.summary, false, false, true);
-        } catch (const CppSQLite3Exception&) {
-            // The event store never stops a filing.
-        }
-    }
     return true;
 }
 
-void CTabWndDoc::FinishFiling(const FilingRun& run, bool success, const CString& confirmation, const CString& message) {
-    if (success) {
-        m_return.StoreFilingConfirmation(kConfirmationOfReturn, 1, confirmation);
-        DoFileSave();
-        if (m_app.m_db.IsOpen()) {
-            try {
-                CBasicEvent::saveUniqueEvent(*m_app.m_db.getDB(), run.userId, CBasicEvent::kReturnAccepted, message,
-                                             false, false, true);
-            } catch (const CppSQLite3Exception&) {
-            }
+void CTabWndDoc::RecordFilingAttempt(const FilingRun& run, const FilingAttempt& attempt) {
+    if (attempt.outcome == FilingAttempt::kNotAttempted || !m_app.m_db.IsOpen()) return;
+    try {
+        CppSQLite3DB& db = *m_app.m_db.getDB();
+        const int userId = CBasicEvent::findUserIDAndUpdateUser(db, run.sin, run.displayName, "", "");
+        // "Sent" only once the service has answered; then what it answered.
+        if (attempt.outcome == FilingAttempt::kNotSent) {
+            CBasicEvent::saveUniqueEvent(db, userId, CBasicEvent::kReturnNotSent, attempt.message, false, false, true);
+            return;
         }
-    } else {
-        m_return.StoreFilingConfirmation(kConfirmationOfReturn, -1, confirmation);
+        CBasicEvent::saveUniqueEvent(db, userId, CBasicEvent::kReturnSent, run.summary, false, false, true);
+        if (attempt.outcome == FilingAttempt::kAccepted)
+            CBasicEvent::saveUniqueEvent(db, userId, CBasicEvent::kReturnAccepted, "Confirmation " + attempt.confirmation,
+                                         false, false, true);
+        else
+            CBasicEvent::saveUniqueEvent(db, userId, CBasicEvent::kReturnRefused, attempt.codes, false, false, true);
+    } catch (const CppSQLite3Exception&) {
+        // The event store never stops a filing.
     }
+}
+
+void CTabWndDoc::FinishFiling(const FilingRun& run, const FilingAttempt& attempt) {
+    if (attempt.outcome == FilingAttempt::kAccepted) {
+        m_return.StoreFilingConfirmation(kConfirmationOfReturn, 1, attempt.confirmation);
+        DoFileSave();
+    } else {
+        // Not filed: the CRA's codes of a refusal, nothing else.
+        m_return.StoreFilingConfirmation(kConfirmationOfReturn, -1, attempt.codes);
+    }
+    RecordFilingAttempt(run, attempt);
     if (IMainFrame* frame = m_app.GetMainFrame()) frame->RefreshAllPages();
 }
 
@@ -227,7 +233,7 @@ void CTabWndDoc::OnNetfileTaxReturn() {
     dlg.SetInfo(name, path, text);
     GetZedevResultDialogs().RunEFileResult(dlg);
 
-    FinishFiling(run, dlg.IsSuccess(), dlg.GetConfirmation(), dlg.GetMessage());
+    FinishFiling(run, dlg.GetAttempt());
     RemoveFile(run.xmlPath);
 }
 
@@ -243,6 +249,6 @@ void CTabWndDoc::OnNetfileOwnReturn() {
 
     // Closed before anything reached the service (the window's Cancel,
     // the terms refused or not fetched): the return stays as it was.
-    if (dlg.WasSubmitted()) FinishFiling(run, dlg.IsSuccess(), dlg.GetConfirmation(), dlg.GetMessage());
+    if (dlg.WasSubmitted()) FinishFiling(run, dlg.GetAttempt());
     RemoveFile(run.xmlPath);
 }

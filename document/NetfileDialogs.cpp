@@ -34,9 +34,11 @@ public:
 ClosedNetfileDialogs g_closed;
 constinit InstallPoint<INetfileDialogs> g_dialogs;
 
-void ShowSendFailure(const char* text, int code) {
-    GetPromptHandler().MessageBox(IDS_SEND_FAILED, FormatMessageId(IDS_SEND_FAILED, text, code), MB_OK | MB_ICONERROR,
-                                  kResultCaption);
+// Answers the text shown.
+CString ShowSendFailure(const char* text, int code) {
+    const CString shown = FormatMessageId(IDS_SEND_FAILED, text, code);
+    GetPromptHandler().MessageBox(IDS_SEND_FAILED, shown, MB_OK | MB_ICONERROR, kResultCaption);
+    return shown;
 }
 
 void ReplaceAll(CString& text, const char* from, const char* to) {
@@ -134,11 +136,12 @@ bool CNetfileResultDlg::OnSubmitNetfile() {
     m_submitted = true;
     const int rc = SendNetfileReturn(keys, m_xmlPath.c_str(), record);
     if (rc != 0) {
-        ShowSendFailure("cannot connect to CRA server, check firewall and CRA system status", rc);
+        const CString reason = ShowSendFailure("cannot connect to CRA server, check firewall and CRA system status", rc);
         // No reply at all: nothing more to show.
         if (rc < 0) {
             m_success = false;
             m_confirmation.Empty();
+            m_attempt = {FilingAttempt::kNotSent, CString(), CString(), reason};
             return true;
         }
     }
@@ -152,6 +155,7 @@ bool CNetfileResultDlg::OnSubmitNetfile() {
         m_confirmation = record.code;
         m_message = record.message;
         m_success = true;
+        m_attempt = {FilingAttempt::kAccepted, record.code, CString(), record.message};
         if (!m_email.IsEmpty() || m_balance > 0.01 || m_balance < -0.01) {
             CDlgAfterNetfile after(m_email.IsEmpty() ? 0 : 1, m_balance);
             after.OnInitDialog();
@@ -167,6 +171,7 @@ bool CNetfileResultDlg::OnSubmitNetfile() {
     m_confirmation.Empty();
     m_message = record.message;
     m_success = false;
+    m_attempt = {FilingAttempt::kRefused, CString(), record.detail, record.message.IsEmpty() ? record.detail : record.message};
     return true;
 }
 
@@ -194,13 +199,15 @@ const char* const CEFilerSetupMsgDlg::kLines[] = {
     "professional tax preparer.",
     "You must setup EFILER number and password before preparing any personal",
     "tax returns. Note, EFILER number and password can NOT be empty.",
-    "You can always setup EFILER number and password by menu \"Start | Preference..\"",
+    "You can always setup EFILER number and password by menu \"{menu:32814}\"",
     "Do you want to setup EFILER number and password now?",
 };
 const int CEFilerSetupMsgDlg::kLineCount = static_cast<int>(sizeof kLines / sizeof kLines[0]);
 
+CString CEFilerSetupMsgDlg::Line(int index) { return ExpandMenuNames(CString(kLines[index])); }
+
 CString CEFilerSetupMsgDlg::Text() {
-    return CString(kLines[0]) + kLines[1] + "\n\n" + kLines[2] + " " + kLines[3] + "\n\n" + kLines[4] + "\n\n" + kLines[5];
+    return Line(0) + Line(1) + "\n\n" + Line(2) + " " + Line(3) + "\n\n" + Line(4) + "\n\n" + Line(5);
 }
 
 int CEFilerSetupMsgDlg::DoModal() { return GetNetfileDialogs().RunEFilerSetupMsg(*this); }

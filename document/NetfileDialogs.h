@@ -8,6 +8,7 @@
 // them each dialog closes at once as cancelled, so a run without windows
 // never sends anything.
 
+#include "document/ZedevResultDialogs.h"
 #include "platform/mfc/CString.h"
 
 class CTabWndApp;
@@ -87,6 +88,8 @@ public:
     // with OK; false: with Cancel (terms refused or not fetched).
     bool OnSubmitNetfile();
 
+    // What the submission came to, as the command records it.
+    const FilingAttempt& GetAttempt() const { return m_attempt; }
     bool IsSuccess() const { return m_success; }
     // Whether the return was handed to the service (whatever came back).
     bool WasSubmitted() const { return m_submitted; }
@@ -110,6 +113,7 @@ private:
     bool m_submitted = false;
     CString m_confirmation;
     CString m_message;
+    FilingAttempt m_attempt;
 };
 
 // "After Netfile" (dialog 1463).
@@ -145,6 +149,9 @@ public:
     static constexpr const char* kTitle = "Pennywhistle ZEDEV 2019";
     static const char* const kLines[];
     static const int kLineCount;
+    // Line `index` as the window shows it (a menu row named as the menus
+    // spell it).
+    static CString Line(int index);
     // The lines as one text, a paragraph a sentence.
     static CString Text();
     // IDOK for "Yes", IDCANCEL for "No": the installed window, or the

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "calc/Validation.h"
 #include "platform/control/Prompt.h"
 
 bool AcceptDefaultFolders(const CString& returnDir) {
@@ -11,6 +12,27 @@ bool AcceptDefaultFolders(const CString& returnDir) {
     if (!trimmed.IsEmpty()) return true;
     AfxMessageBox(kSpecifyDefaultFolder, MB_OK | MB_ICONEXCLAMATION);
     return false;
+}
+
+namespace {
+constexpr UINT IDS_EFILER_PASSWORD_RULE = 62908;
+constexpr UINT IDS_EFILER_NUMBER_RULE = 62909;
+
+bool CheckEfilerValue(const CString& value, bool (*valid)(const CString&), UINT message, int length) {
+    CString trimmed = value;
+    trimmed.Trim();
+    if (trimmed.IsEmpty() || valid(value)) return true;
+    AfxMessageBoxF(message, MB_OK | MB_ICONEXCLAMATION, length, trimmed.GetLength());
+    return false;
+}
+}  // namespace
+
+bool CheckEfilerNumber(const CString& number) {
+    return CheckEfilerValue(number, &IsValidEfilerNumber, IDS_EFILER_NUMBER_RULE, kEfilerNumberLength);
+}
+
+bool CheckEfilerPassword(const CString& password) {
+    return CheckEfilerValue(password, &IsValidEfilerPassword, IDS_EFILER_PASSWORD_RULE, kEfilerPasswordLength);
 }
 
 namespace {

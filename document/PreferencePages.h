@@ -68,6 +68,12 @@ constexpr int kRepIdLength = 7;
 // and the sheet stays open (false); the PDF folder may be empty.
 bool AcceptDefaultFolders(const CString& returnDir);
 
+// The EFILER number and password when the preparer leaves their fields: a
+// value that filing would refuse (other than an empty one, which the
+// start-up notice asks for) gets the message that says the rule; false then.
+bool CheckEfilerNumber(const CString& number);
+bool CheckEfilerPassword(const CString& password);
+
 // The expiry date as the page shows it, "yyyy/MM/dd"; the unset (zero)
 // date shows empty.
 CString FormatExpiryDate(const COleDateTime& date);

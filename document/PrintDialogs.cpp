@@ -1,6 +1,8 @@
 #include "document/PrintDialogs.h"
 #include "document/InstallPoint.h"
 
+#include "app/SupportUpload.h"
+#include "document/CommandTexts.h"
 #include "document/SubmissionCommands.h"
 #include "platform/control/Prompt.h"
 
@@ -19,7 +21,7 @@ CString CPrintResultDlg::GetMessageText() const { return CString(kGeneratedAt) +
 
 CString CPrintOnlineInfoDlg::GetSupportLine() const {
     return CString("If it does not, please send your return to ") + kSupportEmailAddress +
-           " (menu \"Help | Send Return to Pennywhistle for Help\").";
+           " (menu \"" + MenuPathOf(ID_SEND_RETURN_FOR_HELP) + "\").";
 }
 
 CString CPrintOnlineInfoDlg::GetMessageText() const {

@@ -149,10 +149,12 @@ void CTabWndDoc::OnSubmitT1135() {
     CT1135SubmitResultDlg dlg(&m_return, m_app);
     dlg.SetRequest(name, path);
     dlg.DoModal();
+    // Only what the service answered is stored: nothing for a statement
+    // that never reached it.
     if (dlg.m_submitted) {
         m_return.StoreFilingConfirmation(kConfirmT1135, 1, dlg.m_confirmation);
         DoFileSave();
-    } else {
+    } else if (dlg.m_refused) {
         m_return.StoreFilingConfirmation(kConfirmT1135, -1, dlg.m_confirmation);
     }
     if (frame) frame->RefreshAllPages();

@@ -224,6 +224,7 @@ void CT1135SubmitResultDlg::OnSubmit() {
         m_app.GetZedevLogPath(log, false);
         ShowOutcome(1, summary, info.messageText, log);
     } else {
+        m_refused = true;
         const CString summary = FormatMessageId(IDS_T1135_SUBMISSION_FAILED, m_personName.c_str(),
                                                 controlNumber.c_str(), info.resultCode.c_str()) +
                                 time;

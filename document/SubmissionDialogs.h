@@ -183,4 +183,5 @@ public:
     CString m_testCase;
     bool m_testCaseShown = false;
     CString m_confirmation;  // of an accepted statement
+    bool m_refused = false;  // the service answered and did not accept it
 };

@@ -16,6 +16,7 @@
 #include "model/TaxDataYear2004.h"
 
 struct ReadPasswordAnswer;
+struct FilingAttempt;
 
 class CTabWndApp;
 struct CommandState;
@@ -271,16 +272,17 @@ public:
     struct FilingRun {
         int reFile = 0;
         CString sin, displayName, xmlPath, summary;
-        int userId = 0;
     };
     // The steps before the transmission: refusals, validation, the schema
-    // check, the questions; the return written to run.xmlPath and its
-    // sending recorded. False: stopped (the user was told, or cancelled),
+    // check, the questions; the return written to run.xmlPath. False: stopped (the user was told, or cancelled),
     // nothing written.
     bool PrepareFiling(const FilingKind& kind, FilingRun& run);
-    // The outcome stored in the return (an accepted return saved and
-    // recorded) and the pages refreshed.
-    void FinishFiling(const FilingRun& run, bool success, const CString& confirmation, const CString& message);
+    // The outcome stored in the return (an accepted return saved), the
+    // attempt recorded and the pages refreshed.
+    void FinishFiling(const FilingRun& run, const FilingAttempt& attempt);
+    // The filing history's rows of one attempt: "not sent" with the reason,
+    // or "sent" and then "accepted" (confirmation) or "refused" (codes).
+    void RecordFilingAttempt(const FilingRun& run, const FilingAttempt& attempt);
     // The schema check's errors as the numbered error page.
     static CString SchemaErrorMarkup(const std::vector<std::string>& errors);
 

@@ -131,8 +131,9 @@ void CEFileResultDlg::OnZedevItNow() {
     const CString time = SubmissionTimeText();
 
     if (rc != 0) {
-        GetPromptHandler().MessageBox(IDS_SEND_FAILED, FormatMessageId(IDS_SEND_FAILED, kSendFailedText, rc),
-                                      MB_OK | MB_ICONERROR, kSendFailedCaption);
+        const CString reason = FormatMessageId(IDS_SEND_FAILED, kSendFailedText, rc);
+        GetPromptHandler().MessageBox(IDS_SEND_FAILED, reason, MB_OK | MB_ICONERROR, kSendFailedCaption);
+        m_attempt = {FilingAttempt::kNotSent, CString(), CString(), reason};
         return;
     }
     CString logPath;
@@ -148,6 +149,7 @@ void CEFileResultDlg::OnZedevItNow() {
         m_confirmation = result.transmissionNumber;
         m_message = message;
         m_success = true;
+        m_attempt = {FilingAttempt::kAccepted, m_confirmation, CString(), message};
         return;
     }
     m_success = false;
@@ -163,6 +165,7 @@ void CEFileResultDlg::OnZedevItNow() {
                   time;
         m_confirmation = "code=" + result.resultCode;
     }
+    m_attempt = {FilingAttempt::kRefused, CString(), m_confirmation, result.message};
     m_app.GetZedevLogPath(logPath, true);
     CZedevResultOKDlg outcome(1);
     outcome.SetTexts(summary, result.message, logPath);

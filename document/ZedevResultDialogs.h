@@ -13,6 +13,17 @@
 class CTabWndApp;
 class CTaxDataYear2004;
 
+// What one attempt to file a return came to, as the command records it:
+// nothing tried (the window closed first), not sent (the reason), refused
+// by the CRA (its codes) or accepted (the confirmation number).
+struct FilingAttempt {
+    enum Outcome { kNotAttempted, kNotSent, kRefused, kAccepted };
+    Outcome outcome = kNotAttempted;
+    CString confirmation;  // accepted: the confirmation number
+    CString codes;         // refused: the CRA's result and error codes
+    CString message;       // the CRA's message, or why nothing was sent
+};
+
 // "ZEdev Submission Result" (dialog 1453).
 class CZedevResultOKDlg {
 public:
@@ -93,6 +104,7 @@ public:
     void OnZedevItNow();
 
     // Read by the command after the dialog ends.
+    const FilingAttempt& GetAttempt() const { return m_attempt; }
     bool IsSuccess() const { return m_success; }
     // The confirmation number of an accepted return, or "code=..." of a
     // refused one; empty when nothing was received.
@@ -105,6 +117,7 @@ private:
     bool m_success = false;
     CString m_confirmation;
     CString m_message;
+    FilingAttempt m_attempt;
     CString m_name;
     CString m_testId;
     CString m_xmlPath;

@@ -165,7 +165,10 @@ void CTaxDataYear2004::ImportFarmingStatement(const TaxFileInfoStruct& info, int
 
 void CTaxDataYear2004::ImportAgriStabilityStatement(const TaxFileInfoStruct& info, int index) {
     if (!IsRecordIndex(info, index)) return;
-    // Alberta, Ontario, Prince Edward Island and Saskatchewan use the T1273.
-    const int formType = GetCAISFormTypeFromProv(m_taxpayer.GetProvince());
-    NewStatement(m_taxpayer, formType != 0 ? formType : kFormT1163);
+    // A transmitted AgriStability record is a T1163 whatever the province
+    // (the T1273 cannot be filed electronically). The record names no
+    // province of its own: the farm is taken to be in the province of
+    // residence, as the return's filing requires.
+    if (CFieldForm* t1163 = NewStatement(m_taxpayer, kFormT1163))
+        FormFieldAccess::PutNumberNamed(t1163, "FarmProvince", m_taxpayer.GetProvince());
 }

@@ -43,6 +43,7 @@ constexpr UINT kMsgNeedsWholeNumber = 62901;
 constexpr UINT kMsgBadCharacter = 62902;
 constexpr UINT kMsgNeedsDate = 62903;
 constexpr UINT kMsgNeedsSin = 62906;
+constexpr UINT kMsgAmountTooLarge = 62907;
 
 // A date as the page shows it: the zero date (1899-12-30) is the forms'
 // "no date", shown empty like a date never set.
@@ -673,6 +674,12 @@ bool ReadText(const FieldDef& def, const QString& typed, ReadValue& out) {
         case FieldKind::Amount:
             if (!ParseNumberText(utf8, out.amount)) {
                 AfxMessageBoxF(kMsgNeedsNumber, MB_OK | MB_ICONEXCLAMATION, title.c_str());
+                return false;
+            }
+            // Never held at the limit without a word: refused, the box keeps its value.
+            if (!IsAmountInRange(out.amount)) {
+                AfxMessageBoxF(kMsgAmountTooLarge, MB_OK | MB_ICONEXCLAMATION, title.c_str(),
+                               FormatNumberText(kAmountLimit, 2, true).c_str());
                 return false;
             }
             return true;

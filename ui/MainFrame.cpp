@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include <algorithm>
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -158,7 +159,7 @@ void CMainFrame::SetClientView(QWidget* view) {
 void CMainFrame::CreateMenus() {
     // The rows by command id (0: a separator); each row's text and key come
     // from the table of command texts, as the command registry's do.
-    auto addRows = [this](QMenu* menu, std::initializer_list<UINT> ids) {
+    auto addRows = [this](QMenu* menu, const std::vector<UINT>& ids) {
         for (const UINT id : ids) {
             if (id == 0) {
                 menu->addSeparator();
@@ -172,22 +173,14 @@ void CMainFrame::CreateMenus() {
         m_binder.BindMenu(menu);
         return menu;
     };
-    auto addMenu = [this, addRows](const char* title, std::initializer_list<UINT> ids) {
-        return addRows(menuBar()->addMenu(QString::fromLatin1(title)), ids);
-    };
-    addMenu("&File", {ID_NEW_TAX_RETURN, ID_FILE_OPEN, ID_IMPORT_NETFILE_FILE, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-                      ID_CLOSE_RETURN, ID_SAVE_BY_PASSWORD, ID_IMPORT_LAST_YEAR_RETURN, 0, ID_CHANGE_PROVINCE,
-                      ID_RECOUPLE_RETURNS, ID_DECOUPLE_RETURN, 0, ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN,
-                      ID_AUTHORIZE_REPRESENTATIVE, ID_SUBMIT_PAD_AGREEMENT, ID_SUBMIT_T1135, ID_GENERATE_PDF, 0,
-                      ID_PREFERENCES, ID_FILING_STATUS, 0, ID_AUTOFILL_RETURN, ID_EXPRESS_NOA, 0, ID_APP_EXIT});
-    addMenu("F&orms", {ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_FORM, ID_REMOVE_CURRENT_FORM, 0, ID_ADD_TAX_NOTE,
-                       ID_DELETE_NOTE});
-    addMenu("&Planning", {ID_PLAN, ID_OPTIMIZE_COUPLED});
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    addRows(view->addMenu(QStringLiteral("F&ont Size")), {ID_VIEW_FONT_SMALL, ID_VIEW_FONT_MEDIUM, ID_VIEW_FONT_LARGE});
-    addRows(view, {ID_MAXIMIZE_TAX_FORM_VIEW});
-    addMenu("&Help", {ID_ONLINE_HELP_MANUAL, ID_SEND_RETURN_FOR_HELP, ID_SEND_FILING_LOG, ID_CHECK_SOFTWARE_UPDATE, 0,
-                      ID_APP_ABOUT});
+    // The menus and their rows are the command table's (messages name the
+    // rows from the same table).
+    for (const MainMenu& entry : MainMenus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(entry.title));
+        if (std::find(entry.rows.begin(), entry.rows.end(), UINT(ID_MAXIMIZE_TAX_FORM_VIEW)) != entry.rows.end())
+            addRows(menu->addMenu(QStringLiteral("F&ont Size")), {ID_VIEW_FONT_SMALL, ID_VIEW_FONT_MEDIUM, ID_VIEW_FONT_LARGE});
+        addRows(menu, entry.rows);
+    }
 }
 
 void CMainFrame::RegisterCommands() {
@@ -461,7 +454,14 @@ void CMainFrame::OnUpdateStatusTotals() {
     if (!m_app.GetDocument()) return;
     CTaxDataYear2004& ret = Return();
     const CString summary = ret.GetSummaryText();
-    if (m_statusBar->GetPaneText(1) != summary) m_statusBar->SetPaneText(1, summary);
+    if (m_statusBar->GetPaneText(1) != summary) {
+        // As wide as its longest line, and wider when the figures need it:
+        // no digit is cut off.
+        const QFontMetrics metrics(m_statusBar->font());
+        m_statusBar->SetPaneWidth(1, std::max(metrics.horizontalAdvance(ToQString(LoadString(ID_STATUS_TOTALS))),
+                                              metrics.horizontalAdvance(ToQString(summary))));
+        m_statusBar->SetPaneText(1, summary);
+    }
     if (!ret.HasForm(1)) return;
     QWidget* pane = GetResultView();
     if (!pane) return;
@@ -470,14 +470,24 @@ void CMainFrame::OnUpdateStatusTotals() {
     const ResultPair t = FormatRefundOrOwing(taxpayer);
     if (!ret.IsCoupled()) {
         if (auto* view = dynamic_cast<CResultView1*>(pane)) view->SetResult(ret.GetTaxpayerName(), t.label, t.amount);
-        return;
-    }
-    if (auto* view = dynamic_cast<CResultView2*>(pane)) {
+    } else if (auto* view = dynamic_cast<CResultView2*>(pane)) {
         const ResultPair s = FormatRefundOrOwing(spouse);
         const ResultPair f = FormatRefundOrOwing(family);
         view->SetResult(ret.GetTaxpayerName(), t.label, t.amount, ret.GetSpouseName(), s.label, s.amount, f.label,
                         f.amount);
     }
+    KeepResultWhole(pane);
+}
+
+void CMainFrame::KeepResultWhole(QWidget* pane) {
+    QSplitter* s = SplitterOf(m_framework, kNodeTop);
+    // A maximised form view hides the column on purpose.
+    if (!s || s->count() < 2 || !m_maximizeToggle) return;
+    // The left column is never narrower than the figures need, so no digit
+    // of a refund or balance is ever cut off.
+    const int need = pane->minimumSizeHint().width();
+    if (GetLeftColumnWidth() < need) SetLeftColumnWidth(need);
+    s->widget(0)->setMinimumWidth(std::max(5, need));
 }
 
 // ---- placement

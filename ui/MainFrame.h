@@ -134,6 +134,9 @@ public:
 
     // ---- idle pass: command states, the totals pane and the result pane
     void OnUpdateStatusTotals();
+    // Widens the left column to what the refund or balance figures need and
+    // keeps it from being dragged narrower.
+    void KeepResultWhole(QWidget* pane);
     void RunIdleUpdate();
 
     // ---- requests (WM_USER+100 to +118): each goes to the document's

@@ -296,11 +296,11 @@ CEFilerSetupMsgWnd::CEFilerSetupMsgWnd(QWidget* parent) : QDialog(parent) {
     auto* text = new QVBoxLayout;
     // The lines as the notice sets them: the warning, the rule, where to
     // set the number later, the question.
-    const char* const* lines = CEFilerSetupMsgDlg::kLines;
-    text->addWidget(Line(QString::fromLatin1(lines[0]).trimmed() + " " + lines[1], 0, this));
-    text->addWidget(Line(QString::fromLatin1(lines[2]) + " " + lines[3], 0, this));
-    text->addWidget(Line(QString::fromLatin1(lines[4]), 0, this));
-    QLabel* question = Line(QString::fromLatin1(lines[5]), 0, this);
+    auto line = [](int i) { return QString::fromLatin1(CEFilerSetupMsgDlg::Line(i).c_str()); };
+    text->addWidget(Line(line(0).trimmed() + " " + line(1), 0, this));
+    text->addWidget(Line(line(2) + " " + line(3), 0, this));
+    text->addWidget(Line(line(4), 0, this));
+    QLabel* question = Line(line(5), 0, this);
     QFont bold = question->font();
     bold.setBold(true);
     question->setFont(bold);

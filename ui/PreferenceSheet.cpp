@@ -223,11 +223,17 @@ CConfigZedevInfoPpg::CConfigZedevInfoPpg(UINT titleId, const CString& businessNa
     add("Postal code", EditOf<CPostcodeEdit>(IDC_BUSINESS_POSTCODE, "Postal code"));
     add("Phone (xxx)-xxxxxxx", EditOf<CAreaCodePhoneEdit>(IDC_BUSINESS_PHONE, "Phone"));
     add("Discounter Registration Number", TextEdit(IDC_DISCOUNTER_CODE, "Discounter Registration Number"));
-    add("EFiler Number", TextEdit(IDC_EFILER_NUMBER, "EFiler Number"));
+    auto* number = TextEdit(IDC_EFILER_NUMBER, "EFiler Number");
+    add("EFiler Number", number);
     // The EFILER password is a secret: never shown in clear.
     auto* password = TextEdit(IDC_EFILER_PASSWORD, "EFiler Password");
     password->setEchoMode(QLineEdit::Password);
     add("EFiler Password", password);
+    // Filing's rule for both, said when the preparer leaves the field.
+    QObject::connect(number, &QLineEdit::editingFinished, number,
+                     [number] { CheckEfilerNumber(CString(number->text().toStdString())); });
+    QObject::connect(password, &QLineEdit::editingFinished, password,
+                     [password] { CheckEfilerPassword(CString(password->text().toStdString())); });
     grid.AddWide(RadioPair(this, "Default CRA pre-assessment contact method", IDC_CONTACT_PREPARER,
                            "Contact tax preparer", IDC_CONTACT_CLIENT, "Contact Client"));
     add("Default expiry date for client representation (yyyy/mm/dd)",

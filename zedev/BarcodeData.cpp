@@ -297,22 +297,32 @@ void FillT1BarcodeHeader(CIndividualTaxData2004& person, T1ReturnBarcodeFixedDat
     const LONG elections = FieldInt(t1, T1F::ElectionsConsent);
     h.Field(38).SetValue(elections == 1 ? "01" : elections == 2 ? "02" : "00");
 
-    // First Nation fields: the T1 keeps its answers as 1 yes, anything else no.
+    // First Nation fields, the same answers the return XML carries: the T1
+    // keeps its answers as 1 yes, anything else no.
     for (int n = 39; n <= 42; ++n) h.Field(n).SetAll('0');
     const int mainProvince = t1.getMainTaxProvince() ? t1.getMainTaxProvince() : static_cast<int>(FieldInt(t1, T1F::Province));
     auto yesNo = [](LONG answer) { return answer == 1 ? "1" : "2"; };
-    if (mainProvince == 13 && FieldInt(t1, T1F::FirstNationYT) == 1) {
-        h.Field(39).SetValue("1");
-        h.Field(42).SetValue(FieldText(t1, T1F::FirstNationNameYT).c_str());
-        h.Field(43).SetValue(yesNo(FieldInt(t1, T1F::FirstNationYT)));
-    } else if (mainProvince == 13) {
-        h.Field(42).SetAll('0');
-        if (FieldInt(t1, T1F::LandResidenceYT) != 1) h.Field(39).SetValue("2");
+    if (mainProvince == 13) {
+        if (FieldInt(t1, T1F::LandResidenceYT) == 1) {
+            h.Field(39).SetValue("1");
+            // The field holds the First Nation's code: an entry that is a
+            // code of up to five digits, zero-filled; a name is no code and
+            // leaves the zeros.
+            const CString entry = FieldText(t1, T1F::FirstNationNameYT).Trim();
+            const bool isCode = !entry.IsEmpty() && entry.GetLength() <= h.Field(42).GetWidth() &&
+                                entry.str().find_first_not_of("0123456789") == std::string::npos;
+            if (isCode) h.Field(42).SetValueLeftZero(entry.c_str());
+            h.Field(43).SetValue(yesNo(FieldInt(t1, T1F::FirstNationYT)));
+        } else {
+            h.Field(39).SetValue("2");
+        }
     } else if (person.GetProvince() == 7) {
         h.Field(40).SetValue(yesNo(FieldInt(t1, T1F::TlichoNT)));
         if (FieldInt(t1, T1F::DelineNT) == 1) {
             h.Field(41).SetValue("1");
-            h.Field(43).SetValue("1");
+            // The First Nation chosen, numbered from 1 as in the return XML.
+            const LONG chosen = FieldInt(t1, T1F::FirstNationIndexNT) + 1;
+            if (chosen >= 1 && chosen <= 9) h.Field(43).SetValue(std::to_string(chosen).c_str());
         } else {
             h.Field(41).SetValue("2");
         }

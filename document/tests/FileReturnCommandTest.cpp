@@ -252,6 +252,8 @@ TEST_F(FileReturnCommandTest, NoReplyGivesAClearMessageAndAFailedOutcome) {
         EXPECT_EQ(Confirmation(), CString(""));
         EXPECT_TRUE(SavedFileUnchanged());
         EXPECT_EQ(Events(CBasicEvent::kReturnAccepted), 0);
+        EXPECT_EQ(Events(CBasicEvent::kReturnSent), 0) << "nothing was sent";
+        EXPECT_GE(Events(CBasicEvent::kReturnNotSent), 1);
         EXPECT_FALSE(Exists(XmlPath()));
     }
 }
@@ -424,6 +426,98 @@ TEST_F(FileReturnCommandTest, AFilingDocumentThatCannotBeWrittenIsNamedAndNothin
         std::filesystem::remove_all(NativePath(XmlPath().c_str()));
         answers.AnswerButton(IDNO);  // "save changes?"
         app.CloseReturn();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road as a preparer meets it, with the program's own checks: a
+// return with a T4 that passes them is filed, and the attempt is recorded
+// as what happened. The preparer sees it afterwards in the result window,
+// in "Filing Status" and in the saved file.
+TEST_F(FileReturnCommandTest, EachAttemptIsRecordedAsWhatHappened) {
+    struct Case {
+        const char* name;
+        bool serve;
+        std::string reply;
+        int status;                  // the T1's filing status afterwards
+        const char* filingText;      // the T1's confirmation or error
+        const char* historyTop;      // the newest line of "Filing Status"
+        bool sentLine;               // a "Return sent" line below it
+        bool saved;                  // the file on disk holds the outcome
+    };
+    const Case cases[] = {
+        {"accepted", true, ZedevReply("182", kAccepted), 1, "T7K9Q2", "Return accepted: Confirmation T7K9Q2", true, true},
+        {"refused", true, ZedevReply("184", kRefused), -1, "code=184, clue=00123",
+         "Return refused: code=184, clue=00123", true, false},
+        {"no server", false, "", -1, "",
+         "Return not sent: Msg: cannot connect to CRA server, check firewall and CRA system status; Code: -1.", false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileableReturn();
+        UseRealChecks();
+        STRUCT_SLIP_ITEM* slip = Ret().InsertSlip(kSlipT4, Ret().Current().NewId());
+        ASSERT_NE(slip, nullptr);
+        auto* t4 = dynamic_cast<CFieldForm*>(slip->slip);
+        ASSERT_NE(t4, nullptr);
+        t4->SetText(1, "Acme Ltd");
+        t4->SetAmount(14, 52000.00);
+        t4->SetAmount(22, 9000.00);
+        Ret().Recalculate(0, nullptr);
+        ASSERT_TRUE(doc.DoFileSave());
+        m_saved = ReadWhole(m_path);
+
+        TestTlsServer server;
+        if (c.serve) Serve(server, Reply::WithLength(200, c.reply));
+        else app.m_config.EOLSERVER = "localhost:1";
+        ScriptedPromptHandler answers;
+        ScopedPromptHandler scope(answers);
+        answers.AnswerButton(IDYES);
+        zedev.outcomes.clear();
+        zedev.runs = 0;
+        dialogs.sheets.clear();
+        ASSERT_TRUE(File());
+        for (const auto& sheet : dialogs.sheets)
+            ADD_FAILURE() << "the real checks refused: " << sheet.pages[0].markup.ToUtf8();
+        ASSERT_EQ(zedev.runs, 1) << "the return reached the result window";
+
+        // The result window, or the message when nothing came back.
+        if (c.serve) {
+            ASSERT_EQ(zedev.outcomes.size(), 1u);
+            EXPECT_NE(zedev.outcomes[0].GetSummary().Find(c.status == 1 ? "submitted successfully" : "failed"), -1)
+                << zedev.outcomes[0].GetSummary().ToUtf8();
+        } else {
+            EXPECT_TRUE(zedev.outcomes.empty());
+            ASSERT_FALSE(answers.GetShown().empty());
+            EXPECT_EQ(answers.GetShown().back().id, 60010u);
+        }
+        // The return's own status.
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(Confirmation(), CString(c.filingText));
+        // "Filing Status", newest first.
+        const FilingStatusView view = FilingStatusOf("130692544");
+        EXPECT_EQ(view.name, CString("Mary Ann Lee"));
+        const std::string history = view.status.ToUtf8();
+        const std::string newest = history.substr(0, history.find("\r\n"));
+        const std::string top = c.historyTop;
+        EXPECT_TRUE(newest.size() > top.size() && newest.compare(newest.size() - top.size(), top.size(), top) == 0)
+            << history;
+        EXPECT_EQ(history.find("Return sent") != std::string::npos, c.sentLine) << history;
+        // The file on disk.
+        EXPECT_EQ(SavedFileUnchanged(), !c.saved);
+        CTaxDataYear2004 onDisk;
+        ASSERT_EQ(LoadQuietly(m_path, onDisk), QuietLoad::Read);
+        const auto* t1 = dynamic_cast<const CFieldForm*>(onDisk.Taxpayer().GetForm(kFormT1));
+        EXPECT_EQ(t1->GetInt(T1F::FilingStatus), c.saved ? 1 : 0);
+        EXPECT_EQ(t1->GetText(T1F::FilingText), CString(c.saved ? c.filingText : ""));
+        answers.AnswerButton(IDNO);  // "save changes?"
+        app.CloseReturn();
+        // Each case's history stands alone.
+        app.m_db.getDB()->execDML("delete from tb_history");
     }
 }
 

@@ -65,6 +65,21 @@ public:
         m_path = SaveNew();
         m_saved = ReadWhole(m_path);
     }
+    // The program's own checks in place of the scripted report, with the
+    // preparer's EFILER settings as filing accepts them.
+    void UseRealChecks() {
+        SetReturnChecks(m_realChecks);
+        app.m_settings.BusinessZEdevPswd = "Pw12345";
+    }
+    // What "Filing Status" shows for a SIN, through the command.
+    FilingStatusView FilingStatusOf(const char* sin) {
+        dialogs.lookup = nullptr;
+        EXPECT_TRUE(app.Commands().Dispatch(ID_FILING_STATUS));
+        FilingStatusView view;
+        view.sin = sin;
+        if (dialogs.lookup) dialogs.lookup(view);
+        return view;
+    }
     CString XmlPath() const { return root.Path("run/Mary_Ann_Lee_2019.xml"); }
     int Events(int id) { return static_cast<int>(CBasicEvent::findByEventID(*app.m_db.getDB(), id).size()); }
     LONG Status() { return T1().GetInt(T1F::FilingStatus); }

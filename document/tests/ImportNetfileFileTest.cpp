@@ -49,7 +49,7 @@ TEST_F(ImportNetfileFileTest, ATransmissionFileBecomesANewModifiedReturnThatSave
     struct Case {
         const char* name;
         std::string bytes;
-        int t776, t2125, t2121, t1273;
+        int t776, t2125, t2121, t1163;
     };
     const Case cases[] = {
         {"anne.ws", ZedevFile(), 1, 1, 0, 0},
@@ -83,7 +83,10 @@ TEST_F(ImportNetfileFileTest, ATransmissionFileBecomesANewModifiedReturnThatSave
         EXPECT_EQ(CountForms(kFormT776), c.t776);
         EXPECT_EQ(CountForms(kFormT2125), c.t2125);
         EXPECT_EQ(CountForms(kFormT2121), c.t2121);
-        EXPECT_EQ(CountForms(kFormT1273), c.t1273);
+        // Ontario's AgriStability record: a T1163, which ZEDEV files.
+        EXPECT_EQ(CountForms(kFormT1163), c.t1163);
+        EXPECT_EQ(CountForms(kFormT1273), 0);
+        EXPECT_NE(Ret().CheckNetfileEligibility(1), 62787);
         EXPECT_EQ(CountForms(kFormSummary), 1) << "the return was recalculated";
         EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "CreateLayout(single)"), frame.calls.end());
 

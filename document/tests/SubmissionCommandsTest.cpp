@@ -14,6 +14,7 @@
 #include "document/ZedevResultDialogs.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "platform/control/StringTable.h"
+#include "platform/control/tests/support/TestTlsServer.h"
 #include "platform/forms/FederalForms.h"
 
 namespace {
@@ -393,7 +394,7 @@ TEST_F(SubmissionCommandsTest, EachCommandStopsBeforeTheDialogWhenItsFileCannotB
         "Pennywhistle cannot create the NETFILE (.tax file). Please email support@pennywhistle.ca for help.";
     const Case cases[] = {
         {"T1013, run folder", blockRunFolder, authorize, {IDS_RUN_FOLDER_INVALID},
-         "Netfile/ZEdev data folder is invalid. Please correct it by menu 'Start|Preference'.", nullptr},
+         "Netfile/ZEdev data folder is invalid. Please correct it by menu \"File | Preference\".", nullptr},
         {"PAD, run folder", blockRunFolder, pad, {IDS_RUN_FOLDER_INVALID}, "", nullptr},
         {"T1135, run folder", blockRunFolder, t1135, {IDS_RUN_FOLDER_INVALID}, "", nullptr},
         {"T1013, file refused", refuseOpen, authorize, {IDS_REQUEST_FILE_NOT_CREATED}, cannotCreate, nullptr},
@@ -515,6 +516,17 @@ TEST_F(SubmissionCommandsTest, TheT1135RoadStoresItsOutcomeAndSavesOnlyAnAccepta
                        "ZEdev result code is [482].  Time: 20"));
     EXPECT_EQ(sub.outcomes[0].GetLinkUrl(), "file://" + RunFile("efileresult.txt"));
 
+    // Nothing reached the service: the refusal stays what the form shows.
+    replyCode = -1;
+    sub.outcomes.clear();
+    doc.OnSubmitT1135();
+    EXPECT_EQ(Form(101).GetInt(11), -1);
+    EXPECT_TRUE(sub.outcomes.empty());
+    Form(101).SetInt(11, 0);
+    doc.OnSubmitT1135();
+    EXPECT_EQ(Form(101).GetInt(11), 0) << "a statement never sent is not marked refused";
+    replyCode = 0;
+
     // Accepted: status 1 with the number, saved.
     t1135Reply = {};
     t1135Reply.accepted = 1;
@@ -612,6 +624,125 @@ TEST(ResultWindow, OpeningPointsTheLinkAtTheLogAndUnderlinesIt) {
     RecordedLink older;
     EXPECT_TRUE(detail.OnInitDialog(older));
     EXPECT_EQ(older.calls, (std::vector<std::string>{"url file:///home/pat/run/efileresult.txt", "underlined"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The two submissions through their commands and the program's own web
+// service clients, to a server the test starts on 127.0.0.1: what the
+// service answered (or that nothing answered) is what the form, the
+// outcome window and the saved file show.
+class SubmissionRoadTest : public SubmissionCommandsTest {
+protected:
+    void SetUp() override {
+        SubmissionCommandsTest::SetUp();
+        SetSubmissionClients({});  // the real clients
+        app.m_settings.BusinessZEdevPswd = "Pw12345";
+    }
+    static std::string Envelope(const std::string& body, const char* prefix, const char* ns) {
+        return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
+                           "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:") +
+               prefix + "=\"" + ns + "\"><soapenv:Body>" + body + "</soapenv:Body></soapenv:Envelope>";
+    }
+    static std::string Tris(const std::string& inner) {
+        return Envelope("<trisr:Response><trisr:BatchResponse>" + inner + "</trisr:BatchResponse></trisr:Response>",
+                        "trisr", "urn:test:trisr");
+    }
+    static std::string Pad(const char* block, const std::string& extra, const char* code, const char* text) {
+        return Envelope(std::string("<padrsp:PadCreateResponse><padrsp:") + block + ">" + extra +
+                            "<padrsp:ResponseCodeDescription><padrsp:ResponseCode>" + code +
+                            "</padrsp:ResponseCode><padrsp:EnglishMessage><padrsp:MessageText>" + text +
+                            "</padrsp:MessageText></padrsp:EnglishMessage></padrsp:ResponseCodeDescription></padrsp:" +
+                            block + "></padrsp:PadCreateResponse>",
+                        "padrsp", "urn:test:pad");
+    }
+    nettest::ScopedTestTrust trust;
+};
+
+TEST_F(SubmissionRoadTest, WhatTheServiceAnsweredIsWhatTheReturnShows) {
+    const std::string t1013Accepted =
+        Tris("<trisr:BatchResponseDetail><trisr:ReceivedFormsCount>1</trisr:ReceivedFormsCount>"
+             "<trisr:ConfirmationNumber>RA7731</trisr:ConfirmationNumber></trisr:BatchResponseDetail>");
+    const std::string t1013Refused =
+        Tris("<trisr:BatchResponseDetail><trisr:ReceivedFormsCount>0</trisr:ReceivedFormsCount>"
+             "</trisr:BatchResponseDetail><trisr:ResponseCodes><trisr:BatchLevelResponse><trisr:BatchResponseCode>"
+             "<trisr:ResponseCode>T805</trisr:ResponseCode></trisr:BatchResponseCode></trisr:BatchLevelResponse>"
+             "</trisr:ResponseCodes>");
+    const std::string padAccepted =
+        Pad("Confirmation", "<padrsp:ConfirmationNumber>PAD-55</padrsp:ConfirmationNumber>", "P100", "ok");
+    const std::string padRefused = Pad("Rejection", "", "E210", "Bank account not valid");
+    struct Case {
+        const char* name;
+        UINT command;
+        bool serve;
+        std::string reply;
+        bool saved;        // the file on disk holds the outcome
+        const char* kept;  // what the form keeps ("" nothing)
+    };
+    const Case cases[] = {
+        {"T1013 accepted", ID_AUTHORIZE_REPRESENTATIVE, true, t1013Accepted, true, "RA7731"},
+        {"T1013 refused", ID_AUTHORIZE_REPRESENTATIVE, true, t1013Refused, false, "T805"},
+        {"T1013, no server", ID_AUTHORIZE_REPRESENTATIVE, false, "", false, ""},
+        {"PAD accepted", ID_SUBMIT_PAD_AGREEMENT, true, padAccepted, true, "PAD-55"},
+        {"PAD refused", ID_SUBMIT_PAD_AGREEMENT, true, padRefused, false, ""},
+        {"PAD, no server", ID_SUBMIT_PAD_AGREEMENT, false, "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenReturn();
+        const CString path = doc.GetPathName();
+        const std::string before = ReadWhole(path);
+        nettest::TestTlsServer server;
+        if (c.serve) {
+            server.Script(nettest::Reply::WithLength(200, c.reply));
+            ASSERT_TRUE(server.Start());
+            app.m_config.T1013SERVER = CString(server.LocalhostPort());
+        } else {
+            app.m_config.T1013SERVER = "localhost:1";  // nothing listens there
+        }
+        ScriptedPromptHandler answers;
+        ScopedPromptHandler scope(answers);
+        sub.outcomes.clear();
+        sub.details.clear();
+        ASSERT_TRUE(Run(c.command));
+        if (c.serve) EXPECT_EQ(server.Requests().size(), 1u);
+
+        const bool t1013 = c.command == ID_AUTHORIZE_REPRESENTATIVE;
+        // What the preparer was shown.
+        if (!c.serve) {
+            ASSERT_FALSE(answers.GetShownIds().empty());
+            EXPECT_EQ(answers.GetShownIds().back(), IDS_SUBMISSION_CALL_FAILED);
+            EXPECT_TRUE(sub.outcomes.empty());
+        } else if (c.saved) {
+            ASSERT_EQ(sub.outcomes.size(), 1u);
+            EXPECT_NE(sub.outcomes[0].GetSummary().Find(c.kept), -1) << sub.outcomes[0].GetSummary().ToUtf8();
+        } else if (t1013) {
+            ASSERT_EQ(sub.details.size(), 1u);
+        } else {
+            ASSERT_EQ(sub.outcomes.size(), 1u);
+            EXPECT_EQ(sub.outcomes[0].GetAccepted(), 0);
+        }
+        // What the form keeps, and the file on disk.
+        if (t1013) {
+            EXPECT_EQ(Form(117).GetInt(T1013F::Status), c.saved ? 1 : c.serve ? -1 : 0);
+            EXPECT_NE(Form(117).GetText(c.saved ? T1013F::Number : T1013F::Error).Find(c.kept), -1);
+        } else {
+            EXPECT_EQ(Form(96).GetText(T183F::Confirmation).Find("PAD-55") != -1, c.saved);
+        }
+        EXPECT_EQ(ReadWhole(path) != before, c.saved);
+        CTaxDataYear2004 onDisk;
+        ASSERT_EQ(LoadQuietly(path, onDisk), QuietLoad::Read);
+        const auto* form = dynamic_cast<const CFieldForm*>(onDisk.Taxpayer().GetForm(t1013 ? 117 : 96));
+        ASSERT_NE(form, nullptr);
+        if (t1013)
+            EXPECT_EQ(form->GetText(T1013F::Number), CString(c.saved ? c.kept : ""));
+        else
+            EXPECT_EQ(form->GetText(T183F::Confirmation).Find("PAD-55") != -1, c.saved);
+        answers.AnswerButton(IDNO);  // "save changes?"
+        app.CloseReturn();
+    }
 }
 
 }  // namespace

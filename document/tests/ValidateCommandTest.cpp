@@ -355,3 +355,69 @@ TEST_F(ValidateCommandTest, ACoupleBothClaimingTheSpouseAmountIsToldSoOnBothPage
 }
 
 }  // namespace
+
+namespace {
+
+// "Validate Tax Return" with the program's own checks on a return that
+// is otherwise ready to file: each amount or text the CRA's form cannot
+// hold is named on the sheet with its box or line and the reason, and
+// leads to its field; once mended the return passes.
+TEST_F(ValidateCommandTest, AmountsAndTextsTheFormCannotHoldAreNamed) {
+    NewReturn();
+    app.m_settings.BusinessZEdevID = "A1B2C";
+    app.m_settings.BusinessZEdevPswd = "1234567";
+    T1().SetText(T1F::Address, "12 Main Street");
+    T1().SetText(T1F::City, "Ottawa");
+    T1().SetText(T1F::MailProvince, "ON");
+    T1().SetText(T1F::PostalCode, "K1A 0B1");
+    STRUCT_SLIP_ITEM* slip = Ret().InsertSlip(kSlipT4, Ret().Current().NewId());
+    ASSERT_NE(slip, nullptr);
+    auto& t4 = dynamic_cast<CFieldForm&>(*slip->slip);
+    t4.SetText(1, "Acme Ltd");
+    t4.SetAmount(14, 52000.00);
+    t4.SetAmount(22, 9000.00);
+    Ret().Recalculate(-1, nullptr);
+    prompt.AnswerButton(IDCANCEL);
+    ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+    ASSERT_TRUE(dialogs.sheets.empty()) << dialogs.sheets[0].pages[0].markup.ToUtf8();
+    ASSERT_EQ(prompt.GetShownIds().back(), IDS_RETURN_PASSES_VALIDATION) << "the sound return passes";
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string named;            // on the sheet
+        CheckMessagePlace place;      // where the message leads
+    };
+    const Case cases[] = {
+        {"negative income tax deducted", [&] { t4.SetAmount(22, -9000.00); },
+         "Income tax deducted: box 22 cannot be negative (-9,000.00).",
+         {CheckMessagePlace::kSlip, kSlipT4, slip->id, "IncomeTaxDeducted"}},
+        {"negative commissions", [&] { t4.SetAmount(42, -100.00); },
+         "Employment commissions: box 42 cannot be negative (-100.00).",
+         {CheckMessagePlace::kSlip, kSlipT4, slip->id, "Commissions"}},
+        {"a first name of 304 characters", [&] { T1().SetText(T1F::FirstName, CString(std::string(304, 'M').c_str())); },
+         "First name: is longer than the 30 characters the CRA's form holds.",
+         {CheckMessagePlace::kForm, kFormT1, Ret().GetFormItem(kFormT1, false)->id, "FirstName"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        Ret().Recalculate(-1, nullptr);
+        dialogs.sheets.clear();
+        ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+        ASSERT_EQ(dialogs.sheets.size(), 1u);
+        const ValidationErrorPage& page = dialogs.sheets[0].pages.at(0);
+        EXPECT_NE(page.markup.Find(c.named.c_str()), -1) << page.markup.ToUtf8();
+        EXPECT_NE(std::find(page.places.begin(), page.places.end(), c.place), page.places.end());
+        // Mended, the return passes again.
+        t4.SetAmount(22, 9000.00);
+        t4.SetAmount(42, 0.0);
+        T1().SetText(T1F::FirstName, "Pat");
+        Ret().Recalculate(-1, nullptr);
+        dialogs.sheets.clear();
+        ASSERT_TRUE(Run(ID_VALIDATE_TAX_RETURN));
+        EXPECT_TRUE(dialogs.sheets.empty());
+    }
+}
+
+}  // namespace

@@ -143,7 +143,7 @@ TEST_F(ImportTaxFileTest, EachRecordGivesTheStatementOfItsKindWithItsIdentificat
     EXPECT_EQ(statements[1]->formType, kFormT2125);
     EXPECT_EQ(statements[2]->formType, kFormT2125);
     EXPECT_EQ(statements[3]->formType, kFormT2121);
-    EXPECT_EQ(statements[4]->formType, kFormT1273) << "Ontario's AgriStability form";
+    EXPECT_EQ(statements[4]->formType, kFormT1163) << "an AgriStability record";
     EXPECT_EQ(statements[1]->id, statements[0]->id + 1) << "the T2125 takes the next id";
     for (const STRUCT_FORM_ITEM* s : statements) EXPECT_EQ(s->shareId, 0);
 
@@ -171,6 +171,27 @@ TEST_F(ImportTaxFileTest, EachRecordGivesTheStatementOfItsKindWithItsIdentificat
         EXPECT_DOUBLE_EQ(professional.GetAmount(52, i), 5.0 * (i + 1));
     }
     EXPECT_DOUBLE_EQ(professional.GetAmount(8299), 0.0) << "no amounts are carried";
+}
+
+// The provinces whose own AgriStability form is the T1273 still get a
+// T1163 from a transmitted record, in their province, so the imported
+// return can be filed.
+TEST_F(ImportTaxFileTest, AgriStabilityRecordMakesAT1163ThatDoesNotBlockFiling) {
+    for (const char* province : {"AB", "ON", "PE", "SK", "MB"}) {
+        SCOPED_TRACE(province);
+        TaxFileInfoStruct info = Filer();
+        info.strTaxProvince = province;
+        info.strProvince = province;
+        info.nSFDCount = 1;
+        info.sfd[0] = Record(6, "Farm");
+        ret.FreeAllData();
+        ret.ImportTaxFile(info);
+        ASSERT_EQ(Statements().size(), 1u);
+        EXPECT_EQ(Statements()[0]->formType, kFormT1163);
+        const int eligibility = ret.Taxpayer().CheckNetfileEligibility(1);
+        EXPECT_NE(eligibility, 62787) << "a T1273 blocks the filing";
+        EXPECT_NE(eligibility, 61487) << "the farm is in the province of residence";
+    }
 }
 
 TEST_F(ImportTaxFileTest, RecordsBeyondTheCountAndNoProvinceOrSection216AreHandled) {

@@ -12,7 +12,12 @@ int findTaxpayerId(CppSQLite3DB& db, const CString& sin, CString* name) {
 }
 
 const char* filingEventLabel(int eventId) {
-    return eventId == CBasicEvent::kReturnAccepted ? "Return accepted" : "Return sent";
+    switch (eventId) {
+    case CBasicEvent::kReturnAccepted: return "Return accepted";
+    case CBasicEvent::kReturnRefused: return "Return refused";
+    case CBasicEvent::kReturnNotSent: return "Return not sent";
+    default: return "Return sent";
+    }
 }
 
 }  // namespace
@@ -85,10 +90,12 @@ int CBasicEvent::findFilingStatusFromUserID(CppSQLite3DB& db, const CString& sin
     if (uid == 0) return 0;
     name = foundName;
     CppSQLite3Statement stmt = db.compileStatement(
-        "select eventid, msg, event_time from tb_history where uid=? and eventid in (?,?) order by id desc");
+        "select eventid, msg, event_time from tb_history where uid=? and eventid in (?,?,?,?) order by id desc");
     stmt.bind(1, uid);
     stmt.bind(2, kReturnSent);
     stmt.bind(3, kReturnAccepted);
+    stmt.bind(4, kReturnRefused);
+    stmt.bind(5, kReturnNotSent);
     CString lines;
     int count = 0;
     for (CppSQLite3Query q = stmt.execQuery(); !q.eof(); q.nextRow()) {

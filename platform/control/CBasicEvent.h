@@ -33,12 +33,14 @@ public:
                                        const CString& phone, const CString& email);
 
     // The filing history of a social insurance number: the taxpayer's name,
-    // and one status line per filing event (1018 sent, 1019 accepted), newest
-    // first. Answers the number of filing events; 0 leaves name and status
+    // and one status line per filing event (1018 sent, 1019 accepted, 1020
+    // refused, 1021 not sent), newest first. Answers the number of filing events; 0 leaves name and status
     // untouched when the number is unknown.
     static int findFilingStatusFromUserID(CppSQLite3DB& db, const CString& sin, CString& name, CString& status);
 
     static constexpr int kFirstStart = 1001;
     static constexpr int kReturnSent = 1018;
     static constexpr int kReturnAccepted = 1019;
+    static constexpr int kReturnRefused = 1020;
+    static constexpr int kReturnNotSent = 1021;
 };

@@ -22,3 +22,11 @@ CString LoadString(UINT id);
 // The text of the id with printf conversions filled from the arguments.
 CString FormatMessageId(UINT id, ...);
 CString FormatMessageIdV(UINT id, va_list args);
+
+// A text names a menu row as "{menu:<command id>}" and LoadString and
+// FormatMessageId spell it as the program's menus show it ("File |
+// Preference"), through the source the command table installs. Without a
+// source (a program part that has no menus) the row reads "the menus".
+using MenuPathSource = CString (*)(UINT commandId);
+void SetMenuPathSource(MenuPathSource source);
+CString ExpandMenuNames(const CString& text);

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "platform/control/DateUtil.h"
+#include "platform/control/EditText.h"
 #include "platform/control/TextUtil.h"
 #include "platform/forms/CalcTrace.h"
 #include "platform/forms/FormRecord.h"
@@ -244,7 +245,33 @@ int CFieldForm::Validate(BYTE, CStringList& messages) {
                 messages.push_back(FieldMessage(f, "the social insurance number is not valid."));
         }
     }
+    CheckFieldLimits(messages);
     return messages.size() > before ? 1 : 0;
+}
+
+int CFieldForm::CheckFieldLimits(CStringList& messages) const {
+    const size_t before = messages.size();
+    for (size_t i = 0; i < m_table->Count(); ++i) {
+        const FieldDef& f = m_table->At(i);
+        for (WORD r = 0; r < f.rows; ++r) {
+            const Slot& s = m_slots[m_table->SlotOf(i) + r];
+            if (f.kind == FieldKind::Amount && !f.Is(FieldCalc) && !f.Is(FieldSigned) && s.amount <= -0.005) {
+                CString what;
+                if (f.line > 0)
+                    what.Format("%s %d cannot be negative (%s).", GetKind() == TAXOBJ_SLIP ? "box" : "line", f.line,
+                                FormatNumberText(s.amount, 2, true).c_str());
+                else
+                    what.Format("the amount cannot be negative (%s).", FormatNumberText(s.amount, 2, true).c_str());
+                messages.push_back(FieldMessage(f, what.c_str()));
+            }
+            if (f.kind == FieldKind::Text && f.maxLength > 0 && s.text.GetLength() > f.maxLength) {
+                CString what;
+                what.Format("is longer than the %d characters the CRA's form holds.", static_cast<int>(f.maxLength));
+                messages.push_back(FieldMessage(f, what.c_str()));
+            }
+        }
+    }
+    return static_cast<int>(messages.size() - before);
 }
 
 // WriteNetfile is in NetfileLines.cpp: one routine over the field table.

@@ -85,6 +85,10 @@ public:
     void Serialize(DWORD version, const CString& key, CArchive& ar) override;
     void GetDisplayName(CString& name) const override;
     int Validate(BYTE mode, CStringList& messages) override;
+    // What the CRA's form cannot hold, as Validate names it: an entered
+    // amount below zero where the table does not allow one (FieldSigned), a
+    // text longer than its maxLength. Answers the messages added.
+    int CheckFieldLimits(CStringList& messages) const;
     // The name of the field a message of Validate speaks of; null when the
     // message names none of this form's fields.
     const char* FieldNamedBy(const CString& message) const;

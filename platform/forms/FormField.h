@@ -33,6 +33,10 @@ enum FieldAttr : WORD {
     FieldRequired = 0x0008,  // must not be empty when the return is checked
     FieldSin = 0x0010,       // a social insurance number: checked when not empty
     FieldThisYear = 0x0020,  // about this year's return only: cleared in the new year even when values are kept
+    // An entered amount the CRA's form lets go below zero (a loss, a refund
+    // that reduces income, an adjustment either way). Without it an entered
+    // amount is never negative: the return's checks name a negative one.
+    FieldSigned = 0x0040,
 };
 
 // Short column names for the tables; a table file says
@@ -50,6 +54,7 @@ constexpr WORD Share = FieldShare;
 constexpr WORD Req = FieldRequired;
 constexpr WORD Sin = FieldSin;
 constexpr WORD ThisYear = FieldThisYear;
+constexpr WORD Signed = FieldSigned;
 }  // namespace FieldCols
 
 struct FieldDef {
@@ -62,6 +67,7 @@ struct FieldDef {
     BYTE page;          // page of the form (1-based)
     BYTE tab;           // tab of the page that shows the field (1-based)
     WORD rows = 1;      // repeated rows (a slip's "other information" boxes, a list of entries)
+    WORD maxLength = 0; // a text's most characters the CRA's form and return hold; 0: no limit of its own
 
     bool Is(FieldAttr a) const { return (attrs & a) != 0; }
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 
 #include "app/AppFolders.h"
 #include "app/tests/TempFolder.h"
+#include "calc/Validation.h"
 #include "document/PreferencePages.h"
 #include "document/TabWndApp.h"
 #include "platform/control/Prompt.h"
@@ -366,3 +368,54 @@ TEST_F(PreferenceSheetTest, ABadDateKeepsThePageAndTheFolderChooserGoesThroughTh
     EXPECT_NE(shown[1].text.Find("Default expiry date"), -1);
     EXPECT_EQ(answers.settings.ReturnDir, CString("/home/pat/returns")) << "cancelled";
 }
+
+namespace {
+
+// Leaving the EFILER number or password with a value filing would refuse
+// says the rule at once (the rule Validate applies); a value that keeps
+// it, or an empty one, says nothing. The value stays as typed.
+TEST_F(PreferenceSheetTest, LeavingTheEfilerFieldsSaysFilingsRule) {
+    struct Case {
+        int field;
+        const char* typed;
+        UINT message;  // 0: none
+        const char* says;
+    };
+    const Case cases[] = {
+        {IDC_EFILER_PASSWORD, "pa55word", 62908, "exactly 7 characters; this one has 8"},
+        {IDC_EFILER_PASSWORD, "pa55", 62908, "exactly 7 characters; this one has 4"},
+        {IDC_EFILER_PASSWORD, "pa55wrd", 0, ""},
+        {IDC_EFILER_PASSWORD, "", 0, ""},
+        {IDC_EFILER_NUMBER, "E12345", 62909, "exactly 5 characters; this one has 6"},
+        {IDC_EFILER_NUMBER, "E1234", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(IsValidEfilerPassword(c.typed), c.field == IDC_EFILER_PASSWORD && c.message == 0 && *c.typed);
+        PreferenceAnswers answers = Given();
+        ScriptedPromptHandler shown;
+        PromptHandler* previous = SetPromptHandler(&shown);
+        CString kept;
+        Run(answers, [&](CPreferenceSheet& sheet) {
+            sheet.ChooseTab(1);
+            CPropertyPage* z = sheet.PreparerPage();
+            Retype(Item(z, c.field), c.typed);
+            // The preparer tabs out of the field.
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(Item(z, c.field), &out);
+            kept = Item(z, c.field)->text().toStdString().c_str();
+            sheet.PressOK();
+        });
+        SetPromptHandler(previous);
+        EXPECT_EQ(kept, CString(c.typed));
+        if (c.message == 0) {
+            EXPECT_TRUE(shown.GetShown().empty());
+            continue;
+        }
+        ASSERT_EQ(shown.GetShown().size(), 1u);
+        EXPECT_EQ(shown.GetShown()[0].id, c.message);
+        EXPECT_NE(shown.GetShown()[0].text.Find(c.says), -1) << shown.GetShown()[0].text.ToUtf8();
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "platform/forms/T1PreparerFields.h"
@@ -55,6 +56,65 @@ TEST(BarcodeHeader, MainHeaderFieldByFieldAtItsOffsets) {
         offset += width;
     }
     EXPECT_EQ(t1.GetText(T1F::SpouseSIN), CString("046 454 286")) << "the header reads a copy";
+}
+
+// Fields 39 to 43 follow the First Nation answers the return XML carries:
+// the identification answer, never a fixed "1", and the Yukon First
+// Nation's code in field 42, never a cut name.
+TEST(BarcodeHeader, FirstNationFieldsFollowTheAnswers) {
+    struct Case {
+        const char* what;
+        int province;
+        std::function<void(TaxData_T1New&)> answer;
+        const char* fields39to43;  // "39 40 41 42 43" run together
+    };
+    const Case cases[] = {
+        {"Yukon settlement land, citizen, code", 13,
+         [](TaxData_T1New& t) {
+             t.SetInt(T1F::LandResidenceYT, 1);
+             t.SetInt(T1F::FirstNationYT, 1);
+             t.SetText(T1F::FirstNationNameYT, " 113 ");
+         },
+         "100001131"},
+        {"Yukon settlement land, not a citizen", 13,
+         [](TaxData_T1New& t) {
+             t.SetInt(T1F::LandResidenceYT, 1);
+             t.SetInt(T1F::FirstNationYT, 2);
+             t.SetText(T1F::FirstNationNameYT, "11001");
+         },
+         "100110012"},
+        {"Yukon First Nation given by name", 13,
+         [](TaxData_T1New& t) {
+             t.SetInt(T1F::LandResidenceYT, 1);
+             t.SetInt(T1F::FirstNationYT, 1);
+             t.SetText(T1F::FirstNationNameYT, "Kluane First Nation");
+         },
+         "100000001"},
+        {"Yukon, not on settlement land", 13, [](TaxData_T1New& t) { t.SetInt(T1F::FirstNationYT, 1); }, "200000000"},
+        {"Deline, first First Nation", 7,
+         [](TaxData_T1New& t) {
+             t.SetInt(T1F::DelineNT, 1);
+             t.SetInt(T1F::TlichoNT, 1);
+         },
+         "011000001"},
+        {"Deline, second First Nation", 7,
+         [](TaxData_T1New& t) {
+             t.SetInt(T1F::DelineNT, 1);
+             t.SetInt(T1F::FirstNationIndexNT, 1);
+         },
+         "021000002"},
+        {"not in the Deline area", 7, [](TaxData_T1New& t) { t.SetInt(T1F::FirstNationIndexNT, 1); }, "022000000"},
+    };
+    for (const Case& c : cases) {
+        TestPerson tp(c.province);
+        c.answer(*tp.T1());
+        T1ReturnBarcodeFixedData h("ZZ5");
+        FillT1BarcodeHeader(*tp.person, h);
+        std::string fields;
+        for (int n = 39; n <= 43; ++n) fields += h.Field(n).GetValue().str();
+        EXPECT_EQ(fields, c.fields39to43) << c.what;
+        EXPECT_EQ(h.GetText().GetLength(), 470) << c.what;
+    }
 }
 
 TEST(BarcodeHeader, SfdHeaderWidthsAndPercentages) {

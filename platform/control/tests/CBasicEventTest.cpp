@@ -63,4 +63,15 @@ TEST_F(CBasicEventTest, FilingStatusListsFilingEventsNewestFirst) {
     EXPECT_EQ(status, "Return accepted: Confirmation 12345\r\nReturn sent");
 }
 
+// A refusal and an attempt that never reached the service are named as
+// such, never as a return sent.
+TEST_F(CBasicEventTest, FilingStatusNamesRefusedAndUnsentAttempts) {
+    const int uid = CBasicEvent::findUserIDAndUpdateUser(db, "046454286", "Ann", "", "");
+    CBasicEvent::saveUniqueEvent(db, uid, CBasicEvent::kReturnNotSent, "no connection", false, false, false);
+    CBasicEvent::saveUniqueEvent(db, uid, CBasicEvent::kReturnRefused, "code=184", false, false, false);
+    CString name, status;
+    EXPECT_EQ(CBasicEvent::findFilingStatusFromUserID(db, "046454286", name, status), 2);
+    EXPECT_EQ(status, "Return refused: code=184\r\nReturn not sent: no connection");
+}
+
 }  // namespace

@@ -125,6 +125,7 @@ int TaxData_T1013New::Validate(BYTE, CStringList& messages) {
     const COleDateTime expiry = GetDate(ExpiryDate), signedOn = GetDate(Date);
     if (IsDateSet(expiry) && IsDateSet(signedOn) && expiry < signedOn)
         messages.push_back("The expiry date of the authorization cannot be before the date it is signed.");
+    CheckFieldLimits(messages);
     return Added(messages, before);
 }
 
@@ -225,6 +226,7 @@ int TaxData_T1135New::Validate(BYTE, CStringList& messages) {
         }
     }
     if (!anyProperty) messages.push_back("Enter at least one specified foreign property.");
+    CheckFieldLimits(messages);
     return Added(messages, before);
 }
 

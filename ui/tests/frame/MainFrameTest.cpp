@@ -11,6 +11,10 @@
 
 #include "controls/XStatusBar.h"
 #include "document/CommandTexts.h"
+#include "document/NetfileDialogs.h"
+#include "document/PrintDialogs.h"
+#include "platform/control/StringTable.h"
+#include <QRegularExpression>
 #include "platform/qtwin/CommandBinder.h"
 #include "platform/qtwin/GrabPng.h"
 #include "platform/qtwin/QtTestMain.h"
@@ -351,6 +355,39 @@ private slots:
         rig.NewReturn(true);
         rig.frame->OpenFormsStartPage();  // no form page: the rows keep their own words
         check("return open", true);
+    }
+
+    // Every message that sends the preparer to a menu row ("by menu
+    // \"File | Preference\"") names a menu of the window's menu bar and a
+    // row of that menu as they read on screen.
+    void messagesNameMenuRowsThatExist() {
+        FrameRig rig;
+        auto spoken = [](QString text) {
+            text.remove('&');
+            while (text.endsWith('.') || text.endsWith(' ')) text.chop(1);
+            return text;
+        };
+        QStringList shown;
+        for (QAction* top : rig.frame->menuBar()->actions())
+            if (top->menu())
+                for (QAction* a : top->menu()->actions())
+                    if (!a->isSeparator()) shown << spoken(top->text()) + " | " + spoken(a->text());
+        QStringList texts;
+        for (const StringTableEntry& e : GetMessageTable()) texts << QString::fromLatin1(LoadString(e.id).c_str());
+        texts << QString::fromLatin1(CEFilerSetupMsgDlg::Text().c_str());
+        texts << QString::fromLatin1(CPrintOnlineInfoDlg("localhost").GetSupportLine().c_str());
+        int named = 0;
+        const QRegularExpression path(QStringLiteral("menu \"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(QStringLiteral("Start |")) && !text.contains(QStringLiteral("Start|")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("{menu:")), qPrintable(text));
+            for (auto it = path.globalMatch(text); it.hasNext();) {
+                const QString row = it.next().captured(1);
+                ++named;
+                QVERIFY2(shown.contains(row), qPrintable(row + QStringLiteral(" in: ") + text));
+            }
+        }
+        QVERIFY(named > 0);
     }
 
     void startMenuImportsATransmissionFile() {

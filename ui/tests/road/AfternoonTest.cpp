@@ -34,11 +34,7 @@ const int kOntario428 = FindProvinceRow(PROV_ON)->form428, kBritishColumbia428 =
 // dependants), and their daughter.
 int AnswerWizard(QDialog& d) {
     auto& sheet = dynamic_cast<CPropertySheet&>(d);
-    FillOntarioCouple(sheet.GetPage(0), "046454286", "1981-05-06");
-    sheet.PressNext();
-    sheet.PressBack();
-    Item<QRadioButton>(sheet.GetActivePage(), BothReturns)->click();
-    sheet.PressNext();
+    AnswerOntarioCoupleTogether(sheet);
     QWidget* deps = sheet.GetActivePage();
     Type(deps, DependantFirstName(0), "Kim");
     Type(deps, DependantLastName(0), "Payer");

@@ -51,6 +51,18 @@ namespace road {
 
 inline CFieldForm* Fields(CTaxData_Form* form) { return dynamic_cast<CFieldForm*>(form); }
 
+// The wizard's first pages as the preparer answers them: Pat and Sam Payer,
+// a married Ontario couple, both returns prepared together (chosen on the
+// coupling page, reached by Back from the dependants); the dependants'
+// page is left showing.
+inline void AnswerOntarioCoupleTogether(CPropertySheet& sheet) {
+    FillOntarioCouple(sheet.GetPage(0), "046454286", "1981-05-06");
+    sheet.PressNext();
+    sheet.PressBack();
+    Item<QRadioButton>(sheet.GetActivePage(), NewReturnIds::BothReturns)->click();
+    sheet.PressNext();
+}
+
 // The whole program over a temporary home; every modal dialog goes to
 // `onModal` (accepted when it answers nothing).
 struct Preparer : TemporaryHome {
