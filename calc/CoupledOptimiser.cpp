@@ -177,15 +177,82 @@ void SearchDonationSplit(CTaxDataYear2004& ret, double low, double high, double 
 
 // ---- the optimisation
 
-void OptimizeCoupledReturn(CTaxDataYear2004& ret, const OptimiserAmounts& in) {
+namespace {
+
+// A family total must drop by a cent to count as lower.
+constexpr double kCent = 0.009;
+
+// The optimiser's own fields on both returns: what a move changes and what
+// taking it back restores.
+struct AdjustmentState {
+    double interest[2] = {}, gain[2] = {}, donation[2] = {}, split[2] = {};
+    LONG election[2] = {};
+
+    static AdjustmentState Take(CTaxDataYear2004& ret) {
+        AdjustmentState s;
+        int i = 0;
+        for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) {
+            if (CFieldForm* t1 = FormOf(*p, 1, false)) {
+                s.interest[i] = t1->GetAmount(T1F::SharedInterestAdjustment);
+                s.gain[i] = t1->GetAmount(T1F::SharedGainAdjustment);
+            }
+            if (CFieldForm* sch9 = FormOf(*p, OF::kSch9, false))
+                s.donation[i] = sch9->GetAmount(OF::kSch9SharedDonation);
+            if (CFieldForm* t1032 = FormOf(*p, OF::kT1032, false)) {
+                s.split[i] = t1032->GetAmount(OF::kT1032ElectedSplit);
+                s.election[i] = t1032->GetInt(OF::kT1032Election);
+            }
+            ++i;
+        }
+        return s;
+    }
+    // Writes the state back into the forms that exist (it creates none).
+    void Put(CTaxDataYear2004& ret) const {
+        int i = 0;
+        for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) {
+            if (CFieldForm* t1 = FormOf(*p, 1, false)) {
+                t1->SetAmount(T1F::SharedInterestAdjustment, interest[i]);
+                t1->SetAmount(T1F::SharedGainAdjustment, gain[i]);
+            }
+            if (CFieldForm* sch9 = FormOf(*p, OF::kSch9, false))
+                sch9->SetAmount(OF::kSch9SharedDonation, donation[i]);
+            if (CFieldForm* t1032 = FormOf(*p, OF::kT1032, false)) {
+                t1032->SetAmount(OF::kT1032ElectedSplit, split[i]);
+                t1032->SetInt(OF::kT1032Election, election[i]);
+            }
+            ++i;
+        }
+    }
+};
+
+// Makes a move on the recalculated copy and keeps it only when the family
+// total, after a full recalculation, is lower by a cent at least; otherwise
+// the move is taken back. Answers whether it was kept.
+template <class Move>
+bool KeepIfLower(CTaxDataYear2004& ret, Move move) {
+    const AdjustmentState before = AdjustmentState::Take(ret);
+    const double totalBefore = FamilyRefundOrBalance(ret);
+    move();
+    ret.Recalculate(-1, nullptr);
+    if (FamilyRefundOrBalance(ret) <= totalBefore - kCent)
+        return true;
+    before.Put(ret);
+    ret.Recalculate(-1, nullptr);
+    return false;
+}
+
+}  // namespace
+
+OptimiserOutcome OptimizeCoupledReturn(CTaxDataYear2004& ret, const OptimiserAmounts& in) {
+    OptimiserOutcome outcome;
     if (!ret.IsCoupled())
-        return;
+        return outcome;
     CIndividualTaxData2004& tp = ret.Taxpayer();
     CIndividualTaxData2004& sp = ret.Spouse();
     CFieldForm* tpT1 = FormOf(tp, 1, true);
     CFieldForm* spT1 = FormOf(sp, 1, true);
     if (!tpT1 || !spT1)
-        return;
+        return outcome;
 
     IncomeThresholdList thresholds;
     {
@@ -196,13 +263,22 @@ void OptimizeCoupledReturn(CTaxDataYear2004& ret, const OptimiserAmounts& in) {
             thresholds.Insert(v);
     }
 
-    // Unclaimed interest and gains start half on each return.
+    // Unclaimed interest, gains and donations start half on each return:
+    // that start is the figure every move must beat.
     const double tpInterestAdj = in.unclaimedInterest / 2, spInterestAdj = in.unclaimedInterest - tpInterestAdj;
     const double tpGainAdj = in.unclaimedGain / 2, spGainAdj = in.unclaimedGain - tpGainAdj;
     tpT1->SetAmount(T1F::SharedInterestAdjustment, tpInterestAdj);
     spT1->SetAmount(T1F::SharedInterestAdjustment, spInterestAdj);
     tpT1->SetAmount(T1F::SharedGainAdjustment, tpGainAdj);
     spT1->SetAmount(T1F::SharedGainAdjustment, spGainAdj);
+    CFieldForm& tpSch9 = *FormOf(tp, OF::kSch9, true);
+    CFieldForm& spSch9 = *FormOf(sp, OF::kSch9, true);
+    const double tpDonationAdj = in.unclaimedDonation / 2;
+    WriteDonationShares(tpSch9, spSch9, tpDonationAdj, in.unclaimedDonation - tpDonationAdj);
+    ret.Recalculate(-1, nullptr);
+    const AdjustmentState start = AdjustmentState::Take(ret);
+    outcome.familyBefore = FamilyRefundOrBalance(ret);
+
     const double TI = in.taxpayerInterest + tpInterestAdj, SI = in.spouseInterest + spInterestAdj;
     const double TG = in.taxpayerGain + tpGainAdj, SG = in.spouseGain + spGainAdj;
     double tpMovable = TI + TG, spMovable = SI + SG;
@@ -220,21 +296,20 @@ void OptimizeCoupledReturn(CTaxDataYear2004& ret, const OptimiserAmounts& in) {
             SP = spT1032->GetAmount(OF::kT1032MaxSplit);
             spMovable += SP;
         }
-        tpT1032->SetInt(OF::kT1032Election, 1);
-        spT1032->SetInt(OF::kT1032Election, 1);
+        // A split typed but not elected counts as none.
+        for (CFieldForm* f : {tpT1032, spT1032}) {
+            if (f->GetInt(OF::kT1032Election) != 1)
+                f->SetAmount(OF::kT1032ElectedSplit, 0);
+            f->SetInt(OF::kT1032Election, 1);
+        }
+        ret.Recalculate(-1, nullptr);
     }
-
-    // Unclaimed donations start half on each return.
-    CFieldForm& tpSch9 = *FormOf(tp, OF::kSch9, true);
-    CFieldForm& spSch9 = *FormOf(sp, OF::kSch9, true);
-    const double tpDonationAdj = in.unclaimedDonation / 2;
-    WriteDonationShares(tpSch9, spSch9, tpDonationAdj, in.unclaimedDonation - tpDonationAdj);
     const double donations = (in.taxpayerDonation + in.spouseDonation) + in.unclaimedDonation;
 
-    ret.Recalculate(-1, nullptr);
-
     // Bring both incomes into one bracket: the giver hands over interest,
-    // then capital gains, then pension.
+    // then capital gains, then pension. The walk only looks at brackets, so
+    // each hand-over is tried on the whole return and kept when the family
+    // pays less (an age amount or OAS recovery can make it cost more).
     const double r = thresholds.SplitTransfer({TaxableIncome(tp), tpMovable}, {TaxableIncome(sp), spMovable});
     const bool taxpayerGives = r > 0;
     CFieldForm& giver = taxpayerGives ? *tpT1 : *spT1;
@@ -243,42 +318,81 @@ void OptimizeCoupledReturn(CTaxDataYear2004& ret, const OptimiserAmounts& in) {
     const double interest = taxpayerGives ? TI : SI, gain = taxpayerGives ? TG : SG, pension = taxpayerGives ? TP : SP;
     auto hand = [&](DWORD field, double held) {
         const double x = std::min(remaining, held);
-        giver.SetAmount(field, giver.GetAmount(field) - x);
-        receiver.SetAmount(field, receiver.GetAmount(field) + x);
         remaining -= x;
+        if (x < kCent)
+            return;
+        KeepIfLower(ret, [&] {
+            giver.SetAmount(field, giver.GetAmount(field) - x);
+            receiver.SetAmount(field, receiver.GetAmount(field) + x);
+        });
     };
     hand(T1F::SharedInterestAdjustment, interest);
     if (remaining > 0)
         hand(T1F::SharedGainAdjustment, gain);
-    if (remaining > 0)
-        WriteElectedSplit(ret, std::min(remaining, pension));
+    if (remaining > 0 && std::min(remaining, pension) >= kCent)
+        KeepIfLower(ret, [&] { WriteElectedSplit(ret, std::min(remaining, pension)); });
 
-    ret.Recalculate(-1, nullptr);
-
+    // The searches keep a candidate only when it beats the total before them.
     if (bothT1032) {
         double split = tpT1032->GetAmount(OF::kT1032ElectedSplit);
         SearchPensionSplit(ret, tpT1032->GetAmount(OF::kT1032MaxSplit), split);
-        tpT1032->SetAmount(OF::kT1032ElectedSplit, split);
+        WriteElectedSplit(ret, split);
         ret.Recalculate(-1, tpT1032);
     }
 
-    if (donations < 0.009)
-        return;
-    // Every donation goes first to the person with the higher taxable income.
-    const bool spouseReceives = TaxableIncome(tp) <= TaxableIncome(sp) - 0.009;
-    if (spouseReceives)
-        WriteDonationShares(tpSch9, spSch9, -in.taxpayerDonation, in.unclaimedDonation + in.taxpayerDonation);
-    else
-        WriteDonationShares(tpSch9, spSch9, in.unclaimedDonation + in.spouseDonation, -in.spouseDonation);
-    ret.Recalculate(-1, nullptr);
-    {
-        PersonCalcAdapter adapter(spouseReceives ? sp : tp);
-        if (PersonCalcSupport(adapter).IsNonRefTaxCreditAllUsed())
-            return;
+    if (donations >= kCent) {
+        // Every donation goes first to the person with the higher taxable income.
+        const bool spouseReceives = TaxableIncome(tp) <= TaxableIncome(sp) - kCent;
+        const bool pooled = KeepIfLower(ret, [&] {
+            if (spouseReceives)
+                WriteDonationShares(tpSch9, spSch9, -in.taxpayerDonation, in.unclaimedDonation + in.taxpayerDonation);
+            else
+                WriteDonationShares(tpSch9, spSch9, in.unclaimedDonation + in.spouseDonation, -in.spouseDonation);
+        });
+        bool allUsed = false;
+        if (pooled) {
+            PersonCalcAdapter adapter(spouseReceives ? sp : tp);
+            allUsed = PersonCalcSupport(adapter).IsNonRefTaxCreditAllUsed();
+        }
+        if (!allUsed) {
+            double share = tpSch9.GetAmount(OF::kSch9SharedDonation);
+            SearchDonationSplit(ret, -in.taxpayerDonation, in.unclaimedDonation + in.spouseDonation,
+                                in.unclaimedDonation, share);
+            WriteDonationShares(tpSch9, spSch9, share, in.unclaimedDonation - share);
+            ret.Recalculate(-1, &tpSch9);
+        }
     }
-    double share = tpSch9.GetAmount(OF::kSch9SharedDonation);
-    SearchDonationSplit(ret, -in.taxpayerDonation, in.unclaimedDonation + in.spouseDonation, in.unclaimedDonation,
-                        share);
-    WriteDonationShares(tpSch9, spSch9, share, in.unclaimedDonation - share);
-    ret.Recalculate(-1, &tpSch9);
+
+    // Never worse than the start: where nothing lowered the family total by
+    // a cent, the copy goes back to it.
+    outcome.familyBest = FamilyRefundOrBalance(ret);
+    if (!outcome.Improved()) {
+        start.Put(ret);
+        ret.Recalculate(-1, nullptr);
+        outcome.familyBest = FamilyRefundOrBalance(ret);
+    }
+    const AdjustmentState end = AdjustmentState::Take(ret);
+    outcome.interestMoved = start.interest[0] - end.interest[0];
+    outcome.gainMoved = start.gain[0] - end.gain[0];
+    outcome.donationMoved = start.donation[0] - end.donation[0];
+    return outcome;
+}
+
+double BestPensionSplitAsItStands(CTaxDataYear2004& ret) {
+    CFieldForm* tpT1032 = FormOf(ret.Taxpayer(), OF::kT1032, false);
+    CFieldForm* spT1032 = FormOf(ret.Spouse(), OF::kT1032, false);
+    if (!tpT1032 || !spT1032)
+        return 0;
+    CFieldForm* pensioner = tpT1032->GetInt(OF::kT1032Role) == 0 ? tpT1032 : spT1032;
+    // The split the return uses now is the start: none unless elected.
+    double split = pensioner->GetInt(OF::kT1032Election) == 1 ? pensioner->GetAmount(OF::kT1032ElectedSplit) : 0.0;
+    for (CFieldForm* f : {tpT1032, spT1032}) {
+        f->SetInt(OF::kT1032Election, 1);
+        f->SetAmount(OF::kT1032ElectedSplit, split);
+    }
+    ret.Recalculate(-1, nullptr);
+    SearchPensionSplit(ret, pensioner->GetAmount(OF::kT1032MaxSplit), split);
+    WriteElectedSplit(ret, split);
+    ret.Recalculate(-1, tpT1032);
+    return split;
 }

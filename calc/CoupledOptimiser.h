@@ -49,8 +49,29 @@ struct OptimiserAmounts {
 // The T1032 problems that stop an optimisation, as HTML; true when there
 // is nothing to report (html is then left empty).
 bool GetT1032Warnings(CTaxDataYear2004& ret, CString& html);
-// The optimisation; nothing happens on a return that is not coupled.
-void OptimizeCoupledReturn(CTaxDataYear2004& ret, const OptimiserAmounts& amounts);
+// What one optimisation did, in family totals (see FamilyRefundOrBalance).
+struct OptimiserOutcome {
+    // The copy as it stood, with the unclaimed amounts placed half on each
+    // return (they have to be claimed somewhere): the figure to beat.
+    double familyBefore = 0;
+    // The copy as the optimisation leaves it; never above familyBefore.
+    double familyBest = 0;
+    // Which moves the best result keeps (amounts the taxpayer hands to the
+    // spouse; negative the other way round), against the start.
+    double interestMoved = 0, gainMoved = 0, donationMoved = 0;
+    bool Improved() const { return familyBest <= familyBefore - 0.009; }
+};
+
+// The optimisation; nothing happens on a return that is not coupled. Every
+// move is kept only when it lowers the family total after a full
+// recalculation of the copy, so the result is never worse than the start;
+// where nothing helps, the copy is left as it started.
+OptimiserOutcome OptimizeCoupledReturn(CTaxDataYear2004& ret, const OptimiserAmounts& amounts);
+// The best elected pension split for the return as it stands (nothing else
+// moved): both T1032 forms must be there; the search starts from the split
+// the return uses now (none when no split is elected). Leaves the best split
+// elected in ret, recalculated, and answers it.
+double BestPensionSplitAsItStands(CTaxDataYear2004& ret);
 // Grid searches (steps 100, 10, 1, 0.1) of the elected pension split
 // between 0 and maximum, and of the taxpayer's donation adjustment between
 // low and high (the spouse taking total less it). Each starts from the

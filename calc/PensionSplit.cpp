@@ -27,6 +27,14 @@ PensionSplitApplied ApplySplit(bool hasT1032, int role, const PensionSplitResult
     PensionSplitApplied out;
     if (!hasT1032 || !IsPensionSplitRole(role))
         return out;
+    // A T1032 that splits nothing this year changes nothing: line 31400
+    // stays what the return's own pension income gives (a T1032 added
+    // without its amounts must not take the pension amount away).
+    const double split = role == kPensioner ? current.splitDeduction : current.splitIncome;
+    if (split < 0.009) {
+        out.t1 = current;
+        return out;
+    }
     const double cap = fedcalc::fed2019(fedcalc::Fed::PensionAmountMax);
     out.t1 = current;
     out.setsPensionIncomeAmount = true;

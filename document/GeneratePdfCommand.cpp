@@ -12,6 +12,7 @@
 #include "document/SubmissionCommands.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
+#include "document/WaitCursor.h"
 #include "platform/control/Folders.h"
 #include "platform/control/Prompt.h"
 #include "platform/control/StringTable.h"
@@ -41,19 +42,6 @@ bool FileReadable(const CString& path) {
     return true;
 }
 
-// The wait cursor for a scope (nothing without windows).
-class WaitCursor {
-public:
-    explicit WaitCursor(CTabWndApp& app) : m_windows(app.GetAppWindows()) {
-        if (m_windows) m_windows->SetWaitCursor(true);
-    }
-    ~WaitCursor() {
-        if (m_windows) m_windows->SetWaitCursor(false);
-    }
-
-private:
-    IAppWindows* m_windows;
-};
 }  // namespace
 
 int CTabWndApp::StartPdfEngine() {

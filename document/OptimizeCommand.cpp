@@ -5,9 +5,11 @@
 #include "document/InstallPoint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "document/TabWndDoc.h"
+#include "document/WaitCursor.h"
 #include "model/TaxDataYear2004.h"
 #include "platform/control/StringTable.h"
 #include "platform/control/Prompt.h"
@@ -91,6 +93,47 @@ OptimiserResult OptimiserResult::From(CTaxDataYear2004& copy) {
     r.taxpayerDonationAdj = FormOf(copy.Taxpayer(), OF::kSch9)->GetAmount(OF::kSch9SharedDonation);
     r.spouseDonationAdj = FormOf(copy.Spouse(), OF::kSch9)->GetAmount(OF::kSch9SharedDonation);
     return r;
+}
+
+// ---- what the window says of the result
+
+namespace {
+CString Money(double v) {
+    CString s;
+    s.Format("$%.2f", v);
+    return s;
+}
+}  // namespace
+
+CString DescribeOptimiserResult(const OptimiserResult& r, const CString& taxpayer, const CString& spouse) {
+    const OptimiserOutcome& o = r.outcome;
+    CString text;
+    if (!o.Improved()) {
+        text = "Nothing the optimiser tried lowers the family's tax: the best result shown leaves every amount "
+               "where it started.";
+    } else {
+        text = "The best result lowers the family's tax by " + Money(o.familyBefore - o.familyBest) + ". It assumes:";
+        auto move = [&](double amount, const char* what) {
+            if (std::fabs(amount) < 0.005) return;
+            const CString& from = amount > 0 ? taxpayer : spouse;
+            const CString& to = amount > 0 ? spouse : taxpayer;
+            text += CString(" ") + Money(std::fabs(amount)) + " of " + what + " moved from " + from + " to " + to + ";";
+        };
+        move(o.interestMoved, "bank interest");
+        move(o.gainMoved, "capital gains");
+        move(o.donationMoved, "donations");
+        if (r.pensionSplit >= 0.005) text += " a pension split of " + Money(r.pensionSplit) + ";";
+        if (text.Right(1) == ";") text = text.Left(text.GetLength() - 1) + ".";
+    }
+    if (r.canSplit) {
+        text += " \"Set T1032\" writes the best split for the return as it stands, " + Money(r.splitToWrite);
+        const double saving = r.familyAsItStands - r.familyWithSplit;
+        if (saving >= 0.009)
+            text += ", which alone lowers the family's tax by " + Money(saving) + ".";
+        else
+            text += ", which changes nothing.";
+    }
+    return text;
 }
 
 // ---- the what-if window's logic
@@ -280,13 +323,34 @@ void CTabWndDoc::OnOptimizeCoupled() {
     const int shared = dialogs->RunShareAmounts(*copy, amounts);
     if (shared != kShareOptimize && shared != kShareOptimizeChecked)
         return;
-    OptimizeCoupledReturn(*copy, amounts.sharable);
-    copy->Recalculate(-1, nullptr);
-    const OptimiserResult result = OptimiserResult::From(*copy);
+    OptimiserResult result;
+    {
+        WaitCursor wait(m_app);
+        const OptimiserOutcome outcome = OptimizeCoupledReturn(*copy, amounts.sharable);
+        copy->Recalculate(-1, nullptr);
+        result = OptimiserResult::From(*copy);
+        result.outcome = outcome;
+        // "Set T1032" writes only the split, so it writes the split that is
+        // best for the return as it stands, not the one chosen next to moves
+        // of interest, gains or donations the user's return does not have.
+        result.canSplit = m_return.Taxpayer().GetForm(OF::kT1032) && m_return.Spouse().GetForm(OF::kT1032);
+        if (result.canSplit) {
+            auto asItStands = std::make_unique<CTaxDataYear2004>();
+            *asItStands = m_return;
+            asItStands->Recalculate(-1, nullptr);
+            result.familyAsItStands = FamilyRefundOrBalance(*asItStands);
+            result.splitToWrite = BestPensionSplitAsItStands(*asItStands);
+            result.familyWithSplit = FamilyRefundOrBalance(*asItStands);
+        }
+        CString taxpayer, spouse;
+        copy->Taxpayer().GetFirstName(taxpayer);
+        copy->Spouse().GetFirstName(spouse);
+        result.verdict = DescribeOptimiserResult(result, taxpayer, spouse);
+    }
     if (dialogs->RunTaxOptimize(*copy, amounts, result) != kOptimizeSetT1032)
         return;
     m_return.SetStatusValue(kSetT1032Election, 1, 0);
-    m_return.SetStatusValue(kSetT1032Split, 1, result.pensionSplit);
+    m_return.SetStatusValue(kSetT1032Split, 1, result.splitToWrite);
     m_return.Recalculate(-1, nullptr);
     RefreshViews(false, true);
 }

@@ -40,14 +40,27 @@ constexpr int kOptimizeSetT1032 = 1011;
 constexpr UINT IDS_OPTIMIZE_COUPLED_ONLY = 61506;
 constexpr UINT IDS_ADJUST_CAPITAL_GAIN_SHARE = 54151;
 
-// The optimiser's result as the result dialog loads it (to reset to, and
-// the pension split "Set T1032" writes into the user's return).
+// The optimiser's result as the result dialog loads it (to reset to), with
+// what the run found and what "Set T1032" writes into the user's return.
 struct OptimiserResult {
     double taxpayerInterestAdj = 0, spouseInterestAdj = 0, taxpayerGainAdj = 0, spouseGainAdj = 0;
     double pensionSplit = 0, pensionMaximum = 0;
     double taxpayerDonationAdj = 0, spouseDonationAdj = 0;
+    // The run in family totals (the best shown is never above the start).
+    OptimiserOutcome outcome;
+    // The best split for the user's return as it stands (no other move
+    // made): the return's family total now, what "Set T1032" writes, and
+    // the family total it gives.
+    double familyAsItStands = 0, splitToWrite = 0, familyWithSplit = 0;
+    bool canSplit = false;  // both returns have a T1032
+    // What the window says under the best result: that nothing helps, or
+    // which moves the best figure assumes and what "Set T1032" alone does.
+    CString verdict;
     static OptimiserResult From(CTaxDataYear2004& copy);
 };
+
+// The verdict sentence of a result, with the two persons' first names.
+CString DescribeOptimiserResult(const OptimiserResult& result, const CString& taxpayer, const CString& spouse);
 
 // The "Tax Optimize" window's logic: the optimiser's result next to a
 // what-if state the preparer changes with the sliders and edits. Every
@@ -90,6 +103,8 @@ public:
     // Results of the what-if state and of the optimiser's best result.
     CString currentTaxpayer, currentSpouse, currentFamily;
     CString bestTaxpayer, bestSpouse, bestFamily;
+    // What the run found, under the best result (OptimiserResult::verdict).
+    CString verdict;
 
 private:
     void LoadFromCopy();

@@ -163,6 +163,8 @@ constexpr WhatIfRowIds kWhatIfRows[TaxOptimizeWhatIf::RowCount] = {
 };
 constexpr int kCurrentIds[6] = {1019, 1020, 1017, 1018, 1021, 1022};
 constexpr int kBestIds[6] = {1014, 1012, 1015, 1010, 1016, 1013};
+// Under the best result: what the run found and what "Set T1032" writes.
+constexpr int kVerdictId = 1058;
 
 bool IsMedical(int row) { return row == TaxOptimizeWhatIf::Medical330 || row == TaxOptimizeWhatIf::Medical331; }
 
@@ -201,6 +203,9 @@ CTaxOptimizeDlg::CTaxOptimizeDlg(TaxOptimizeWhatIf& logic, QWidget* parent) : CW
 
     auto* current = MakeResultGroup(QStringLiteral("Current Tax Optimization"), kCurrentIds, 420);
     auto* best = MakeResultGroup(QStringLiteral("Calculated Best Tax Optimization"), kBestIds, 420);
+    QLabel* verdict = MakeLabel(kVerdictId);
+    verdict->setWordWrap(true);
+    verdict->setStyleSheet(QStringLiteral("font-weight: bold"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeButton(kOptimizeReset, QStringLiteral("&Reset Calc.")));
@@ -221,6 +226,7 @@ CTaxOptimizeDlg::CTaxOptimizeDlg(TaxOptimizeWhatIf& logic, QWidget* parent) : CW
     layout->addLayout(grid);
     layout->addWidget(current);
     layout->addWidget(best);
+    layout->addWidget(verdict);
     layout->addLayout(buttons);
     layout->addWidget(note);
 }
@@ -239,6 +245,7 @@ BOOL CTaxOptimizeDlg::OnInitDialog() {
     SetText(GetDlgItem(1012), m_logic.bestTaxpayer);
     SetText(GetDlgItem(1010), m_logic.bestSpouse);
     SetText(GetDlgItem(1013), m_logic.bestFamily);
+    SetText(GetDlgItem(kVerdictId), m_logic.verdict);
     ShowState();
     return TRUE;
 }
@@ -324,9 +331,11 @@ int QtOptimiserDialogs::RunShareAmounts(CTaxDataYear2004&, ShareAmounts& amounts
     return static_cast<int>(dialog.DoModal());
 }
 
-int QtOptimiserDialogs::RunTaxOptimize(CTaxDataYear2004& copy, const ShareAmounts& amounts, const OptimiserResult&) {
+int QtOptimiserDialogs::RunTaxOptimize(CTaxDataYear2004& copy, const ShareAmounts& amounts,
+                                       const OptimiserResult& result) {
     TaxOptimizeWhatIf logic(copy, amounts);
     logic.Load();
+    logic.verdict = result.verdict;
     CTaxOptimizeDlg dialog(logic, QApplication::activeWindow());
     return static_cast<int>(dialog.DoModal());
 }

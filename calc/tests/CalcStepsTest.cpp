@@ -60,6 +60,13 @@ TEST(PensionSplit, RolesAfterTheSplitIsTaxed) {
     EXPECT_FALSE(none.setsPensionIncomeAmount);
     EXPECT_EQ(none.t1, PensionSplitT1{});
     EXPECT_EQ(ApplySplit(true, 7, r, current).t1, PensionSplitT1{});
+
+    // Nothing elected: the T1032's figures do not replace line 31400.
+    for (int role : {0, 1}) {
+        const PensionSplitApplied nothing = ApplySplit(true, role, r, PensionSplitT1{});
+        EXPECT_FALSE(nothing.setsPensionIncomeAmount) << role;
+        EXPECT_EQ(nothing.t1, PensionSplitT1{}) << role;
+    }
 }
 
 TEST(MinimumTaxMarkers, EachMarkerByItsConditionAndOnlyIntoAnAbsentField) {

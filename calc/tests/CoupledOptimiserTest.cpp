@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
 
 #include "calc/CoupledOptimiser.h"
 #include "calc/tests/RecalculatedReturnTest.h"
@@ -54,6 +56,16 @@ TEST(IncomeThresholdList, SplitTransferBringsBothIntoOneBracket) {
 
 class CoupledOptimiserTest : public RecalculatedReturnTest {
 protected:
+    // The optimiser recalculates its copy through the return's own hook, as
+    // in the program.
+    void SetUp() override {
+        RecalculatedReturnTest::SetUp();
+        previousRecalculator = SetReturnRecalculator(RecalculateReturn);
+    }
+    void TearDown() override {
+        SetReturnRecalculator(previousRecalculator);
+        RecalculatedReturnTest::TearDown();
+    }
     // An Alberta couple, both without income unless a test gives some.
     CTaxDataYear2004& Couple(int taxpayerBirthYear = 1980, int spouseBirthYear = 1980) {
         StartCouple(ret, 1);
@@ -76,6 +88,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     CTaxDataYear2004 ret;
+    ReturnRecalculator previousRecalculator;
 };
 
 struct WarningCase {
@@ -216,6 +229,94 @@ TEST_F(CoupledOptimiserTest, InterestGoesToTheLowerIncome) {
     EXPECT_NEAR(T1Of(ret.Spouse()).GetAmount(12100), 10000, 0.001);
     EXPECT_NEAR(T1Of(ret.Taxpayer()).GetAmount(12100), 0, 0.001);
     EXPECT_NEAR(FamilyRefundOrBalance(ret), withoutInterest + 2500, 0.001);
+}
+
+// Random couples within what the optimiser handles: employment, pension
+// (split or not), OAS, bank interest and donations on either side, shared
+// and unclaimed amounts, in every Ontario age and bracket mix. Whatever the
+// couple, the best the optimiser leaves is never above where it started, and
+// with nothing unclaimed the start is the return as it stood.
+TEST_F(CoupledOptimiserTest, TheBestIsNeverAboveTheStartForRandomCouples) {
+    std::mt19937 random(20191231);
+    auto amount = [&](double high) {
+        return std::round(std::uniform_real_distribution<double>(0, high)(random) * 100) / 100;
+    };
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+    for (int n = 0; n < 16; ++n) {
+        CTaxDataYear2004 r;
+        StartCouple(r, 9);
+        OptimiserAmounts a;
+        double* sharedInterest[] = {&a.taxpayerInterest, &a.spouseInterest};
+        double* sharedDonation[] = {&a.taxpayerDonation, &a.spouseDonation};
+        int i = 0;
+        const bool split = chance(0.4);
+        for (CIndividualTaxData2004* p : {&r.Taxpayer(), &r.Spouse()}) {
+            NoClimateActionIncentive(*p);
+            const bool senior = chance(0.5);
+            T1Of(*p).SetDate(T1F::BirthDate, COleDateTime(senior ? 1948 + n % 6 : 1960 + n % 20, 6, 1, 0, 0, 0));
+            if (chance(0.7)) AddT4(*p, amount(140000), 0, 0, amount(20000));
+            if (senior) {
+                auto* oas = dynamic_cast<CFieldForm*>(p->InsertSlip(6, p->NewId(), 0)->slip);
+                oas->SetLineAmount(18, 7000);
+                if (chance(0.6))
+                    dynamic_cast<CFieldForm*>(p->InsertSlip(2, p->NewId(), 0)->slip)->SetLineAmount(16, amount(90000));
+            }
+            if (chance(0.6)) {
+                auto* t5 = dynamic_cast<CFieldForm*>(p->InsertSlip(8, p->NewId(), 0)->slip);
+                t5->SetAmount(90, 100);
+                const double interest = amount(15000);
+                t5->SetLineAmount(13, interest);
+                *sharedInterest[i] = chance(0.5) ? interest : amount(interest);
+            }
+            if (chance(0.5)) {
+                const double given = amount(5000);
+                FormOf(*p, OF::kSch9).SetAmount(1, given);
+                *sharedDonation[i] = given;
+            }
+            ++i;
+        }
+        if (split) {
+            T1032Of(r.Taxpayer(), 0, 12);
+            T1032Of(r.Spouse(), 1, 12);
+        }
+        if (chance(0.3)) a.unclaimedInterest = amount(6000);
+        if (chance(0.3)) a.unclaimedDonation = amount(3000);
+        r.Recalculate(-1, nullptr);
+        const double asItStood = FamilyRefundOrBalance(r);
+
+        const OptimiserOutcome outcome = OptimizeCoupledReturn(r, a);
+        r.Recalculate(-1, nullptr);
+        SCOPED_TRACE("couple " + std::to_string(n));
+        EXPECT_LE(outcome.familyBest, outcome.familyBefore + 1e-6);
+        EXPECT_NEAR(FamilyRefundOrBalance(r), outcome.familyBest, 0.005) << "the copy holds the best";
+        if (a.unclaimedInterest == 0 && a.unclaimedDonation == 0)
+            EXPECT_NEAR(outcome.familyBefore, asItStood, 0.005);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two Ontario pensioners born 1950 with $30,000 and $37,000 of pension: a
+// T1032 on each return with nothing split yet (as the optimiser's share
+// dialog adds them to its copy) leaves both returns as they were, each
+// with the full $2,000 pension amount on line 31400.
+TEST_F(CoupledOptimiserTest, AT1032ThatSplitsNothingChangesNothing) {
+    StartCouple(ret, 9);
+    for (auto [p, pension] : {std::pair{&ret.Taxpayer(), 30000.0}, std::pair{&ret.Spouse(), 37000.0}}) {
+        NoClimateActionIncentive(*p);
+        T1Of(*p).SetDate(T1F::BirthDate, COleDateTime(1950, 6, 1, 0, 0, 0));
+        dynamic_cast<CFieldForm*>(p->InsertSlip(2, p->NewId(), 0)->slip)->SetLineAmount(16, pension);
+    }
+    RecalculateReturn(ret, -1, nullptr);
+    const double without = FamilyRefundOrBalance(ret);
+    for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()})
+        p->GetForm(OF::kT1032, true);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(FamilyRefundOrBalance(ret), without, 0.005);
+    for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()})
+        EXPECT_NEAR(T1Of(*p).GetAmount(31400), 2000, 0.001);
 }
 
 }  // namespace

@@ -105,12 +105,14 @@ TEST_F(PersonCalcSupportTest, PensionSplitAfterTaxCapsThePensionAmount) {
     t1032->SetInt(1, 0);
     t1032->SetAmount(8, 3500);
     t1032->SetAmount(7, 800);
+    t1->SetAmount(21000, 5000);  // the split deducted before it is taxed
     support.ApplyPensionSplitAmounts();
     EXPECT_DOUBLE_EQ(t1->GetAmount(31400), 2000);
     EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::TransferredTax), -800);
 
     t1032->SetInt(1, 1);
     t1032->SetAmount(9, 1500);
+    t1->SetAmount(11600, 5000);  // the split reported
     support.ApplyPensionSplitAmounts();
     EXPECT_DOUBLE_EQ(t1->GetAmount(31400), 1500);
     EXPECT_DOUBLE_EQ(t1->GetAmount(T1F::TransferredTax), 800);
