@@ -400,6 +400,8 @@ void PersonFigures(std::vector<std::string>& out, const char* who, CIndividualTa
             Disagree(out, who, "summary field " + std::to_string(c.summaryId) + " (form " + std::to_string(c.formType) + ")",
                      summary->GetAmount(c.summaryId), source->GetAmount(c.sourceId));
         }
+        Disagree(out, who, "summary spouse amount claimed", summary->GetAmount(T1KSF::SpouseAmount),
+                 t1->GetAmount(30300));
         Disagree(out, who, "summary refund flag", summary->GetInt(T1KSF::RefundFlag),
                  t1->GetAmount(48500) >= 0.009 ? 0 : 1);
         if (partner && ret.IsCoupled()) {

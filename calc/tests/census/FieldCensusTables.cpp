@@ -1181,8 +1181,6 @@ const std::vector<Exemption>& CalculatedNotYetShown() {
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 93, "OtherBenefit2",
          "no filled return of the census gives it a value yet"},
-        {TAXOBJ_FORM, 93, "SpouseClaim",
-         "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 93, "T691MinimumTax",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 93, "T778Claimant",
