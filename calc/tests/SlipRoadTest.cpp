@@ -416,6 +416,29 @@ INSTANTIATE_TEST_SUITE_P(Slips, T4DeductionBox,
                                            T4DeductionCase{"Box43ForcesAndPoliceTo24400", 43, 1500, 24400}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Line 20700 takes the registered pension plan contributions of the T4s
+// (box 20) and the past-service contributions of the T4As (box 032): an
+// employee with $2,000 in T4 box 20 and a T4A showing $1,500 in box 032
+// deducts $3,500, and net income is $1,500 below the same return without
+// the T4A.
+TEST_F(SlipRoadTest, PastServiceContributionsOfTheT4AJoinLine20700) {
+    double netIncome[2] = {};
+    for (int withT4A = 0; withT4A <= 1; ++withT4A) {
+        CTaxDataYear2004 ret;
+        CIndividualTaxData2004& p = Start(ret);
+        CFieldForm& t4 = AddSlip(p, kSlipT4);
+        t4.SetAmount(14, 50000);
+        t4.SetAmount(20, 2000);
+        if (withT4A) AddSlip(p, kSlipT4A).SetAmount(32, 1500);
+        for (int pass = 1; pass <= 2; ++pass) {
+            RecalculateReturn(ret, -1, nullptr);
+            EXPECT_NEAR(T1Of(p).GetAmount(20700), withT4A ? 3500.00 : 2000.00, 0.001) << "pass " << pass;
+        }
+        netIncome[withT4A] = T1Of(p).GetAmount(23600);
+    }
+    EXPECT_NEAR(netIncome[0] - netIncome[1], 1500.00, 0.001);
+}
+
 // Line 24900 holds what the preparer typed, the T4s' boxes 39 and 41 and the
 // T1212's deduction, each once however often the return is recalculated; the
 // minimum tax adds back the T4 part and the T1212 part.

@@ -823,8 +823,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "not traced yet: reaches nothing on its filled return"},
         {TAXOBJ_FORM, 171, "Income",
          "not traced yet: reaches nothing on its filled return"},
-        {TAXOBJ_SLIP, 2, "RPPContributions",
-         "T4A box 32 past-service RPP contributions belong on line 20700 with T4 box 20"},
         {TAXOBJ_SLIP, 5, "Overpayment",
          "not traced yet: reaches nothing on its filled return"},
         {TAXOBJ_SLIP, 5, "QuebecTaxDeducted",
