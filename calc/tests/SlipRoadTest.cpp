@@ -614,7 +614,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {{kFormSch7, 24500, 2000}, {kFormSch7, 2, 12000}, {kFormT1, 20800, 2000}}},
         // Last year's non-capital losses applied against this year's income.
         InterviewCase{"LastYearsNonCapitalLossesTo25200", WIZARD_LAST_YEAR, WizLastYear::NonCapitalLosses, 300,
-                      {{kFormT1, 25200, 300}}}),
+                      {{kFormT1, 25200, 300}}},
+        // Last year's unused tuition of 5,000 makes Schedule 11, where it is
+        // carried forward and claimed in full against tax on 40,000 (32300).
+        InterviewCase{"LastYearsUnusedTuitionToSchedule11And32300", WIZARD_LAST_YEAR,
+                      WizLastYear::TuitionCarryForward, 5000,
+                      {{kFormSch11, 1, 5000}, {kFormSch11, 32300, 5000}, {kFormT1, 32300, 5000}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

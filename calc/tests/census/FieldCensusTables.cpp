@@ -841,8 +841,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "not traced yet: reaches nothing on its filled return"},
         {TAXOBJ_SLIP, 22, "EmployeePriorYearExempt",
          "not traced yet: reaches nothing on its filled return"},
-        {TAXOBJ_WIZARD, 2, "TuitionCarryForward",
-         "last year's unused tuition typed on the interview reaches Schedule 11 only when the schedule is already there"},
     };
     return rows;
 }
