@@ -763,10 +763,6 @@ const std::vector<Exemption>& InputRoadsBuiltElsewhere() {
 // Found by the census and not mended yet: printed by the test on every run.
 const std::vector<Exemption>& InputsFoundNotMended() {
     static const std::vector<Exemption> rows{
-        {TAXOBJ_FORM, 4, "Line17400",
-         "typed, then replaced by the slips' capital gains on every recalculation"},
-        {TAXOBJ_FORM, 4, "Line17600",
-         "typed, then replaced by the slips' capital gains on every recalculation"},
         {TAXOBJ_FORM, 7, "PRPPContrib",
          "typed (or passed from the RRSP page), then replaced by the PRPP receipts' total on every recalculation"},
         {TAXOBJ_FORM, 11, "Transferred",
@@ -777,8 +773,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "not traced yet: reaches nothing on its filled return"},
         {TAXOBJ_FORM, 32, "AccumulatedCapitalLoss",
          "not traced yet: reaches nothing on its filled return"},
-        {TAXOBJ_FORM, 32, "Field68140",
-         "typed, then replaced by the T3 capital gains on every recalculation"},
         {TAXOBJ_FORM, 32, "PriorCNIL",
          "not traced yet: reaches nothing on its filled return"},
         {TAXOBJ_FORM, 34, "NonBusinessTax",
