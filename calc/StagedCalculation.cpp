@@ -566,7 +566,8 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
         constexpr DWORD kLLPWithdrawal = 6, kHBPWithdrawal = 7;
         SetIfCarried(*sch7, kLLPWithdrawal, t.t4rspBox25);
         SetIfCarried(*sch7, kHBPWithdrawal, t.t4rspBox27);
-        sch7->SetAmount(24620, t.prppAmount[PRPPCurrent]);
+        constexpr DWORD kPRPPFromReceipts = 67;  // beside the PRPP contributions typed on line 24620
+        sch7->SetAmount(kPRPPFromReceipts, t.prppAmount[PRPPCurrent]);
     }
 
     // Contributions from tax-exempt income to a PRPP.

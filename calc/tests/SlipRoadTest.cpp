@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{"T4RIFBox20DeregistrationAt70To11500", kSlipT4RIF, 20, A, {{kFormT1, 11500, A}}, A, 1949},
         // PRPP: the year's contributions to Schedule 7; those made from
         // tax-exempt income to RC383.
-        SlipCase{"PRPPContributionsToSchedule7", kSlipPRPP, 4, A, {{kFormSch7, 24620, A}}, 0},
+        SlipCase{"PRPPContributionsToSchedule7", kSlipPRPP, 4, A, {{kFormSch7, 67, A}}, 0},
         SlipCase{"PRPPExemptContributionsToRC383", kSlipPRPP, 5, A, {{kFormRC383, 1, A}}, 0},
         // T4PS
         SlipCase{"T4PSBox34OtherEmploymentIncomeTo10400", kSlipT4PS, 34, A, {{kFormT1, 10400, A}}, A},
@@ -621,6 +621,30 @@ INSTANTIATE_TEST_SUITE_P(
                       WizLastYear::TuitionCarryForward, 5000,
                       {{kFormSch11, 1, 5000}, {kFormSch11, 32300, 5000}, {kFormT1, 32300, 5000}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// PRPP contributions typed on the RRSP page stay on Schedule 7 beside those
+// of the PRPP receipts: $1,000 typed and a receipt of $500 (March 2 to
+// December 31, 2019), within last year's room of 12,000, deduct $1,500 on
+// line 20800, and the typed $1,000 is still there after recalculation.
+TEST_F(SlipRoadTest, TypedPRPPContributionsStayBesideTheReceipts) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret);
+    AddSlip(p, kSlipT4).SetAmount(14, 40000);
+    AddSlip(p, kSlipPRPP).SetAmount(4, 500);
+    p.CreateWizardData(WIZARD_LAST_YEAR);
+    auto* last = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_LAST_YEAR));
+    last->SetAmount(WizLastYear::RRSPDeductionLimit, 12000);
+    RecalculateReturn(ret, -1, last);
+    p.CreateWizardData(WIZARD_RRSP);
+    auto* rrsp = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_RRSP));
+    rrsp->SetAmount(WizRRSP::PRPPContrib, 1000);
+    RecalculateReturn(ret, -1, rrsp);
+    for (int pass = 1; pass <= 2; ++pass) {
+        ExpectArrivals(p, {{kFormSch7, 24620, 1000}, {kFormSch7, 67, 500}, {kFormT1, 20800, 1500}}, pass);
+        EXPECT_NEAR(rrsp->GetAmount(WizRRSP::PRPPContrib), 1000, 0.001) << "pass " << pass;
+        RecalculateReturn(ret, -1, nullptr);
+    }
+}
 
 }  // namespace
 

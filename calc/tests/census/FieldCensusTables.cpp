@@ -763,8 +763,6 @@ const std::vector<Exemption>& InputRoadsBuiltElsewhere() {
 // Found by the census and not mended yet: printed by the test on every run.
 const std::vector<Exemption>& InputsFoundNotMended() {
     static const std::vector<Exemption> rows{
-        {TAXOBJ_FORM, 7, "PRPPContrib",
-         "typed (or passed from the RRSP page), then replaced by the PRPP receipts' total on every recalculation"},
         {TAXOBJ_FORM, 11, "Transferred",
          "not traced yet: reaches nothing on its filled return"},
         {TAXOBJ_FORM, 17, "AIPIncomeOther",

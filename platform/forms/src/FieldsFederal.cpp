@@ -144,6 +144,9 @@ const FieldTable& FieldsSch7() {
         {64    , "PlannedDeduction",        Amt, 0    , In          , "RRSP/PRPP deduction planned", 1, 1},
         {65    , "PlannedDeductionSecond",  Amt, 0    , In          , "Further RRSP/PRPP deduction planned", 1, 1},
         {66    , "DeductionChosen",         Amt, 0    , In          , "RRSP/PRPP deduction you choose to claim for 2019 (0: as much as allowed)", 1, 1},
+        // The PRPP receipts' member contributions, March 2 to December 31,
+        // 2019, beside what the preparer types on line 24620.
+        {67    , "PRPPFromReceipts",        Amt, 0    , Calc        , "PRPP contributions from the PRPP receipts", 1, 1},
     };
     return table;
 }
