@@ -1097,7 +1097,7 @@ const FieldTable& FieldsSch6() {
 const FieldTable& FieldsT2205() {
     static const FieldTable table{
         {1     , "Contributor",             Txt, 0    , In          , "Contributor's name", 1, 1},
-        {2     , "Withdrawal",              Amt, 0    , In          , "Amount withdrawn", 1, 1},
+        {2     , "Withdrawal",              Amt, 0    , Calc        , "Amount withdrawn", 1, 1},
         {3     , "Result",                  Amt, 0    , Calc        , "Amount to include in income", 1, 1},
         {60    , "AnnuitantAmount",         Amt, 0    , Calc        , "Amount the annuitant includes in income", 1, 1},
         {4     , "TransferredPart",         Amt, 0    , In          , "Part of line 1 transferred directly to an RRSP, PRPP, SPP, RRIF or an annuity", 1, 1},
@@ -1375,7 +1375,7 @@ const FieldTable& FieldsSchC() {
 const FieldTable& FieldsT90() {
     static const FieldTable table{
         {10026 , "Field10026",              Amt, 10026, In          , "Field 10026 of Form T90", 1, 1},
-        {1     , "Income",                  Amt, 0    , In          , "Exempt income", 1, 1},
+        {1     , "Income",                  Amt, 0    , Calc        , "Exempt income", 1, 1},
         {2     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
     };
     return table;
