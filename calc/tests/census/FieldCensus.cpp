@@ -289,7 +289,8 @@ bool Reached(const Snapshot& before, const Snapshot& after, const SlotKey& chang
 
 // The values a field is changed to, one after another until one reaches
 // something: for an amount a larger figure, nil and a large one; for a
-// choice the first few answers; for a date one in 2019 and one long ago.
+// choice the first few answers; for a date one in 2019 and one long ago;
+// for a text a few of the kinds a box holds.
 std::vector<FixtureValue> Changes(const CFieldForm& f, const FieldDef& d) {
     std::vector<FixtureValue> out;
     switch (d.kind) {
@@ -310,7 +311,9 @@ std::vector<FixtureValue> Changes(const CFieldForm& f, const FieldDef& d) {
         for (double c : {20190715.0, 19450301.0, 20190102.0}) out.push_back({d.name, c});
         break;
     case FieldKind::Text:
-        for (const char* c : {"A1B 2C3", "", "11", "046454286"}) out.push_back({d.name, 0, c});
+        // A postal code, nothing, codes of the slips (employment code 11, NR4
+        // income code 39) and a social insurance number.
+        for (const char* c : {"A1B 2C3", "", "11", "39", "046454286"}) out.push_back({d.name, 0, c});
         break;
     }
     return out;

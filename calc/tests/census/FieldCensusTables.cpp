@@ -569,8 +569,6 @@ const std::vector<Exemption>& InputExemptions() {
          "says a box was left blank rather than nil; counts only when box 24 or 26 is blank"},
         {TAXOBJ_SLIP, 1, "Box26Present",
          "says a box was left blank rather than nil; counts only when box 24 or 26 is blank"},
-        {TAXOBJ_SLIP, 1, "EmploymentCode",
-         "identification printed on the form and sent with it; no amount depends on it"},
         {TAXOBJ_SLIP, 1, "HousingBoardLodging",
          "already part of box 14; printed on the slip"},
         {TAXOBJ_SLIP, 1, "OtherTaxableBenefits",
@@ -681,8 +679,6 @@ const std::vector<Exemption>& InputExemptions() {
          "identification printed on the form and sent with it; no amount depends on it"},
         {TAXOBJ_SLIP, 24, "GrossIncome",
          "placed on its T1 line by the income code; with no code the gross income has no line"},
-        {TAXOBJ_SLIP, 24, "IncomeCode",
-         "identification printed on the form and sent with it; no amount depends on it"},
         {TAXOBJ_SLIP, 25, "EligibleTuition",
          "totals of the session rows when those are typed (a slip showing only the totals keeps them)"},
         {TAXOBJ_SLIP, 25, "FilerAccount",
@@ -825,6 +821,8 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "not traced yet: the income tax deducted reversal (box 27) reaches no line"},
         {TAXOBJ_SLIP, 9, "SegregatedFundLosses",
          "not traced yet: T3 box 37 makes Schedule 3 but its loss reaches no line"},
+        {TAXOBJ_SLIP, 1, "EmploymentCode",
+         "T4 box 29 codes never reach the employment-code mark of Schedule 8 or RC381: the slip totals read no income kind from the code"},
     };
     return rows;
 }
