@@ -326,7 +326,9 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     t1.SetAmount(12900, t.t4rspBox16Flag1 + t.t4rspBox16Others + t.t4rspBox18 + t.t4rspBox20 + t.t4rspBox22 +
                             t.t4rspBox26 + t.t4rspBox34 + t.t4rspBox28Positive + t.nr4GrossByLine[NR4Line12900]);
     t1.SetAmount(20600, t.t4Box52 + t.t4aBox34);
-    t1.SetAmount(20700, t.t4Box20);
+    // Line 20700: the RPP contributions of T4 box 20 and T4A box 32 (past
+    // service).
+    t1.SetAmount(20700, t.t4Box20 + t.t4aBox32);
     t1.SetAmount(21200, t.t4Box44);
     t1.SetAmount(31205, t.t4Box55);
     t1.SetAmount(41500, t.rc210Box10);
@@ -564,7 +566,8 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
         constexpr DWORD kLLPWithdrawal = 6, kHBPWithdrawal = 7;
         SetIfCarried(*sch7, kLLPWithdrawal, t.t4rspBox25);
         SetIfCarried(*sch7, kHBPWithdrawal, t.t4rspBox27);
-        sch7->SetAmount(24620, t.prppAmount[PRPPCurrent]);
+        constexpr DWORD kPRPPFromReceipts = 67;  // beside the PRPP contributions typed on line 24620
+        sch7->SetAmount(kPRPPFromReceipts, t.prppAmount[PRPPCurrent]);
     }
 
     // Contributions from tax-exempt income to a PRPP.

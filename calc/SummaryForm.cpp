@@ -92,7 +92,7 @@ void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province)
     summary.SetDate(T1KSF::SpouseBirthDate, t1.GetDate(T1F::SpouseBirthDate));
     summary.SetAmount(T1KSF::SpouseNetIncome, t1.GetAmount(T1F::SpouseNetIncome));
     summary.SetAmount(T1KSF::SpouseTaxableIncome, t1.GetAmount(T1F::SpouseTaxableIncome));
-    summary.SetAmount(T1KSF::SpouseAmount, 0);
+    summary.SetAmount(T1KSF::SpouseAmount, t1.GetAmount(30300));
     for (const FieldDef& f : FieldsT1().Fields())
         if (f.line != 0)
             CopyLine(summary, t1, f);

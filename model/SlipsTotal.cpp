@@ -315,6 +315,7 @@ void AddT4A(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, bool senior) {
     (seniorRule ? t.t4aBox24Senior : t.t4aBox24Other) += s("24");
     if (s.Flag(2)) t.t4aBox24Flag2 += s("24");
     if (!s.Flag(3)) t.t4aBox28 += s("28");
+    t.t4aBox32 += s("32");
     t.t4aAmount1 += s.Amount(1);
     t.t4aAmount2 += s.Amount(2);
     t.t4aBox104Less += PositivePart(s("104") - s("104less"));

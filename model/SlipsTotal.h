@@ -144,6 +144,7 @@ struct STRUCT_SLIPS_TOTAL {
     double t4aBox16 = 0, t4aBox18 = 0, t4aBox20 = 0, t4aBox22 = 0;
     double t4aBox24Senior = 0, t4aBox24Other = 0, t4aBox24Flag2 = 0;
     double t4aBox28 = 0;                  // slips without flag 3, plus the box 106 excess
+    double t4aBox32 = 0;                  // registered pension plan contributions (past service)
     double t4aAmount1 = 0, t4aAmount2 = 0;
     double t4aBox104Less = 0;             // clamped slip by slip
     double t4aAmount3 = 0;

@@ -200,10 +200,11 @@ void CIndividualTaxData2004::WizardDataToForms(int wizardType) {
             break;
         case WIZARD_LAST_YEAR:
             if (t1) ToForm(*wiz, *t1, kLastYearToT1);
-            // Last year's RRSP figures, deferred security options and minimum tax
-            // carryover live only on their forms: typed with no form, they make
-            // it, or the next refresh from the forms would take them off the page.
+            // Last year's RRSP figures, unused tuition, deferred security options
+            // and minimum tax carryover live only on their forms: typed with no
+            // form, they make it, or the credit or deduction would never see them.
             if (AnyPresent(*wiz, kLastYearToSch7)) GetForm(kFormSch7, true);
+            if (AnyPresent(*wiz, kLastYearToSch11)) GetForm(kFormSch11, true);
             if (AnyPresent(*wiz, kLastYearToT1212)) GetForm(kFormT1212, true);
             if (AnyPresent(*wiz, kLastYearToT691)) GetForm(kFormT691, true);
             for (int type : {kFormSch7, kFormSch11, kFormT1212, kFormT691})

@@ -19,6 +19,7 @@
 #include "calc/CalcEnvironment.h"
 #include "calc/Recalculate.h"
 #include "calc/tests/RecalculatedReturnTest.h"
+#include "platform/forms/SummaryFields.h"
 #include "model/tests/CoupleTestSupport.h"
 #include "platform/forms/CalcTrace.h"
 #include "platform/forms/FederalForms.h"
@@ -288,6 +289,30 @@ TEST_F(WholeReturnTest, CoupleWithSpouseAmountAndScheduleTwoTransfer) {
     ExpectLines(T1Of(s), {0, 0, 0, 2934.45, 0, 0, 0, 0, 0});
     // Only the taxpayer claims the spouse amount and the transfer.
     EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
+}
+
+// The summary page shows the spouse amount the return claims. An Ontario
+// couple: the taxpayer employed as above, the spouse with $500 of other
+// income (T4A box 028), so net income 500.
+//   30300 = 12,069 - 500 = 11,569; the summary's "Spouse amount claimed" 11,569
+//   The spouse claims none: their summary shows 0.
+TEST_F(WholeReturnTest, TheSummaryShowsTheSpouseAmountOfLine30300) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 9);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1982, 6, 1, 0, 0, 0));
+    AddT4(t, 60000.05, 2748.90, 860.22, 11000);
+    dynamic_cast<CFieldForm*>(s.InsertSlip(kSlipT4A, s.NewId(), 0)->slip)->SetLineAmount(28, 500);
+    dynamic_cast<CFieldForm*>(t.GetForm(6, true))->SetFlag(1, true);
+    for (int pass = 1; pass <= 2; ++pass) {
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_NEAR(T1Of(s).GetAmount(23600), 500, 0.001) << "pass " << pass;
+        EXPECT_NEAR(T1Of(t).GetAmount(30300), 11569, 0.001) << "pass " << pass;
+        EXPECT_NEAR(FormOf(t, 93).GetAmount(T1KSF::SpouseAmount), 11569, 0.001) << "pass " << pass;
+        EXPECT_NEAR(FormOf(s, 93).GetAmount(T1KSF::SpouseAmount), 0, 0.001) << "pass " << pass;
+    }
 }
 
 }  // namespace

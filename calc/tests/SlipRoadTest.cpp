@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{"T4RIFBox20DeregistrationAt70To11500", kSlipT4RIF, 20, A, {{kFormT1, 11500, A}}, A, 1949},
         // PRPP: the year's contributions to Schedule 7; those made from
         // tax-exempt income to RC383.
-        SlipCase{"PRPPContributionsToSchedule7", kSlipPRPP, 4, A, {{kFormSch7, 24620, A}}, 0},
+        SlipCase{"PRPPContributionsToSchedule7", kSlipPRPP, 4, A, {{kFormSch7, 67, A}}, 0},
         SlipCase{"PRPPExemptContributionsToRC383", kSlipPRPP, 5, A, {{kFormRC383, 1, A}}, 0},
         // T4PS
         SlipCase{"T4PSBox34OtherEmploymentIncomeTo10400", kSlipT4PS, 34, A, {{kFormT1, 10400, A}}, A},
@@ -416,6 +416,29 @@ INSTANTIATE_TEST_SUITE_P(Slips, T4DeductionBox,
                                            T4DeductionCase{"Box43ForcesAndPoliceTo24400", 43, 1500, 24400}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Line 20700 takes the registered pension plan contributions of the T4s
+// (box 20) and the past-service contributions of the T4As (box 032): an
+// employee with $2,000 in T4 box 20 and a T4A showing $1,500 in box 032
+// deducts $3,500, and net income is $1,500 below the same return without
+// the T4A.
+TEST_F(SlipRoadTest, PastServiceContributionsOfTheT4AJoinLine20700) {
+    double netIncome[2] = {};
+    for (int withT4A = 0; withT4A <= 1; ++withT4A) {
+        CTaxDataYear2004 ret;
+        CIndividualTaxData2004& p = Start(ret);
+        CFieldForm& t4 = AddSlip(p, kSlipT4);
+        t4.SetAmount(14, 50000);
+        t4.SetAmount(20, 2000);
+        if (withT4A) AddSlip(p, kSlipT4A).SetAmount(32, 1500);
+        for (int pass = 1; pass <= 2; ++pass) {
+            RecalculateReturn(ret, -1, nullptr);
+            EXPECT_NEAR(T1Of(p).GetAmount(20700), withT4A ? 3500.00 : 2000.00, 0.001) << "pass " << pass;
+        }
+        netIncome[withT4A] = T1Of(p).GetAmount(23600);
+    }
+    EXPECT_NEAR(netIncome[0] - netIncome[1], 1500.00, 0.001);
+}
+
 // Line 24900 holds what the preparer typed, the T4s' boxes 39 and 41 and the
 // T1212's deduction, each once however often the return is recalculated; the
 // minimum tax adds back the T4 part and the T1212 part.
@@ -591,8 +614,37 @@ INSTANTIATE_TEST_SUITE_P(
                       {{kFormSch7, 24500, 2000}, {kFormSch7, 2, 12000}, {kFormT1, 20800, 2000}}},
         // Last year's non-capital losses applied against this year's income.
         InterviewCase{"LastYearsNonCapitalLossesTo25200", WIZARD_LAST_YEAR, WizLastYear::NonCapitalLosses, 300,
-                      {{kFormT1, 25200, 300}}}),
+                      {{kFormT1, 25200, 300}}},
+        // Last year's unused tuition of 5,000 makes Schedule 11, where it is
+        // carried forward and claimed in full against tax on 40,000 (32300).
+        InterviewCase{"LastYearsUnusedTuitionToSchedule11And32300", WIZARD_LAST_YEAR,
+                      WizLastYear::TuitionCarryForward, 5000,
+                      {{kFormSch11, 1, 5000}, {kFormSch11, 32300, 5000}, {kFormT1, 32300, 5000}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// PRPP contributions typed on the RRSP page stay on Schedule 7 beside those
+// of the PRPP receipts: $1,000 typed and a receipt of $500 (March 2 to
+// December 31, 2019), within last year's room of 12,000, deduct $1,500 on
+// line 20800, and the typed $1,000 is still there after recalculation.
+TEST_F(SlipRoadTest, TypedPRPPContributionsStayBesideTheReceipts) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret);
+    AddSlip(p, kSlipT4).SetAmount(14, 40000);
+    AddSlip(p, kSlipPRPP).SetAmount(4, 500);
+    p.CreateWizardData(WIZARD_LAST_YEAR);
+    auto* last = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_LAST_YEAR));
+    last->SetAmount(WizLastYear::RRSPDeductionLimit, 12000);
+    RecalculateReturn(ret, -1, last);
+    p.CreateWizardData(WIZARD_RRSP);
+    auto* rrsp = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_RRSP));
+    rrsp->SetAmount(WizRRSP::PRPPContrib, 1000);
+    RecalculateReturn(ret, -1, rrsp);
+    for (int pass = 1; pass <= 2; ++pass) {
+        ExpectArrivals(p, {{kFormSch7, 24620, 1000}, {kFormSch7, 67, 500}, {kFormT1, 20800, 1500}}, pass);
+        EXPECT_NEAR(rrsp->GetAmount(WizRRSP::PRPPContrib), 1000, 0.001) << "pass " << pass;
+        RecalculateReturn(ret, -1, nullptr);
+    }
+}
 
 }  // namespace
 

@@ -6,15 +6,16 @@
 #include "platform/forms/FederalForms.h"
 
 // This table's field ids (kept as stored; not the CRA line codes): 24500
-// (March to December 2019), 24600 (January to March 2020) and 24620 (PRPP)
-// are the contributions, together CRA line 24500; 24630 and 24650 the HBP
+// (March to December 2019), 24600 (January to March 2020) and 24620 (PRPP,
+// typed) are the contributions, with field 67 (PRPP, from the receipts)
+// together CRA line 24500; 24630 and 24650 the HBP
 // and LLP repayments, CRA lines 24600 and 24620; 24640 the transfers.
 // Contributions to a spousal plan are the contributor's to deduct.
 int TaxData_Sch7::Calculate01() {
     fedcalc::Schedule7Input in;
     in.unusedFromPriorYears = GetAmount(1);
     in.deductionLimit = GetAmount(2);
-    in.l24500 = GetAmount(24500) + GetAmount(24600) + GetAmount(24620) +
+    in.l24500 = GetAmount(24500) + GetAmount(24600) + GetAmount(24620) + GetAmount(67) +
                 AmountOrFallback(*this, FedInput::Sch7SpousalMarchDec) + AmountOrFallback(*this, FedInput::Sch7SpousalJanMar);
     in.l24600 = GetAmount(24630);
     in.l24620 = GetAmount(24650);

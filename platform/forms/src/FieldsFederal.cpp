@@ -53,8 +53,8 @@ const FieldTable& FieldsSch3() {
         {13200 , "Line13200",               Amt, 13200, Calc        , "Qualified small business corporation shares: gain (loss)", 1, 1},
         {13800 , "Line13800",               Amt, 13800, Calc        , "Shares and units: gain (loss)", 1, 1},
         {15300 , "Line15300",               Amt, 15300, Calc        , "Real estate: gain (loss)", 1, 1},
-        {17400 , "Line17400",               Amt, 17400, Signed          , "T5, T5013 and T4PS information slips: capital gains (or losses)", 1, 1},
-        {17600 , "Line17600",               Amt, 17600, Signed          , "T3 information slips: capital gains (or losses)", 1, 1},
+        {17400 , "Line17400",               Amt, 17400, Calc | Signed, "T5, T5013 and T4PS information slips: capital gains (or losses)", 1, 1},
+        {17600 , "Line17600",               Amt, 17600, Calc | Signed, "T3 information slips: capital gains (or losses)", 1, 1},
         {19200 , "Line19200",               Amt, 19200, Calc        , "Total capital gains (or losses)", 1, 1},
         {19700 , "Line19700",               Amt, 19700, Calc        , "Total capital gains (or losses) in 2019", 1, 1},
         {19900 , "Line19900",               Amt, 19900, Calc        , "Taxable capital gains (line 12700)", 1, 1},
@@ -144,6 +144,9 @@ const FieldTable& FieldsSch7() {
         {64    , "PlannedDeduction",        Amt, 0    , In          , "RRSP/PRPP deduction planned", 1, 1},
         {65    , "PlannedDeductionSecond",  Amt, 0    , In          , "Further RRSP/PRPP deduction planned", 1, 1},
         {66    , "DeductionChosen",         Amt, 0    , In          , "RRSP/PRPP deduction you choose to claim for 2019 (0: as much as allowed)", 1, 1},
+        // The PRPP receipts' member contributions, March 2 to December 31,
+        // 2019, beside what the preparer types on line 24620.
+        {67    , "PRPPFromReceipts",        Amt, 0    , Calc        , "PRPP contributions from the PRPP receipts", 1, 1},
     };
     return table;
 }
@@ -500,7 +503,7 @@ const FieldTable& FieldsT936() {
         {5     , "AccumulatedCapitalLoss",  Amt, 0    , In          , "Accumulated net capital losses", 1, 1},
         {3     , "Amount3",                 Amt, 0    , In          , "Third amount of Form T936", 1, 1},
         {4     , "Amount4",                 Amt, 0    , In          , "Fourth amount of Form T936", 1, 1},
-        {68140 , "Field68140",              Amt, 68140, In          , "Field 68140 of Form T936", 1, 1},
+        {68140 , "Field68140",              Amt, 68140, Calc        , "Field 68140 of Form T936", 1, 1},
         {1     , "PriorCNIL",               Amt, 0    , Carry       , "CNIL at the end of 2018", 1, 1},
         {2     , "CNIL",                    Amt, 0    , Calc        , "CNIL at the end of 2019", 1, 1},
         // Part 1: investment expenses claimed on the 2019 return
@@ -1094,7 +1097,7 @@ const FieldTable& FieldsSch6() {
 const FieldTable& FieldsT2205() {
     static const FieldTable table{
         {1     , "Contributor",             Txt, 0    , In          , "Contributor's name", 1, 1},
-        {2     , "Withdrawal",              Amt, 0    , In          , "Amount withdrawn", 1, 1},
+        {2     , "Withdrawal",              Amt, 0    , Calc        , "Amount withdrawn", 1, 1},
         {3     , "Result",                  Amt, 0    , Calc        , "Amount to include in income", 1, 1},
         {60    , "AnnuitantAmount",         Amt, 0    , Calc        , "Amount the annuitant includes in income", 1, 1},
         {4     , "TransferredPart",         Amt, 0    , In          , "Part of line 1 transferred directly to an RRSP, PRPP, SPP, RRIF or an annuity", 1, 1},
@@ -1372,7 +1375,7 @@ const FieldTable& FieldsSchC() {
 const FieldTable& FieldsT90() {
     static const FieldTable table{
         {10026 , "Field10026",              Amt, 10026, In          , "Field 10026 of Form T90", 1, 1},
-        {1     , "Income",                  Amt, 0    , In          , "Exempt income", 1, 1},
+        {1     , "Income",                  Amt, 0    , Calc        , "Exempt income", 1, 1},
         {2     , "Result",                  Amt, 0    , Calc        , "Result", 1, 1},
     };
     return table;

@@ -622,6 +622,39 @@ private slots:
         QCOMPARE(LabelText(pane, 1961), QStringLiteral("Family Result"));
     }
 
+    // The result pane and the status bar show what the T1s hold: a taxpayer
+    // refunded (T4 with $16,000 deducted) and a spouse owing (T4 with none),
+    // each figure read from lines 48400 and 48500 after the idle pass.
+    void resultPaneAndStatusBarShowTheT1sRefundAndBalance() {
+        FrameRig rig;
+        rig.NewReturn(true);
+        CTaxDataYear2004& ret = rig.Ret();
+        auto addT4 = [](CIndividualTaxData2004& p, double income, double tax) {
+            auto* t4 = dynamic_cast<CFieldForm*>(p.InsertSlip(1, p.NewId(), 0)->slip);
+            t4->SetLineAmount(14, income);
+            t4->SetLineAmount(22, tax);
+        };
+        addT4(ret.Taxpayer(), 60000, 16000);
+        addT4(ret.Spouse(), 40000, 0);
+        ret.Recalculate(-1, nullptr);
+        rig.frame->RunIdleUpdate();
+        auto line = [](CIndividualTaxData2004& p, DWORD l) { return dynamic_cast<CFieldForm*>(p.GetForm(1))->GetAmount(l); };
+        const double taxpayer = line(ret.Taxpayer(), 48500) - line(ret.Taxpayer(), 48400);
+        const double spouse = line(ret.Spouse(), 48500) - line(ret.Spouse(), 48400);
+        QVERIFY2(taxpayer < -1 && spouse > 1, qPrintable(QStringLiteral("%1 %2").arg(taxpayer).arg(spouse)));
+        QWidget* pane = rig.frame->GetResultView();
+        QCOMPARE(LabelText(pane, 1956), QStringLiteral("Refund"));
+        QCOMPARE(LabelText(pane, 1957), ToQString(FormatRefundOrOwing(taxpayer).amount));
+        QCOMPARE(LabelText(pane, 1959), QStringLiteral("Owing"));
+        QCOMPARE(LabelText(pane, 1960), ToQString(FormatRefundOrOwing(spouse).amount));
+        QCOMPARE(LabelText(pane, 1963), ToQString(FormatRefundOrOwing(taxpayer + spouse).amount));
+        const QString status = ToQString(rig.frame->GetStatusBar()->GetPaneText(1));
+        QVERIFY2(status.contains(QStringLiteral("[Refund]=%1").arg(line(ret.Taxpayer(), 48400), 0, 'f', 2)),
+                 qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("[Total Income]=%1").arg(line(ret.Taxpayer(), 15000), 0, 'f', 2)),
+                 qPrintable(status));
+    }
+
     void resultViewsStartEmpty() {
         CResultView1 one;
         QCOMPARE(LabelText(&one, 1955), QString());
