@@ -199,6 +199,7 @@ void CMainFrame::RegisterCommands() {
         reg.Register(frame, sizes[i].first, [this, size] { OnFontSize(size); },
                      [this, size](CommandState& s) {
                          s.enabled = true;
+                         s.toggle = true;
                          s.checked = m_fontSize == size;
                      });
     }
