@@ -63,7 +63,14 @@ const std::vector<CommandText>& CommandTexts() {
         {ID_CHECK_SOFTWARE_UPDATE, "Chec&k for Software Update", ""},
         {ID_APP_ABOUT, "&About Pennywhistle ...", ""},
     };
-    return rows;
+    // The add-form and add-slip rows, from their own tables.
+    static const std::vector<CommandText> all = [] {
+        std::vector<CommandText> out = rows;
+        for (const AddItemCommand& c : kAddFormCommands) out.push_back({c.id, c.text, ""});
+        for (const AddItemCommand& c : kAddSlipCommands) out.push_back({c.id, c.text, ""});
+        return out;
+    }();
+    return all;
 }
 
 const CommandText* FindCommandText(UINT id) {

@@ -16,6 +16,7 @@
 #include "app/SupportUpload.h"
 #include "document/DocumentCommands.h"
 #include "document/ImportNetfileFile.h"
+#include "document/RegDocMgr.h"
 #include "document/ReturnFileCommands.h"
 #include "document/SubmissionCommands.h"
 #include "document/TabWndApp.h"
@@ -158,7 +159,7 @@ void CMainFrame::SetClientView(QWidget* view) {
 void CMainFrame::CreateMenus() {
     // The rows by command id (0: a separator); each row's text and key come
     // from the table of command texts, as the command registry's do.
-    auto addRows = [this](QMenu* menu, std::initializer_list<UINT> ids) {
+    auto addRows = [this](QMenu* menu, const std::vector<UINT>& ids) {
         for (const UINT id : ids) {
             if (id == 0) {
                 menu->addSeparator();
@@ -172,22 +173,59 @@ void CMainFrame::CreateMenus() {
         m_binder.BindMenu(menu);
         return menu;
     };
-    auto addMenu = [this, addRows](const char* title, std::initializer_list<UINT> ids) {
+    auto addMenu = [this, addRows](const char* title, const std::vector<UINT>& ids) {
         return addRows(menuBar()->addMenu(QString::fromLatin1(title)), ids);
     };
-    addMenu("&File", {ID_NEW_TAX_RETURN, ID_FILE_OPEN, ID_IMPORT_NETFILE_FILE, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-                      ID_CLOSE_RETURN, ID_SAVE_BY_PASSWORD, ID_IMPORT_LAST_YEAR_RETURN, 0, ID_CHANGE_PROVINCE,
-                      ID_RECOUPLE_RETURNS, ID_DECOUPLE_RETURN, 0, ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN,
-                      ID_AUTHORIZE_REPRESENTATIVE, ID_SUBMIT_PAD_AGREEMENT, ID_SUBMIT_T1135, ID_GENERATE_PDF, 0,
-                      ID_PREFERENCES, ID_FILING_STATUS, 0, ID_AUTOFILL_RETURN, ID_EXPRESS_NOA, 0, ID_APP_EXIT});
-    addMenu("F&orms", {ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_FORM, ID_REMOVE_CURRENT_FORM, 0, ID_ADD_TAX_NOTE,
-                       ID_DELETE_NOTE});
+    QMenu* file = addMenu("&File", {ID_NEW_TAX_RETURN, ID_FILE_OPEN, ID_IMPORT_NETFILE_FILE, ID_FILE_SAVE,
+                                    ID_FILE_SAVE_AS, ID_CLOSE_RETURN, ID_SAVE_BY_PASSWORD, ID_IMPORT_LAST_YEAR_RETURN,
+                                    ID_REFILE, 0, ID_CHANGE_PROVINCE, ID_RECOUPLE_RETURNS, ID_DECOUPLE_RETURN, 0,
+                                    ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN, ID_AUTHORIZE_REPRESENTATIVE,
+                                    ID_SUBMIT_PAD_AGREEMENT, ID_SUBMIT_T1135, ID_GENERATE_PDF, 0, ID_PREFERENCES,
+                                    ID_FILING_STATUS, 0, ID_AUTOFILL_RETURN, ID_EXPRESS_NOA, 0});
+    // The recent files, each on its own row, shown while the list has it.
+    std::vector<UINT> recentRows;
+    for (UINT i = 0; i < static_cast<UINT>(CRegDocMgr::kRecentFiles); ++i) recentRows.push_back(ID_FILE_MRU_FILE1 + i);
+    for (const UINT id : recentRows) m_binder.BindAction(file->addAction(QString()), id);
+    QAction* recentEnd = file->addSeparator();
+    addRows(file, {ID_APP_EXIT});
+    connect(file, &QMenu::aboutToShow, this, [this, file, recentEnd] {
+        const size_t count = m_app.DocManager().GetRecentFiles().size();
+        for (QAction* action : file->actions()) {
+            const UINT id = CommandBinder::CommandIdOf(action);
+            if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRegDocMgr::kRecentFiles)
+                action->setVisible(id - ID_FILE_MRU_FILE1 < count);
+        }
+        recentEnd->setVisible(count > 0);
+    });
+
+    std::vector<UINT> forms = {ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_FORM, 0};
+    for (const AddItemCommand& c : kAddFormCommands) forms.push_back(c.id);
+    forms.insert(forms.end(), {0, ID_REMOVE_CURRENT_FORM, ID_SHARE_FORM, ID_UNSHARE_FORM, 0, ID_ADD_TAX_NOTE,
+                               ID_DELETE_NOTE});
+    addRows(menuBar()->addMenu(QStringLiteral("F&orms")), forms);
+    std::vector<UINT> slips;
+    for (const AddItemCommand& c : kAddSlipCommands) slips.push_back(c.id);
+    slips.insert(slips.end(), {0, ID_REMOVE_TAX_SLIP, ID_SHARE_TAX_SLIP, ID_UNSHARE_TAX_SLIP});
+    addRows(menuBar()->addMenu(QStringLiteral("&Slips")), slips);
     addMenu("&Planning", {ID_PLAN, ID_OPTIMIZE_COUPLED});
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     addRows(view->addMenu(QStringLiteral("F&ont Size")), {ID_VIEW_FONT_SMALL, ID_VIEW_FONT_MEDIUM, ID_VIEW_FONT_LARGE});
     addRows(view, {ID_MAXIMIZE_TAX_FORM_VIEW});
     addMenu("&Help", {ID_ONLINE_HELP_MANUAL, ID_SEND_RETURN_FOR_HELP, ID_SEND_FILING_LOG, ID_CHECK_SOFTWARE_UPDATE, 0,
                       ID_APP_ABOUT});
+}
+
+std::vector<QAction*> CMainFrame::MenuRows() const {
+    std::vector<QAction*> rows;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) walk(action->menu());
+            else if (CommandBinder::CommandIdOf(action) != 0) rows.push_back(action);
+        }
+    };
+    for (QAction* top : menuBar()->actions())
+        if (top->menu()) walk(top->menu());
+    return rows;
 }
 
 void CMainFrame::RegisterCommands() {
@@ -209,6 +247,19 @@ void CMainFrame::RegisterCommands() {
                      s.enabled = m_app.GetDocument() && Return().GetMainForm() != nullptr;
                  });
     reg.Register(frame, ID_ONLINE_HELP_MANUAL, [this] { OnOnlineHelpManual(); });
+    for (UINT i = 0; i < static_cast<UINT>(CRegDocMgr::kRecentFiles); ++i)
+        reg.Register(frame, ID_FILE_MRU_FILE1 + i, CString(),
+                     [this, i] {
+                         const std::vector<CString>& recent = m_app.DocManager().GetRecentFiles();
+                         if (i >= recent.size()) return;
+                         const CString path = recent[i];  // the open reorders the list
+                         m_app.DocManager().OpenDocumentFile(path);
+                     },
+                     [this, i](CommandState& s) {
+                         const std::vector<CString>& recent = m_app.DocManager().GetRecentFiles();
+                         s.enabled = i < recent.size();
+                         if (s.enabled) s.text = RecentFileRowText(static_cast<int>(i), recent[i]);
+                     });
     reg.Register(frame, ID_APP_EXIT, [this] { close(); });
 }
 

@@ -144,6 +144,8 @@ public:
     XStatusBar* GetStatusBar() const { return m_statusBar; }
     QComboBox* GetPersonCombo() const;
     CommandBinder& Binder() { return m_binder; }
+    // Every row of the menu bar that runs a command, menu by menu.
+    std::vector<QAction*> MenuRows() const;
     CTabWndApp& App() { return m_app; }
     CTabWndDoc& Doc();
     CTaxDataYear2004& Return();
