@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -39,6 +40,8 @@ CMainFrame* g_pMainFrame = nullptr;
 namespace {
 constexpr const char* kFrameTitle = "Pennywhistle Vedudod 2019 (ZEdev for tax professionals)";
 constexpr UINT ID_SEPARATOR = 0;
+// No browser could show the online help manual: its address.
+constexpr UINT IDS_NO_BROWSER_FOR_HELP = 54330;
 
 // The screens' rectangles, the primary first.
 std::vector<PlacementRect> ScreenRects() {
@@ -66,6 +69,18 @@ std::function<bool(const char* url)>& CMainFrame::UrlOpener() {
     return opener;
 }
 
+CString CMainFrame::HelpFolder(const CString& configured, const CString& programFolder) {
+    // Installed, the pages lie in the install root's "help" (the configured
+    // folder); in the build tree they lie beside the program.
+    auto holdsPages = [](const CString& folder) {
+        return !folder.IsEmpty() && QFileInfo::exists(ToQString(folder) + QStringLiteral("/pnws_start.html"));
+    };
+    if (holdsPages(configured)) return configured;
+    const CString beside = programFolder + "/help";
+    if (holdsPages(beside)) return beside;
+    return configured;
+}
+
 CMainFrame* CreateMainFrame(CTabWndApp& app) {
     auto* frame = new CMainFrame(app);
     auto* start = new CIntroductionView(app, frame);
@@ -91,7 +106,7 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
                                     tree->ReopenSelectedItem();
                                 }
                             }});
-    m_pageArea->SetHelpFolder(m_app.m_config.HTMLPATH);
+    m_pageArea->SetHelpFolder(HelpFolder(m_app.m_config.HTMLPATH, m_app.GetProgramFolder()));
 
     m_host = new QWidget(this);
     auto* layout = new QVBoxLayout(m_host);
@@ -495,7 +510,8 @@ void CMainFrame::OnMaximizeTaxFormView() {
 
 void CMainFrame::OnOnlineHelpManual() {
     const CString url = "https://" + m_app.m_config.PennywhistleWebServer + "/help04.html";
-    UrlOpener()(url.c_str());
+    if (!UrlOpener()(url.c_str()))
+        AfxMessageBoxF(IDS_NO_BROWSER_FOR_HELP, MB_OK | MB_ICONINFORMATION, url.c_str());
 }
 
 // ---- totals

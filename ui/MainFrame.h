@@ -129,7 +129,11 @@ public:
     void OnMaximizeTaxFormView();
     bool GetMaximizeToggle() const { return m_maximizeToggle; }
     void OnOnlineHelpManual();
-    // Opens the help page (the desktop's browser); replaceable for tests.
+    // The folder whose help pages the page area shows: the configured one
+    // when it holds them, else the one beside the program (the build tree).
+    static CString HelpFolder(const CString& configured, const CString& programFolder);
+    // Opens the help page (the desktop's browser; false when none could);
+    // replaceable for tests.
     static std::function<bool(const char* url)>& UrlOpener();
 
     // ---- idle pass: command states, the totals pane and the result pane
