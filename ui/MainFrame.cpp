@@ -38,7 +38,6 @@
 CMainFrame* g_pMainFrame = nullptr;
 
 namespace {
-constexpr const char* kFrameTitle = "Pennywhistle Vedudod 2019 (ZEdev for tax professionals)";
 constexpr UINT ID_SEPARATOR = 0;
 // No browser could show the online help manual: its address.
 constexpr UINT IDS_NO_BROWSER_FOR_HELP = 54330;
@@ -94,7 +93,7 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
     g_pMainFrame = this;
     m_app.SetMainFrame(this);
     m_savedLeftWidth = m_app.m_settings.LeftPaneSize;
-    setWindowTitle(QString::fromLatin1(kFrameTitle));
+    UpdateFrameTitle();
     resize(1024, 720);
 
     m_pageArea = std::make_unique<CPageArea>(
@@ -520,9 +519,18 @@ void CMainFrame::RunIdleUpdate() {
     m_inIdle = true;
     m_idleWoken = false;
     m_binder.RunIdleUpdate();
+    UpdateFrameTitle();
     if (CommandBinder* bar = m_dlgBar->GetBinder()) bar->RunIdleUpdate();
     OnUpdateStatusTotals();
     m_inIdle = false;
+}
+
+void CMainFrame::UpdateFrameTitle() {
+    const bool open = m_app.GetDocument() && m_app.IsReturnOpen();
+    const QString title = ToQString(FrameTitle(open, open ? Doc().GetPathName() : CString()));
+    if (windowTitle() != title) setWindowTitle(title);
+    const bool modified = open && Doc().IsModified();
+    if (isWindowModified() != modified) setWindowModified(modified);
 }
 
 void CMainFrame::OnUpdateStatusTotals() {

@@ -138,6 +138,8 @@ public:
 
     // ---- idle pass: command states, the totals pane and the result pane
     void OnUpdateStatusTotals();
+    // The title names the open return's file and marks unsaved changes.
+    void UpdateFrameTitle();
     void RunIdleUpdate();
 
     // ---- requests (WM_USER+100 to +118): each goes to the document's
