@@ -559,6 +559,10 @@ void CMainFrame::OnUpdateStatusTotals() {
 // ---- placement
 
 void CMainFrame::ActivateFrame(int nCmdShow) {
+    // The start page was made before the database opened: it lists the
+    // recent returns now.
+    if (!HasLayout())
+        if (auto* start = dynamic_cast<CIntroductionView*>(m_clientView.data())) start->OnInitialUpdate();
     if (nCmdShow == -1) {
         if (!isVisible())
             nCmdShow = static_cast<int>(kSwShowNormal);
