@@ -87,8 +87,8 @@ void CTabWndDoc::OnImportLastYearReturn() {
     CString path;
     if (!GetPromptHandler().ChooseFile(request, path) || path.IsEmpty()) return;
 
-    // Last year's file: no year or version check beyond the file layers'.
-    // It is read and unlocked before the open return closes, so a damaged
+    // Last year's file: a 2018 return, with no version check beyond the
+    // file layers'. It is read and unlocked before the open return closes, so a damaged
     // file or a cancelled password prompt leaves the open return as it was.
     std::vector<BYTE> bytes;
     const ReadResult read = ReadWholeFile(path, bytes);
@@ -103,7 +103,14 @@ void CTabWndDoc::OnImportLastYearReturn() {
     ReadPasswordAnswer entered;
     {
         CTaxDataYear2004 probe;
-        if (!ReadReturnBytes(path, bytes, probe) || !UnlockReturn(path, probe, entered)) return;
+        if (!ReadReturnBytes(path, bytes, probe)) return;
+        // Another year's return (this year's above all) would be carried
+        // forward a year it does not belong to.
+        if (const int year = probe.GetTaxYear(); year != kLastTaxYear) {
+            AfxMessageBoxF(IDS_IMPORT_NOT_LAST_YEAR, MB_OK | MB_ICONEXCLAMATION, path.c_str(), year);
+            return;
+        }
+        if (!UnlockReturn(path, probe, entered)) return;
     }
     // The open return closes first (Cancel at "save changes?" keeps it).
     if (!m_app.CloseIfOpen()) return;

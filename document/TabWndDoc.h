@@ -48,6 +48,12 @@ constexpr UINT IDS_RETURN_PASSWORD_WRONG = 54307;
 // A file other than the return (printout, filing document) not written: its path and why.
 constexpr UINT IDS_FILE_NOT_WRITTEN = 54308;
 constexpr UINT IDS_REFILE_COPIED = 60058;
+// Last year's import given a return of another year: its path and year.
+constexpr UINT IDS_IMPORT_NOT_LAST_YEAR = 54331;
+// The year last year's import takes.
+constexpr int kLastTaxYear = 2018;
+// The return file's extension, added to a name saved without one.
+constexpr const char* kReturnFileExtension = ".r19";
 
 // What ReadReturnSummary gives for a file it cannot summarise.
 constexpr const char* kSummaryFileMissing = "cannot find return file";
