@@ -60,6 +60,10 @@ constexpr const char* kSummaryFileMissing = "cannot find return file";
 constexpr const char* kSummaryFileUnreadable = "return file read error";
 constexpr const char* kSummaryFileProtected = "return file is password protected";
 
+// The path with ".r19" added when its file name has no extension (a
+// leading dot, as in ".hidden", is not one).
+CString WithReturnExtension(const CString& path);
+
 enum class ReadResult { Read, Missing, Unreadable };
 // The whole file, unless it cannot be opened (Missing) or cannot be read
 // or is larger than any return (Unreadable).
