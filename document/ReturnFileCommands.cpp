@@ -8,6 +8,7 @@
 
 #include "document/CommandRegistry.h"
 #include "document/DocumentDialogs.h"
+#include "document/RegDocMgr.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "platform/control/Folders.h"
@@ -83,7 +84,10 @@ void CTabWndDoc::OnImportLastYearReturn() {
     request.kind = FileDialogKind::Open;
     request.title = "Open";
     request.filter = kLastYearImportFilter;
-    request.defaultPath = m_app.m_settings.ImportDir;
+    // Last year's folder when it exists (its default is only a guess from
+    // ReturnDir), else where the return dialogs start.
+    request.defaultPath = CRegDocMgr::IsFolder(m_app.m_settings.ImportDir) ? m_app.m_settings.ImportDir
+                                                                          : m_app.DocManager().StartFolder();
     CString path;
     if (!GetPromptHandler().ChooseFile(request, path) || path.IsEmpty()) return;
 
