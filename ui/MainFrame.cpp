@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -335,12 +336,20 @@ void CMainFrame::CreateLayout(bool coupled) {
         s->setStretchFactor(0, 0);
         s->setStretchFactor(1, 1);
     }
-    const int leftWidth = m_app.m_settings.LeftPaneSize;
     CFolderView* tree = GetFolderView();
     // The tree fills itself (and opens the main form's page) before it is shown.
     if (tree) tree->GetMessageMap().Dispatch(WM_BUILD_TREE, 0, 0);
     if (tree) tree->show();
+    // The width the preparer gave the tree, else the width its names need.
+    const int leftWidth = m_app.m_settings.LeftPaneSizeSet || !tree ? m_app.m_settings.LeftPaneSize
+                                                                     : FittingTreeWidth(*tree);
     SetLeftColumnWidth(leftWidth);
+    if (QSplitter* s = SplitterOf(m_framework, kNodeTop))
+        connect(s, &QSplitter::splitterMoved, this, [this] {
+            // Only a drag moves the splitter: the preparer's width, kept.
+            m_app.m_settings.LeftPaneSize = GetLeftColumnWidth();
+            m_app.m_settings.LeftPaneSizeSet = true;
+        });
     if (QSplitter* s = SplitterOf(m_framework, kNodeLeft)) {
         const int treeHeight = coupled ? 430 : 500;
         s->setStretchFactor(0, 0);
@@ -348,6 +357,15 @@ void CMainFrame::CreateLayout(bool coupled) {
         s->setSizes({treeHeight, std::max(s->height() - treeHeight, 100)});
     }
     m_building = false;
+}
+
+int CMainFrame::FittingTreeWidth(CFolderView& tree) const {
+    const int names = tree.NamesWidth() + tree.frameWidth() * 2 +
+                      tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    // Within reason: never narrower than the program's default, never more
+    // than a third of the window.
+    const int widest = std::max(CAppSettings::kDefaultLeftPaneSize, width() / 3);
+    return std::clamp(names, static_cast<int>(CAppSettings::kDefaultLeftPaneSize), widest);
 }
 
 void CMainFrame::DestroyLayout() {

@@ -112,6 +112,9 @@ public:
     bool IsLayoutSettled() const { return !m_destroying && !m_building && HasLayout(); }
     TVisualFramework& Framework() { return m_framework; }
     CFolderView* GetFolderView() const;
+    // The left column's width that shows the tree's names whole, within
+    // reason (at least the default width, at most a third of the window).
+    int FittingTreeWidth(CFolderView& tree) const;
     QWidget* GetResultView() const;
     QWidget* GetPageArea() const;
 
