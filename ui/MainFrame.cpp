@@ -132,6 +132,10 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
 
     RegisterCommands();
     CreateMenus();
+    // The person switch at the menu bar's end: always in sight, whatever
+    // the font and the window's width leave of the dialog bar.
+    menuBar()->setCornerWidget(m_dlgBar->GetPersonSwitch(), Qt::TopRightCorner);
+    m_dlgBar->GetPersonSwitch()->show();
     ClearPersonCombo();
     pw_control_pMainWnd = this;
     if (auto* zedev = m_dlgBar->GetButton(ID_NETFILE_TAX_RETURN)) zedev->setText(QStringLiteral("ZEdev"));
