@@ -348,12 +348,6 @@ void CMainFrame::CreateLayout(bool coupled) {
     const int leftWidth = m_app.m_settings.LeftPaneSizeSet || !tree ? m_app.m_settings.LeftPaneSize
                                                                      : FittingTreeWidth(*tree);
     SetLeftColumnWidth(leftWidth);
-    if (QSplitter* s = SplitterOf(m_framework, kNodeTop))
-        connect(s, &QSplitter::splitterMoved, this, [this] {
-            // Only a drag moves the splitter: the preparer's width, kept.
-            m_app.m_settings.LeftPaneSize = GetLeftColumnWidth();
-            m_app.m_settings.LeftPaneSizeSet = true;
-        });
     if (QSplitter* s = SplitterOf(m_framework, kNodeLeft)) {
         const int treeHeight = coupled ? 430 : 500;
         s->setStretchFactor(0, 0);
