@@ -225,7 +225,7 @@ TEST_F(GeneratePdfCommandTest, WhereThePdfGoes) {
 
 TEST_F(GeneratePdfCommandTest, CurrentFormOnlyPrintsTheFormPageShownAndAnyOtherPageTheWholeReturn) {
     SavedReturnWithIncome();
-    const int t1Id = Ret().Current().Forms().front()->id;
+    const int t1Id = Ret().GetFormItem(1, false)->id;
     ASSERT_GT(Ret().Current().Forms().size(), 1u);
     print.currentFormOnly = 1;
     struct Case {

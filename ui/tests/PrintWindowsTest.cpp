@@ -132,7 +132,7 @@ TEST_F(PrintWindowsTest, F4OnASavedReturnEndsInTheResultWindowWithALinkToTheFile
 }
 
 TEST_F(PrintWindowsTest, ADesktopWithoutAPdfViewerIsToldSoAndOffersNoOpenButton) {
-    ScopedPdfViewer viewer(QString());
+    ScopedPdfViewer viewer{QString()};
     CPrintResultDlg logic(root.Path("pdf/x.pdf"));
     CPrintResultWnd wnd(logic);
     EXPECT_EQ(wnd.OpenButton(), nullptr);
