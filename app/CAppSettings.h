@@ -12,6 +12,11 @@ struct CAppSettings {
     CString PDFOutDir;  // empty after loading: user root + "/data"
     CString ImportDir;  // empty after loading: ReturnDir with "2019" made "2018"
     int LeftPaneSize = kDefaultLeftPaneSize;
+    // True once the preparer set the tree's width; until then the tree
+    // takes the width its names need.
+    bool LeftPaneSizeSet = false;
+    // The release whose notice was shown last (the notice shows once per release).
+    CString ReleaseNoticeShown;
     bool PdfSameFolder = false;
     CString T1013BName;
     CString T1013BNumber;

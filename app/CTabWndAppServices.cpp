@@ -25,6 +25,8 @@ const SettingKey kSettingKeys[] = {
     {"PDFOutDir", &CAppSettings::PDFOutDir},
     {"ImportDir", &CAppSettings::ImportDir},
     {"LeftPaneSize", &CAppSettings::LeftPaneSize},
+    {"LeftPaneSizeSet", &CAppSettings::LeftPaneSizeSet},
+    {"ReleaseNoticeShown", &CAppSettings::ReleaseNoticeShown},
     {"PdfSameFolder", &CAppSettings::PdfSameFolder},
     {"T1013BName", &CAppSettings::T1013BName},
     {"T1013BNumber", &CAppSettings::T1013BNumber},

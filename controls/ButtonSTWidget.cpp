@@ -1,6 +1,7 @@
 #include "controls/ButtonSTWidget.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -136,6 +137,17 @@ void CButtonSTWidget::mouseMoveEvent(QMouseEvent* e)
 {
     QPushButton::mouseMoveEvent(e);
     m_button->OnMouseMove(rect().contains(e->position().toPoint()), e->buttons() & Qt::LeftButton);
+}
+
+void CButtonSTWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPointer<CButtonSTWidget> self(this);
+    // The click may run a command that opens a window (a file chooser, a
+    // question): the pointer is elsewhere when it returns, and no leave
+    // event tells the button so.
+    QPushButton::mouseReleaseEvent(e);
+    if (!self) return;
+    if (!rect().contains(mapFromGlobal(QCursor::pos()))) m_button->CancelHover();
 }
 
 void CButtonSTWidget::enterEvent(QEnterEvent* e)

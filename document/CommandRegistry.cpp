@@ -62,7 +62,8 @@ bool CommandRegistry::OnUpdateCmdUI(CCmdUI& cmdUI) {
     if (!e || !e->update) return false;
     const CommandState state = Update(cmdUI.m_nID);
     cmdUI.Enable(state.enabled);
-    cmdUI.SetCheck(state.checked ? 1 : 0);
+    // Only a toggle gets a check box (a check set on any row would make it one).
+    if (state.toggle || state.checked) cmdUI.SetCheck(state.checked ? 1 : 0);
     cmdUI.SetText(state.text.c_str());
     return true;
 }

@@ -16,6 +16,8 @@
 struct CommandState {
     bool enabled = false;
     bool checked = false;
+    // The row is a toggle and shows a check box; other rows show none.
+    bool toggle = false;
     CString text;  // the menu text (may change with the state)
 };
 

@@ -64,23 +64,40 @@ const std::vector<CommandText>& CommandTexts() {
         {ID_CHECK_SOFTWARE_UPDATE, "Chec&k for Software Update", ""},
         {ID_APP_ABOUT, "&About Pennywhistle ...", ""},
     };
-    return rows;
+    // The add-form and add-slip rows, from their own tables.
+    static const std::vector<CommandText> all = [] {
+        std::vector<CommandText> out = rows;
+        for (const AddItemCommand& c : kAddFormCommands) out.push_back({c.id, c.text, ""});
+        for (const AddItemCommand& c : kAddSlipCommands) out.push_back({c.id, c.text, ""});
+        return out;
+    }();
+    return all;
 }
 
 const std::vector<MainMenu>& MainMenus() {
-    static const std::vector<MainMenu> menus = {
-        {"&File",
-         {ID_NEW_TAX_RETURN, ID_FILE_OPEN, ID_IMPORT_NETFILE_FILE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_CLOSE_RETURN,
-          ID_SAVE_BY_PASSWORD, ID_IMPORT_LAST_YEAR_RETURN, 0, ID_CHANGE_PROVINCE, ID_RECOUPLE_RETURNS,
-          ID_DECOUPLE_RETURN, 0, ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN, ID_AUTHORIZE_REPRESENTATIVE,
-          ID_SUBMIT_PAD_AGREEMENT, ID_SUBMIT_T1135, ID_GENERATE_PDF, 0, ID_PREFERENCES, ID_FILING_STATUS, 0,
-          ID_AUTOFILL_RETURN, ID_EXPRESS_NOA, 0, ID_APP_EXIT}},
-        {"F&orms", {ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_FORM, ID_REMOVE_CURRENT_FORM, 0, ID_ADD_TAX_NOTE, ID_DELETE_NOTE}},
-        {"&Planning", {ID_PLAN, ID_OPTIMIZE_COUPLED}},
-        {"&View", {ID_MAXIMIZE_TAX_FORM_VIEW}},
-        {"&Help", {ID_ONLINE_HELP_MANUAL, ID_SEND_RETURN_FOR_HELP, ID_SEND_FILING_LOG, ID_CHECK_SOFTWARE_UPDATE, 0,
-                   ID_APP_ABOUT}},
-    };
+    static const std::vector<MainMenu> menus = [] {
+        std::vector<UINT> forms = {ID_ADD_REMOVE_MULTIPLE_FORMS, ID_ADD_TAX_FORM, 0};
+        for (const AddItemCommand& c : kAddFormCommands) forms.push_back(c.id);
+        forms.insert(forms.end(), {0, ID_REMOVE_CURRENT_FORM, ID_SHARE_FORM, ID_UNSHARE_FORM, 0, ID_ADD_TAX_NOTE,
+                                   ID_DELETE_NOTE});
+        std::vector<UINT> slips;
+        for (const AddItemCommand& c : kAddSlipCommands) slips.push_back(c.id);
+        slips.insert(slips.end(), {0, ID_REMOVE_TAX_SLIP, ID_SHARE_TAX_SLIP, ID_UNSHARE_TAX_SLIP});
+        return std::vector<MainMenu>{
+            {"&File",
+             {ID_NEW_TAX_RETURN, ID_FILE_OPEN, ID_IMPORT_NETFILE_FILE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_CLOSE_RETURN,
+              ID_SAVE_BY_PASSWORD, ID_IMPORT_LAST_YEAR_RETURN, ID_REFILE, 0, ID_CHANGE_PROVINCE, ID_RECOUPLE_RETURNS,
+              ID_DECOUPLE_RETURN, 0, ID_VALIDATE_TAX_RETURN, ID_NETFILE_TAX_RETURN, ID_AUTHORIZE_REPRESENTATIVE,
+              ID_SUBMIT_PAD_AGREEMENT, ID_SUBMIT_T1135, ID_GENERATE_PDF, 0, ID_PREFERENCES, ID_FILING_STATUS, 0,
+              ID_AUTOFILL_RETURN, ID_EXPRESS_NOA, 0, ID_APP_EXIT}},
+            {"F&orms", forms},
+            {"&Slips", slips},
+            {"&Planning", {ID_PLAN, ID_OPTIMIZE_COUPLED}},
+            {"&View", {ID_MAXIMIZE_TAX_FORM_VIEW}},
+            {"&Help", {ID_ONLINE_HELP_MANUAL, ID_SEND_RETURN_FOR_HELP, ID_SEND_FILING_LOG, ID_CHECK_SOFTWARE_UPDATE, 0,
+                       ID_APP_ABOUT}},
+        };
+    }();
     return menus;
 }
 

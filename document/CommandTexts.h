@@ -17,6 +17,8 @@ enum FrameCommand : UINT {
     ID_MAXIMIZE_TAX_FORM_VIEW = 32815,
     ID_ONLINE_HELP_MANUAL = 32830,
     ID_APP_EXIT = 57665,
+    // The File menu's recent-file rows, one per entry of the recent-file list.
+    ID_FILE_MRU_FILE1 = 57616,
 };
 // The maximise row's words while the form view is maximised.
 constexpr const char* kRestoreViewText = "&Restore View";
@@ -29,8 +31,8 @@ struct CommandText {
     const char* key;   // the key as the menu shows it ("Ctrl+N", "F2"), or ""
 };
 
-// Every command with a fixed text (the add-form and add-slip rows keep
-// theirs in their own tables, DocumentCommands.h).
+// Every command with a text of its own, the add-form and add-slip rows
+// (kept in their own tables, DocumentCommands.h) last.
 const std::vector<CommandText>& CommandTexts();
 // The row of a command; null when it has none.
 const CommandText* FindCommandText(UINT id);

@@ -3,6 +3,7 @@
 
 #include "document/ImportNetfileFile.h"
 
+#include "document/RegDocMgr.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "platform/control/Prompt.h"
@@ -15,6 +16,7 @@ void CTabWndDoc::OnImportNetfileFile() {
     request.title = "Open";
     request.filter = CString(kImportNetfileFilterLabel) + "|" + kImportNetfileFilterPatterns + "|" +
                      LoadString(IDS_ALL_FILES_FILTER) + "|*.*||";
+    request.defaultPath = m_app.DocManager().StartFolder();
     CString path;
     if (!GetPromptHandler().ChooseFile(request, path) || path.IsEmpty()) return;
 

@@ -6,11 +6,12 @@
 #include "document/SubmissionCommands.h"
 #include "platform/control/Prompt.h"
 
-const char* const CPrintResultDlg::kReaderLines[3] = {
-    "The print file is a .pdf file. To open and print .pdf file, you need to install free software:",
-    "Adobe Acrobat Reader v5.0+ or Foxit Reader. Follow the links below to download and",
-    "install either one of the software.",
-};
+CString CPrintResultDlg::ViewerLine(const CString& viewerName) {
+    if (viewerName.IsEmpty())
+        return "The print file is a .pdf file. This desktop has no PDF viewer set up to open it: install one from "
+               "your system's software, then open the file from its folder.";
+    return "The print file is a .pdf file. It opens with this desktop's PDF viewer, " + viewerName + ".";
+}
 
 const char* const CPrintOnlineInfoDlg::kLines[2] = {
     "Print function doesn't work for this return, please try install software again and",

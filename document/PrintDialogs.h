@@ -9,10 +9,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
-// Download pages of the two PDF readers the result window names, and the
-// product's online print page (under its web host).
-constexpr const char* kAcrobatReaderUrl = "https://get.adobe.com/reader/";
-constexpr const char* kFoxitReaderUrl = "https://www.foxit.com/pdf-reader/";
+// The product's online print page (under its web host).
 constexpr const char* kOnlinePrintPage = "/print.html";
 // The online print page on the product's web host.
 inline CString OnlinePrintUrl(const CString& webHost) { return "https://" + webHost + kOnlinePrintPage; }
@@ -46,7 +43,9 @@ public:
     static constexpr UINT IDD = 1435;
     static constexpr const char* kTitle = "Printable Tax Return File";
     static constexpr const char* kGeneratedAt = "The print version of tax return file is generated at";
-    static const char* const kReaderLines[3];
+    // What the window says of the desktop's PDF viewer: its name, or that
+    // the desktop has none set up.
+    static CString ViewerLine(const CString& viewerName);
 
     explicit CPrintResultDlg(const CString& pdfPath) : m_pdfPath(pdfPath) {}
     const CString& GetPdfPath() const { return m_pdfPath; }

@@ -116,16 +116,26 @@ bool CRegDocMgr::OpenDocumentFile(const CString& path) {
     return m_open ? m_open(path) : false;
 }
 
+bool CRegDocMgr::IsFolder(const CString& path) {
+    struct stat st{};
+    return !path.IsEmpty() && ::stat(NativePath(path.c_str()).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+CString CRegDocMgr::StartFolder() const {
+    // A remembered folder removed since would leave the dialog wherever
+    // the program was started from.
+    if (IsFolder(m_folder)) return m_folder;
+    CString start = m_returnDir ? m_returnDir() : CString();
+    if (!start.IsEmpty() && start[start.GetLength() - 1] != '/') start += "/";
+    return start;
+}
+
 bool CRegDocMgr::DoPromptFileName(CString& fileName, const CString& title, bool open) {
     FileDialogRequest request;
     request.kind = open ? FileDialogKind::Open : FileDialogKind::Save;
     request.title = title;
     request.filter = kFilter;
-    CString start = m_folder;
-    if (start.IsEmpty() && m_returnDir) {
-        start = m_returnDir();
-        if (!start.IsEmpty() && start[start.GetLength() - 1] != '/') start += "/";
-    }
+    const CString start = StartFolder();
     // Only the name of the proposal: the dialog starts in the folder.
     const int slash = fileName.ReverseFind('/');
     request.defaultPath = start + (slash >= 0 ? fileName.Mid(slash + 1) : fileName);

@@ -38,6 +38,11 @@ public:
     void RemoveFromRecentFileList(const CString& path);
     const std::vector<CString>& GetRecentFiles() const { return m_recent; }
     const CString& GetCurrentFolder() const { return m_folder; }
+    // Where the file dialogs start: the remembered folder while it exists,
+    // else ReturnDir (ending with '/').
+    CString StartFolder() const;
+    // Whether the path names an existing folder.
+    static bool IsFolder(const CString& path);
 
     // Writes the settings file when MRUD or the recent files changed;
     // false when the file could not be written.

@@ -8,6 +8,7 @@
 
 #include "document/CommandRegistry.h"
 #include "document/DocumentDialogs.h"
+#include "document/RegDocMgr.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "model/SealedReturnFile.h"
@@ -84,12 +85,15 @@ void CTabWndDoc::OnImportLastYearReturn() {
     request.kind = FileDialogKind::Open;
     request.title = "Open";
     request.filter = kLastYearImportFilter;
-    request.defaultPath = m_app.m_settings.ImportDir;
+    // Last year's folder when it exists (its default is only a guess from
+    // ReturnDir), else where the return dialogs start.
+    request.defaultPath = CRegDocMgr::IsFolder(m_app.m_settings.ImportDir) ? m_app.m_settings.ImportDir
+                                                                          : m_app.DocManager().StartFolder();
     CString path;
     if (!GetPromptHandler().ChooseFile(request, path) || path.IsEmpty()) return;
 
-    // Last year's file: no year or version check beyond the file layers'.
-    // It is read and unlocked before the open return closes, so a damaged
+    // Last year's file: a 2018 return, with no version check beyond the
+    // file layers'. It is read and unlocked before the open return closes, so a damaged
     // file or a cancelled password prompt leaves the open return as it was.
     std::vector<BYTE> bytes;
     const ReadResult read = ReadWholeFile(path, bytes);
@@ -106,7 +110,14 @@ void CTabWndDoc::OnImportLastYearReturn() {
     if (!UnsealReturn(path, bytes, entered, sealed)) return;
     {
         CTaxDataYear2004 probe;
-        if (!ReadReturnBytes(path, bytes, probe) || (!sealed && !UnlockReturn(path, probe, entered))) return;
+        if (!ReadReturnBytes(path, bytes, probe)) return;
+        // Another year's return (this year's above all) would be carried
+        // forward a year it does not belong to.
+        if (const int year = probe.GetTaxYear(); year != kLastTaxYear) {
+            AfxMessageBoxF(IDS_IMPORT_NOT_LAST_YEAR, MB_OK | MB_ICONEXCLAMATION, path.c_str(), year);
+            return;
+        }
+        if (!sealed && !UnlockReturn(path, probe, entered)) return;
     }
     // The open return closes first (Cancel at "save changes?" keeps it).
     if (!m_app.CloseIfOpen()) return;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "model/TaxDataYear2004.h"
 #include "platform/control/EditText.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kCodeWidth = 6;
 constexpr int kAmountWidth = 16;
 constexpr int kLabelWidth = PdfWriter::kBodyColumns - kCodeWidth - kAmountWidth - 2;
+// The T2203's fields kept per jurisdiction: one row per province number.
+constexpr int kT2203JurisdictionRows = 17;
 
 bool HasLetterOrDigit(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i)
@@ -27,51 +30,77 @@ bool HasLetterOrDigit(const CString& text) {
 
 CString Amount(double value) { return CString(FormatNumberText(value, 2, true).c_str()); }
 
-// "15000  Total income ....     52,345.67": the code, the wording cut to
-// its column, the value at the right edge.
-CString Row(int code, const CString& label, const CString& value) {
+// "15000  Total income ....     52,345.67": the code, the wording, the
+// value at the right edge. Wording longer than its column goes on to the
+// next lines (the CRA's words whole); a value longer than its column goes
+// whole on a line of its own.
+std::vector<CString> Rows(int code, const CString& label, const CString& value) {
     char codeText[16] = "";
     if (code > 0) std::snprintf(codeText, sizeof codeText, "%d", code);
-    CString text = label.GetLength() > kLabelWidth ? label.Left(kLabelWidth) : label;
+    std::vector<CString> parts;
+    CString rest = label;
+    while (rest.GetLength() > kLabelWidth) {
+        int cut = kLabelWidth;
+        while (cut > 0 && rest[cut] != ' ') --cut;
+        if (cut == 0) cut = kLabelWidth;
+        parts.push_back(rest.Left(cut));
+        rest = rest.Mid(cut);
+        rest.TrimLeft();
+    }
+    parts.push_back(rest);
+    const bool valueApart = value.GetLength() > kAmountWidth;
+    std::vector<CString> out;
     char buffer[PdfWriter::kBodyColumns + 64];
-    std::snprintf(buffer, sizeof buffer, "%-*s %-*s %*s", kCodeWidth, codeText, kLabelWidth, text.c_str(), kAmountWidth,
-                  value.GetLength() > kAmountWidth ? value.Left(kAmountWidth).c_str() : value.c_str());
-    return CString(buffer);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        std::snprintf(buffer, sizeof buffer, "%-*s %-*s %*s", kCodeWidth, i == 0 ? codeText : "", kLabelWidth,
+                      parts[i].c_str(), kAmountWidth, last && !valueApart ? value.c_str() : "");
+        CString line(buffer);
+        line.TrimRight();
+        out.push_back(line);
+    }
+    if (valueApart) out.push_back(CString("       ") + value);
+    return out;
 }
 
-CString LabelOf(const FieldDef& def, int row) {
+void AddRow(PdfWriter& pdf, int code, const CString& label, const CString& value) {
+    for (const CString& line : Rows(code, label, value)) pdf.AddLine(line);
+}
+
+// The wording of one row of a field. A field kept per jurisdiction names
+// the jurisdiction; a row that stands for none is no row of the form
+// (empty answer). Other repeated fields number their entries.
+CString LabelOf(int formType, const FieldDef& def, int row) {
     CString label = def.label && *def.label ? CString(def.label) : CString(def.name);
-    if (def.rows > 1) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, " #%d", row + 1);
-        label += suffix;
+    if (def.rows <= 1) return label;
+    if (formType == kFormT2203 && def.rows == kT2203JurisdictionRows) {
+        const STRUCT_PROVINCE_INFO* province = GetProvinceInfo(row);
+        return province ? label + ": " + province->name : CString();
     }
-    return label;
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, " (entry %d)", row + 1);
+    return label + suffix;
 }
 
 // The fields of a form or slip that hold something: amounts not zero and
 // texts not empty. Condensed: only those with a CRA line.
-int ListFields(const CTaxData_Form* form, bool condensed, PdfWriter& pdf) {
+int ListFields(int formType, const CTaxData_Form* form, bool condensed, PdfWriter& pdf) {
     const auto* ff = dynamic_cast<const CFieldForm*>(form);
     if (!ff) return 0;
     int listed = 0;
     for (const FieldDef& def : ff->GetFieldTable().Fields()) {
         if (condensed && def.line == 0) continue;
         for (int row = 0; row < def.rows; ++row) {
+            const CString label = LabelOf(formType, def, row);
+            if (label.IsEmpty()) continue;
             if (def.kind == FieldKind::Amount) {
                 const double value = ff->GetAmount(def.id, row);
                 if (std::fabs(value) < 0.005) continue;
-                pdf.AddLine(Row(def.line, LabelOf(def, row), Amount(value)));
+                AddRow(pdf, def.line, label, Amount(value));
             } else if (def.kind == FieldKind::Text) {
                 const CString value = ff->GetText(def.id, row);
                 if (!HasLetterOrDigit(value)) continue;  // empty, or only the separators of parts left empty
-                // A text longer than the value column goes whole on a line of its own.
-                if (value.GetLength() <= kAmountWidth) {
-                    pdf.AddLine(Row(def.line, LabelOf(def, row), value));
-                } else {
-                    pdf.AddLine(Row(def.line, LabelOf(def, row), CString()));
-                    pdf.AddLine(CString("       ") + value);
-                }
+                AddRow(pdf, def.line, label, value);
             } else {
                 continue;
             }
@@ -112,11 +141,11 @@ void ClientLetter(CIndividualTaxData2004& person, PdfWriter& pdf) {
     pdf.AddLine("Your 2019 income tax and benefit return has been prepared. Its result:");
     pdf.AddBlankLine();
     const double refund = T1Line(person, 48400), owing = T1Line(person, 48500);
-    if (refund >= 0.005) pdf.AddLine(Row(48400, "Refund", Amount(refund)));
-    else if (owing >= 0.005) pdf.AddLine(Row(48500, "Balance owing", Amount(owing)));
+    if (refund >= 0.005) pdf.AddLine(Rows(48400, "Refund", Amount(refund)).front());
+    else if (owing >= 0.005) pdf.AddLine(Rows(48500, "Balance owing", Amount(owing)).front());
     else pdf.AddLine("No refund and no balance owing.");
-    pdf.AddLine(Row(15000, "Total income", Amount(T1Line(person, 15000))));
-    pdf.AddLine(Row(26000, "Taxable income", Amount(T1Line(person, 26000))));
+    AddRow(pdf, 15000, "Total income", Amount(T1Line(person, 15000)));
+    AddRow(pdf, 26000, "Taxable income", Amount(T1Line(person, 26000)));
     pdf.AddBlankLine();
     pdf.AddLine("Please review the return, sign the T183 authorization and keep this copy with your records.");
 }
@@ -132,7 +161,7 @@ void Invoice(CIndividualTaxData2004& person, PdfWriter& pdf) {
     // hand when none was typed.
     const auto* summary = dynamic_cast<const CFieldForm*>(person.GetForm(kFormSummary));
     const double fee = summary ? summary->GetAmount(T1KSF::InvoiceFee) : 0.0;
-    pdf.AddLine(Row(0, "Fee", fedcalc::isPresent(fee) ? Amount(fee) : CString("____________")));
+    AddRow(pdf, 0, "Fee", fedcalc::isPresent(fee) ? Amount(fee) : CString("____________"));
 }
 
 }  // namespace
@@ -158,24 +187,25 @@ bool WriteReturnPrintout(CTaxDataYear2004& ret, const PrintoutOptions& options, 
     pdf.AddBlankLine();
     CString sin;
     person.GetSIN(sin);
-    pdf.AddLine(Row(0, "Name", name));
-    if (sin.GetLength() == 9) pdf.AddLine(Row(0, "Social insurance number", sin.Left(3) + "-" + sin.Mid(3, 3) + "-" + sin.Mid(6)));
+    AddRow(pdf, 0, "Name", name);
+    if (sin.GetLength() == 9) AddRow(pdf, 0, "Social insurance number", sin.Left(3) + "-" + sin.Mid(3, 3) + "-" + sin.Mid(6));
     if (const STRUCT_PROVINCE_INFO* province = GetProvinceInfo(person.GetProvince()))
-        pdf.AddLine(Row(0, "Province of residence on December 31, 2019", province->name));
+        AddRow(pdf, 0, "Province of residence on December 31, 2019", province->name);
 
     for (const auto& item : person.Forms()) {
         if (options.pageId != 0 && item->id != options.pageId) continue;
-        // The program's own summary is no part of what is filed.
-        if (condensed && item->formType == kFormSummary) continue;
+        // The program's own summary is no CRA form: its figures are on the
+        // forms they come from, and its working rows have no CRA wording.
+        if (item->formType == kFormSummary) continue;
         pdf.AddBlankLine();
         pdf.AddHeading(TitleOr(GetFormTitle(item->formType), "Form", item->formType));
-        if (ListFields(item->form, condensed, pdf) == 0) pdf.AddLine("(nothing entered)");
+        if (ListFields(item->formType, item->form, condensed, pdf) == 0) pdf.AddLine("(nothing entered)");
     }
     if (!condensed && options.pageId == 0) {
         for (const auto& item : person.Slips()) {
             pdf.AddBlankLine();
             pdf.AddHeading(TitleOr(GetSlipName(item->slipType), "Slip", item->slipType));
-            if (ListFields(item->slip, false, pdf) == 0) pdf.AddLine("(nothing entered)");
+            if (ListFields(0, item->slip, false, pdf) == 0) pdf.AddLine("(nothing entered)");
         }
     }
     if (options.printFlags & kPrintClientLetter) ClientLetter(person, pdf);

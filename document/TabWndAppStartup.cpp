@@ -200,7 +200,11 @@ BOOL CTabWndApp::InitInstance(int argc, const char* const* argv) {
     // No PDF engine is made: the print command reports 61470 itself.
     WriteLog("check 140");
 
-    GetDocumentDialogs().ShowReleaseNotice();
+    // Once per release: a preparer who has read it is not shown it again.
+    if (m_settings.ReleaseNoticeShown != kReleaseLine) {
+        GetDocumentDialogs().ShowReleaseNotice();
+        m_settings.ReleaseNoticeShown = kReleaseLine;
+    }
     WriteLog("check 150");
 
     if (m_settings.BusinessZEdevID.IsEmpty() || m_settings.BusinessZEdevPswd.IsEmpty()) {

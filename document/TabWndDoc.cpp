@@ -370,11 +370,26 @@ bool CTabWndDoc::AskReplace(const CString& path) {
            IDYES;
 }
 
+CString WithReturnExtension(const CString& path) {
+    const int slash = path.ReverseFind('/');
+    const CString name = path.Mid(slash + 1);
+    if (name.IsEmpty() || name.Find('.') > 0) return path;
+    return path + kReturnFileExtension;
+}
+
 BOOL CTabWndDoc::DoSave(const CString& path, bool replace) {
     CString target = path;
     if (target.IsEmpty()) {
         target = m_pathName.IsEmpty() ? CString(kUntitled) + ".r19" : m_pathName;
         if (!m_app.DocManager().DoPromptFileName(target, "Save As", false)) return FALSE;
+        // A name typed without an extension gets the return file's, so the
+        // open dialog and the desktop know the file; a file of that name is
+        // replaced only when the preparer says so.
+        const CString named = WithReturnExtension(target);
+        if (named != target) {
+            if (FileExists(named) && !AskReplace(named)) return FALSE;
+            target = named;
+        }
     }
     if (!SaveTo(target, replace || target == m_pathName)) return FALSE;
     if (replace) {

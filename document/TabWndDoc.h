@@ -51,11 +51,21 @@ constexpr UINT IDS_SEALED_PASSWORD_WRONG = 54314;
 // A file other than the return (printout, filing document) not written: its path and why.
 constexpr UINT IDS_FILE_NOT_WRITTEN = 54308;
 constexpr UINT IDS_REFILE_COPIED = 60058;
+// Last year's import given a return of another year: its path and year.
+constexpr UINT IDS_IMPORT_NOT_LAST_YEAR = 54331;
+// The year last year's import takes.
+constexpr int kLastTaxYear = 2018;
+// The return file's extension, added to a name saved without one.
+constexpr const char* kReturnFileExtension = ".r19";
 
 // What ReadReturnSummary gives for a file it cannot summarise.
 constexpr const char* kSummaryFileMissing = "cannot find return file";
 constexpr const char* kSummaryFileUnreadable = "return file read error";
 constexpr const char* kSummaryFileProtected = "return file is password protected";
+
+// The path with ".r19" added when its file name has no extension (a
+// leading dot, as in ".hidden", is not one).
+CString WithReturnExtension(const CString& path);
 
 enum class ReadResult { Read, Missing, Unreadable };
 // The whole file, unless it cannot be opened (Missing) or cannot be read

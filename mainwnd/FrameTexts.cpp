@@ -95,3 +95,23 @@ std::vector<MenuRow> ContextMenuRows(TreeBranch branch) {
 }
 
 bool LeavingFormUpdatesProvincialForms(int formType) { return formType == 1 || formType == 156 || IsSFDForm(formType); }
+
+CString FrameTitle(bool returnOpen, const CString& path) {
+    if (!returnOpen) return kProgramName;
+    CString name = path.Mid(path.ReverseFind('/') + 1);
+    if (name.IsEmpty()) name = "Untitled";
+    // A "[*]" in the name would take the place of the mark.
+    name.Replace("[*]", "[ * ]");
+    return name + "[*] - " + kProgramName;
+}
+
+CString RecentFileRowText(int index, const CString& path) {
+    CString number;
+    if (index < 9)
+        number.Format("&%d", index + 1);
+    else
+        number.Format("%d&%d", (index + 1) / 10, (index + 1) % 10);
+    CString shown = path;
+    shown.Replace("&", "&&");  // an ampersand in a name is not the row's letter
+    return number + " " + shown;
+}

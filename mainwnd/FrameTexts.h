@@ -10,6 +10,19 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+// The program's name, as the window title, the start page and the About
+// box give it.
+constexpr const char* kProgramName = "Pennywhistle Vedudod 2019 (ZEdev for tax professionals)";
+
+// The main window's title: the open return's file name with Qt's modified
+// mark ("[*]") and the program's name; the program's name alone when no
+// return is open.
+CString FrameTitle(bool returnOpen, const CString& path);
+
+// The File menu's row of recent file `index` (0 to 9): "&1 <path>" ...
+// "1&0 <path>".
+CString RecentFileRowText(int index, const CString& path);
+
 // One person's (or the family's) result: "Owing" or "Refund" and the
 // amount as "$1234.57". The amount is rounded to the cent first, so an
 // amount that rounds to zero reads "Refund" "$0.00" (never "$-0.00").

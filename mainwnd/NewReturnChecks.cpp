@@ -136,6 +136,15 @@ bool ConfirmFormOptionsFinish(int cwb, int cwbSpouse) {
     return AfxMessageBox(IDS_WIZ_COUPLE_WORKERS_BENEFIT, MB_YESNO | MB_ICONQUESTION) != IDNO;
 }
 
+int CouplingChoiceOnFinish(int hasSpouse, int choice) {
+    if (!hasSpouse || choice == 0 || choice == 1) return choice;
+    switch (AfxMessageBox(IDS_WIZ_COUPLE_OR_OWN, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES: return 0;
+        case IDNO: return 1;
+        default: return -1;
+    }
+}
+
 void FillIdentityAnswers(const IdentityPageValues& v, NewReturnIdentityAnswers& out) {
     out.firstName = v.firstName;
     out.lastName = v.lastName;

@@ -61,6 +61,9 @@ constexpr UINT IDS_WIZ_SAME_SIN = 54083;
 constexpr UINT IDS_WIZ_SPOUSE_BIRTHDATE_INVALID = 54013;
 constexpr UINT IDS_WIZ_DEPENDANT_INCOME_NEGATIVE = 54030;
 constexpr UINT IDS_WIZ_COUPLE_WORKERS_BENEFIT = 54157;
+// Finish for a married or common-law taxpayer who never chose between one
+// return for both and their own only.
+constexpr UINT IDS_WIZ_COUPLE_OR_OWN = 54332;
 constexpr UINT IDS_FIELD_NEEDS_NUMBER = 62900;  // "The field \"%s\" needs a number ..."
 
 // A page check's verdict: message 0 when the page may be left.
@@ -138,6 +141,11 @@ CString DependantIncomeFieldName(int row);
 // Finish: both workers-benefit boxes ticked asks 54157 (Yes/No); false
 // (stay on the page) on No.
 bool ConfirmFormOptionsFinish(int workersBenefitTaxpayer, int workersBenefitSpouse);
+// The coupling page's choice at Finish (0 both returns together, 1 own
+// return only). A taxpayer with a spouse who made no choice (the page is
+// reached only by Back) is asked (54332): Yes 0, No 1, Cancel -1 (stay on
+// the page). Without a spouse, or with a choice made, the choice as it is.
+int CouplingChoiceOnFinish(int hasSpouse, int choice);
 
 // ---- the answers the document builds the return from
 struct FormOptionValues {

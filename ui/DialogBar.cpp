@@ -1,5 +1,6 @@
 #include "ui/DialogBar.h"
 
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
@@ -89,15 +90,20 @@ bool CMyDlgBar::Create(CommandRegistry* commands) {
         m_buttons.push_back(button);
     }
     OnInitDialog();
-    addSeparator();
-    auto* caption = new QLabel(QStringLiteral("Switch To Spouse's Tax Return:"), this);
-    caption->setContentsMargins(8, 0, 4, 0);
-    addWidget(caption);
-    m_combo = new QComboBox(this);
+    // The person switch stands apart from the buttons (the frame puts it
+    // where a narrow window or a large font cannot push it out of sight).
+    m_personSwitch = new QWidget(this);
+    m_personSwitch->hide();
+    auto* row = new QHBoxLayout(m_personSwitch);
+    row->setContentsMargins(8, 0, 4, 0);
+    auto* caption = new QLabel(QStringLiteral("Switch To Spouse's Tax Return:"), m_personSwitch);
+    row->addWidget(caption);
+    m_combo = new QComboBox(m_personSwitch);
     m_combo->setMinimumContentsLength(16);
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SetDlgItemId(m_combo, IDC_PERSON_COMBO);
-    addWidget(m_combo);
+    caption->setBuddy(m_combo);
+    row->addWidget(m_combo);
     return true;
 }
 

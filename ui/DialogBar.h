@@ -41,6 +41,8 @@ public:
 
     CButtonSTWidget* GetButton(UINT id) const;
     QComboBox* GetPersonCombo() const { return m_combo; }
+    // The caption and the person list, made hidden for the frame to place.
+    QWidget* GetPersonSwitch() const { return m_personSwitch; }
     CommandBinder* GetBinder() const { return m_binder.get(); }
 
 private:
@@ -51,4 +53,5 @@ private:
     void OnInitDialog();
     std::vector<CButtonSTWidget*> m_buttons;
     QComboBox* m_combo = nullptr;
+    QWidget* m_personSwitch = nullptr;
 };

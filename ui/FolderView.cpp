@@ -192,8 +192,11 @@ void CFolderView::resizeEvent(QResizeEvent* event) {
     // The next layout starts with the tree's last width: the width of the
     // column it fills (its own width would lose the splitter's frame at
     // each rebuild). Sizes while hidden or being torn down are not the user's.
-    if (event->size().width() > 0 && isVisible() && m_frame.IsLayoutSettled())
+    // Once the tree is resized so, its width is the preparer's and kept.
+    if (event->size().width() > 0 && isVisible() && m_frame.IsLayoutSettled()) {
         m_frame.App().m_settings.LeftPaneSize = m_frame.GetLeftColumnWidth();
+        m_frame.App().m_settings.LeftPaneSizeSet = true;
+    }
 }
 
 CTaxDataYear2004& CFolderView::Return() const { return m_doc.GetReturn(); }

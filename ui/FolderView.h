@@ -25,6 +25,8 @@ constexpr UINT WM_LEAVE_FORM_NOTICE = WM_USER + 114;
 
 class CFolderView : public QTreeWidget, public IFolderView {
 public:
+    // The width the items' names take, indentation included.
+    int NamesWidth() const { return sizeHintForColumn(0); }
     CFolderView(CMainFrame& frame, CTabWndDoc& doc, QWidget* parent = nullptr);
     // Forgets itself in the document, which must not reach a dead tree.
     ~CFolderView() override;

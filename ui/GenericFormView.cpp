@@ -773,7 +773,10 @@ bool CGenericFormView::CommitBinding(Binding& b, bool apply, bool* changed) {
     }
     m_committing = false;
     if (!ok) {
-        // The typed text stays for the user to mend; the data keeps its value.
+        // Told once: the box shows the stored value again, so no later
+        // command finds the refused text and tells it again.
+        LoadBinding(b, true);
+        b.dirty = false;
         e->setFocus();
         return false;
     }

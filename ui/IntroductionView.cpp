@@ -15,11 +15,11 @@
 #include "controls/ListCtrlEx.h"
 #include "document/CommandRegistry.h"
 #include "document/TabWndApp.h"
+#include "mainwnd/FrameTexts.h"
 #include "platform/control/StringTable.h"
 #include "platform/qtwin/Dialog.h"
 
 namespace {
-const char* const kHeadline = "Pennywhistle NetFile 2019 for professional tax preparers";
 const char* const kFeatures =
     "1. Prepare 2019 personal income tax returns, single or coupled, with their slips and schedules.\n"
     "2. Every entry recalculates the whole return, federal and provincial.\n"
@@ -32,7 +32,7 @@ CIntroductionView::CIntroductionView(CTabWndApp& app, QWidget* parent)
     : QWidget(parent), m_app(app), m_logic(app), m_columnStates(app) {
     SetDlgItemId(this, 1428);
     auto* outer = new QVBoxLayout(this);
-    auto* headline = new QLabel(kHeadline);
+    auto* headline = new QLabel(QString::fromLatin1(kProgramName));
     QFont big = headline->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);

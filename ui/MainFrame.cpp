@@ -4,10 +4,12 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -17,6 +19,7 @@
 #include "app/SupportUpload.h"
 #include "document/DocumentCommands.h"
 #include "document/ImportNetfileFile.h"
+#include "document/RegDocMgr.h"
 #include "document/ReturnFileCommands.h"
 #include "document/SubmissionCommands.h"
 #include "document/TabWndApp.h"
@@ -37,8 +40,9 @@
 CMainFrame* g_pMainFrame = nullptr;
 
 namespace {
-constexpr const char* kFrameTitle = "Pennywhistle Vedudod 2019 (ZEdev for tax professionals)";
 constexpr UINT ID_SEPARATOR = 0;
+// No browser could show the online help manual: its address.
+constexpr UINT IDS_NO_BROWSER_FOR_HELP = 54330;
 
 // The screens' rectangles, the primary first.
 std::vector<PlacementRect> ScreenRects() {
@@ -66,6 +70,18 @@ std::function<bool(const char* url)>& CMainFrame::UrlOpener() {
     return opener;
 }
 
+CString CMainFrame::HelpFolder(const CString& configured, const CString& programFolder) {
+    // Installed, the pages lie in the install root's "help" (the configured
+    // folder); in the build tree they lie beside the program.
+    auto holdsPages = [](const CString& folder) {
+        return !folder.IsEmpty() && QFileInfo::exists(ToQString(folder) + QStringLiteral("/pnws_start.html"));
+    };
+    if (holdsPages(configured)) return configured;
+    const CString beside = programFolder + "/help";
+    if (holdsPages(beside)) return beside;
+    return configured;
+}
+
 CMainFrame* CreateMainFrame(CTabWndApp& app) {
     auto* frame = new CMainFrame(app);
     auto* start = new CIntroductionView(app, frame);
@@ -79,7 +95,7 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
     g_pMainFrame = this;
     m_app.SetMainFrame(this);
     m_savedLeftWidth = m_app.m_settings.LeftPaneSize;
-    setWindowTitle(QString::fromLatin1(kFrameTitle));
+    UpdateFrameTitle();
     resize(1024, 720);
 
     m_pageArea = std::make_unique<CPageArea>(
@@ -91,7 +107,7 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
                                     tree->ReopenSelectedItem();
                                 }
                             }});
-    m_pageArea->SetHelpFolder(m_app.m_config.HTMLPATH);
+    m_pageArea->SetHelpFolder(HelpFolder(m_app.m_config.HTMLPATH, m_app.GetProgramFolder()));
 
     m_host = new QWidget(this);
     auto* layout = new QVBoxLayout(m_host);
@@ -117,6 +133,10 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
 
     RegisterCommands();
     CreateMenus();
+    // The person switch at the menu bar's end: always in sight, whatever
+    // the font and the window's width leave of the dialog bar.
+    menuBar()->setCornerWidget(m_dlgBar->GetPersonSwitch(), Qt::TopRightCorner);
+    m_dlgBar->GetPersonSwitch()->show();
     ClearPersonCombo();
     pw_control_pMainWnd = this;
     if (auto* zedev = m_dlgBar->GetButton(ID_NETFILE_TAX_RETURN)) zedev->setText(QStringLiteral("ZEdev"));
@@ -174,13 +194,45 @@ void CMainFrame::CreateMenus() {
         return menu;
     };
     // The menus and their rows are the command table's (messages name the
-    // rows from the same table).
+    // rows from the same table); the File menu shows the recent files, each
+    // on its own row while the list has it, just before "Exit".
     for (const MainMenu& entry : MainMenus()) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(entry.title));
         if (std::find(entry.rows.begin(), entry.rows.end(), UINT(ID_MAXIMIZE_TAX_FORM_VIEW)) != entry.rows.end())
             addRows(menu->addMenu(QStringLiteral("F&ont Size")), {ID_VIEW_FONT_SMALL, ID_VIEW_FONT_MEDIUM, ID_VIEW_FONT_LARGE});
-        addRows(menu, entry.rows);
+        const auto exit = std::find(entry.rows.begin(), entry.rows.end(), UINT(ID_APP_EXIT));
+        if (exit == entry.rows.end()) {
+            addRows(menu, entry.rows);
+            continue;
+        }
+        addRows(menu, std::vector<UINT>(entry.rows.begin(), exit));
+        for (UINT i = 0; i < static_cast<UINT>(CRegDocMgr::kRecentFiles); ++i)
+            m_binder.BindAction(menu->addAction(QString()), ID_FILE_MRU_FILE1 + i);
+        QAction* recentEnd = menu->addSeparator();
+        addRows(menu, std::vector<UINT>(exit, entry.rows.end()));
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, recentEnd] {
+            const size_t count = m_app.DocManager().GetRecentFiles().size();
+            for (QAction* action : menu->actions()) {
+                const UINT id = CommandBinder::CommandIdOf(action);
+                if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRegDocMgr::kRecentFiles)
+                    action->setVisible(id - ID_FILE_MRU_FILE1 < count);
+            }
+            recentEnd->setVisible(count > 0);
+        });
     }
+}
+
+std::vector<QAction*> CMainFrame::MenuRows() const {
+    std::vector<QAction*> rows;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) walk(action->menu());
+            else if (CommandBinder::CommandIdOf(action) != 0) rows.push_back(action);
+        }
+    };
+    for (QAction* top : menuBar()->actions())
+        if (top->menu()) walk(top->menu());
+    return rows;
 }
 
 void CMainFrame::RegisterCommands() {
@@ -192,6 +244,7 @@ void CMainFrame::RegisterCommands() {
         reg.Register(frame, sizes[i].first, [this, size] { OnFontSize(size); },
                      [this, size](CommandState& s) {
                          s.enabled = true;
+                         s.toggle = true;
                          s.checked = m_fontSize == size;
                      });
     }
@@ -201,6 +254,19 @@ void CMainFrame::RegisterCommands() {
                      s.enabled = m_app.GetDocument() && Return().GetMainForm() != nullptr;
                  });
     reg.Register(frame, ID_ONLINE_HELP_MANUAL, [this] { OnOnlineHelpManual(); });
+    for (UINT i = 0; i < static_cast<UINT>(CRegDocMgr::kRecentFiles); ++i)
+        reg.Register(frame, ID_FILE_MRU_FILE1 + i, CString(),
+                     [this, i] {
+                         const std::vector<CString>& recent = m_app.DocManager().GetRecentFiles();
+                         if (i >= recent.size()) return;
+                         const CString path = recent[i];  // the open reorders the list
+                         m_app.DocManager().OpenDocumentFile(path);
+                     },
+                     [this, i](CommandState& s) {
+                         const std::vector<CString>& recent = m_app.DocManager().GetRecentFiles();
+                         s.enabled = i < recent.size();
+                         if (s.enabled) s.text = RecentFileRowText(static_cast<int>(i), recent[i]);
+                     });
     reg.Register(frame, ID_APP_EXIT, [this] { close(); });
 }
 
@@ -262,11 +328,13 @@ void CMainFrame::CreateLayout(bool coupled) {
         s->setStretchFactor(0, 0);
         s->setStretchFactor(1, 1);
     }
-    const int leftWidth = m_app.m_settings.LeftPaneSize;
     CFolderView* tree = GetFolderView();
     // The tree fills itself (and opens the main form's page) before it is shown.
     if (tree) tree->GetMessageMap().Dispatch(WM_BUILD_TREE, 0, 0);
     if (tree) tree->show();
+    // The width the preparer gave the tree, else the width its names need.
+    const int leftWidth = m_app.m_settings.LeftPaneSizeSet || !tree ? m_app.m_settings.LeftPaneSize
+                                                                     : FittingTreeWidth(*tree);
     SetLeftColumnWidth(leftWidth);
     if (QSplitter* s = SplitterOf(m_framework, kNodeLeft)) {
         const int treeHeight = coupled ? 430 : 500;
@@ -275,6 +343,15 @@ void CMainFrame::CreateLayout(bool coupled) {
         s->setSizes({treeHeight, std::max(s->height() - treeHeight, 100)});
     }
     m_building = false;
+}
+
+int CMainFrame::FittingTreeWidth(CFolderView& tree) const {
+    const int names = tree.NamesWidth() + tree.frameWidth() * 2 +
+                      tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    // Within reason: never narrower than the program's default, never more
+    // than a third of the window.
+    const int widest = std::max(CAppSettings::kDefaultLeftPaneSize, width() / 3);
+    return std::clamp(names, static_cast<int>(CAppSettings::kDefaultLeftPaneSize), widest);
 }
 
 void CMainFrame::DestroyLayout() {
@@ -436,7 +513,8 @@ void CMainFrame::OnMaximizeTaxFormView() {
 
 void CMainFrame::OnOnlineHelpManual() {
     const CString url = "https://" + m_app.m_config.PennywhistleWebServer + "/help04.html";
-    UrlOpener()(url.c_str());
+    if (!UrlOpener()(url.c_str()))
+        AfxMessageBoxF(IDS_NO_BROWSER_FOR_HELP, MB_OK | MB_ICONINFORMATION, url.c_str());
 }
 
 // ---- totals
@@ -445,9 +523,18 @@ void CMainFrame::RunIdleUpdate() {
     m_inIdle = true;
     m_idleWoken = false;
     m_binder.RunIdleUpdate();
+    UpdateFrameTitle();
     if (CommandBinder* bar = m_dlgBar->GetBinder()) bar->RunIdleUpdate();
     OnUpdateStatusTotals();
     m_inIdle = false;
+}
+
+void CMainFrame::UpdateFrameTitle() {
+    const bool open = m_app.GetDocument() && m_app.IsReturnOpen();
+    const QString title = ToQString(FrameTitle(open, open ? Doc().GetPathName() : CString()));
+    if (windowTitle() != title) setWindowTitle(title);
+    const bool modified = open && Doc().IsModified();
+    if (isWindowModified() != modified) setWindowModified(modified);
 }
 
 void CMainFrame::OnUpdateStatusTotals() {
@@ -493,6 +580,10 @@ void CMainFrame::KeepResultWhole(QWidget* pane) {
 // ---- placement
 
 void CMainFrame::ActivateFrame(int nCmdShow) {
+    // The start page was made before the database opened: it lists the
+    // recent returns now.
+    if (!HasLayout())
+        if (auto* start = dynamic_cast<CIntroductionView*>(m_clientView.data())) start->OnInitialUpdate();
     if (nCmdShow == -1) {
         if (!isVisible())
             nCmdShow = static_cast<int>(kSwShowNormal);

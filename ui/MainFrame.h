@@ -112,6 +112,9 @@ public:
     bool IsLayoutSettled() const { return !m_destroying && !m_building && HasLayout(); }
     TVisualFramework& Framework() { return m_framework; }
     CFolderView* GetFolderView() const;
+    // The left column's width that shows the tree's names whole, within
+    // reason (at least the default width, at most a third of the window).
+    int FittingTreeWidth(CFolderView& tree) const;
     QWidget* GetResultView() const;
     QWidget* GetPageArea() const;
 
@@ -129,7 +132,11 @@ public:
     void OnMaximizeTaxFormView();
     bool GetMaximizeToggle() const { return m_maximizeToggle; }
     void OnOnlineHelpManual();
-    // Opens the help page (the desktop's browser); replaceable for tests.
+    // The folder whose help pages the page area shows: the configured one
+    // when it holds them, else the one beside the program (the build tree).
+    static CString HelpFolder(const CString& configured, const CString& programFolder);
+    // Opens the help page (the desktop's browser; false when none could);
+    // replaceable for tests.
     static std::function<bool(const char* url)>& UrlOpener();
 
     // ---- idle pass: command states, the totals pane and the result pane
@@ -137,6 +144,8 @@ public:
     // Widens the left column to what the refund or balance figures need and
     // keeps it from being dragged narrower.
     void KeepResultWhole(QWidget* pane);
+    // The title names the open return's file and marks unsaved changes.
+    void UpdateFrameTitle();
     void RunIdleUpdate();
 
     // ---- requests (WM_USER+100 to +118): each goes to the document's
@@ -147,6 +156,8 @@ public:
     XStatusBar* GetStatusBar() const { return m_statusBar; }
     QComboBox* GetPersonCombo() const;
     CommandBinder& Binder() { return m_binder; }
+    // Every row of the menu bar that runs a command, menu by menu.
+    std::vector<QAction*> MenuRows() const;
     CTabWndApp& App() { return m_app; }
     CTabWndDoc& Doc();
     CTaxDataYear2004& Return();

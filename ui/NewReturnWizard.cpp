@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/control/StringTable.h"
 
@@ -75,7 +76,7 @@ CNewTaxReturnBasicPpg::CNewTaxReturnBasicPpg(UINT captionId, CNewTaxDataBasicInf
     you->addWidget(lastName, 0, 3);
     you->addWidget(Text("Social insurance number"), 1, 0);
     you->addWidget(m_sinEdit, 1, 1);
-    you->addWidget(Text("Birthdate (yyyy/mm/dd)"), 1, 2);
+    you->addWidget(Text("Birthdate (YYYY-MM-DD)"), 1, 2);
     you->addWidget(m_birthDateEdit, 1, 3);
     you->addWidget(Text("Tax province (residence on Dec. 31 of the tax year)"), 2, 0, 1, 2);
     you->addWidget(m_provinceCombo, 2, 2, 1, 2);
@@ -100,7 +101,7 @@ CNewTaxReturnBasicPpg::CNewTaxReturnBasicPpg(UINT captionId, CNewTaxDataBasicInf
     spouse->addWidget(m_spouseLastNameEdit, 0, 3);
     spouse->addWidget(Text("Social insurance number"), 1, 0);
     spouse->addWidget(m_spouseSinEdit, 1, 1);
-    spouse->addWidget(Text("Birthdate (yyyy/mm/dd)"), 1, 2);
+    spouse->addWidget(Text("Birthdate (YYYY-MM-DD)"), 1, 2);
     spouse->addWidget(m_spouseBirthDateEdit, 1, 3);
 
     auto* layout = new QVBoxLayout(this);
@@ -108,6 +109,11 @@ CNewTaxReturnBasicPpg::CNewTaxReturnBasicPpg(UINT captionId, CNewTaxDataBasicInf
     layout->addWidget(maritalBox);
     layout->addWidget(spouseBox);
     layout->addStretch(1);
+    // Tab follows the page: the taxpayer's row by row, the status, the spouse's.
+    std::vector<QWidget*> order = {firstName, lastName, m_sinEdit, m_birthDateEdit, m_provinceCombo};
+    for (QAbstractButton* b : m_marital->buttons()) order.push_back(b);
+    order.insert(order.end(), {m_spouseFirstNameEdit, m_spouseLastNameEdit, m_spouseSinEdit, m_spouseBirthDateEdit});
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     EnableSpouse(false);
 }
 
@@ -127,7 +133,8 @@ BOOL CNewTaxReturnBasicPpg::OnInitDialog() {
     }
     m_birthDateEdit->setText(ToQString(ShowWizardDate(m_birthDate)));
     m_spouseBirthDateEdit->setText(ToQString(ShowWizardDate(m_spouseBirthDate)));
-    m_sinEdit->setFocus(Qt::OtherFocusReason);
+    // The page is filled from its top: the first name first, Tab in reading order.
+    if (QWidget* first = GetDlgItem(FirstName)) first->setFocus(Qt::OtherFocusReason);
     m_sinEdit->setCursorPosition(0);
     m_spouseSinEdit->setEnabled(false);
     return TRUE;
@@ -282,7 +289,7 @@ CNewTaxReturnDepInfoPpg::CNewTaxReturnDepInfoPpg(UINT captionId, CNewTaxDataBasi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text("Please enter your dependant(s) (exclude spouse or common-law partner) basic information."));
     auto* grid = new QGridLayout;
-    const char* heads[] = {"", "First name", "Last name", "Birthdate (yyyy/mm/dd)", "Relationship", "Net income",
+    const char* heads[] = {"", "First name", "Last name", "Birthdate (YYYY-MM-DD)", "Relationship", "Net income",
                            "Infirm/disabled"};
     // The row numbers' column has no heading.
     for (int c = 1; c < 7; ++c) grid->addWidget(Text(heads[c]), 0, c);
@@ -408,7 +415,18 @@ void CNewTaxReturnFormOptionPpg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CNewTaxReturnFormOptionPpg::OnWizardFinish() {
     if (!UpdateData(TRUE)) return FALSE;
-    return ConfirmFormOptionsFinish(m_options.cwb, m_options.cwbSpouse) ? TRUE : FALSE;
+    if (!ConfirmFormOptionsFinish(m_options.cwb, m_options.cwbSpouse)) return FALSE;
+    // A married or common-law taxpayer who went Next, Next never saw the
+    // coupling page: asked here rather than given a single return unasked.
+    if (m_couplePage && m_holder && m_holder->hasSpouse && m_couplePage->m_choice != 0 &&
+        m_couplePage->m_choice != 1) {
+        const int choice = CouplingChoiceOnFinish(m_holder->hasSpouse, m_couplePage->m_choice);
+        if (choice < 0) return FALSE;
+        m_couplePage->m_choice = choice;
+        m_couplePage->m_choiceAskedAtFinish = true;
+        if (choice == 0) m_holder->spouseProvince = m_holder->province;
+    }
+    return TRUE;
 }
 
 // ---- the sheet
@@ -424,6 +442,7 @@ CNewReturnWizard::CNewReturnWizard(QWidget* parent)
     m_sheet.AddPage(m_dependants);
     m_sheet.AddPage(m_forms);
     m_sheet.SetWizardMode();
+    m_forms->m_couplePage = m_couple;
 }
 
 void CNewReturnWizard::GetAnswers(NewReturnWizardAnswers& answers) const {
@@ -431,7 +450,7 @@ void CNewReturnWizard::GetAnswers(NewReturnWizardAnswers& answers) const {
     FillIdentityAnswers(m_basic->Values(), answers.identity);
     answers.identity.sin = m_basic->m_sin;
     answers.identity.spouseSin = m_basic->m_spouseSin;
-    answers.couplingShown = m_couple->IsInitialised();
+    answers.couplingShown = m_couple->IsInitialised() || m_couple->m_choiceAskedAtFinish;
     FillCoupleAnswers(m_couple->m_choice, answers.coupling);
     if (m_dependants->IsInitialised()) FillDependantAnswers(m_dependants->m_rows, answers.dependants);
     FillFormOptions(m_forms->m_options, answers.forms);

@@ -58,6 +58,8 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSpouseProvinceDiffers();
 
+    // True when Finish asked for the choice (the page itself never shown).
+    bool m_choiceAskedAtFinish = false;
     int m_choice = -1;  // 0 both returns together, 1 own return only
     int m_spouseProvinceDiffers = 0;
     MyComboBox* m_spouseProvinceCombo;
@@ -104,6 +106,8 @@ public:
 
     FormOptionValues m_options;
     CNewTaxDataBasicInfo* m_holder;
+    // The coupling page, whose choice Finish asks for when none was made.
+    CNewTaxReturnToCouplePpg* m_couplePage = nullptr;
 };
 
 // The sheet with its four pages and their holder, as the new-return

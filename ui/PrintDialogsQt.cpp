@@ -2,12 +2,18 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/control/Prompt.h"
 #include "platform/qtwin/Edits.h"
 
 namespace {
@@ -42,7 +48,46 @@ QHBoxLayout* Buttons(bool withCancel) {
     return row;
 }
 
+// The viewer could not be started for the file: its path.
+constexpr UINT IDS_PDF_NOT_OPENED = 54333;
+
+// The desktop file that opens PDF files ("org.gnome.Evince.desktop"), as
+// the desktop's own tool tells it, and the name that file gives.
+QString AskDesktopForPdfViewer() {
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                            QStringLiteral("application/pdf")});
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        query.kill();
+        return {};
+    }
+    const QString desktopFile = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    if (desktopFile.isEmpty()) return {};
+    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopFile);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return desktopFile;
+    bool inEntry = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
+        if (line.startsWith('[')) inEntry = line == QStringLiteral("[Desktop Entry]");
+        else if (inEntry && line.startsWith(QStringLiteral("Name="))) return line.mid(5).trimmed();
+    }
+    return desktopFile;
+}
+
 }  // namespace
+
+std::function<QString()>& DesktopPdfViewer::NameFinder() {
+    static std::function<QString()> finder = AskDesktopForPdfViewer;
+    return finder;
+}
+
+std::function<bool(const QString&)>& DesktopPdfViewer::Opener() {
+    static std::function<bool(const QString&)> opener = [](const QString& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    return opener;
+}
 
 CPrintOptionWnd::CPrintOptionWnd(CPrintOptionDlg& logic, QWidget* parent) : CDialog(CPrintOptionDlg::IDD, parent), m_logic(logic) {
     setWindowTitle(QString::fromLatin1(CPrintOptionDlg::kTitle));
@@ -80,10 +125,22 @@ CPrintResultWnd::CPrintResultWnd(const CPrintResultDlg& logic, QWidget* parent) 
     m_file = Link(logic.GetFileUrl(), logic.GetPdfPath());
     layout->addWidget(m_file);
     layout->addSpacing(8);
-    for (const char* line : CPrintResultDlg::kReaderLines) layout->addWidget(Text(line));
-    layout->addWidget(Link(kAcrobatReaderUrl, kAcrobatReaderUrl));
-    layout->addWidget(Link(kFoxitReaderUrl, kFoxitReaderUrl));
-    layout->addLayout(Buttons(false));
+    m_viewer = DesktopPdfViewer::NameFinder()();
+    QLabel* viewerLine = Text(CPrintResultDlg::ViewerLine(FromQStringLossy(m_viewer)));
+    viewerLine->setWordWrap(true);
+    layout->addWidget(viewerLine);
+    QHBoxLayout* buttons = Buttons(false);
+    if (!m_viewer.isEmpty()) {
+        m_open = WithId(new QPushButton(QStringLiteral("Open with %1").arg(m_viewer)), IDC_OPEN_PDF);
+        buttons->insertWidget(1, m_open);
+        const QString path = ToQString(logic.GetPdfPath());
+        QObject::connect(m_open, &QPushButton::clicked, this, [this, path] {
+            if (DesktopPdfViewer::Opener()(path)) return;
+            AfxMessageBoxF(IDS_PDF_NOT_OPENED, MB_OK | MB_ICONEXCLAMATION, FromQStringLossy(path).c_str());
+        });
+    }
+    layout->addLayout(buttons);
+    setMinimumWidth(520);
 }
 
 CPrintOnlineInfoWnd::CPrintOnlineInfoWnd(const CPrintOnlineInfoDlg& logic, QWidget* parent)

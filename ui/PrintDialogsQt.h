@@ -1,8 +1,13 @@
 #pragma once
 // Windows of the print command's dialogs (document/PrintDialogs.h holds
-// their logic): the print options, the result with links to the file and
-// to two PDF readers, the notice when the engine cannot start and the
-// engine's status notice.
+// their logic): the print options, the result with a link to the file and
+// the desktop's PDF viewer to open it, the notice when the engine cannot
+// start and the engine's status notice.
+
+#include <functional>
+
+#include <QPushButton>
+#include <QString>
 
 #include "document/PrintDialogs.h"
 #include "platform/qtwin/Dialog.h"
@@ -24,13 +29,28 @@ private:
     QRadioButton* m_cra;
 };
 
+// The desktop's PDF viewer: the name it shows ("" when the desktop has
+// none for PDF files) and how a file is opened with it (false when it
+// could not be). Both replaceable, so tests start nothing.
+struct DesktopPdfViewer {
+    static std::function<QString()>& NameFinder();
+    static std::function<bool(const QString& path)>& Opener();
+};
+
 class CPrintResultWnd : public CDialog {
 public:
+    static constexpr int IDC_OPEN_PDF = 1905;
     explicit CPrintResultWnd(const CPrintResultDlg& logic, QWidget* parent = nullptr);
     CHyperLink* FileLink() const { return m_file; }
+    // "Open with <viewer>": opens the file with the desktop's viewer (null
+    // when the desktop has none).
+    QPushButton* OpenButton() const { return m_open; }
+    QString ViewerName() const { return m_viewer; }
 
 private:
     CHyperLink* m_file;
+    QPushButton* m_open = nullptr;
+    QString m_viewer;
 };
 
 class CPrintOnlineInfoWnd : public CDialog {

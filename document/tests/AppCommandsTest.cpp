@@ -70,6 +70,13 @@ TEST_F(AppCommandsTest, ADisabledCommandIsDroppedAndTheFrameComesFirst) {
     CCmdUI close(ID_CLOSE_RETURN);
     EXPECT_TRUE(target.OnUpdateCmdUI(close));
     EXPECT_FALSE(close.IsEnabled());
+    EXPECT_FALSE(close.WasCheckSet()) << "a row that is no toggle gets no check box";
+    app.Commands().Register(CommandLevel::Frame, ID_APP_ABOUT, "toggle", [] {},
+                            [](CommandState& s) { s.toggle = true; });
+    CCmdUI toggle(ID_APP_ABOUT);
+    EXPECT_TRUE(target.OnUpdateCmdUI(toggle));
+    EXPECT_TRUE(toggle.WasCheckSet()) << "a toggle shows its check box, even unchecked";
+    app.Commands().ClearLevel(CommandLevel::Frame);
     CCmdUI about(ID_APP_ABOUT);
     EXPECT_FALSE(target.OnUpdateCmdUI(about)) << "no update handler: enabled by its handler";
     EXPECT_TRUE(target.HasCommandHandler(ID_APP_ABOUT));

@@ -110,6 +110,31 @@ TEST_F(GeneratePdfCommandTest, TheTotalIncomeTypedOnASlipIsInThePdfOfTheSavedRet
     EXPECT_EQ(app.GetPdfEngineStatusText(), LoadString(61469));
 }
 
+// The listing speaks the CRA forms' words: a long name and a long line
+// wording come whole, a jurisdiction's row is named by its province, and
+// no working row of the program's own (numbered "#n") shows.
+TEST_F(GeneratePdfCommandTest, TheListingPrintsWholeWordingAndNoWorkingRows) {
+    NewReturn();
+    T1().SetText(T1F::FirstName, "Marie-Christine-Alexandra");
+    T1().SetText(T1F::LastName, "Tremblay-Bouchard");
+    auto* t4 = dynamic_cast<CFieldForm*>(Ret().InsertSlip(1, Ret().NewId())->slip);
+    ASSERT_NE(t4, nullptr);
+    t4->SetLineAmount(14, 52345.67);
+    SaveNew();
+    Print();
+    ASSERT_EQ(print.results.size(), 1u);
+    const PdfReadBack r = ReadPdf(print.results[0]);
+    ASSERT_TRUE(r.valid) << r.error;
+    const std::string text = r.AllText();
+    EXPECT_NE(text.find("Marie-Christine-Alexandra Tremblay-Bouchard"), std::string::npos);
+    EXPECT_EQ(text.find("Provincial amount"), std::string::npos);
+    EXPECT_EQ(text.find(" #1"), std::string::npos);
+    EXPECT_EQ(text.find("jurisdiction #"), std::string::npos);
+    if (text.find("in the jurisdiction") != std::string::npos) {
+        EXPECT_NE(text.find("jurisdiction: Ontario"), std::string::npos);
+    }
+}
+
 // The fee typed on the result page's invoice outlives the recalculation
 // that refills the summary, is saved with the return, and the printed
 // invoice shows it in place of the blank to fill in by hand.
@@ -200,7 +225,7 @@ TEST_F(GeneratePdfCommandTest, WhereThePdfGoes) {
 
 TEST_F(GeneratePdfCommandTest, CurrentFormOnlyPrintsTheFormPageShownAndAnyOtherPageTheWholeReturn) {
     SavedReturnWithIncome();
-    const int t1Id = Ret().Current().Forms().front()->id;
+    const int t1Id = Ret().GetFormItem(1, false)->id;
     ASSERT_GT(Ret().Current().Forms().size(), 1u);
     print.currentFormOnly = 1;
     struct Case {

@@ -105,6 +105,26 @@ TEST_F(ReturnFileCommandsTest, LastYearsFileBecomesANewModifiedReturnWithoutAFil
     EXPECT_NE(saved, lastYear);
 }
 
+// This year's return (or any but last year's) is not carried forward a year
+// it does not belong to: refused with its year, the open return kept.
+TEST_F(ReturnFileCommandsTest, LastYearsImportRefusesAReturnOfAnotherYear) {
+    NewReturn();
+    const CString thisYear = SaveNew();
+    T1().SetText(T1F::FirstName, "Changed");
+    const std::string bytes = ReadWhole(thisYear);
+    prompt.AnswerText(thisYear);
+    prompt.AnswerButton(IDOK);
+    doc.OnImportLastYearReturn();
+    ASSERT_FALSE(prompt.GetShown().empty());
+    EXPECT_EQ(prompt.GetShownIds().back(), IDS_IMPORT_NOT_LAST_YEAR);
+    EXPECT_NE(prompt.GetShown().back().text.Find("2019"), -1) << prompt.GetShown().back().text.c_str();
+    EXPECT_EQ(fileDialogs.optionsShown, 0);
+    EXPECT_EQ(doc.GetPathName(), thisYear);
+    EXPECT_EQ(T1().GetText(T1F::FirstName), CString("Changed")) << "the open return stays as it was";
+    EXPECT_EQ(ReadWhole(thisYear), bytes);
+    EXPECT_EQ(prompt.GetUnscriptedCount(), 0);
+}
+
 TEST_F(ReturnFileCommandsTest, CancelAtEachStepOfTheImport) {
     NewReturn();
     const CString lastYear = WriteLastYearFile("ly.r18");

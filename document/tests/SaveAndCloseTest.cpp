@@ -185,6 +185,34 @@ TEST_F(SaveAndCloseTest, TheFirstSaveOfANewReturnAsksBeforeReplacingAFile) {
     EXPECT_EQ(prompt.GetShown().size(), shown);
 }
 
+// A name typed without an extension is saved as a return file the open
+// dialog lists; a file already holding that name is replaced only on Yes.
+TEST_F(SaveAndCloseTest, SaveAsAddsTheReturnExtensionToABareName) {
+    NewReturn();
+    ASSERT_TRUE(MakeDirectoryPath(app.m_settings.ReturnDir.c_str()));
+    const CString bare = app.m_settings.ReturnDir + "/tremblay2019";
+    prompt.AnswerText(bare);
+    ASSERT_TRUE(doc.DoSave(CString()));
+    EXPECT_EQ(doc.GetPathName(), bare + ".r19");
+    EXPECT_TRUE(Exists(bare + ".r19"));
+    EXPECT_FALSE(Exists(bare));
+
+    // The same bare name again: the .r19 file exists, so the user is asked.
+    WriteWhole(bare + ".r19", "kept");
+    prompt.AnswerText(bare);
+    prompt.AnswerButton(IDNO);
+    EXPECT_FALSE(doc.DoSave(CString()));
+    EXPECT_EQ(ReadWhole(bare + ".r19"), "kept");
+    EXPECT_EQ(prompt.GetShownIds().back(), IDS_REPLACE_EXISTING_FILE);
+
+    const struct {
+        const char* path;
+        const char* saved;
+    } names[] = {{"/d/a", "/d/a.r19"}, {"/d/a.r19", "/d/a.r19"}, {"/d/a.r18", "/d/a.r18"},
+                 {"/d.x/a", "/d.x/a.r19"}, {"/d/.hidden", "/d/.hidden.r19"}, {"/d/", "/d/"}};
+    for (const auto& n : names) EXPECT_EQ(WithReturnExtension(n.path), CString(n.saved)) << n.path;
+}
+
 TEST_F(SaveAndCloseTest, ACopySavedElsewhereLeavesTheReturnModified) {
     const CString path = SavedThenChanged();
     const CString copy = app.m_settings.ReturnDir + "/copy.r19";

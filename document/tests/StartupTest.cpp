@@ -84,7 +84,7 @@ TEST_F(StartupTest, ANewUserGetsFoldersDatabaseAndTheLogAndTheNextStartRewritesT
         EXPECT_TRUE(started.m_db.IsOpen());
         EXPECT_EQ(Mode(LogPath()), 0600u);
         EXPECT_EQ(LogTexts(), ChecksOfANewStart(UserRoot())) << "one start's lines only: the log was rewritten";
-        EXPECT_EQ(dialogs.releaseShown, releaseBefore + 1);
+        EXPECT_EQ(dialogs.releaseShown, releaseBefore + (run == 0 ? 1 : 0)) << "the release notice once per release";
         EXPECT_TRUE(AreXmlLibrariesInitialised());
         EXPECT_TRUE(IsAutoFillServerEnabled());
         EXPECT_TRUE(started.GuardPassed());
@@ -132,6 +132,7 @@ TEST_F(StartupTest, TheEfilerQuestionFollowsTheReleaseNoticeWhileNumberOrPasswor
             ASSERT_TRUE(Start(before));
             before.m_settings.BusinessZEdevID = c.id;
             before.m_settings.BusinessZEdevPswd = c.password;
+            before.m_settings.ReleaseNoticeShown = CString();  // the notice is due again
             before.ExitInstance();
         }
         OrderedPrompt ordered(dialogs);
@@ -149,6 +150,25 @@ TEST_F(StartupTest, TheEfilerQuestionFollowsTheReleaseNoticeWhileNumberOrPasswor
         started.ExitInstance();
         dialogs.editPreferences = nullptr;
     }
+}
+
+// The release notice once per release: a start after one that showed it
+// shows nothing, a start after another release was noted shows it again.
+TEST_F(StartupTest, TheReleaseNoticeShowsOncePerRelease) {
+    auto start = [&](const char* noteBeforeExit) {
+        const int count = dialogs.releaseShown;
+        CTabWndApp started;
+        prompt.AnswerButton(IDNO);  // the EFILER question
+        EXPECT_TRUE(Start(started));
+        if (noteBeforeExit) started.m_settings.ReleaseNoticeShown = noteBeforeExit;
+        started.ExitInstance();
+        return dialogs.releaseShown - count;
+    };
+    start(nullptr);  // shown or not, the release is noted now
+    EXPECT_EQ(start(nullptr), 0) << "read once, not shown at every start";
+    start("Release : Apr 01 2020 - 09:00:00");  // an earlier release was the last noted
+    EXPECT_EQ(start(nullptr), 1) << "a new release shows its notice";
+    EXPECT_EQ(start(nullptr), 0);
 }
 
 TEST_F(StartupTest, ASecondCopyHandsItsFileToTheFirstAndTouchesNothing) {

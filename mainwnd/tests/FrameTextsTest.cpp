@@ -117,3 +117,18 @@ TEST(LeaveFormTest, OnlyTheT1TheT2203AndStatementsUpdateProvincialForms) {
 }
 
 }  // namespace
+
+TEST(FrameTitleTest, TheTitleNamesTheOpenFileWithTheModifiedMark) {
+    EXPECT_EQ(FrameTitle(false, "/home/pat/x.r19"), CString(kProgramName)) << "no return open: the program's name";
+    EXPECT_EQ(FrameTitle(true, "/home/pat/tremblay2019.r19"), CString("tremblay2019.r19[*] - ") + kProgramName);
+    EXPECT_EQ(FrameTitle(true, ""), CString("Untitled[*] - ") + kProgramName);
+    EXPECT_EQ(FrameTitle(true, "/d/a[*]b.r19"), CString("a[ * ]b.r19[*] - ") + kProgramName)
+        << "only one modified mark";
+}
+
+TEST(FrameTitleTest, RecentFileRowsAreNumberedWithTheirLetter) {
+    EXPECT_EQ(RecentFileRowText(0, "/d/a.r19"), CString("&1 /d/a.r19"));
+    EXPECT_EQ(RecentFileRowText(8, "/d/a.r19"), CString("&9 /d/a.r19"));
+    EXPECT_EQ(RecentFileRowText(9, "/d/a.r19"), CString("1&0 /d/a.r19"));
+    EXPECT_EQ(RecentFileRowText(0, "/d/Smith & Co.r19"), CString("&1 /d/Smith && Co.r19"));
+}

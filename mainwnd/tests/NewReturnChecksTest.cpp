@@ -235,3 +235,25 @@ TEST(NewReturnChecks, MessagesNameTheFieldWhenTheyHaveOne) {
 }
 
 }  // namespace
+
+// Finish with a spouse and no coupling choice asks; a choice made, or no
+// spouse, is taken as it is without a question.
+TEST(NewReturnFormsPage, FinishAsksACoupleWhoNeverChoseWhichReturnItIs) {
+    ScriptedPromptHandler prompt;
+    ScopedPromptHandler scope(prompt);
+    const struct {
+        int hasSpouse, choice;
+        int answer;  // 0: no question expected
+        int result;
+    } cases[] = {{0, -1, 0, -1}, {1, 0, 0, 0}, {1, 1, 0, 1}, {1, -1, IDYES, 0}, {1, -1, IDNO, 1}, {1, -1, IDCANCEL, -1}};
+    for (const auto& c : cases) {
+        const size_t before = prompt.GetShown().size();
+        if (c.answer) prompt.AnswerButton(c.answer);
+        EXPECT_EQ(CouplingChoiceOnFinish(c.hasSpouse, c.choice), c.result) << c.hasSpouse << " " << c.choice;
+        EXPECT_EQ(prompt.GetShown().size(), before + (c.answer ? 1u : 0u));
+        if (c.answer) {
+            EXPECT_EQ(prompt.GetShown().back().id, IDS_WIZ_COUPLE_OR_OWN);
+        }
+    }
+    EXPECT_EQ(prompt.GetUnscriptedCount(), 0);
+}

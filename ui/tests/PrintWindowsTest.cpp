@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include "document/PdfJavaBridge.h"
@@ -92,8 +93,9 @@ TEST_F(PrintWindowsTest, F4OnASavedReturnEndsInTheResultWindowWithALinkToTheFile
     SaveNew();
     CString first, second;
     if (doc.ValidateReturn(first, second) >= 1) prompt.AnswerButton(IDNO);
-    QString shownPath;
+    QString shownPath, viewerLine;
     int options = 0;
+    ScopedPdfViewer viewer(QStringLiteral("Document Viewer"));
     ScopedModalHook hook([&](QDialog& d) {
         if (auto* wnd = dynamic_cast<CPrintOptionWnd*>(&d)) {
             ++options;
@@ -105,6 +107,18 @@ TEST_F(PrintWindowsTest, F4OnASavedReturnEndsInTheResultWindowWithALinkToTheFile
         if (!result) return int(IDCANCEL);
         shownPath = result->FileLink()->text();
         EXPECT_EQ(result->FileLink()->GetURL(), "file://" + shownPath);
+        // The desktop's own viewer is named and opens the file; no other
+        // reader is recommended.
+        for (QLabel* label : result->findChildren<QLabel*>()) {
+            EXPECT_FALSE(label->text().contains("Adobe") || label->text().contains("Foxit")) << label->text().toStdString();
+            if (label->text().contains("PDF viewer")) viewerLine = label->text();
+        }
+        EXPECT_NE(result->OpenButton(), nullptr);
+        if (result->OpenButton()) {
+            EXPECT_EQ(result->OpenButton()->text(), QStringLiteral("Open with Document Viewer"));
+            Press(result->OpenButton());
+            QApplication::processEvents();
+        }
         EXPECT_TRUE(Snapshot(*result, "print_result"));
         return int(IDOK);
     });
@@ -113,6 +127,18 @@ TEST_F(PrintWindowsTest, F4OnASavedReturnEndsInTheResultWindowWithALinkToTheFile
     ASSERT_FALSE(shownPath.isEmpty());
     EXPECT_TRUE(shownPath.startsWith(ToQString(root.Path("pdf"))));
     EXPECT_TRUE(Exists(FromQStringLossy(shownPath)));
+    EXPECT_TRUE(viewerLine.contains("Document Viewer")) << viewerLine.toStdString();
+    EXPECT_EQ(viewer.opened, QStringList{shownPath}) << "the file opens with the desktop's viewer";
+}
+
+TEST_F(PrintWindowsTest, ADesktopWithoutAPdfViewerIsToldSoAndOffersNoOpenButton) {
+    ScopedPdfViewer viewer{QString()};
+    CPrintResultDlg logic(root.Path("pdf/x.pdf"));
+    CPrintResultWnd wnd(logic);
+    EXPECT_EQ(wnd.OpenButton(), nullptr);
+    bool told = false;
+    for (QLabel* label : wnd.findChildren<QLabel*>()) told = told || label->text().contains("no PDF viewer");
+    EXPECT_TRUE(told);
 }
 
 }  // namespace

@@ -8,7 +8,12 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <QStringList>
+
+#include <functional>
+
 #include "platform/qtwin/Dialog.h"
+#include "ui/PrintDialogsQt.h"
 
 // The control `id` under `parent`; the test stops when it is missing.
 template <class W = QWidget>
@@ -34,3 +39,27 @@ inline void RunEventLoop(int ms) {
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// The desktop's PDF viewer stood in for while it lives: the result window
+// names `name` and the files it was asked to open are kept; nothing starts.
+struct ScopedPdfViewer {
+    QStringList opened;
+    explicit ScopedPdfViewer(const QString& name = QStringLiteral("Document Viewer"))
+        : m_name(DesktopPdfViewer::NameFinder()), m_open(DesktopPdfViewer::Opener()) {
+        DesktopPdfViewer::NameFinder() = [name] { return name; };
+        DesktopPdfViewer::Opener() = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
+    }
+    ~ScopedPdfViewer() {
+        DesktopPdfViewer::NameFinder() = m_name;
+        DesktopPdfViewer::Opener() = m_open;
+    }
+    ScopedPdfViewer(const ScopedPdfViewer&) = delete;
+    ScopedPdfViewer& operator=(const ScopedPdfViewer&) = delete;
+
+private:
+    std::function<QString()> m_name;
+    std::function<bool(const QString&)> m_open;
+};

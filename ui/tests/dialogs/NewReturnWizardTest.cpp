@@ -243,7 +243,10 @@ private slots:
         QTest::addColumn<bool>("thenSingle");
         QTest::newRow("married, both returns together") << 0 << 0 << true << false;
         QTest::newRow("married, own return only") << 0 << 1 << false << false;
-        QTest::newRow("married, coupling page never shown") << 0 << -1 << false << false;
+        // Next, Next, Finish never shows the coupling page: Finish asks
+        // (54332); -2 answers Yes (together), -1 No (own return only).
+        QTest::newRow("married, coupling page never shown, asked: own") << 0 << -1 << false << false;
+        QTest::newRow("married, coupling page never shown, asked: together") << 0 << -2 << true << false;
         QTest::newRow("common law, together") << 1 << 0 << true << false;
         QTest::newRow("single") << 5 << -1 << false << false;
         // "Both together" chosen, then the status changed to single: the
@@ -270,6 +273,8 @@ private slots:
         QtDocumentDialogs dialogs;
         IDocumentDialogs* previous = SetDocumentDialogs(&dialogs);
 
+        const bool askedAtFinish = choice < 0 && status <= 1;
+        if (askedAtFinish) m_prompt->AnswerButton(choice == -2 ? IDYES : IDNO);
         ScopedModalHook hook([&](QDialog& d) {
             auto& sheet = dynamic_cast<CPropertySheet&>(d);
             auto& basic = dynamic_cast<CNewTaxReturnBasicPpg&>(*sheet.GetPage(0));
@@ -306,6 +311,8 @@ private slots:
         SetDocumentDialogs(previous);
 
         QVERIFY(app.IsReturnOpen());
+        const std::vector<UINT> asked = m_prompt->GetShownIds();
+        QCOMPARE(std::count(asked.begin(), asked.end(), UINT(IDS_WIZ_COUPLE_OR_OWN)), askedAtFinish ? 1 : 0);
         CTaxDataYear2004& ret = doc.GetReturn();
         QCOMPARE(ret.IsCoupled(), coupled);
         QCOMPARE(frame.calls, std::vector<std::string>{ret.IsCoupled() ? "coupled" : "single"});

@@ -11,8 +11,10 @@
 
 #include "controls/XStatusBar.h"
 #include "document/CommandTexts.h"
+#include "document/DocumentCommands.h"
 #include "document/NetfileDialogs.h"
 #include "document/PrintDialogs.h"
+#include "document/RegDocMgr.h"
 #include "platform/control/StringTable.h"
 #include <QRegularExpression>
 #include "platform/qtwin/CommandBinder.h"
@@ -111,6 +113,7 @@ private slots:
         QFETCH(int, comboEntries);
         FrameRig rig;
         rig.app.m_settings.LeftPaneSize = 180;
+        rig.app.m_settings.LeftPaneSizeSet = true;  // the width a previous run kept
         rig.frame->ActivateFrame();
         QVERIFY(QTest::qWaitForWindowExposed(rig.frame.get()));
         rig.NewReturn(coupled);
@@ -337,6 +340,10 @@ private slots:
         auto check = [&](const char* when, bool open) {
             for (auto [menu, action] : rowsOf()) {
                 const UINT id = CommandBinder::CommandIdOf(action);
+                // A recent file's row reads the file's path.
+                if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRegDocMgr::kRecentFiles) continue;
+                // The AgriStability row names the province's form (T1163 or T1273).
+                if (open && id == ID_ADD_FORM_AGRISTABILITY) continue;
                 const CommandText* row = FindCommandText(id);
                 const QString where = QStringLiteral("%1: row %2 \"%3\"").arg(when).arg(id).arg(action->text());
                 QVERIFY2(row, qPrintable(where));
@@ -479,6 +486,7 @@ private slots:
 
     void personSwitchToTheSpouseAndBack() {
         FrameRig rig;
+        rig.app.m_settings.LeftPaneSizeSet = true;  // the preparer's 150
         rig.frame->ActivateFrame();
         QVERIFY(QTest::qWaitForWindowExposed(rig.frame.get()));
         rig.NewReturn(true);
@@ -523,6 +531,7 @@ private slots:
     void maximiseTwiceRestoresAndSmallWidthGives150() {
         FrameRig rig;
         rig.app.m_settings.LeftPaneSize = 200;
+        rig.app.m_settings.LeftPaneSizeSet = true;
         rig.frame->ActivateFrame();
         QVERIFY(QTest::qWaitForWindowExposed(rig.frame.get()));
         QCOMPARE(rig.frame->GetLeftColumnWidth(), 150);  // no layout

@@ -743,7 +743,7 @@ private slots:
         QCOMPARE(Fields(t1->form).GetAmount(13000), 75.0);
     }
 
-    void refusedInputKeepsTheTextAndTheData_data() {
+    void refusedInputIsToldOnceAndTheStoredValueComesBack_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
@@ -754,7 +754,7 @@ private slots:
         QTest::newRow("SIN") << 0 << "SIN" << "123456789" << 62906;
         QTest::newRow("text outside the code page") << 0 << "FirstName" << QString::fromUtf8("\xe6\xbc\xa2") << 62902;
     }
-    void refusedInputKeepsTheTextAndTheData() {
+    void refusedInputIsToldOnceAndTheStoredValueComesBack() {
         QFETCH(int, tab);
         QFETCH(QString, field);
         QFETCH(QString, typed);
@@ -781,7 +781,7 @@ private slots:
         QCOMPARE(shown.size(), shownBefore + 1);
         QCOMPARE(static_cast<int>(shown.back().id), message);
         QVERIFY2(shown.back().text.Find(def.label) >= 0, shown.back().text.c_str());
-        QCOMPARE(editor->text(), typed);
+        QVERIFY2(editor->text() != typed, qPrintable(editor->text()));
         QTest::qWait(20);
         QCOMPARE(spy.count(), 0);
         switch (def.kind) {
@@ -790,10 +790,15 @@ private slots:
             case FieldKind::Date: QVERIFY(form.GetDate(def.id).GetStatus() != COleDateTime::valid); break;
             default: break;
         }
-        // The page's commit refuses it as well, and writes nothing.
-        m_prompt.AnswerButton(IDOK);
-        QVERIFY(!host.area->UpdateCurrentFormData());
-        QCOMPARE(static_cast<int>(m_prompt.GetShownIds().back()), message);
+        // The box holds the stored value again: the page's commit passes
+        // without telling the refusal a second time, and writes nothing.
+        QVERIFY(host.area->UpdateCurrentFormData());
+        QCOMPARE(m_prompt.GetShown().size(), shownBefore + 1);
+        switch (def.kind) {
+            case FieldKind::Amount: QCOMPARE(form.GetAmount(def.id), 0.0); break;
+            case FieldKind::Text: QCOMPARE(form.GetText(def.id).GetLength(), 0); break;
+            default: break;
+        }
         (void)before;
     }
 

@@ -500,6 +500,7 @@ private slots:
         p.app.m_settings.PDFOutDir = FromQStringLossy(folder);
         p.app.m_settings.PdfSameFolder = false;
         QString printed;
+        ScopedPdfViewer viewer;
         p.onModal = [&](QDialog& d) {
             if (auto* options = dynamic_cast<CPrintOptionWnd*>(&d)) {
                 options->OnOK();

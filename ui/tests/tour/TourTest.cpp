@@ -532,6 +532,7 @@ private slots:
             openedUrl = QString::fromLatin1(url);
             return true;
         };
+        ScopedPdfViewer viewer;  // the print result names a viewer; none starts
         DialogTour dialogs;
         dialogs.prefix = picture;
         m_program->prompts.asked.clear();
