@@ -86,7 +86,16 @@ void CLaterStages::Stage2() {
 void CLaterStages::RRSPAndDisabilitySupports() {
     TaxData_T1New& t1 = m_t1;
     auto* sch7 = Find<TaxData_Sch7>(kFormSch7);
+    // The HBP and LLP repayments required for 2019 are kept with last
+    // year's amounts in the T1; Schedule 7 works out the shortfall from
+    // them, and is made for it when the return has none.
+    const double hbpRequired = t1.GetAmount(T1F::HBPRequired), llpRequired = t1.GetAmount(T1F::LLPRequired);
+    if (!sch7 && (calc::IsPositive(hbpRequired) || calc::IsPositive(llpRequired)))
+        sch7 = dynamic_cast<TaxData_Sch7*>(m_person.GetForm(kFormSch7, true));
     if (sch7) {
+        constexpr DWORD kHBPRequired = 60, kLLPRequired = 61;
+        sch7->SetAmount(kHBPRequired, hbpRequired);
+        sch7->SetAmount(kLLPRequired, llpRequired);
         constexpr DWORD kEarnedIncome = 3;
         sch7->SetAmount(kEarnedIncome, t1.GetAmount(10100));
         Run(sch7, "TaxData_Sch7::Calculate01", [](TaxData_Sch7& f) { f.Calculate01(); });
