@@ -50,6 +50,7 @@ private:
     void EmploymentExpenses();
     void EmploymentInsuranceOnSelfEmployment();
     void CPPContributions(const STRUCT_SLIPS_TOTAL& totals);
+    void ParentalInsuranceOnSelfEmployment();
     void SplitIncomeAndForeignPlans();
     void ChildCareAndNetIncome();
     void TaxableIncomeDeductions();

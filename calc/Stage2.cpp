@@ -7,6 +7,7 @@
 #include "calc/StageForms.h"
 #include "platform/control/TextUtil.h"
 #include "platform/fedcalc/Fed2019.h"
+#include "platform/fedcalc/Schedule10.h"
 #include "platform/fedcalc/T657.h"
 #include "platform/forms/T1CalcFields.h"
 
@@ -77,6 +78,7 @@ void CLaterStages::Stage2() {
     EmploymentExpenses();
     EmploymentInsuranceOnSelfEmployment();
     CPPContributions(totals);
+    ParentalInsuranceOnSelfEmployment();
     SplitIncomeAndForeignPlans();
     ChildCareAndNetIncome();
     TaxableIncomeDeductions();
@@ -239,6 +241,21 @@ void CLaterStages::EmploymentInsuranceOnSelfEmployment() {
         if (t2204)
             t2204->SetAmount(kT2204Sch13, 0);
     }
+}
+
+// Schedule 10: a resident of Quebec pays the PPIP premium on net
+// self-employment income; the employee's part of it is the credit on line
+// 31215, the rest the deduction on line 22300. Elsewhere both are 0.
+void CLaterStages::ParentalInsuranceOnSelfEmployment() {
+    TaxData_T1New& t1 = m_t1;
+    fedcalc::Schedule10 out;
+    if (m_person.GetProvince() == kQuebec) {
+        double selfEmployment = 0, elected = 0;
+        t1.getSelfEmploymentIncomeForCPP(selfEmployment, elected);
+        out = fedcalc::CalculateSchedule10({selfEmployment, t1.GetAmount(31205)});
+    }
+    t1.SetAmount(22300, out.l22300);
+    t1.SetAmount(31215, out.l31215);
 }
 
 void CLaterStages::CPPContributions(const STRUCT_SLIPS_TOTAL& totals) {
