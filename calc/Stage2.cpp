@@ -45,7 +45,7 @@ int CLaterStages::Run(int stage, bool isSpouse) {
         Stage3();
         return 0;
     case 4:
-        Stage4();
+        Stage4(isSpouse);
         return 0;
     case 5:
         Stage5(isSpouse);

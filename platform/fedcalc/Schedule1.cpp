@@ -59,6 +59,11 @@ double AmountReducedByIncomeForDays(double maximum, double threshold, double rat
                                  ProrateByDays(threshold, prorationDays, daysInYear), rate, netIncome);
 }
 
+double DisabilityTransferFromDependant31800(bool under18, double careExpensesClaimed, double dependantTaxableIncome) {
+    const double needed = positiveOrZero(cents(dependantTaxableIncome - fed2019(Fed::BasicPersonalAmount)));
+    return positiveOrZero(cents(DisabilityAmount31600(true, under18, careExpensesClaimed) - needed));
+}
+
 double PensionAmount31400(double eligiblePensionIncome) {
     return atMost(positiveOrZero(eligiblePensionIncome), Fed::PensionAmountMax);
 }

@@ -55,6 +55,13 @@ double CanadaEmploymentAmount31260(double employmentIncome);
 // care and attendant care claimed above $2,875.
 double DisabilityAmount31600(bool eligible, bool under18, double careExpensesClaimed);
 
+// Federal Worksheet, line 31800, for one dependant eligible for the
+// disability amount: the dependant's line 31600 amount (with the supplement
+// when under 18) less what the dependant needs of it, their taxable income
+// above their own credits (the basic personal amount of $12,069, the only
+// one the dependants record lets the return know of).
+double DisabilityTransferFromDependant31800(bool under18, double careExpensesClaimed, double dependantTaxableIncome);
+
 // Lines 33099 to 33200: line 33099 holds the eligible medical expenses of
 // the person, the spouse and the children under 18 as they are; the
 // threshold (the lesser of 3% of net income and $2,352) is taken off once,

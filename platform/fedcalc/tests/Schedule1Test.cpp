@@ -98,6 +98,24 @@ TEST(Schedule1, DisabilityAmountWithTheSupplementUnder18) {
     EXPECT_EQ(DisabilityAmount31600(true, true, 20000), 8416) << "supplement used up";
 }
 
+// Line 31800 for one dependant: the disability amount (with the supplement
+// under 18) less the dependant's taxable income above their 12,069.
+TEST(Schedule1, DisabilityTransferLessWhatTheDependantNeeds) {
+    const struct {
+        const char* name;
+        bool under18;
+        double care, income, expected;
+    } cases[] = {
+        {"child without income: 8,416 + 4,909", true, 0, 0, 13325},
+        {"child with 3,000 of care: 4,909 - 125", true, 3000, 0, 13200},
+        {"adult with income at 12,069 needs nothing", false, 0, 12069, 8416},
+        {"adult with 15,069: 8,416 - 3,000", false, 0, 15069, 5416},
+        {"adult with 20,485 or more needs it all", false, 0, 20485, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(DisabilityTransferFromDependant31800(c.under18, c.care, c.income), c.expected, 0.001) << c.name;
+}
+
 TEST(Schedule1, DividendTaxCredit) {
     EXPECT_NEAR(DividendTaxCredit40425(1380, 0), 207.27, 0.001) << "1380 x 15.0198% = 207.273";
     EXPECT_NEAR(DividendTaxCredit40425(0, 1150), 103.85, 0.001) << "1150 x 9.0301% = 103.846";
