@@ -39,7 +39,9 @@ public:
 
     void Stage2();
     void Stage3();
-    void Stage4();
+    // isSpouse: the spouse's return of a couple (which dependants' disability
+    // amounts it claims on line 31800).
+    void Stage4(bool isSpouse = false);
     void Stage5(bool isSpouse);
     int Stage6();
 
@@ -50,6 +52,7 @@ private:
     void EmploymentExpenses();
     void EmploymentInsuranceOnSelfEmployment();
     void CPPContributions(const STRUCT_SLIPS_TOTAL& totals);
+    void ParentalInsuranceOnSelfEmployment();
     void SplitIncomeAndForeignPlans();
     void ChildCareAndNetIncome();
     void TaxableIncomeDeductions();
@@ -60,6 +63,7 @@ private:
     void MinimumTaxFirstPart();
     void InvestmentTaxCreditAndMinimumTax();
     void CanadaWorkersBenefitInputs();
+    void DisabilityTransferFromDependants(bool isSpouse);
 
     // Stage 5 in its parts.
     void LossCarryback();

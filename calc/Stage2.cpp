@@ -7,6 +7,7 @@
 #include "calc/StageForms.h"
 #include "platform/control/TextUtil.h"
 #include "platform/fedcalc/Fed2019.h"
+#include "platform/fedcalc/Schedule10.h"
 #include "platform/fedcalc/T657.h"
 #include "platform/forms/T1CalcFields.h"
 
@@ -44,7 +45,7 @@ int CLaterStages::Run(int stage, bool isSpouse) {
         Stage3();
         return 0;
     case 4:
-        Stage4();
+        Stage4(isSpouse);
         return 0;
     case 5:
         Stage5(isSpouse);
@@ -77,6 +78,7 @@ void CLaterStages::Stage2() {
     EmploymentExpenses();
     EmploymentInsuranceOnSelfEmployment();
     CPPContributions(totals);
+    ParentalInsuranceOnSelfEmployment();
     SplitIncomeAndForeignPlans();
     ChildCareAndNetIncome();
     TaxableIncomeDeductions();
@@ -86,7 +88,16 @@ void CLaterStages::Stage2() {
 void CLaterStages::RRSPAndDisabilitySupports() {
     TaxData_T1New& t1 = m_t1;
     auto* sch7 = Find<TaxData_Sch7>(kFormSch7);
+    // The HBP and LLP repayments required for 2019 are kept with last
+    // year's amounts in the T1; Schedule 7 works out the shortfall from
+    // them, and is made for it when the return has none.
+    const double hbpRequired = t1.GetAmount(T1F::HBPRequired), llpRequired = t1.GetAmount(T1F::LLPRequired);
+    if (!sch7 && (calc::IsPositive(hbpRequired) || calc::IsPositive(llpRequired)))
+        sch7 = dynamic_cast<TaxData_Sch7*>(m_person.GetForm(kFormSch7, true));
     if (sch7) {
+        constexpr DWORD kHBPRequired = 60, kLLPRequired = 61;
+        sch7->SetAmount(kHBPRequired, hbpRequired);
+        sch7->SetAmount(kLLPRequired, llpRequired);
         constexpr DWORD kEarnedIncome = 3;
         sch7->SetAmount(kEarnedIncome, t1.GetAmount(10100));
         Run(sch7, "TaxData_Sch7::Calculate01", [](TaxData_Sch7& f) { f.Calculate01(); });
@@ -230,6 +241,21 @@ void CLaterStages::EmploymentInsuranceOnSelfEmployment() {
         if (t2204)
             t2204->SetAmount(kT2204Sch13, 0);
     }
+}
+
+// Schedule 10: a resident of Quebec pays the PPIP premium on net
+// self-employment income; the employee's part of it is the credit on line
+// 31215, the rest the deduction on line 22300. Elsewhere both are 0.
+void CLaterStages::ParentalInsuranceOnSelfEmployment() {
+    TaxData_T1New& t1 = m_t1;
+    fedcalc::Schedule10 out;
+    if (m_person.GetProvince() == kQuebec) {
+        double selfEmployment = 0, elected = 0;
+        t1.getSelfEmploymentIncomeForCPP(selfEmployment, elected);
+        out = fedcalc::CalculateSchedule10({selfEmployment, t1.GetAmount(31205)});
+    }
+    t1.SetAmount(22300, out.l22300);
+    t1.SetAmount(31215, out.l31215);
 }
 
 void CLaterStages::CPPContributions(const STRUCT_SLIPS_TOTAL& totals) {

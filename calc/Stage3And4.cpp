@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "platform/fedcalc/Fed2019.h"
+#include "platform/fedcalc/Money.h"
+#include "platform/fedcalc/Schedule1.h"
+#include "platform/forms/DependantInfo.h"
 #include "calc/CalcAmounts.h"
 #include "calc/LaterStages.h"
 #include "calc/StageForms.h"
@@ -94,7 +97,7 @@ void CLaterStages::Stage3() {
     }
 }
 
-void CLaterStages::Stage4() {
+void CLaterStages::Stage4(bool isSpouse) {
     TaxData_T1New& t1 = m_t1;
     // What this stage adds into starts from 0 on every pass.
     t1.SetAmount(T1C::T1212Half, 0);
@@ -111,6 +114,7 @@ void CLaterStages::Stage4() {
     Run(&t1, "TaxData_T1New::CalculateLine314ByWorkSheet", [](TaxData_T1New& f) { f.CalculateLine314ByWorkSheet(); });
     m_support.ApplyPensionSplitAmounts();
     t1.SetAmount(T1C::CWBWorkingIncome, t1.GetAmount(10100) + t1.GetAmount(10400));
+    DisabilityTransferFromDependants(isSpouse);
     Run(&t1, "TaxData_T1New::CalculateField350AndField410_414",
         [](TaxData_T1New& f) { f.CalculateField350AndField410_414(); });
 
@@ -222,6 +226,28 @@ void CLaterStages::Stage4() {
                          AmountIfCarried(*sch6, Input::Sch6AdjustedNetIncome) + t90->GetAmount(2));
         }
     }
+}
+
+// Line 31800: the disability amount of each dependant the dependants page
+// says is eligible, less what the dependant needs of it (their net income
+// stands for their taxable income). The answer says which spouse claims
+// it; a person without a spouse claims every eligible one. A part-year
+// resident or a bankrupt claims it for the days of the return.
+void CLaterStages::DisabilityTransferFromDependants(bool isSpouse) {
+    TaxData_T1New& t1 = m_t1;
+    double total = 0;
+    if (const _DependantInfoStruct* deps = m_person.GetDepInfo()) {
+        for (const DependantRecord& d : deps->m_data) {
+            if (!d.IsUsed() || !d.IsDisabilityEligible()) continue;
+            const bool here = isSpouse ? d.disability == DEPDISABILITY_SPOUSE_CLAIMS
+                                       : d.disability == DEPDISABILITY_TAXPAYER_CLAIMS || !t1.HasSpouse();
+            const int age = d.AgeAtYearEnd();
+            if (here)
+                total += fedcalc::DisabilityTransferFromDependant31800(age >= 0 && age < 18, d.careExpenses, d.netIncome);
+        }
+    }
+    const int prorationDays = std::min(m_days.bankruptDays, m_days.residentDays);
+    t1.SetAmount(31800, fedcalc::ProrateByDays(fedcalc::cents(total), prorationDays, m_days.daysInYear));
 }
 
 void CLaterStages::SpouseTransferAndDonations() {

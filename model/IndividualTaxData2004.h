@@ -353,6 +353,7 @@ private:
     int LoadForms(DWORD version, const CString& key, CArchive& ar);
     void RaiseIdCounter();
     void SettleLoadedIds();
+    void CarryRequiredRepayments();
     std::vector<RenumberedEntry> m_renumbered;
 
     CReservedArea m_reservedArea;

@@ -8,12 +8,14 @@
 #include <functional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "model/IndividualTaxData2004.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/CFieldForm.h"
+#include "platform/forms/T1Fields.h"
 
 const char* const kSerializationKey = "3027tax40815396";
 
@@ -238,6 +240,7 @@ int CIndividualTaxData2004::LoadBlock(BYTE flags, CArchive& ar) {
         ar.Skip(kMarkerLength);
     }
     SettleLoadedIds();
+    CarryRequiredRepayments();
     RestoreWizardData(version, flags, m_province);
     return static_cast<int>(version);
 }
@@ -288,6 +291,20 @@ void CIndividualTaxData2004::SettleLoadedIds() {
     for (auto& e : m_forms) settle(0, e->formType, e->id);
     for (auto& e : m_slips) settle(1, e->slipType, e->id);
     for (auto& e : m_notes) settle(2, 0, e->id);
+}
+
+// Files written before the HBP and LLP repayments required for 2019 had one
+// home may hold them on Schedule 7 only: they are carried to the T1, where
+// last year's amounts keep them (Schedule 7 shows the T1's from then on).
+void CIndividualTaxData2004::CarryRequiredRepayments() {
+    auto* t1 = dynamic_cast<CFieldForm*>(GetForm(kFormT1, false));
+    auto* sch7 = dynamic_cast<CFieldForm*>(GetForm(kFormSch7, false));
+    if (!t1 || !sch7) return;
+    constexpr std::pair<DWORD, DWORD> kCarried[] = {{60, T1F::HBPRequired}, {61, T1F::LLPRequired}};
+    for (auto [onSch7, onT1] : kCarried) {
+        const double stored = sch7->GetAmount(onSch7);
+        if (stored >= 0.009 && t1->GetAmount(onT1) < 0.009) t1->SetAmount(onT1, stored);
+    }
 }
 
 int CIndividualTaxData2004::LoadForms(DWORD version, const CString& key, CArchive& ar) {

@@ -139,6 +139,8 @@ void DependantsToRecords(const CFieldForm& wiz, _DependantInfoStruct& deps) {
         r->text1 = wiz.GetText(WizDependant::Text1, k);
         r->text2 = wiz.GetText(WizDependant::Text2, k);
         r->wholeNumber = wiz.GetInt(WizDependant::WholeNumber, k);
+        r->disability = wiz.GetInt(WizDependant::Disability, k);
+        r->careExpenses = wiz.GetAmount(WizDependant::CareExpenses, k);
     }
 }
 
@@ -155,6 +157,8 @@ void RecordsToDependants(const _DependantInfoStruct& deps, CFieldForm& wiz) {
         wiz.SetText(WizDependant::Text1, r->text1, k);
         wiz.SetText(WizDependant::Text2, r->text2, k);
         wiz.SetInt(WizDependant::WholeNumber, static_cast<LONG>(std::trunc(r->wholeNumber)), k);
+        wiz.SetInt(WizDependant::Disability, r->disability, k);
+        wiz.SetAmount(WizDependant::CareExpenses, r->careExpenses, k);
     }
 }
 

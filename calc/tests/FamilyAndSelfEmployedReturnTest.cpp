@@ -95,6 +95,51 @@ TEST_F(WorkedReturn, AlbertaSelfEmployedPaysBothHalvesOfTheCpp) {
                               {48400, 0}, {48500, 310.12}});
 }
 
+// A Quebec consultant, born 1980, self-employed all year: a business
+// statement (T2125) with 55,000 of gross income and no expenses. Schedule 10
+// puts the PPIP premium on the self-employment income on the return:
+//   55,000 x 0.934% = 513.70; the employee's part 55,000 x 0.526% = 289.30
+//   is the credit (31215), the rest 513.70 - 289.30 = 224.40 the deduction
+//   (22300), which comes off net income with the QPP deductions.
+// With a Quebec T4 beside it (60,000.05 of earnings, PPIP 315.60 in box 55,
+// which insured 315.60 / 0.526% = 60,000.00), 76,500 - 60,000 = 16,500 of the
+// business income is left: 16,500 x 0.934% = 154.11, credit 16,500 x 0.526%
+// = 86.79, deduction 67.32. Outside Quebec neither line is claimed.
+TEST_F(WorkedReturn, QuebecSelfEmployedDeductsAndClaimsThePpipPremium) {
+    const struct {
+        const char* name;
+        int province;
+        bool withT4;
+        double l22300, l31215;
+    } cases[] = {{"Quebec", 11, false, 224.40, 289.30},
+                 {"Quebec with a T4", 11, true, 67.32, 86.79},
+                 {"Ontario", kOntario, false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTaxDataYear2004 ret;
+        StartTaxpayer(ret, c.province);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        TaxData_T1New& t1 = T1Of(p);
+        t1.SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+        NoClimateActionIncentive(p);
+        if (c.withT4) AddQuebecT4(p, 60000.05, 2991.45, 663.75, 315.60, 11000);
+        CFieldForm& t2125 = FormOf(p, 125);
+        t2125.SetAmount(8299, 55000);
+        for (int pass = 1; pass <= 2; ++pass) {
+            SCOPED_TRACE(pass);
+            RecalculateReturn(ret, -1, nullptr);
+            ExpectT1Lines(t1, {{13500, 55000}, {22300, c.l22300}, {31215, c.l31215}});
+            const double employment = c.withT4 ? 60000.05 : 0;
+            EXPECT_NEAR(t1.GetAmount(23600),
+                        employment + 55000 - t1.GetAmount(22200) - t1.GetAmount(22215) - c.l22300, 0.001);
+            EXPECT_NEAR(t1.GetAmount(33500) - t1.GetAmount(31215) - t1.GetAmount(30000) - t1.GetAmount(30800) -
+                            t1.GetAmount(31000) - t1.GetAmount(31200) - t1.GetAmount(31205) - t1.GetAmount(31260),
+                        0, 0.001)
+                << "line 31215 is in the credits";
+        }
+    }
+}
+
 // A Manitoba single parent, born 1990, with a daughter born in 2016: one T4
 // (box 14 20,000, CPP 841.50, EI 324.00, 1,000 income tax deducted),
 // 3,000 of day care for the daughter (T778), the amount for an eligible

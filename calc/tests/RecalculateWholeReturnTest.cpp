@@ -24,6 +24,7 @@
 #include "platform/forms/CalcTrace.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
+#include "platform/forms/WizardData.h"
 
 namespace {
 
@@ -573,25 +574,73 @@ TEST_F(WholeReturnTest, TheTrailNamesTheStageThatWroteALine) {
 
 namespace {
 
-// Schedule 7: a required HBP repayment of 1,000 less what was repaid and
-// designated is income on line 12900 (and so in total income), a cent
+// Schedule 7: a required HBP repayment of 1,000, typed with last year's
+// amounts on the interview page, less what was repaid and designated on
+// Schedule 7 is income on line 12900 (and so in total income), a cent
 // either side of the full repayment; a second recalculation adds nothing
-// twice.
+// twice. The LLP repayment works the same way beside it.
+//   1,000 required - 400 repaid = 600 on line 12900; 15000 = 60,000.05 + 600
 TEST_F(WholeReturnTest, HomeBuyersPlanShortfallIsIncome) {
     const struct {
-        double repaid, l12900;
-    } cases[] = {{400, 600}, {999.99, 0.01}, {1000, 0}, {1000.01, 0}};
+        double hbpRequired, hbpRepaid, llpRequired, llpRepaid, l12900;
+    } cases[] = {{1000, 400, 0, 0, 600},   {1000, 999.99, 0, 0, 0.01}, {1000, 1000, 0, 0, 0},
+                 {1000, 1000.01, 0, 0, 0}, {0, 0, 500, 125, 375},      {1000, 400, 500, 125, 975}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "HBP " << c.hbpRequired << "/" << c.hbpRepaid << ", LLP " << c.llpRequired
+                                        << "/" << c.llpRepaid);
         CTaxDataYear2004 ret;
         CIndividualTaxData2004& p = StartEmployee(ret, 9);
-        auto* sch7 = dynamic_cast<CFieldForm*>(p.GetForm(7, true));
-        sch7->SetAmount(60, 1000);
-        sch7->SetAmount(24630, c.repaid);
+        auto* last = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_LAST_YEAR, true));
+        last->SetAmount(WizLastYear::HBPRequired, c.hbpRequired);
+        last->SetAmount(WizLastYear::LLPRequired, c.llpRequired);
+        RecalculateReturn(ret, -1, last);
+        auto* sch7 = dynamic_cast<CFieldForm*>(p.GetForm(7));
+        ASSERT_NE(sch7, nullptr) << "a required repayment brings Schedule 7";
+        sch7->SetAmount(24630, c.hbpRepaid);
+        sch7->SetAmount(24650, c.llpRepaid);
+        RecalculateReturn(ret, -1, sch7);
         RecalculateReturn(ret, -1, nullptr);
-        RecalculateReturn(ret, -1, nullptr);
-        EXPECT_NEAR(T1Of(p).GetAmount(12900), c.l12900, 0.001) << "repaid " << c.repaid;
-        EXPECT_NEAR(T1Of(p).GetAmount(15000), 60000.05 + c.l12900, 0.001) << "repaid " << c.repaid;
+        EXPECT_NEAR(T1Of(p).GetAmount(12900), c.l12900, 0.001);
+        EXPECT_NEAR(T1Of(p).GetAmount(15000), 60000.05 + c.l12900, 0.001);
+        EXPECT_NEAR(sch7->GetAmount(60), c.hbpRequired, 0.001) << "Schedule 7 shows what was typed";
+        EXPECT_NEAR(last->GetAmount(WizLastYear::HBPRequired), c.hbpRequired, 0.001) << "the page keeps it";
     }
+}
+
+// A required repayment and nothing repaid: the whole of it is income, though
+// the return had no Schedule 7 before.
+TEST_F(WholeReturnTest, UnpaidHomeBuyersPlanRepaymentIsIncomeWithoutSchedule7) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    ASSERT_EQ(p.GetForm(7), nullptr);
+    auto* last = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_LAST_YEAR, true));
+    last->SetAmount(WizLastYear::HBPRequired, 1000);
+    RecalculateReturn(ret, -1, last);
+    EXPECT_NEAR(T1Of(p).GetAmount(12900), 1000, 0.001);
+    EXPECT_NEAR(T1Of(p).GetAmount(15000), 61000.05, 0.001);
+}
+
+// A return file written when the required repayment was typed on Schedule 7
+// (its field 60, the T1 empty) opens with the amount in the T1, and the
+// shortfall is still income: 1,000 - 400 = 600 on line 12900.
+TEST_F(WholeReturnTest, RequiredRepaymentStoredOnSchedule7StillCounts) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* sch7 = dynamic_cast<CFieldForm*>(p.GetForm(7, true));
+    sch7->SetAmount(60, 1000);
+    sch7->SetAmount(61, 250);
+    sch7->SetAmount(24630, 400);
+    ASSERT_EQ(T1Of(p).GetAmount(T1F::HBPRequired), 0);
+    CTaxDataYear2004 loaded;
+    ASSERT_GE(RoundTrip(ret, loaded), 0);
+    CIndividualTaxData2004& q = loaded.Taxpayer();
+    EXPECT_NEAR(T1Of(q).GetAmount(T1F::HBPRequired), 1000, 0.001);
+    EXPECT_NEAR(T1Of(q).GetAmount(T1F::LLPRequired), 250, 0.001);
+    RecalculateReturn(loaded, -1, nullptr);
+    EXPECT_NEAR(T1Of(q).GetAmount(12900), 850, 0.001);
+    auto* last = dynamic_cast<CFieldForm*>(q.GetWizardData(WIZARD_LAST_YEAR));
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->GetAmount(WizLastYear::HBPRequired), 1000, 0.001) << "the page shows the carried amount";
 }
 
 }  // namespace

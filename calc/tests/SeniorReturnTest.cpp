@@ -399,6 +399,40 @@ TEST_F(SeniorReturnTest, EmploymentInsuranceRepaymentComesBeforeTheOasRecovery) 
                                             {42200, 4413.01},  {23600, 85587.06}, {26000, 85587.06},
                                             {30100, 324.44},   {35000, 2159.02},  {42000, 12766.68}};
     ExpectAmounts(T1Of(p), lines);
+
+// A senior who was resident for part of 2019 (born 1951, 68 at the end of
+// the year; a pension of 36,450.00, T4A box 016, is the net income) claims
+// the age amount for the days of residence, with the income threshold
+// prorated as well as the maximum, as the CRA's example for newcomers and
+// emigrants works it. Leaving on 30 September or arriving on 3 April gives
+// 273 days of 365:
+//   30000 12,069 x 273/365 = 9,026.95
+//   30100 maximum 7,494 x 273/365 = 5,605.10; threshold 37,790 x 273/365 = 28,264.85;
+//         15% x (36,450 - 28,264.85 = 8,185.15) = 1,227.77; 5,605.10 - 1,227.77 = 4,377.33
+//   (prorating the maximum alone would leave 5,605.10: 36,450 is below 37,790)
+TEST_F(SeniorReturnTest, PartYearResidentsAgeAmountProratesTheIncomeThreshold) {
+    const struct {
+        const char* name;
+        DWORD dateField;
+        COleDateTime date;
+    } cases[] = {{"emigrant", T1F::DepartureDate, COleDateTime(2019, 9, 30, 0, 0, 0)},
+                 {"newcomer", T1F::EntryDate, COleDateTime(2019, 4, 3, 0, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTaxDataYear2004 ret;
+        StartTaxpayer(ret, 9);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        TaxData_T1New& t1 = T1Of(p);
+        t1.SetDate(T1F::BirthDate, COleDateTime(1951, 5, 1, 0, 0, 0));
+        t1.SetDate(c.dateField, c.date);
+        NoClimateActionIncentive(p);
+        auto* pension = dynamic_cast<CFieldForm*>(p.InsertSlip(kSlipT4A, p.NewId(), 0)->slip);
+        pension->SetLineAmount(16, 36450);
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_EQ(t1.GetInt(T1F::ResidentDays), 273);
+        const std::pair<int, double> lines[] = {{23600, 36450}, {30000, 9026.95}, {30100, 4377.33}};
+        ExpectAmounts(t1, lines);
+    }
 }
 
 }  // namespace

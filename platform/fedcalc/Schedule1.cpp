@@ -36,10 +36,10 @@ double CreditBaseForTaxableIncome(double taxableIncome) {
     return cents(TaxOnTaxableIncome(taxableIncome) / fed2019(Fed::CreditRate));
 }
 
-double AgeAmount30100(bool age65OrOlder, double netIncome) {
+double AgeAmount30100(bool age65OrOlder, double netIncome, int prorationDays, int daysInYear) {
     if (!age65OrOlder) return 0.0;
-    return AmountReducedByIncome(fed2019(Fed::AgeAmountMax), fed2019(Fed::AgeAmountIncomeThreshold),
-                                 fed2019(Fed::AgeAmountReductionRate), netIncome);
+    return AmountReducedByIncomeForDays(fed2019(Fed::AgeAmountMax), fed2019(Fed::AgeAmountIncomeThreshold),
+                                        fed2019(Fed::AgeAmountReductionRate), netIncome, prorationDays, daysInYear);
 }
 
 double AmountReducedByIncome(double maximum, double threshold, double rate, double netIncome) {
@@ -51,6 +51,17 @@ double ProrateByDays(double amount, int prorationDays, int daysInYear) {
     if (daysInYear <= 0 || prorationDays >= daysInYear) return amount;
     if (prorationDays <= 0) return 0.0;
     return cents(amount * prorationDays / daysInYear);
+}
+
+double AmountReducedByIncomeForDays(double maximum, double threshold, double rate, double netIncome, int prorationDays,
+                                    int daysInYear) {
+    return AmountReducedByIncome(ProrateByDays(maximum, prorationDays, daysInYear),
+                                 ProrateByDays(threshold, prorationDays, daysInYear), rate, netIncome);
+}
+
+double DisabilityTransferFromDependant31800(bool under18, double careExpensesClaimed, double dependantTaxableIncome) {
+    const double needed = positiveOrZero(cents(dependantTaxableIncome - fed2019(Fed::BasicPersonalAmount)));
+    return positiveOrZero(cents(DisabilityAmount31600(true, under18, careExpensesClaimed) - needed));
 }
 
 double PensionAmount31400(double eligiblePensionIncome) {

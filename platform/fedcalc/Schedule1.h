@@ -21,17 +21,29 @@ double TaxOnTaxableIncome(double taxableIncome);
 double CreditBaseForTaxableIncome(double taxableIncome);
 
 // Federal Worksheet, line 30100: $7,494 less 15% of net income above $37,790,
-// for a person 65 or older at the end of the year.
-double AgeAmount30100(bool age65OrOlder, double netIncome);
+// for a person 65 or older at the end of the year. For part of the year
+// (part-year residents, bankruptcy) the maximum and the income threshold are
+// both prorated by days (AmountReducedByIncomeForDays).
+double AgeAmount30100(bool age65OrOlder, double netIncome, int prorationDays, int daysInYear);
 
 // The same worksheet with its figures given: maximum less rate x (net income
 // - threshold), never below 0. The spouse's age amount of Schedule 2 is
 // worked out this way with the figures the caller holds.
 double AmountReducedByIncome(double maximum, double threshold, double rate, double netIncome);
 
-// The same with a proration of days (part-year residents, bankruptcy):
-// amount x prorationDays / daysInYear.
+// A proration of days (part-year residents, bankruptcy):
+// amount x prorationDays / daysInYear; the whole amount when daysInYear is
+// not known (0) or the days cover the year.
 double ProrateByDays(double amount, int prorationDays, int daysInYear);
+
+// An amount reduced by income, for part of the year as the CRA works it for
+// newcomers and emigrants: the maximum and the income threshold are each
+// prorated by days, then the prorated maximum is reduced by rate x the net
+// income above the prorated threshold (the net income itself is not
+// prorated). 7,494 and 37,790 for 273 of 365 days, net income 36,450:
+// 5,605.10 - 15% x (36,450 - 28,264.85) = 4,377.33.
+double AmountReducedByIncomeForDays(double maximum, double threshold, double rate, double netIncome, int prorationDays,
+                                    int daysInYear);
 
 // Line 31400: eligible pension income, at most $2,000.
 double PensionAmount31400(double eligiblePensionIncome);
@@ -42,6 +54,13 @@ double CanadaEmploymentAmount31260(double employmentIncome);
 // Line 31600 with the supplement for a person under 18: $4,909 less child
 // care and attendant care claimed above $2,875.
 double DisabilityAmount31600(bool eligible, bool under18, double careExpensesClaimed);
+
+// Federal Worksheet, line 31800, for one dependant eligible for the
+// disability amount: the dependant's line 31600 amount (with the supplement
+// when under 18) less what the dependant needs of it, their taxable income
+// above their own credits (the basic personal amount of $12,069, the only
+// one the dependants record lets the return know of).
+double DisabilityTransferFromDependant31800(bool under18, double careExpensesClaimed, double dependantTaxableIncome);
 
 // Lines 33099 to 33200: line 33099 holds the eligible medical expenses of
 // the person, the spouse and the children under 18 as they are; the

@@ -12,6 +12,10 @@ namespace {
 constexpr int kTaxYear = 2019;
 // Smallest stored slot: two empty names, date, two ints, two doubles, two empty texts.
 constexpr size_t kMinSlotBytes = 1 + 1 + 12 + 4 + 8 + 4 + 1 + 1 + 8;
+// The tagged blocks after the slots.
+constexpr LONG kDisabilityBlock = 1;
+constexpr size_t kDisabilitySlotBytes = 4 + 8;
+constexpr size_t kBlockHeaderBytes = 4 + 4;
 }  // namespace
 
 void DependantRecord::SetName(char (&target)[kNameSize], const CString& value) {
@@ -33,7 +37,8 @@ int DependantRecord::AgeAtYearEnd() const {
 bool DependantRecord::operator==(const DependantRecord& o) const {
     return std::strncmp(firstName, o.firstName, kNameSize) == 0 && std::strncmp(lastName, o.lastName, kNameSize) == 0 &&
            birthDate == o.birthDate && relationship == o.relationship && netIncome == o.netIncome && infirm == o.infirm &&
-           text1 == o.text1 && text2 == o.text2 && wholeNumber == o.wholeNumber;
+           text1 == o.text1 && text2 == o.text2 && wholeNumber == o.wholeNumber && disability == o.disability &&
+           careExpenses == o.careExpenses;
 }
 
 void _DependantInfoStruct::AllocData(int count) {
@@ -60,12 +65,15 @@ void _DependantInfoStruct::serilize(DWORD, CArchive& ar) {
         CArchive out(body, CArchive::store);
         out << static_cast<LONG>(m_count);
         for (const DependantRecord& r : m_data) {
-            if (!IsAmountInRange(r.netIncome) || !IsAmountInRange(r.wholeNumber))
+            if (!IsAmountInRange(r.netIncome) || !IsAmountInRange(r.wholeNumber) || !IsAmountInRange(r.careExpenses))
                 throw CArchiveException(CArchiveException::badSchema,
                                         "Dependants: an amount is out of range and cannot be saved.");
             out << CString(r.firstName) << CString(r.lastName) << r.birthDate << static_cast<LONG>(r.relationship) << r.netIncome
                 << static_cast<LONG>(r.infirm) << r.text1 << r.text2 << r.wholeNumber;
         }
+        out << kDisabilityBlock << static_cast<LONG>(m_data.size() * kDisabilitySlotBytes);
+        for (const DependantRecord& r : m_data)
+            out << static_cast<LONG>(r.disability) << r.careExpenses;
         WriteFormRecord(ar, body);
         return;
     }
@@ -84,6 +92,26 @@ void _DependantInfoStruct::serilize(DWORD, CArchive& ar) {
         DependantRecord::SetName(r.lastName, last);
         r.relationship = relationship;
         r.infirm = infirm;
+    }
+    while (in.GetRemaining() >= kBlockHeaderBytes) {
+        LONG tag = 0, length = 0;
+        in >> tag >> length;
+        // Bytes that do not make a block are left unread, as a reader of the
+        // first layout leaves whatever follows the slots.
+        if (length < 0 || static_cast<size_t>(length) > in.GetRemaining()) break;
+        if (tag != kDisabilityBlock || static_cast<size_t>(length) != data.size() * kDisabilitySlotBytes) {
+            in.Skip(static_cast<size_t>(length));
+            continue;
+        }
+        for (DependantRecord& r : data) {
+            LONG disability = 0;
+            in >> disability >> r.careExpenses;
+            if (disability < DEPDISABILITY_NOT_ELIGIBLE || disability > DEPDISABILITY_SPOUSE_CLAIMS ||
+                !IsAmountInRange(r.careExpenses))
+                throw CArchiveException(CArchiveException::badSchema,
+                                        "Dependants: a disability answer is out of range; the file is damaged.");
+            r.disability = disability;
+        }
     }
     m_count = count;
     m_data.swap(data);

@@ -32,6 +32,16 @@ enum DependantInfirm : int {
     DEPINFIRM_NO = 2,
 };
 
+// Disability answer of the dependants page: whether the dependant is
+// eligible for the disability amount (an approved Form T2201) and which
+// spouse claims the transfer on line 31800. A person without a spouse
+// claims it on either eligible answer.
+enum DependantDisability : int {
+    DEPDISABILITY_NOT_ELIGIBLE = 0,
+    DEPDISABILITY_TAXPAYER_CLAIMS = 1,
+    DEPDISABILITY_SPOUSE_CLAIMS = 2,
+};
+
 struct DependantRecord {
     static constexpr int kNameSize = 80;  // 79 characters and the terminating zero
 
@@ -44,6 +54,8 @@ struct DependantRecord {
     CString text1;
     CString text2;
     double wholeNumber = 0.0;
+    int disability = DEPDISABILITY_NOT_ELIGIBLE;
+    double careExpenses = 0.0;  // child care and attendant care claimed for the dependant
 
     static COleDateTime NullDate() {
         COleDateTime d;
@@ -55,6 +67,7 @@ struct DependantRecord {
     bool IsUsed() const;
     bool IsChild() const { return relationship == DEPREL_SON || relationship == DEPREL_DAUGHTER; }
     bool IsInfirm() const { return infirm == DEPINFIRM_YES; }
+    bool IsDisabilityEligible() const { return disability != DEPDISABILITY_NOT_ELIGIBLE; }
     int AgeAtYearEnd() const;  // -1 without a valid birth date
     bool operator==(const DependantRecord& other) const;
 };
@@ -72,8 +85,13 @@ struct _DependantInfoStruct {
     const DependantRecord* GetAt(int index) const;
 
     // Reads or writes the record: an int32 byte length, then LONG count and
-    // the slots. A short or oversized record throws CArchiveException and
-    // leaves the record as it was.
+    // the slots, then tagged blocks of later answers (LONG tag, LONG byte
+    // length, the block), which an older record lacks and a reader skips
+    // when it does not know the tag (bytes that make no block are left
+    // unread). Tag 1: per slot the disability answer (LONG) and the care
+    // expenses (double). A short or oversized record, or a tag 1 block with
+    // an answer outside the list, throws CArchiveException and leaves the
+    // record as it was.
     void serilize(DWORD version, CArchive& ar);
 
     _DependantInfoStruct& operator=(const _DependantInfoStruct& other) = default;

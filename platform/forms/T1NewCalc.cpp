@@ -148,7 +148,7 @@ int TaxData_T1New::CalculateLine314ByWorkSheet() {
 // and the credits of lines 41000 and 41400.
 int TaxData_T1New::CalculateField350AndField410_414() {
     SetAmount(30000, Prorate(*this, fed2019(Fed::BasicPersonalAmount)));
-    SetAmount(30100, Prorate(*this, AgeAmount30100(IsAgeNotUnder65(), GetAmount(23600))));
+    SetAmount(30100, AgeAmount30100(IsAgeNotUnder65(), GetAmount(23600), ProrationDays(*this), GetInt(T1F::DaysInYear)));
     if (m_depInfo) {
         SetAmount(30450, Prorate(*this, CaregiverOtherInfirm(*m_depInfo)));
         SetAmount(30500, Prorate(*this, CaregiverInfirmChildren30500(m_depInfo->GetInfirmDependentNumberUnderAge18())));
@@ -294,7 +294,7 @@ int TaxData_T1New::CalculateBalance(bool) {
 double TaxData_T1New::CalculateAgeAmount(bool claim, double netIncome, int days, int daysInYear, double maxAmount,
                                          double threshold, double rate) {
     if (!claim) return 0.0;
-    return ProrateByDays(AmountReducedByIncome(maxAmount, threshold, rate, netIncome), days, daysInYear);
+    return AmountReducedByIncomeForDays(maxAmount, threshold, rate, netIncome, days, daysInYear);
 }
 
 // Net self-employment income for CPP: the five self-employment lines

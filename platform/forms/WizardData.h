@@ -27,7 +27,7 @@ constexpr DWORD RRSPDeductionLimit = 1, UnusedRRSPContributions = 2, TuitionCarr
 }
 namespace WizDependant {  // twelve rows each
 constexpr DWORD FirstName = 1, LastName = 2, BirthDate = 3, Relationship = 4, NetIncome = 5, Infirm = 6, Text1 = 7, Text2 = 8,
-                WholeNumber = 9;
+                WholeNumber = 9, Disability = 10, CareExpenses = 11;
 }
 namespace WizMedical {
 constexpr DWORD FirstName = 1, LastName = 2, BirthDate = 3, SpouseFirstName = 4, SpouseLastName = 5, SpouseBirthDate = 6,

@@ -50,6 +50,8 @@ TEST(Fed2019Table, DerivedFiguresAgreeWithTheirParts) {
     // 53,100 x 1.62% = 860.22; x 1.25% = 663.75
     EXPECT_NEAR(F(Fed::EiMaxPremium), F(Fed::EiMaxInsurableEarnings) * F(Fed::EiRate), 0.005);
     EXPECT_NEAR(F(Fed::EiMaxPremiumQuebec), F(Fed::EiMaxInsurableEarnings) * F(Fed::EiRateQuebec), 0.005);
+    EXPECT_NEAR(F(Fed::PpipMaxSelfEmployedPremium), F(Fed::PpipMaxInsurableEarnings) * F(Fed::PpipSelfEmployedRate),
+                0.005);
     // 66,375 = 1.25 x 53,100 (the EI benefit repayment base)
     EXPECT_DOUBLE_EQ(F(Fed::EiRepaymentThreshold), 1.25 * F(Fed::EiMaxInsurableEarnings));
     // 14,299 = 12,069 + 2,230; 23,906 = 16,766 + 7,140

@@ -45,8 +45,8 @@ TEST(Schedule1, AgeAmountAroundTheIncomeThreshold) {
         {"net 87750: 7494 - 49960 x 15% = 0", 87750, 0},
         {"net 100000: never below 0", 100000, 0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(AgeAmount30100(true, c.input), c.expected, 0.001) << c.name;
-    EXPECT_EQ(AgeAmount30100(false, 10000), 0.0) << "under 65 at the end of 2019";
+    for (const Case& c : cases) EXPECT_NEAR(AgeAmount30100(true, c.input, 365, 365), c.expected, 0.001) << c.name;
+    EXPECT_EQ(AgeAmount30100(false, 10000, 365, 365), 0.0) << "under 65 at the end of 2019";
 }
 
 TEST(Schedule1, ProrationByDaysKeepsAWholeYearWhole) {
@@ -96,6 +96,24 @@ TEST(Schedule1, DisabilityAmountWithTheSupplementUnder18) {
     EXPECT_EQ(DisabilityAmount31600(true, true, 2875), 8416 + 4909) << "care at the 2875 base";
     EXPECT_EQ(DisabilityAmount31600(true, true, 3000), 8416 + 4909 - 125) << "4909 - (3000 - 2875)";
     EXPECT_EQ(DisabilityAmount31600(true, true, 20000), 8416) << "supplement used up";
+}
+
+// Line 31800 for one dependant: the disability amount (with the supplement
+// under 18) less the dependant's taxable income above their 12,069.
+TEST(Schedule1, DisabilityTransferLessWhatTheDependantNeeds) {
+    const struct {
+        const char* name;
+        bool under18;
+        double care, income, expected;
+    } cases[] = {
+        {"child without income: 8,416 + 4,909", true, 0, 0, 13325},
+        {"child with 3,000 of care: 4,909 - 125", true, 3000, 0, 13200},
+        {"adult with income at 12,069 needs nothing", false, 0, 12069, 8416},
+        {"adult with 15,069: 8,416 - 3,000", false, 0, 15069, 5416},
+        {"adult with 20,485 or more needs it all", false, 0, 20485, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(DisabilityTransferFromDependant31800(c.under18, c.care, c.income), c.expected, 0.001) << c.name;
 }
 
 TEST(Schedule1, DividendTaxCredit) {
@@ -184,4 +202,26 @@ TEST(Schedule1, IncomeThresholdsInIncreasingOrder) {
 TEST(Schedule1, AmountReducedByIncomeWithTheCallersFigures) {
     EXPECT_NEAR(AmountReducedByIncome(7494, 37790, 0.15, 40300), 7117.50, 0.001) << "7494 - 2510 x 15%";
     EXPECT_EQ(AmountReducedByIncome(7494, 37790, 0.15, 90000), 0);
+}
+
+// Part of the year: the maximum and the threshold are both prorated; the
+// net income is not. 273 of 365 days: 7,494 -> 5,605.10, 37,790 -> 28,264.85.
+TEST(Schedule1, AgeAmountForPartOfTheYearProratesTheThresholdToo) {
+    const struct {
+        const char* name;
+        double netIncome;
+        int days;
+        double expected;
+    } cases[] = {
+        {"below the prorated threshold: the prorated maximum", 28264.85, 273, 5605.10},
+        {"36,450: 5,605.10 - 15% x 8,185.15 (1,227.77)", 36450, 273, 4377.33},
+        {"at the whole year's threshold: 5,605.10 - 15% x 9,525.15 (1,428.77)", 37790, 273, 4176.33},
+        {"65,632.20: 5,605.10 - 15% x 37,367.35 (5,605.10) = 0", 65632.20, 273, 0},
+        {"a whole year is not prorated", 36450, 365, 7494},
+        {"no day in the year", 0, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(AgeAmount30100(true, c.netIncome, c.days, 365), c.expected, 0.001) << c.name;
+    EXPECT_NEAR(AmountReducedByIncomeForDays(7494, 37790, 0.15, 36450, 273, 365), 4377.33, 0.001);
+    EXPECT_NEAR(AgeAmount30100(true, 36450, 273, 0), 7494, 0.001) << "days not yet counted";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fedcalc/OtherForms.h"
+#include "platform/fedcalc/Schedule10.h"
 #include "platform/fedcalc/Schedule14.h"
 #include "platform/fedcalc/Schedule3.h"
 #include "platform/fedcalc/Schedule4.h"
@@ -61,6 +62,30 @@ TEST(Schedule7, DeductionWithinTheLimitAndRepayments) {
     EXPECT_NEAR(CalculateSchedule7(in).l20800, 10000, 0.001) << "transfers are deducted beyond the limit";
     in.amountChosen = 3000;
     EXPECT_NEAR(CalculateSchedule7(in).l20800, 3000, 0.001);
+}
+
+// PPIP on self-employment income: 0.934% of the income within what the
+// employment premiums (line 31205 at 0.526%) leave of 76,500; the 0.526%
+// part is the credit, the rest the deduction.
+TEST(Schedule10, SelfEmployedPremiumSplitIntoDeductionAndCredit) {
+    const struct {
+        const char* name;
+        double selfEmployment, l31205;
+        double premium, l31215, l22300;
+    } cases[] = {
+        {"55,000: 513.70 = 289.30 + 224.40", 55000, 0, 513.70, 289.30, 224.40},
+        {"80,000 stops at 76,500: 714.51 = 402.39 + 312.12", 80000, 0, 714.51, 402.39, 312.12},
+        {"employment premiums 315.60 insured 60,000; 16,500 left: 154.11 = 86.79 + 67.32", 55000, 315.60, 154.11,
+         86.79, 67.32},
+        {"employment at the maximum (402.39) leaves nothing", 55000, 402.39, 0, 0, 0},
+        {"a self-employment loss pays nothing", -5000, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Schedule10 out = CalculateSchedule10({c.selfEmployment, c.l31205});
+        EXPECT_NEAR(out.premium, c.premium, 0.001) << c.name;
+        EXPECT_NEAR(out.l31215, c.l31215, 0.001) << c.name;
+        EXPECT_NEAR(out.l22300, c.l22300, 0.001) << c.name;
+    }
 }
 
 TEST(Schedule14, BasicAmountByProvinceAndFamily) {

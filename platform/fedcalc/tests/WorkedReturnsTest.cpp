@@ -45,7 +45,7 @@ FederalLines RunFederal(FederalScenario s) {
     T1TaxableIncomeInput taxable;
     taxable.l23600 = out.l23600;
     out.l26000 = CalculateTaxableIncome(taxable).l26000;
-    s.credits.l30100 = AgeAmount30100(s.age65OrOlder, out.l23600);
+    s.credits.l30100 = AgeAmount30100(s.age65OrOlder, out.l23600, 365, 365);
     if (s.hasTuition) {
         s.tuition.incomeLimit = CreditBaseForTaxableIncome(out.l26000);
         s.tuition.otherCredits = CalculateNonRefundableCredits(s.credits).l33500;

@@ -135,8 +135,10 @@ const FieldTable& FieldsSch7() {
         {24650 , "LLPRepayment",            Amt, 24620, In          , "Repayments under the Lifelong Learning Plan (LLP)", 1, 1},
         {24700 , "DeductibleAmount",        Amt, 24700, Calc        , "RRSP/PRPP deduction (line 20800)", 1, 1},
         {3     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income for the RRSP limit", 1, 1},
-        {60    , "HBPRequiredRepayment",    Amt, 0    , In          , "Required HBP repayment for 2019 (notice of assessment)", 1, 1},
-        {61    , "LLPRequiredRepayment",    Amt, 0    , In          , "Required LLP repayment for 2019 (notice of assessment)", 1, 1},
+        // The required repayments are typed once, with last year's amounts
+        // (the T1's HBPRequired and LLPRequired); these rows show them here.
+        {60    , "HBPRequiredRepayment",    Amt, 0    , Calc        , "Required HBP repayment for 2019 (from last year's amounts)", 1, 1},
+        {61    , "LLPRequiredRepayment",    Amt, 0    , Calc        , "Required LLP repayment for 2019 (from last year's amounts)", 1, 1},
         {62    , "RepaymentShortfall",      Amt, 0    , Calc        , "Required repayments not made, included in income (line 12900)", 1, 1},
         // The tax planner's RRSP row: with a planned maximum above 0 the
         // deduction is the planned amounts within it, whatever was contributed.

@@ -72,9 +72,15 @@ constexpr LayoutChoice kRelationship[] = {
     {DEPREL_NIECE_NEPHEW, "Niece or nephew"}, {DEPREL_OTHER, "Other"},
 };
 constexpr SectionHeading kWizardDependantHeadings[] = {{1, 1, "Dependants"}};
+constexpr LayoutChoice kDependantDisability[] = {
+    {DEPDISABILITY_NOT_ELIGIBLE, "Not eligible"},
+    {DEPDISABILITY_TAXPAYER_CLAIMS, "Eligible, claimed on the taxpayer's return"},
+    {DEPDISABILITY_SPOUSE_CLAIMS, "Eligible, claimed on the spouse's return"},
+};
 const FieldLayout kWizardDependantFields[] = {
     {.name = "Relationship", .choices = kRelationship},
     {.name = "Infirm", .choices = YesNoNone},
+    {.name = "Disability", .choices = kDependantDisability},
 };
 constexpr SectionHeading kWizardMedExpHeadings[] = {{1, 1, "You and your spouse or common-law partner"}, {1, 2, "Dependants"}};
 const FieldLayout kWizardMedExpFields[] = {{.name = "DepRelationship", .choices = kRelationship}};

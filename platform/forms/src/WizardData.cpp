@@ -65,6 +65,8 @@ const FieldTable& FieldsWizardDependant() {
         {Relationship, "Relationship", Int, 0, In, "Relationship to you",             1, 1, 12},
         {NetIncome,    "NetIncome",    Amt, 0, In, "Net income",                      1, 1, 12},
         {Infirm,       "Infirm",       Int, 0, In, "Is this dependant infirm?",       1, 1, 12},
+        {Disability,   "Disability",   Int, 0, In, "Is this dependant eligible for the disability amount (line 31800)?", 1, 1, 12},
+        {CareExpenses, "CareExpenses", Amt, 0, In, "Child care and attendant care expenses claimed for this dependant", 1, 1, 12},
         {Text1,        "Text1",        Txt, 0, In, "Address",                         1, 1, 12},
         {Text2,        "Text2",        Txt, 0, In, "Social insurance number",         1, 1, 12},
         {WholeNumber,  "WholeNumber",  Int, 0, In, "Number of months lived with you", 1, 1, 12},

@@ -1,6 +1,9 @@
 // The couple's dependants record: slots, counts by age band, storage.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/forms/DependantInfo.h"
 
 namespace {
@@ -12,6 +15,20 @@ void Put(_DependantInfoStruct& d, int slot, const char* first, int birthYear, in
     r->birthDate = COleDateTime(birthYear, 6, 15, 0, 0, 0);
     r->relationship = relationship;
     r->infirm = infirm;
+}
+
+// The record as stored, and a record loaded from stored bytes.
+std::vector<BYTE> Stored(_DependantInfoStruct& d) {
+    std::vector<BYTE> bytes;
+    CArchive out(bytes, CArchive::store);
+    d.serilize(66048, out);
+    return bytes;
+}
+_DependantInfoStruct Loaded(const std::vector<BYTE>& bytes) {
+    _DependantInfoStruct loaded;
+    CArchive in(bytes.data(), bytes.size());
+    loaded.serilize(66048, in);
+    return loaded;
 }
 
 class Dependants : public ::testing::Test {
@@ -64,14 +81,8 @@ TEST_F(Dependants, NamesAreCutTo79Characters) {
 TEST_F(Dependants, StoreLoadCopyCompare) {
     deps.GetAt(0)->text1 = "12 Main St";
     deps.GetAt(0)->wholeNumber = 12;
-    std::vector<BYTE> bytes;
-    CArchive out(bytes, CArchive::store);
-    deps.serilize(66048, out);
-
-    _DependantInfoStruct loaded;
-    CArchive in(bytes.data(), bytes.size());
-    loaded.serilize(66048, in);
-    EXPECT_TRUE(loaded == deps);
+    const std::vector<BYTE> bytes = Stored(deps);
+    EXPECT_TRUE(Loaded(bytes) == deps);
 
     _DependantInfoStruct copy;
     copy = deps;
@@ -86,6 +97,65 @@ TEST_F(Dependants, StoreLoadCopyCompare) {
         EXPECT_THROW(target.serilize(66048, part), CArchiveException) << cut;
         EXPECT_EQ(target.m_count, 2);
     }
+}
+
+// The disability answers are kept; a record written before they existed
+// (no block after the slots) reads as "not eligible", and a block of a
+// later kind is skipped.
+TEST_F(Dependants, DisabilityAnswersAreKeptAndOlderRecordsReadAsNotEligible) {
+    deps.GetAt(1)->disability = DEPDISABILITY_TAXPAYER_CLAIMS;
+    deps.GetAt(1)->careExpenses = 3000;
+    deps.GetAt(5)->disability = DEPDISABILITY_SPOUSE_CLAIMS;
+    const std::vector<BYTE> bytes = Stored(deps);
+    {
+        const _DependantInfoStruct loaded = Loaded(bytes);
+        EXPECT_TRUE(loaded == deps);
+        EXPECT_EQ(loaded.GetAt(1)->disability, DEPDISABILITY_TAXPAYER_CLAIMS);
+        EXPECT_DOUBLE_EQ(loaded.GetAt(1)->careExpenses, 3000);
+        EXPECT_EQ(loaded.GetAt(5)->disability, DEPDISABILITY_SPOUSE_CLAIMS);
+    }
+    // The record framed again with its block taken off, then with a block of
+    // an unknown kind (tag 99, four bytes) in its place, then with stray bytes.
+    const size_t block = 8 + 12 * (4 + 8);
+    std::vector<BYTE> body(bytes.begin() + 4, bytes.end() - static_cast<std::ptrdiff_t>(block));
+    auto framed = [](const std::vector<BYTE>& b) {
+        std::vector<BYTE> record;
+        CArchive ar(record, CArchive::store);
+        ar << static_cast<LONG>(b.size());
+        record.insert(record.end(), b.begin(), b.end());
+        return record;
+    };
+    auto followedBy = [&body](std::initializer_list<LONG> values) {
+        std::vector<BYTE> b = body;
+        for (LONG v : values) {
+            std::vector<BYTE> part;
+            CArchive ar(part, CArchive::store);
+            ar << v;
+            b.insert(b.end(), part.begin(), part.end());
+        }
+        return b;
+    };
+    // Also bytes that make no block (a length past the record): left unread.
+    for (const std::vector<BYTE>& b : {body, followedBy({99, 4, 7}), followedBy({1, 9999})}) {
+        const _DependantInfoStruct loaded = Loaded(framed(b));
+        EXPECT_EQ(std::string(loaded.GetAt(1)->firstName), "Ben");
+        for (int slot = 0; slot < 12; ++slot) {
+            EXPECT_EQ(loaded.GetAt(slot)->disability, DEPDISABILITY_NOT_ELIGIBLE) << slot;
+            EXPECT_EQ(loaded.GetAt(slot)->careExpenses, 0) << slot;
+        }
+    }
+}
+
+// A disability answer outside the list is a damaged record: refused, and
+// the record in memory is left as it was.
+TEST_F(Dependants, AnOutOfRangeDisabilityAnswerIsRefused) {
+    deps.GetAt(0)->disability = 7;
+    const std::vector<BYTE> bytes = Stored(deps);
+    _DependantInfoStruct target;
+    target.AllocData(2);
+    CArchive in(bytes.data(), bytes.size());
+    EXPECT_THROW(target.serilize(66048, in), CArchiveException);
+    EXPECT_EQ(target.m_count, 2);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/ValidationErrorInfoDlg.h"
 #include "platform/qtwin/Edits.h"
 #include "ui/ReturnFileDialogsQt.h"
+#include "platform/forms/DependantInfo.h"
 #include "ui/tests/road/PreparerRig.h"
 
 using namespace NewReturnIds;
@@ -646,6 +647,42 @@ private slots:
             QCOMPARE(p.prompt.GetShown().size(), asked);
         }
         for (UINT id : {UINT(ID_AUTOFILL_RETURN), UINT(ID_EXPRESS_NOA)}) QVERIFY(!p.RowEnabled(id));
+    }
+
+    // The daughter's disability answer chosen on the dependants page: the
+    // taxpayer's line 31800 takes her disability amount with the supplement
+    // (she is 4, without income or care claimed for her: 8,416 + 4,909 =
+    // 13,325), 1,998.75 more of credits; the spouse's stays empty.
+    void dependantsDisabilityAnswerReachesLine31800() {
+        Preparer p;
+        QVERIFY(PrepareFamily(p));
+        SwitchTo(p, false);
+        p.Idle();
+        QCOMPARE(ShownOnT1(p, "DisabilityTransferred"), Money(0));
+        const double credits = p.T1()->GetAmount(35000);
+
+        p.Tree()->SelectWizardItem(3);
+        QTableWidget* grid = p.Page() ? p.Page()->GridOf("Disability") : nullptr;
+        QVERIFY(grid);
+        int column = -1;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text().simplified().startsWith(QStringLiteral("Is this dependant eligible")))
+                column = c;
+        QVERIFY(column >= 0);
+        auto* combo = qobject_cast<QComboBox*>(grid->cellWidget(0, column));
+        QVERIFY(combo);
+        const int eligible = combo->findText(QStringLiteral("Eligible, claimed on the taxpayer's return"));
+        QVERIFY(eligible >= 0);
+        combo->setCurrentIndex(eligible);
+        emit combo->activated(eligible);
+        p.Idle();
+        QCOMPARE(p.Ret().Dependants().GetAt(0)->disability, int(DEPDISABILITY_TAXPAYER_CLAIMS));
+        QVERIFY(GrabPng(p.frame, "road_dependant_disability"));
+
+        QCOMPARE(ShownOnT1(p, "DisabilityTransferred"), Money(13325));
+        QCOMPARE(Money(p.T1()->GetAmount(35000) - credits), Money(1998.75));
+        SwitchTo(p, true);
+        QCOMPARE(ShownOnT1(p, "DisabilityTransferred"), Money(0));
     }
 };
 
