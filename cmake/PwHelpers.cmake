@@ -52,6 +52,7 @@ endfunction()
 function(pw_discover_tests name)
   cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
   set_property(TARGET ${name} PROPERTY PW_TEST_LABELS "${ARG_LABELS}")
+  _pw_test_program_options(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -69,10 +70,18 @@ function(pw_qtest name)
   target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   add_test(NAME ${name} COMMAND ${name})
   set_property(TARGET ${name} PROPERTY PW_TEST_LABELS "gui;${ARG_LABELS}")
+  _pw_test_program_options(${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "gui;${ARG_LABELS}"
     TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu;PW_QTEST_NO_MODAL=1;PW_SNAPSHOT_DIR=${CMAKE_BINARY_DIR}/snapshots")
+endfunction()
+
+# A test program's own sources are compiled without optimisation in every
+# build type: the libraries they test keep the build type's flags, and a
+# test file compiles in about two thirds of the time it takes at -O2.
+function(_pw_test_program_options name)
+  target_compile_options(${name} PRIVATE -O0)
 endfunction()
 
 # pw_sanitize_tests_target()
