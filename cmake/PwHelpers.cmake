@@ -39,6 +39,20 @@ function(pw_test name)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data" PW_MODULE_DIR="${PW_MODULE_DIR}")
+  # The tests find the provincial modules in PW_MODULE_DIR.
+  add_dependencies(${name} pw_provincial_modules)
+  pw_discover_tests(${name} LABELS ${ARG_LABELS})
+endfunction()
+
+# pw_discover_tests(<target> [LABELS <labels...>])
+# Makes a ctest test of each GoogleTest test of <target>, with the labels,
+# and records the labels on the target (PW_TEST_LABELS) so that the build
+# target of a label (pw_sanitize_tests) holds it. A test program declared
+# with add_executable calls this rather than gtest_discover_tests.
+function(pw_discover_tests name)
+  cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+  set_property(TARGET ${name} PROPERTY PW_TEST_LABELS "${ARG_LABELS}")
+  _pw_test_program_options(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -55,8 +69,58 @@ function(pw_qtest name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets)
   target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   add_test(NAME ${name} COMMAND ${name})
+  set_property(TARGET ${name} PROPERTY PW_TEST_LABELS "gui;${ARG_LABELS}")
+  _pw_test_program_options(${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "gui;${ARG_LABELS}"
     TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu;PW_QTEST_NO_MODAL=1;PW_SNAPSHOT_DIR=${CMAKE_BINARY_DIR}/snapshots")
+endfunction()
+
+# A test program's own sources are compiled without optimisation in every
+# build type: the libraries they test keep the build type's flags, and a
+# test file compiles in about two thirds of the time it takes at -O2.
+function(_pw_test_program_options name)
+  target_compile_options(${name} PRIVATE -O0)
+endfunction()
+
+# pw_sanitize_tests_target()
+# Called once the whole tree is declared: the target pw_sanitize_tests
+# builds every test program with tests labelled "sanitize" and what they
+# need, and nothing else (./dev test --asan). A program that links
+# GoogleTest but did not record its labels (gtest_discover_tests called
+# directly) is built too: its tests may carry the label, and a test program
+# left unbuilt would drop out of `ctest -L sanitize` without a word.
+function(pw_sanitize_tests_target)
+  add_custom_target(pw_sanitize_tests)
+  _pw_targets_under(${PROJECT_SOURCE_DIR} _targets)
+  foreach(_t IN LISTS _targets)
+    get_target_property(_type ${_t} TYPE)
+    if(NOT _type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    get_property(_recorded TARGET ${_t} PROPERTY PW_TEST_LABELS SET)
+    if(_recorded)
+      get_target_property(_labels ${_t} PW_TEST_LABELS)
+      if(NOT "sanitize" IN_LIST _labels)
+        continue()
+      endif()
+    else()
+      get_target_property(_libs ${_t} LINK_LIBRARIES)
+      if(NOT "${_libs}" MATCHES "GTest::")
+        continue()
+      endif()
+    endif()
+    add_dependencies(pw_sanitize_tests ${_t})
+  endforeach()
+endfunction()
+
+function(_pw_targets_under dir out)
+  get_property(_found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(_sub IN LISTS _subdirs)
+    _pw_targets_under(${_sub} _more)
+    list(APPEND _found ${_more})
+  endforeach()
+  set(${out} ${_found} PARENT_SCOPE)
 endfunction()
