@@ -45,8 +45,9 @@ int CLaterStages::Run(int stage, bool isSpouse) {
         Stage3();
         return 0;
     case 4:
+        m_formsAdded = 0;
         Stage4();
-        return 0;
+        return m_formsAdded;
     case 5:
         Stage5(isSpouse);
         return 0;

@@ -113,8 +113,9 @@ protected:
         for (auto [line, amount] : formLines)
             EXPECT_NEAR(form428.GetLineAmount(line), amount, 0.001) << "428 line " << line;
         EXPECT_NEAR(form428.GetAmount(Prov428F::MedicalAboveFloor), c.medicalAfterFloor, 0.001);
-        if (c.medicalAfterFloor > 0)
+        if (c.medicalAfterFloor > 0) {
             EXPECT_NEAR(form428.GetAmount(Prov428F::MedicalFloor), r.medical - c.medicalAfterFloor, 0.001);
+        }
         TaxData_T1New& t1 = T1Of(p);
         const std::pair<int, double> lines[] = {{42800, c.l42800}, {43500, r.l42000 + c.l42800},
                                                 {47900, c.l47900}, {48400, c.l48400},

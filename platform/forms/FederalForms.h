@@ -383,6 +383,13 @@ public:
     double MinimumAmount() const;
     double NetMinimumTax() const;
     bool MinimumTaxApplies() const;
+    // The form's test once Part 2 is worked out: the minimum amount is more
+    // than the regular basic federal tax.
+    bool MinimumAmountExceedsRegularTax() const;
+    // The calculation put the form on the return because of that test.
+    void MarkAddedByCalculation();
+    // Asked before filing: a form the calculation added, with the tax it adds.
+    int Warning() override;
 };
 
 // T936 Calculation of Cumulative Net Investment Loss (CNIL)
