@@ -17,6 +17,7 @@
 #include "calc/PersonCalcSupport.h"
 
 class TaxData_T1New;
+class TaxData_T691New;
 
 // The count of T183 requests the main window made in this process; stage 5
 // copies it into the T183 just before the T183 calculates.
@@ -34,7 +35,8 @@ public:
     CLaterStages(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env, TaxData_T1New& t1,
                  StageDays days);
 
-    // Runs stage 2 to 6; the number of forms removed (stage 6), else 0.
+    // Runs stage 2 to 6; the number of forms removed (stage 6) or added
+    // (stage 4: the T691 when minimum tax applies), else 0.
     int Run(int stage, bool isSpouse);
 
     void Stage2();
@@ -61,6 +63,7 @@ private:
     void SpouseTransferAndDonations();
     void NonResidentScheduleB(double schCAmount);
     void MinimumTaxFirstPart();
+    void FillMinimumTaxPart1(TaxData_T691New& t691);
     void InvestmentTaxCreditAndMinimumTax();
     void CanadaWorkersBenefitInputs();
     void DisabilityTransferFromDependants(bool isSpouse);
@@ -82,6 +85,7 @@ private:
     PersonCalcSupport m_support;
     TaxData_T1New& m_t1;
     StageDays m_days;
+    int m_formsAdded = 0;
 };
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "platform/control/TextUtil.h"
 #include "platform/fedcalc/Fed2019.h"
 #include "platform/fedcalc/Schedule10.h"
+#include "platform/fedcalc/T1Return.h"
 #include "platform/fedcalc/T657.h"
 #include "platform/forms/T1CalcFields.h"
 
@@ -45,8 +46,9 @@ int CLaterStages::Run(int stage, bool isSpouse) {
         Stage3();
         return 0;
     case 4:
+        m_formsAdded = 0;
         Stage4(isSpouse);
-        return 0;
+        return m_formsAdded;
     case 5:
         Stage5(isSpouse);
         return 0;
@@ -473,6 +475,14 @@ void CLaterStages::TaxableIncomeDeductions() {
     auto* sch3 = Find<CTaxData_Schedule_3>(kFormSch3);
     auto* t657 = Find<TaxData_T657New>(kFormT657);
     auto sch3Line = [sch3](DWORD line) { return sch3 ? sch3->GetAmount(line) : 0.0; };
+
+    // The net capital losses of other years the preparer claims, at most
+    // this year's taxable capital gains; the rest is carried forward.
+    t1.AdoptNetCapitalLossClaimFromLine();
+    const fedcalc::NetCapitalLossClaim losses =
+        fedcalc::ClaimNetCapitalLosses(t1.GetAmount(T1F::NetCapitalLossesClaim), t1.GetAmount(12700), t1.IsDeceased());
+    t1.SetAmount(25300, losses.l25300);
+    t1.SetAmount(T1C::NetCapitalLossesUnclaimed, losses.unclaimed);
 
     // The T657's amounts of Schedule 3 and the T1 (fields 14, 18, 21 and 37
     // to 40), and the taxable capital gains eligible for the deduction, which

@@ -277,10 +277,32 @@ void CLaterStages::SpouseTransferAndDonations() {
 void CLaterStages::MinimumTaxFirstPart() {
     TaxData_T1New& t1 = m_t1;
     auto* t691 = Find<TaxData_T691New>(kFormT691);
-    if (!t691)
-        return;
-    t691->SetAmount(1, t1.GetAmount(23600) + t1.GetAmount(T1C::T1212Half));
-    t691->SetAmount(2, t1.GetAmount(35000));
+    if (!t691) {
+        // Minimum tax is looked at on every return: a T691 worked on the
+        // side that finds the minimum amount above the regular basic federal
+        // tax goes on the return (and is worked out from here on).
+        TaxData_T691New probe;
+        FillMinimumTaxPart1(probe);
+        probe.CalculateToLine65andMinitaxCarryOverAndLine102();
+        if (!probe.MinimumAmountExceedsRegularTax())
+            return;
+        t691 = dynamic_cast<TaxData_T691New*>(m_person.GetForm(kFormT691, true));
+        if (!t691)
+            return;
+        t691->MarkAddedByCalculation();
+        ++m_formsAdded;
+    }
+    FillMinimumTaxPart1(*t691);
+    Run(t691, "TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102",
+        [](TaxData_T691New& f) { f.CalculateToLine65andMinitaxCarryOverAndLine102(); });
+    t1.SetAmount(40427, t691->GetAmount(40427));
+    t1.SetAmount(T1C::MinimumTaxAmount, t691->MinimumAmount());
+}
+
+void CLaterStages::FillMinimumTaxPart1(TaxData_T691New& t691) {
+    const TaxData_T1New& t1 = m_t1;
+    t691.SetAmount(1, t1.GetAmount(23600) + t1.GetAmount(T1C::T1212Half));
+    t691.SetAmount(2, t1.GetAmount(35000));
     T691Amounts amounts;
     amounts.l26000 = t1.GetAmount(26000);
     if (auto* sch3 = Find<CTaxData_Schedule_3>(kFormSch3)) {
@@ -299,11 +321,7 @@ void CLaterStages::MinimumTaxFirstPart() {
     amounts.l40400 = t1.GetAmount(40400);
     amounts.l35000 = t1.GetAmount(35000);
     amounts.deceased = t1.IsDeceased();
-    t691->SetPart1Amounts(amounts);
-    Run(t691, "TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102",
-        [](TaxData_T691New& f) { f.CalculateToLine65andMinitaxCarryOverAndLine102(); });
-    t1.SetAmount(40427, t691->GetAmount(40427));
-    t1.SetAmount(T1C::MinimumTaxAmount, t691->MinimumAmount());
+    t691.SetPart1Amounts(amounts);
 }
 
 void CLaterStages::NonResidentScheduleB(double schCAmount) {

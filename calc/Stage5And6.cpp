@@ -7,6 +7,7 @@
 #include "calc/CalcAmounts.h"
 #include "calc/LaterStages.h"
 #include "calc/StageForms.h"
+#include "platform/forms/DependantInfo.h"
 #include "platform/forms/T1CalcFields.h"
 
 using namespace stage;
@@ -68,9 +69,13 @@ void CLaterStages::Stage5(bool isSpouse) {
 
     auto* sch14 = Find<TaxData_Sch14>(kFormSch14);
     if (sch14) {
-        constexpr DWORD kHasSpouse = 10;
+        constexpr DWORD kHasSpouse = 10, kQualifiedDependants = 2;
         if (sch14->HasField(kHasSpouse))
             sch14->SetFlag(kHasSpouse, t1.HasSpouse());
+        // The family's dependants: on a couple's return the one Schedule 14
+        // that claims the incentive counts them all.
+        const _DependantInfoStruct* deps = m_person.GetDepInfo();
+        sch14->SetInt(kQualifiedDependants, deps ? deps->GetQualifiedDependantsForSch14() : 0);
         Run(sch14, "TaxData_Sch14::Calculate01", [](TaxData_Sch14& f) { f.Calculate01(); });
     }
     t1.SetAmount(44900, sch14 && t1.isEligibleForSch14() ? sch14->GetAmount(44900) : 0.0);

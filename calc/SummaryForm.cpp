@@ -13,6 +13,7 @@
 #include "platform/forms/FormTables.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/SummaryFields.h"
+#include "platform/forms/T1CalcFields.h"
 
 namespace {
 
@@ -284,6 +285,7 @@ void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* par
     if (t1)
         FillEstimates(person, partner, isSpouse, *summary, *t1);
     summary->SetAmount(T1KSF::T1MRemainder, T1MRemainder(person));
+    summary->SetAmount(T1KSF::NetCapitalLossCarryForward, t1 ? t1->GetAmount(T1C::NetCapitalLossesUnclaimed) : 0.0);
     FillSchedulePart(person, *summary, env.Now());
 
     ClearProvincialBlock(*summary);

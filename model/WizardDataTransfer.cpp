@@ -36,7 +36,7 @@ constexpr FieldPair kGeneralToT1Last[] = {
 
 // Last year's amounts.
 constexpr FieldPair kLastYearToT1[] = {
-    {WizLastYear::NonCapitalLosses, 25200},          {WizLastYear::NetCapitalLosses, 25300},
+    {WizLastYear::NonCapitalLosses, 25200},          {WizLastYear::NetCapitalLosses, T1F::NetCapitalLossesClaim},
     {WizLastYear::TuitionCarryForward, T1F::TuitionCarryForward},
     {WizLastYear::ProvincialTuitionCarryForward, T1F::ProvTuitionCarryForward},
     {WizLastYear::HBPRequired, T1F::HBPRequired},    {WizLastYear::LLPRequired, T1F::LLPRequired},

@@ -4,9 +4,15 @@
 // 2019 T657 and T936.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "calc/tests/RecalculatedReturnTest.h"
+#include "platform/control/Prompt.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
+#include "platform/forms/SummaryFields.h"
+#include "platform/forms/T1CalcFields.h"
+#include "platform/forms/WizardData.h"
 
 namespace {
 
@@ -45,7 +51,7 @@ TEST_P(GainsDeductionReturn, TheDeductionReachesLine25400AndTaxableIncome) {
     sch3->SetAmount(10700, c.l10700);
     sch3->SetAmount(11000, c.l11000);
     TaxData_T1New& t1 = T1Of(p);
-    t1.SetAmount(25300, c.l25300);
+    t1.SetAmount(T1F::NetCapitalLossesClaim, c.l25300);
     t1.SetAmount(21700, c.l21700);
     CFieldForm* t657 = Form(p, kFormT657);
     t657->SetAmount(kT657PriorLimits, c.priorLimits);
@@ -178,6 +184,102 @@ TEST_F(CapitalGainsReturn, T3GainsAreInvestmentIncomeAndNotEligible) {
     EXPECT_NEAR(t657->GetAmount(kT657LifetimeLimit), 433456, 0.001);
     EXPECT_NEAR(t657->GetAmount(kT657Available), 47000, 0.001);
     EXPECT_NEAR(T1Of(p).GetAmount(25400), 47000, 0.001);
+}
+
+// Net capital losses of other years typed on the Last Year's Amounts page
+// are claimed on line 25300 only against the year's taxable capital gains
+// (ITA 111(1.1)); the rest is carried forward on the summary, and the
+// preparer is told before filing. The Ontario employee (net income
+// 59,919.20 before the gains) sells shares for 20,400 bought for 10,000:
+// Schedule 3 gain 10,400, taxable 5,200 (line 12700); 23600 65,119.20.
+//   9,000 typed: 25300 5,200, 3,800 carried forward; 26000 59,919.20, so
+//     42000 is the employee's 7,140.90 (claiming the 9,000 would have taken
+//     taxable income to 56,119.20)
+//   3,000 typed: all claimed; 26000 62,119.20; 40400 7,144.50 + 14,489.20 x
+//     20.5% = 2,970.29 -> 10,114.79; 42000 10,114.79 - 2,522.89 = 7,591.90
+//   no gain, 9,000 typed: 25300 nil, 9,000 carried forward; 26000 59,919.20,
+//     42000 7,140.90
+//   died 31 December 2019: the final return sets them against other income
+//     too (ITA 111(2)): 25300 9,000; 26000 56,119.20; 40400 7,144.50 +
+//     8,489.20 x 20.5% = 1,740.29 -> 8,884.79; 42000 8,884.79 - 2,522.89 =
+//     6,361.90
+struct LossCase {
+    const char* name;
+    double proceeds, typed;
+    bool died;
+    double l12700, l25300, carried, l26000, l42000;
+};
+
+TEST_F(CapitalGainsReturn, NetCapitalLossesOfOtherYearsAreClaimedOnlyAgainstTheYearsGains) {
+    InstallRecalculation();
+    const LossCase cases[] = {
+        {"more than the gains", 20400, 9000, false, 5200, 5200, 3800, 59919.20, 7140.90},
+        {"within the gains", 20400, 3000, false, 5200, 3000, 0, 62119.20, 7591.90},
+        {"no gain", 0, 9000, false, 0, 0, 9000, 59919.20, 7140.90},
+        {"final return", 20400, 9000, true, 5200, 9000, 0, 56119.20, 6361.90},
+    };
+    for (const LossCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTaxDataYear2004 ret;
+        CIndividualTaxData2004& p = StartEmployee(ret, 9);
+        if (c.died)
+            T1Of(p).SetDate(T1F::DeceasedDate, COleDateTime(2019, 12, 31, 0, 0, 0));
+        if (c.proceeds > 0) {
+            CFieldForm* sch3 = Form(p, kFormSch3);
+            sch3->SetInt(1, 1);
+            sch3->SetAmount(4, c.proceeds);
+            sch3->SetAmount(5, 10000);
+        }
+        p.CreateWizardData(WIZARD_LAST_YEAR);
+        auto* last = dynamic_cast<CFieldForm*>(p.GetWizardData(WIZARD_LAST_YEAR));
+        ASSERT_NE(last, nullptr);
+        last->SetAmount(WizLastYear::NetCapitalLosses, c.typed);
+        ret.Recalculate(-1, last);
+        ret.Recalculate(-1, nullptr);
+        TaxData_T1New& t1 = T1Of(p);
+        const std::pair<int, double> lines[] = {
+            {12700, c.l12700}, {25300, c.l25300}, {26000, c.l26000}, {42000, c.l42000}};
+        ExpectAmounts(t1, lines);
+        EXPECT_NEAR(FormOf(p, kFormSummary).GetAmount(T1KSF::NetCapitalLossCarryForward), c.carried, 0.001);
+        EXPECT_NEAR(last->GetAmount(WizLastYear::NetCapitalLosses), c.typed, 0.001) << "the page keeps what was typed";
+
+        ScriptedPromptHandler prompts;
+        ScopedPromptHandler scope(prompts);
+        prompts.AnswerButton(IDCANCEL);
+        const bool cut = c.carried > 0;
+        EXPECT_EQ(t1.Warning(), cut ? 0 : 1) << "Cancel stops the filing only when the claim was cut";
+        ASSERT_EQ(prompts.GetShownIds(), cut ? std::vector<UINT>{62913} : std::vector<UINT>{});
+        if (cut) {
+            EXPECT_NE(prompts.GetShown().front().text.Find("carried forward"), -1);
+        }
+    }
+}
+
+// A return kept while line 25300 was the preparer's own entry keeps the
+// claim when it is opened: the line's amount becomes the claim, and the line
+// is worked out from it (9,000 against the 5,200 of taxable gains above).
+// Carried into a new year, the claim is kept as the line was.
+TEST_F(CapitalGainsReturn, ClaimStoredOnTheLineItselfIsKeptWhenOpened) {
+    InstallRecalculation();
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    CFieldForm* sch3 = Form(p, kFormSch3);
+    sch3->SetInt(1, 1);
+    sch3->SetAmount(4, 20400);
+    sch3->SetAmount(5, 10000);
+    T1Of(p).SetAmount(25300, 9000);  // as an earlier version kept it
+    CTaxDataYear2004 opened;
+    ASSERT_GE(RoundTrip(ret, opened), 0);
+    opened.Recalculate(-1, nullptr);
+    EXPECT_NEAR(T1Of(opened.Taxpayer()).GetAmount(T1F::NetCapitalLossesClaim), 9000, 0.001);
+    EXPECT_NEAR(T1Of(opened.Taxpayer()).GetAmount(25300), 5200, 0.001);
+    EXPECT_NEAR(T1Of(opened.Taxpayer()).GetAmount(T1C::NetCapitalLossesUnclaimed), 3800, 0.001);
+
+    TaxData_T1New lastYear;
+    lastYear.SetAmount(25300, 2500);
+    lastYear.ChangeToNewYearData(false);
+    EXPECT_NEAR(lastYear.GetAmount(T1F::NetCapitalLossesClaim), 2500, 0.001);
+    EXPECT_NEAR(lastYear.GetAmount(25300), 0, 0.001);
 }
 
 }  // namespace

@@ -23,9 +23,11 @@
 //   33099 1,750.00; 33200 nil; 34000 160.00; 34900 160 x 15% = 24.00
 //   33500 16,819.27; 33800 2,522.89; 35000 2,546.89; 42000 9,663.79 - 2,546.89 = 7,116.90
 //
-// Each 428 (2019): 58689 = line 33099 less the province's own floor, the
-// lesser of its dollar figure and 3% of line 23600 (1,797.58), taken once;
-// 58729 nil (no other dependants); 58769 = 58689. 58969 = the first 200 of
+// Each 428 (2019): 58689 = line 33099, the expenses themselves; the next
+// row is the province's own floor, the lesser of its dollar figure and 3%
+// of line 23600 (1,797.58), and the row after it the expenses less the
+// floor ("after the floor" below, nil when negative); 58729 nil (no other
+// dependants); 58769 = that row + 58729. 58969 = the first 200 of
 // the gifts claimed (line 34000, not the federal credit of 34900) at the
 // lowest rate plus the rest at the form's second rate, each rounded to the
 // cent. 58800 = the credit amounts of the single employee (the province's
@@ -45,6 +47,7 @@
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/T1Fields.h"
+#include "platform/provinces/common/ProvincialFormFields.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ constexpr DonorReturn kWithinTheFirstTier{160, 1750, 0, 24.00, 2546.89, 7116.90}
 struct DonorCase {
     const char* name;
     int province;
-    double l58689, l58969, l42800, l48400, l48500;
+    double medicalAfterFloor, l58969, l42800, l48400, l48500;
     double l47900 = 0;  // form 479 credits
 };
 
@@ -102,10 +105,17 @@ protected:
     static void ExpectPass(CIndividualTaxData2004& p, const DonorReturn& r, const DonorCase& c) {
         ExpectFederalLines(p, r);
         CFieldForm& form428 = FormOf(p, TaxFormOf(c.province));
-        const std::pair<int, double> formLines[] = {
-            {58689, c.l58689}, {58729, 0}, {58769, c.l58689}, {58969, c.l58969}, {42800, c.l42800}};
+        const std::pair<int, double> formLines[] = {{58689, r.medical},
+                                                    {58729, 0},
+                                                    {58769, c.medicalAfterFloor},
+                                                    {58969, c.l58969},
+                                                    {42800, c.l42800}};
         for (auto [line, amount] : formLines)
             EXPECT_NEAR(form428.GetLineAmount(line), amount, 0.001) << "428 line " << line;
+        EXPECT_NEAR(form428.GetAmount(Prov428F::MedicalAboveFloor), c.medicalAfterFloor, 0.001);
+        if (c.medicalAfterFloor > 0) {
+            EXPECT_NEAR(form428.GetAmount(Prov428F::MedicalFloor), r.medical - c.medicalAfterFloor, 0.001);
+        }
         TaxData_T1New& t1 = T1Of(p);
         const std::pair<int, double> lines[] = {{42800, c.l42800}, {43500, r.l42000 + c.l42800},
                                                 {47900, c.l47900}, {48400, c.l48400},
@@ -124,61 +134,61 @@ TEST_P(GiftsAboveTheFirstTier, DonationAndMedicalCreditsToTheCent) { CheckDonor(
 INSTANTIATE_TEST_SUITE_P(
     Provinces, GiftsAboveTheFirstTier,
     ::testing::Values(
-        // AB428: floor 1,797.58 (less than 2,503); 58689 1,202.42; 58800 22,897.27 + 1,202.42
+        // AB428: floor 1,797.58 (less than 2,503); after the floor 1,202.42; 58800 22,897.27 + 1,202.42
         // = 24,099.69 x 10% = 2,409.97; 58969 20.00 + 1,300 x 21% = 273.00 -> 293.00;
         // 42800 5,991.92 - 2,409.97 - 293.00 = 3,288.95; 43500 9,842.49; refund 1,157.51
         DonorCase{"Alberta", 1, 1202.42, 293.00, 3288.95, 1157.51, 0},
-        // BC428: floor 1,797.58 (less than 2,220); 58689 1,202.42; 58800 14,210.27 + 1,202.42
+        // BC428: floor 1,797.58 (less than 2,220); after the floor 1,202.42; 58800 14,210.27 + 1,202.42
         // = 15,412.69 x 5.06% = 779.88; 58969 10.12 + 1,300 x 16.8% = 218.40 -> 228.52;
         // 42800 3,539.11 - 779.88 - 228.52 = 2,530.71 (BC tax reduction nil above 33,701);
         // 43500 9,084.25; refund 1,915.75
         DonorCase{"BritishColumbia", 2, 1202.42, 228.52, 2530.71, 1915.75, 0},
-        // MB428: floor 1,728 (less than 1,797.58); 58689 3,000 - 1,728 = 1,272.00; 58800 13,154.27
+        // MB428: floor 1,728 (less than 1,797.58); after the floor 3,000 - 1,728 = 1,272.00; 58800 13,154.27
         // + 1,272 = 14,426.27 x 10.8% = 1,558.04; 58969 21.60 + 1,300 x 17.4% = 226.20 -> 247.80;
         // 42800 7,002.63 - 1,558.04 - 247.80 = 5,196.79; MB479 personal tax credit nil
         // (195 - 1% x 59,919.20); 43500 11,750.33; owing 750.33
         DonorCase{"Manitoba", 3, 1272.00, 247.80, 5196.79, 0, 750.33},
-        // NB428: floor 1,797.58 (less than 2,323); 58689 1,202.42; 58800 13,792.27 + 1,202.42
+        // NB428: floor 1,797.58 (less than 2,323); after the floor 1,202.42; 58800 13,792.27 + 1,202.42
         // = 14,994.69 x 9.68% = 1,451.49; 58969 19.36 + 1,300 x 17.95% = 233.35 -> 252.71;
         // 42800 6,690.80 - 1,451.49 - 252.71 = 4,986.60; 43500 11,540.14; owing 540.14
         DonorCase{"NewBrunswick", 4, 1202.42, 252.71, 4986.60, 0, 540.14},
         // NL428: tax 37,591 x 8.7% = 3,270.42 + (59,919.20 - 37,591) x 14.5% = 3,237.59 -> 6,508.01;
-        // floor 1,797.58 (less than 2,050); 58689 1,202.42; 58800 9,414 + 2,668.05 + 860.22 + 1,202.42
+        // floor 1,797.58 (less than 2,050); after the floor 1,202.42; 58800 9,414 + 2,668.05 + 860.22 + 1,202.42
         // = 14,144.69 x 8.7% = 1,230.59; 58969 17.40 + 1,300 x 18.3% = 237.90 -> 255.30;
         // 6,508.01 - 1,230.59 - 255.30 = 5,022.12; deficit reduction levy on 59,919.20: the band
         // over 55,000, 100 + the lesser of 100 and 10% x 4,919.20 = 200; 42800 5,222.12;
         // 43500 11,775.66; owing 775.66
         DonorCase{"NewfoundlandAndLabrador", 5, 1202.42, 255.30, 5222.12, 0, 775.66},
-        // NS428: floor 1,637 (less than 1,797.58); 58689 3,000 - 1,637 = 1,363.00; 58800 12,914.12
+        // NS428: floor 1,637 (less than 1,797.58); after the floor 3,000 - 1,637 = 1,363.00; 58800 12,914.12
         // + 1,363 = 14,277.12 x 8.79% = 1,254.96; 58969 17.58 + 1,300 x 21% = 273.00 -> 290.58;
         // 42800 7,147.89 - 1,254.96 - 290.58 = 5,602.35; 43500 12,155.89; owing 1,155.89
         DonorCase{"NovaScotia", 6, 1363.00, 290.58, 5602.35, 0, 1155.89},
-        // NT428: floor 1,797.58 (less than 2,352); 58689 1,202.42; 58800 18,339.27 + 1,202.42
+        // NT428: floor 1,797.58 (less than 2,352); after the floor 1,202.42; 58800 18,339.27 + 1,202.42
         // = 19,541.69 x 5.9% = 1,152.96; 58969 11.80 + 1,300 x 14.05% = 182.65 -> 194.45;
         // 42800 3,988.35 - 1,152.96 - 194.45 = 2,640.94; NT479 881.19; 43500 9,194.48;
         // refund 11,000 + 881.19 - 9,194.48 = 2,686.71
         DonorCase{"NorthwestTerritories", 7, 1202.42, 194.45, 2640.94, 2686.71, 0, 881.19},
-        // NU428: floor 1,797.58 (less than 2,352); 58689 1,202.42; 58800 19,528.27 + 1,202.42
+        // NU428: floor 1,797.58 (less than 2,352); after the floor 1,202.42; 58800 19,528.27 + 1,202.42
         // = 20,730.69 x 4% = 829.2276 -> 829.23; 58969 8.00 + 1,300 x 11.5% = 149.50 -> 157.50;
         // 42800 2,831.92 - 829.23 - 157.50 = 1,845.19; NU479 1,198.38; 43500 8,398.73;
         // refund 11,000 + 1,198.38 - 8,398.73 = 3,799.65
         DonorCase{"Nunavut", 8, 1202.42, 157.50, 1845.19, 3799.65, 0, 1198.38},
-        // ON428: floor 1,797.58 (less than 2,395); 58689 1,202.42; 58800 14,110.27 + 1,202.42
+        // ON428: floor 1,797.58 (less than 2,395); after the floor 1,202.42; 58800 14,110.27 + 1,202.42
         // = 15,312.69 x 5.05% = 773.29; 58969 10.10 + 1,300 x 11.16% = 145.08 -> 155.18;
         // basic tax 3,682.46 - 773.29 - 155.18 = 2,753.99 (no surtax below 4,740, no tax reduction:
         // 488 is less than the tax, no LIFT credit); health premium 600; 42800 3,353.99;
         // 43500 9,907.53; refund 1,092.47
         DonorCase{"Ontario", 9, 1202.42, 155.18, 3353.99, 1092.47, 0},
-        // PE428: floor 1,678 (less than 1,797.58); 58689 3,000 - 1,678 = 1,322.00; 58800 12,688.27
+        // PE428: floor 1,678 (less than 1,797.58); after the floor 3,000 - 1,678 = 1,322.00; 58800 12,688.27
         // + 1,322 = 14,010.27 x 9.8% = 1,373.01; 58969 19.60 + 1,300 x 16.7% = 217.10 -> 236.70;
         // 42800 6,989.49 - 1,373.01 - 236.70 = 5,379.78 (no surtax below 12,500);
         // 43500 11,933.32; owing 933.32
         DonorCase{"PrinceEdwardIsland", 10, 1322.00, 236.70, 5379.78, 0, 933.32},
-        // SK428: floor 1,797.58 (less than 2,268); 58689 1,202.42; 58800 19,593.27 + 1,202.42
+        // SK428: floor 1,797.58 (less than 2,268); after the floor 1,202.42; 58800 19,593.27 + 1,202.42
         // = 20,795.69 x 10.5% = 2,183.55; 58969 21.00 + 1,300 x 14.5% = 188.50 -> 209.50;
         // 42800 6,585.41 - 2,183.55 - 209.50 = 4,192.36; 43500 10,745.90; refund 254.10
         DonorCase{"Saskatchewan", 12, 1202.42, 209.50, 4192.36, 254.10, 0},
-        // YT428: floor 1,797.58 (less than 2,352); 58689 1,202.42; 58800 16,819.27 + 1,202.42
+        // YT428: floor 1,797.58 (less than 2,352); after the floor 1,202.42; 58800 16,819.27 + 1,202.42
         // = 18,021.69 x 6.4% = 1,153.39; 58969 12.80 + 1,300 x 12.8% = 166.40 -> 179.20;
         // 42800 4,154.35 - 1,153.39 - 179.20 = 2,821.76; 43500 9,375.30; refund 1,624.70
         DonorCase{"Yukon", 13, 1202.42, 179.20, 2821.76, 1624.70, 0}),
@@ -190,7 +200,8 @@ TEST_P(GiftsWithinTheFirstTier, DonationAndMedicalCreditsToTheCent) { CheckDonor
 
 // Return B: 58969 = 160 x lowest rate, nothing at the second rate. The
 // medical expenses of 1,750 are below the federal floor; only a province
-// whose dollar figure is lower than 1,797.58 gives a 58689.
+// whose dollar figure is lower than 1,797.58 leaves an amount after the
+// floor (58689 is the 1,750 everywhere).
 INSTANTIATE_TEST_SUITE_P(
     Provinces, GiftsWithinTheFirstTier,
     ::testing::Values(
@@ -200,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         // BC428: 58800 14,210.27 x 5.06% = 719.04; 58969 8.10 (8.096);
         // 42800 3,539.11 - 719.04 - 8.10 = 2,811.97; 43500 9,928.87; refund 1,071.13
         DonorCase{"BritishColumbia", 2, 0, 8.10, 2811.97, 1071.13, 0},
-        // MB428: 58689 1,750 - 1,728 = 22.00; 58800 13,154.27 + 22 = 13,176.27 x 10.8% = 1,423.04;
+        // MB428: after the floor 1,750 - 1,728 = 22.00; 58800 13,154.27 + 22 = 13,176.27 x 10.8% = 1,423.04;
         // 58969 17.28; 42800 7,002.63 - 1,423.04 - 17.28 = 5,562.31; 43500 12,679.21; owing 1,679.21
         DonorCase{"Manitoba", 3, 22.00, 17.28, 5562.31, 0, 1679.21},
         // NB428: 58800 13,792.27 x 9.68% = 1,335.09; 58969 15.49 (15.488);
@@ -209,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         // NL428: 58800 12,942.27 x 8.7% = 1,125.98; 58969 13.92; 6,508.01 - 1,125.98 - 13.92
         // = 5,368.11; levy 200; 42800 5,568.11; 43500 12,685.01; owing 1,685.01
         DonorCase{"NewfoundlandAndLabrador", 5, 0, 13.92, 5568.11, 0, 1685.01},
-        // NS428: 58689 1,750 - 1,637 = 113.00; 58800 12,914.12 + 113 = 13,027.12 x 8.79% = 1,145.08;
+        // NS428: after the floor 1,750 - 1,637 = 113.00; 58800 12,914.12 + 113 = 13,027.12 x 8.79% = 1,145.08;
         // 58969 14.06 (14.064); 42800 7,147.89 - 1,145.08 - 14.06 = 5,988.75; 43500 13,105.65;
         // owing 2,105.65
         DonorCase{"NovaScotia", 6, 113.00, 14.06, 5988.75, 0, 2105.65},
@@ -222,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ON428: 58800 14,110.27 x 5.05% = 712.57; 58969 8.08; basic tax 3,682.46 - 712.57 - 8.08
         // = 2,961.81; health premium 600; 42800 3,561.81; 43500 10,678.71; refund 321.29
         DonorCase{"Ontario", 9, 0, 8.08, 3561.81, 321.29, 0},
-        // PE428: 58689 1,750 - 1,678 = 72.00; 58800 12,688.27 + 72 = 12,760.27 x 9.8% = 1,250.51;
+        // PE428: after the floor 1,750 - 1,678 = 72.00; 58800 12,688.27 + 72 = 12,760.27 x 9.8% = 1,250.51;
         // 58969 15.68; 42800 6,989.49 - 1,250.51 - 15.68 = 5,723.30; 43500 12,840.20; owing 1,840.20
         DonorCase{"PrinceEdwardIsland", 10, 72.00, 15.68, 5723.30, 0, 1840.20},
         // SK428: 58800 19,593.27 x 10.5% = 2,057.29; 58969 16.80; 42800 6,585.41 - 2,057.29 - 16.80
@@ -233,8 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
         DonorCase{"Yukon", 13, 0, 10.24, 3067.68, 815.42, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The province's medical floor a cent either side: expenses of the floor
-// plus 0.01 leave 0.01 on line 58689, the floor less 0.01 leave nothing
+// The province's medical floor a cent either side: line 58689 holds the
+// expenses; the floor plus 0.01 leaves 0.01 after the floor (and on line
+// 58769), the floor less 0.01 leaves nothing
 // (never a negative amount). Federal line 33200 follows its own floor,
 // 1,797.58.
 struct FloorCase {
@@ -256,7 +268,11 @@ TEST_P(MedicalFloorEdge, ACentEitherSideOfTheProvincesFloor) {
         CTaxDataYear2004 ret;
         CIndividualTaxData2004& p = StartDonor(ret, c.province, {1500, expenses});
         RecalculateReturn(ret, -1, nullptr);
-        EXPECT_NEAR(FormOf(p, TaxFormOf(c.province)).GetLineAmount(58689), std::max(cent, 0.0), 0.001);
+        CFieldForm& form428 = FormOf(p, TaxFormOf(c.province));
+        EXPECT_NEAR(form428.GetLineAmount(58689), expenses, 0.001);
+        EXPECT_NEAR(form428.GetAmount(Prov428F::MedicalFloor), c.floor, 0.001);
+        EXPECT_NEAR(form428.GetAmount(Prov428F::MedicalAboveFloor), std::max(cent, 0.0), 0.001);
+        EXPECT_NEAR(form428.GetLineAmount(58769), std::max(cent, 0.0), 0.001);
         EXPECT_NEAR(T1Of(p).GetAmount(33200), expenses > kFederalFloor ? expenses - kFederalFloor : 0.0, 0.001);
     }
 }

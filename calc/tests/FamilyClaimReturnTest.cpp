@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "calc/ReturnChecksInstall.h"
 #include "calc/tests/RecalculatedReturnTest.h"
@@ -281,6 +282,75 @@ TEST_F(FamilyClaimReturn, CoupleCheckNamesAFamilyAmountNobodyClaims) {
         if (c.tax >= 0) {
             EXPECT_NEAR(T1Of(ret.Taxpayer()).GetAmount(42800), c.tax, 0.001);
             EXPECT_NEAR(T1Of(ret.Spouse()).GetAmount(42800), c.tax, 0.001);
+        }
+    }
+}
+
+// Schedule 14 (2019): the climate action incentive is claimed once for the
+// family, for the claimant, an eligible spouse and every qualified
+// dependant -- a dependant under 19 at the end of the year (born in 2001 or
+// later) who lives with the family, as the dependants page lists them. A
+// single parent's first child takes the spouse's amount. Each case types
+// the dependants on the dependants page only; the return whose Schedule 14
+// claims the incentive shows line 44900.
+//   Ontario couple, child born 2012: 224 + 112 (spouse) + 56 = 392, the
+//     same whichever spouse claims it or is current
+//   Ontario single parent, children born 2012, 2001 (18) and 2000 (19, not
+//     qualified), a mother born 1950 (not qualified): 224 + 112 (first
+//     child) + 56 (second) = 392
+//   Alberta single parent outside a census metropolitan area, a son born in
+//     2019: (444 + 222) x 110% = 732.60
+//   Saskatchewan couple, no dependants: 405 + 202 = 607
+struct IncentiveCase {
+    const char* name;
+    int province;
+    bool couple, spouseClaims, spouseCurrent, rural;
+    std::vector<std::pair<int, int>> dependants;  // (relationship, birth year)
+    double l44900;
+};
+
+TEST_F(FamilyClaimReturn, ClimateActionIncentiveCountsTheFamilysQualifiedDependants) {
+    const IncentiveCase cases[] = {
+        {"Ontario couple, taxpayer claims", kOntario, true, false, false, false, {{DEPREL_SON, 2012}}, 392.00},
+        {"Ontario couple, spouse claims", kOntario, true, true, false, false, {{DEPREL_SON, 2012}}, 392.00},
+        {"Ontario couple, spouse current", kOntario, true, false, true, false, {{DEPREL_SON, 2012}}, 392.00},
+        {"Ontario single parent",
+         kOntario,
+         false,
+         false,
+         false,
+         false,
+         {{DEPREL_DAUGHTER, 2012}, {DEPREL_SON, 2001}, {DEPREL_SON, 2000}, {DEPREL_PARENT, 1950}},
+         392.00},
+        {"Alberta rural single parent", 1, false, false, false, true, {{DEPREL_SON, 2019}}, 732.60},
+        {"Saskatchewan couple without dependants", 12, true, false, false, false, {}, 607.00},
+    };
+    for (const IncentiveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTaxDataYear2004 ret;
+        if (c.couple) {
+            Earn(ret, c.province, 50000, 20000);
+        } else {
+            StartTaxpayer(ret, c.province);
+            T1Of(ret.Taxpayer()).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+            NoClimateActionIncentive(ret.Taxpayer());
+            AddT4(ret.Taxpayer(), 50000, 0, 0, 0);
+        }
+        for (size_t slot = 0; slot < c.dependants.size(); ++slot) {
+            DependantRecord& d = *ret.Dependants().GetAt(static_cast<int>(slot));
+            DependantRecord::SetName(d.firstName, "Kim");
+            DependantRecord::SetName(d.lastName, "Payer");
+            d.relationship = c.dependants[slot].first;
+            d.birthDate = COleDateTime(c.dependants[slot].second, 3, 1, 0, 0, 0);
+        }
+        CIndividualTaxData2004& claimant = c.spouseClaims ? ret.Spouse() : ret.Taxpayer();
+        FormOf(claimant, kFormSch14).SetFlag(1, c.rural);
+        ret.SetSpouseCurrent(c.spouseCurrent);
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_NEAR(T1Of(claimant).GetAmount(44900), c.l44900, 0.001);
+        if (c.couple) {
+            CIndividualTaxData2004& other = c.spouseClaims ? ret.Taxpayer() : ret.Spouse();
+            EXPECT_NEAR(T1Of(other).GetAmount(44900), 0.0, 0.001);
         }
     }
 }

@@ -113,7 +113,7 @@ TEST_F(WizardDataTransferTest, RRSPAndLastYearAmountsReachScheduleSevenAndBack) 
     last.SetAmount(WizLastYear::NetCapitalLosses, 300);
     person().WizardDataToForms(WIZARD_LAST_YEAR);
     EXPECT_DOUBLE_EQ(Fields(person().GetForm(7)).GetAmount(2), 12000);
-    EXPECT_DOUBLE_EQ(T1().GetAmount(25300), 300);
+    EXPECT_DOUBLE_EQ(T1().GetAmount(T1F::NetCapitalLossesClaim), 300);
     last.ClearAllFields();
     rrsp.ClearAllFields();
     person().FormsToWizardData(false);

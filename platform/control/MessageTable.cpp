@@ -343,6 +343,8 @@ const StringTableEntry kMessages[] = {
     {62910, "The gross income on NR4 slip \"%s\" has income code %s, which the calculation does not place on a line of the return. Enter it on the line of its kind, then press 'OK'."},
     {62911, "The tax shelter loss or deduction on T5003 slip \"%s\" is not deducted by itself: claim it on the line of the return for the shelter's activity and on form T5004, then press 'OK'."},
     {62912, "Form T1223 shows a residence but no income from the qualifying employment (line 1), so the clergy residence deduction is 0. Enter that income, or press 'OK' to go on."},
+    {62913, "Line 25300 claims %s of the %s of net capital losses of other years entered: the claim cannot be more than this year's taxable capital gains (line 12700). The other %s is carried forward to later years. Press 'OK' to go on."},
+    {62914, "Minimum tax applies to this return: its minimum amount is more than the regular basic federal tax, so the calculation added form T691, which adds %s of federal tax. Check the form, then press 'OK' to go on."},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace fedcalc {
 struct Schedule14Input {
     int province = 0;            // 1 AB, 3 MB, 9 ON, 12 SK; any other province gets nothing
     bool hasSpouse = false;      // an eligible spouse or common-law partner
-    int qualifiedDependants = 0; // children under 18 living with you
+    int qualifiedDependants = 0; // dependants under 19 living with you
     bool ruralSupplement = false;
 };
 

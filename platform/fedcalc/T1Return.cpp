@@ -51,6 +51,14 @@ T1TaxableIncome CalculateTaxableIncome(const T1TaxableIncomeInput& in) {
     return out;
 }
 
+NetCapitalLossClaim ClaimNetCapitalLosses(double typed, double l12700, bool diedInYear) {
+    NetCapitalLossClaim out;
+    const double wanted = positiveOrZero(cents(typed));
+    out.l25300 = diedInYear ? wanted : lesserOf(wanted, positiveOrZero(cents(l12700)));
+    out.unclaimed = cents(wanted - out.l25300);
+    return out;
+}
+
 double OtherPaymentsDeduction25000(double l14400, double l14500, double l14600) {
     return cents(l14400 + l14500 + l14600);
 }

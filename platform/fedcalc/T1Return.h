@@ -209,6 +209,17 @@ inline std::span<const LineMember<T1TaxableIncome>> LinesOf(const T1TaxableIncom
 
 T1TaxableIncome CalculateTaxableIncome(const T1TaxableIncomeInput& in);
 
+// Line 25300: the net capital losses of other years claimed are at most the
+// year's taxable capital gains (line 12700; ITA 111(1.1)); what is typed
+// beyond them stays for later years. The return of a person who died in the
+// year may set the losses against other income too (ITA 111(2)), so it
+// claims what is typed.
+struct NetCapitalLossClaim {
+    double l25300 = 0;
+    double unclaimed = 0;  // typed but not claimed: carried forward
+};
+NetCapitalLossClaim ClaimNetCapitalLosses(double typed, double l12700, bool diedInYear);
+
 // Line 25000: other payments deduction = lines 14400 + 14500 + 14600 are
 // deducted again (they are tax free but raise net income for benefits).
 double OtherPaymentsDeduction25000(double l14400, double l14500, double l14600);

@@ -178,3 +178,8 @@ int _DependantInfoStruct::GetDepOtherThanChildrenNumberForLine305() const {
         return r.relationship == DEPREL_PARENT || r.relationship == DEPREL_GRANDPARENT || r.IsInfirm();
     });
 }
+
+int _DependantInfoStruct::GetQualifiedDependantsForSch14() const {
+    constexpr int kUnder = 19;
+    return GetDepNumberBetweenAges(0, kUnder - 1);
+}

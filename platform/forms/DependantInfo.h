@@ -110,6 +110,11 @@ struct _DependantInfoStruct {
     // Other relatives who can be an eligible dependant: a parent or
     // grandparent, or an infirm relative.
     int GetDepOtherThanChildrenNumberForLine305() const;
+    // Qualified dependants of the climate action incentive (Schedule 14):
+    // the family's dependants under 19 at the end of the year (born in 2001
+    // or later) -- the ones on the dependants page live with the family and
+    // depend on it.
+    int GetQualifiedDependantsForSch14() const;
 
 private:
     template <class Pred>

@@ -56,6 +56,16 @@ class TaxData_T1New : public CFieldForm {
 public:
     explicit TaxData_T1New(WORD type = 1);
 
+    // A return kept before line 25300 was worked out holds the preparer's
+    // claim of net capital losses on the line itself: the claim the line is
+    // worked out from takes it (once; the calculation and the new year call
+    // it), and the T1 is marked as holding the claim apart.
+    void AdoptNetCapitalLossClaimFromLine();
+    void ChangeToNewYearData(bool keepValues) override;
+    // Asked before filing: a claim of net capital losses of other years that
+    // line 25300 had to cut.
+    int Warning() override;
+
     // Status queries; ages and dates are as of 31 December 2019.
     bool HasSpouse() const;              // married or common-law on 31 December
     bool CanClaimSpouse() const;         // had a spouse at some time in 2019
@@ -373,6 +383,13 @@ public:
     double MinimumAmount() const;
     double NetMinimumTax() const;
     bool MinimumTaxApplies() const;
+    // The form's test once Part 2 is worked out: the minimum amount is more
+    // than the regular basic federal tax.
+    bool MinimumAmountExceedsRegularTax() const;
+    // The calculation put the form on the return because of that test.
+    void MarkAddedByCalculation();
+    // Asked before filing: a form the calculation added, with the tax it adds.
+    int Warning() override;
 };
 
 // T936 Calculation of Cumulative Net Investment Loss (CNIL)

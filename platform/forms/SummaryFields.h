@@ -46,6 +46,7 @@ constexpr DWORD OtherBenefit1 = 137;
 constexpr DWORD OtherBenefit2 = 138;
 constexpr DWORD OverrideEstimates = 139;  // moves the benefit estimates to the other spouse
 constexpr DWORD T1MRemainder = 140;       // moving expenses left for next year
+constexpr DWORD NetCapitalLossCarryForward = 141;  // net capital losses of other years claimed beyond line 25300
 constexpr DWORD ProvincialAmounts = 150;  // twenty rows, filled by the provincial module
 constexpr DWORD ProvincialSelector = 151;
 constexpr DWORD ProvincialText = 152;

@@ -73,6 +73,8 @@ constexpr DWORD HBPShortfallIncome = 459;        // HBP and LLP repayments short
 constexpr DWORD SplitIncomeDividends = 460;      // taxable dividends taxed on T1206, out of line 40425 (row 0 eligible, row 1 other)
 constexpr DWORD SpouseClaimsSpouseAmount = 461;  // a couple's return: the other spouse claims line 30300 for this one, so this one does not (Flag)
 constexpr DWORD SecurityOptionsPostedPart = 490;  // T1212's security options deduction posted into line 24900 (a line the preparer can also type)
+constexpr DWORD NetCapitalLossesUnclaimed = 491;  // net capital losses of other years typed beyond line 25300, carried forward
+constexpr DWORD NetCapitalLossClaimApart = 492;   // the claim of line 25300 is kept in T1F::NetCapitalLossesClaim (Flag)
 // Minimum tax (T691): the minimum amount, below which basic federal tax
 // (line 42900) does not go, and the net minimum tax payable when minimum tax
 // applies, below which the credits after line 40600 do not bring federal tax.

@@ -159,6 +159,10 @@ constexpr DWORD ZedevBankruptBlock = 164;
 constexpr DWORD RC267Amount = 165;
 constexpr DWORD RC268Amount = 166;
 constexpr DWORD RC269Amount = 167;
+// The net capital losses of other years the preparer claims (the T1 page or
+// last year's amounts); line 25300 takes at most the year's taxable capital
+// gains of them.
+constexpr DWORD NetCapitalLossesClaim = 175;
 // Ids 400 and up are the staged calculation's own (T1CalcFields.h).
 }  // namespace T1F
 

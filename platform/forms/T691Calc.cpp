@@ -5,6 +5,7 @@
 //   - the second (Parts 3 to 6) once the foreign tax, political,
 //     investment and labour-sponsored credits are;
 //   - the end (Part 7) keeps what is carried forward.
+#include "platform/control/Prompt.h"
 #include "platform/fedcalc/Money.h"
 #include "platform/fedcalc/Schedule1.h"
 #include "platform/fedcalc/T691.h"
@@ -23,7 +24,8 @@ constexpr DWORD TaxableIncome = 26000, Film = 6782, Rental = 6783, Partnership =
                 RegularNet = 88, ForeignBusinessIncome = 89, ForeignNonBusinessIncome = 90,
                 ForeignNonBusinessTax = 91, ForeignBusinessTax = 92, SpecialForeign = 93, NetMinimum = 94,
                 Additional = 95, MinimumTax = 3, CarryOver = 4, CarryOverApplied = 40427, CarryForward = 96,
-                Dividends = 97, OtherDividends = 98, BusinessLossClaimed = 99, DoesNotApply = 100;
+                Dividends = 97, OtherDividends = 98, BusinessLossClaimed = 99, DoesNotApply = 100,
+                AddedByCalculation = 101;
 }
 
 // The dividend tax credit of Part 2, from the dividends Part 1 also reads.
@@ -133,3 +135,17 @@ int TaxData_T691New::CalculateToEnd() {
 double TaxData_T691New::MinimumAmount() const { return GetAmount(F::MinimumAmount); }
 double TaxData_T691New::NetMinimumTax() const { return GetAmount(F::NetMinimum); }
 bool TaxData_T691New::MinimumTaxApplies() const { return fedcalc::isPositive(GetAmount(F::Additional)); }
+
+bool TaxData_T691New::MinimumAmountExceedsRegularTax() const {
+    return fedcalc::exceeds(GetAmount(F::MinimumAmount), GetAmount(F::RegularTax));
+}
+
+void TaxData_T691New::MarkAddedByCalculation() { SetFlag(F::AddedByCalculation, true); }
+
+int TaxData_T691New::Warning() {
+    if (!GetFlag(F::AddedByCalculation) || !MinimumTaxApplies())
+        return 1;
+    CString additional;
+    additional.Format("%.2f", GetAmount(F::Additional));
+    return AfxMessageBoxF(62914, MB_OKCANCEL | MB_ICONQUESTION, static_cast<const char*>(additional)) == IDOK ? 1 : 0;
+}

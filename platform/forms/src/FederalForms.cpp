@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/control/Prompt.h"
 #include "platform/fedcalc/Money.h"
 #include "platform/forms/FormTables.h"
+#include "platform/forms/T1CalcFields.h"
 
 namespace {
 
@@ -25,6 +27,33 @@ bool Present(double amount) { return fedcalc::isPresent(amount); }
 }  // namespace
 
 TaxData_T1New::TaxData_T1New(WORD type) : CFieldForm(TAXOBJ_FORM, type, FieldsT1()) {}
+
+void TaxData_T1New::AdoptNetCapitalLossClaimFromLine() {
+    if (GetFlag(T1C::NetCapitalLossClaimApart))
+        return;
+    if (!fedcalc::isPresent(GetAmount(T1F::NetCapitalLossesClaim)) && fedcalc::isPresent(GetAmount(25300)))
+        SetAmount(T1F::NetCapitalLossesClaim, GetAmount(25300));
+    SetFlag(T1C::NetCapitalLossClaimApart, true);
+}
+
+void TaxData_T1New::ChangeToNewYearData(bool keepValues) {
+    AdoptNetCapitalLossClaimFromLine();
+    CFieldForm::ChangeToNewYearData(keepValues);
+}
+
+int TaxData_T1New::Warning() {
+    const double unclaimed = GetAmount(T1C::NetCapitalLossesUnclaimed);
+    if (!fedcalc::isPositive(unclaimed))
+        return 1;
+    CString claimed, typed, carried;
+    claimed.Format("%.2f", GetAmount(25300));
+    typed.Format("%.2f", GetAmount(T1F::NetCapitalLossesClaim));
+    carried.Format("%.2f", unclaimed);
+    return AfxMessageBoxF(62913, MB_OKCANCEL | MB_ICONQUESTION, static_cast<const char*>(claimed),
+                          static_cast<const char*>(typed), static_cast<const char*>(carried)) == IDOK
+               ? 1
+               : 0;
+}
 
 bool TaxData_T1New::DateInTaxYear(DWORD field) const {
     const COleDateTime d = GetDate(field);

@@ -435,6 +435,7 @@ const FieldTable& FieldsT691() {
     static const FieldTable table{
         // Part 1: adjusted taxable income
         {100   , "DoesNotApply",            Flg, 0    , Calc        , "Minimum tax does not apply: the person died in 2019", 1, 1},
+        {101   , "AddedByCalculation",      Flg, 0    , Calc        , "Added to the return by the calculation: the minimum amount is more than the regular basic federal tax", 1, 1},
         {26000 , "TaxableIncome",           Amt, 26000, Calc        , "Taxable income (line 26000 of your return)", 1, 1},
         {6782  , "Line6782",                Amt, 6782 , Signed          , "Film property: CCA and carrying charges less the net income from it (line 67820)", 1, 1},
         {6783  , "Line6783",                Amt, 6783 , Signed          , "Rental and leasing property: CCA and carrying charges less the net income from it (line 67830)", 1, 1},

@@ -48,6 +48,7 @@ const FieldDef kSummaryOwn[] = {
     {OtherBenefit2,       "OtherBenefit2",       Amt, 0, Calc, "Other benefit estimate",                          1, 1},
     {OverrideEstimates,   "OverrideEstimates",   Flg, 0, In,   "Give the benefit estimates to the other spouse",  1, 1},
     {T1MRemainder,        "T1MRemainder",        Amt, 0, Calc, "Moving expenses to carry forward",                1, 1},
+    {NetCapitalLossCarryForward, "NetCapitalLossCarryForward", Amt, 0, Calc, "Net capital losses of other years to carry forward (not claimed on line 25300)", 1, 1},
     {ProvincialAmounts,   "ProvincialAmounts",   Amt, 0, Calc, "Provincial amount",                               2, 1, 20},
     {ProvincialSelector,  "ProvincialSelector",  Int, 0, Calc, "Provincial selection",                            2, 1},
     {ProvincialText,      "ProvincialText",      Txt, 0, Calc, "Provincial text",                                 2, 1},

@@ -35,6 +35,10 @@ constexpr DWORD UnusedReduction = 42;        // the part of this return's reduct
 // how this return claims the dependant's amount (Manitoba, lines 58200
 // and 58400), one of the DependantClaim values.
 constexpr DWORD DependantClaims = 43;
+// The rows of Part B after line 58689 (the medical expenses): the floor,
+// then the expenses less the floor.
+constexpr DWORD MedicalFloor = 44;
+constexpr DWORD MedicalAboveFloor = 45;
 }  // namespace Prov428F
 
 enum DependantClaim : int {

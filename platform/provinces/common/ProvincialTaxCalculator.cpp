@@ -77,13 +77,17 @@ double BasicPersonalAmount(ProvincialFigures figures, const ProvincialTaxInput& 
     return FigureValue(figures, Fig::BasicPersonal) + AdditionalBasicPersonal(figures, in);
 }
 
-// The medical expenses above the floor: the lesser of the fixed floor and
-// the rate of the given net income (line 58689 for the person's own
-// expenses, the line 58729 worksheet for each other dependant's).
+// The medical expense floor: the lesser of the fixed figure and the rate of
+// the given net income (the person's own for the rows after line 58689,
+// each other dependant's on the line 58729 worksheet).
+double MedicalFloor(const FigureRow& floorRow, double netIncome)
+{
+    return std::min(floorRow.a, RoundCents(Positive(netIncome) * floorRow.b));
+}
+
 double MedicalAboveFloor(const FigureRow& floorRow, double expenses, double netIncome)
 {
-    double floor = std::min(floorRow.a, RoundCents(Positive(netIncome) * floorRow.b));
-    return RoundCents(Positive(expenses - floor));
+    return RoundCents(Positive(expenses - MedicalFloor(floorRow, netIncome)));
 }
 
 // Manitoba family tax benefit (Schedule MB428-A): the basic amount and the
@@ -193,6 +197,8 @@ double CreditAmounts(ProvincialFigures figures, const ProvincialTaxInput& in, Pr
     r.tuition = Positive(in.tuitionAmount);
     r.transferFromSpouse = Positive(in.transferFromSpouse);
     if (const FigureRow* medical = FindFigure(figures, Fig::MedicalFloor)) {
+        r.medicalExpenses = RoundCents(Positive(in.medicalExpenses));
+        r.medicalFloor = MedicalFloor(*medical, in.netIncome);
         r.medicalSelf = MedicalAboveFloor(*medical, in.medicalExpenses, in.netIncome);
         for (const DependantMedical& dependant : in.otherDependantsMedical)
             r.medicalOther += MedicalAboveFloor(*medical, dependant.expenses, dependant.netIncome);

@@ -134,7 +134,9 @@ struct ProvincialTaxResult {
     double studentLoanInterest = 0;  // line 58520
     double tuition = 0;            // line 58560
     double transferFromSpouse = 0; // line 58640
-    double medicalSelf = 0;        // line 58689 less the floor
+    double medicalExpenses = 0;    // line 58689: the person's, the spouse's and the children's expenses
+    double medicalFloor = 0;       // the province's floor: its dollar figure or 3% of net income, whichever is less
+    double medicalSelf = 0;        // line 58689 less the floor (nil when negative)
     double medicalOther = 0;       // line 58729
     double medical = 0;            // line 58769
     double donationCredit = 0;     // line 58969

@@ -482,7 +482,11 @@ void ProvincialTaxModule::FillTaxForm() const
     form->SetLineAmount(58520, r.studentLoanInterest);
     form->SetLineAmount(58560, r.tuition);
     form->SetLineAmount(58640, r.transferFromSpouse);
-    form->SetLineAmount(58689, r.medicalSelf);
+    // Line 58689 holds the expenses; the floor comes off on the form's next
+    // two rows, and 58769 adds line 58729 to what is left.
+    form->SetLineAmount(58689, r.medicalExpenses);
+    form->SetAmount(Prov428F::MedicalFloor, r.medicalFloor);
+    form->SetAmount(Prov428F::MedicalAboveFloor, r.medicalSelf);
     form->SetLineAmount(58729, r.medicalOther);
     form->SetLineAmount(58769, r.medical);
     form->SetLineAmount(58800, r.creditAmounts);

@@ -112,8 +112,8 @@ TEST_F(ProvincialReturns, QuebecResidentGetsNoProvincialTaxHere)
 // Schedule 9 claims 1,200 of gifts (line 34000); its federal credit (34500)
 // is not the provincial base. Line 58969 = 200 x 5.05% + 1,000 x 11.16%
 // = 10.10 + 111.60 = 121.70.
-// Line 33099 holds the 3,000 of expenses; line 58689 takes off the lesser
-// of 2,395 and 3% of 60,000 (1,800) once: 1,200.
+// Line 33099 holds the 3,000 of expenses, and so does line 58689; the next
+// row takes off the lesser of 2,395 and 3% of 60,000 (1,800) once: 1,200.
 TEST_F(ProvincialReturns, DonorWithMedicalExpensesUsesGiftsClaimedAndOneFloor)
 {
     CMultiProvsTaxMgr host(TRUE, nullptr);
@@ -127,7 +127,9 @@ TEST_F(ProvincialReturns, DonorWithMedicalExpensesUsesGiftsClaimedAndOneFloor)
     sch9.SetAmount(34500, 342.00);  // the federal credit
     RunProvincialSteps(host, t1, nullptr, &sch9);
     EXPECT_NEAR(on428->GetLineAmount(58969), 121.70, 0.005);
-    EXPECT_NEAR(on428->GetLineAmount(58689), 1200.00, 0.005);
+    EXPECT_NEAR(on428->GetLineAmount(58689), 3000.00, 0.005);
+    EXPECT_NEAR(on428->GetAmount(Prov428F::MedicalFloor), 1800.00, 0.005);
+    EXPECT_NEAR(on428->GetAmount(Prov428F::MedicalAboveFloor), 1200.00, 0.005);
     EXPECT_NEAR(on428->GetLineAmount(58769), 1200.00, 0.005);
     // 58800 = 10,582 + 1,200 = 11,782; x 5.05% = 594.99; 61500 = 716.69.
     EXPECT_NEAR(on428->GetLineAmount(61500), 716.69, 0.005);
