@@ -70,8 +70,8 @@ Household g_household = Household::Standard;
 
 // The base return of a province: a couple born 1970 and 1972 with a T4 each
 // and a son born 2012 (seniors: born 1950 and 1952 on small T4s; a single
-// parent: the taxpayer alone with the son; Quebec: the couple there); a
-// non-resident alone.
+// parent: the taxpayer alone with the son, who is eligible for the
+// disability amount; Quebec: the couple there); a non-resident alone.
 void StartBase(CTaxDataYear2004& ret, int province, TypeFixture::Shape shape) {
     if (g_household == Household::Quebec && province == 9) province = 11;
     const bool resident = province <= 13;
@@ -88,6 +88,9 @@ void StartBase(CTaxDataYear2004& ret, int province, TypeFixture::Shape shape) {
         child.birthDate = COleDateTime(2012, 3, 1, 0, 0, 0);
         child.relationship = DEPREL_SON;
         child.infirm = DEPINFIRM_NO;
+        // The single parent's son is eligible for the disability amount,
+        // so the transfer of line 31800 has its chance.
+        if (g_household == Household::SingleParent) child.disability = DEPDISABILITY_TAXPAYER_CLAIMS;
     }
     if (province == kSection216) {
         // The rents the section 216 return is about.

@@ -66,15 +66,12 @@ struct Exemption {
 };
 // Typed fields that by design change no line, calculated field or check.
 const std::vector<Exemption>& InputExemptions();
-// Typed fields whose road is being built elsewhere (each row names it).
-const std::vector<Exemption>& InputRoadsBuiltElsewhere();
 // Typed fields that reach nothing yet and are not mended here.
 const std::vector<Exemption>& InputsFoundNotMended();
 // Calculated fields no filled return gives a value, with the reason ("*"
-// for every field of the type); those of the roads built elsewhere; those
-// no filled return of the census reaches yet.
+// for every field of the type); those no filled return of the census
+// reaches yet.
 const std::vector<Exemption>& CalculatedExemptions();
-const std::vector<Exemption>& CalculatedRoadsBuiltElsewhere();
 const std::vector<Exemption>& CalculatedNotYetShown();
 
 // What the census saw.

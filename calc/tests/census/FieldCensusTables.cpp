@@ -785,17 +785,6 @@ const std::vector<Exemption>& InputExemptions() {
     return rows;
 }
 
-// The roads the other mends build: a typed field of theirs that
-// reaches nothing until they land is listed here, and the block goes when
-// they do. None of their typed fields reaches nothing today (the Home
-// Buyers' Plan amounts reach a check); their calculated fields are in
-// CalculatedRoadsBuiltElsewhere.
-const std::vector<Exemption>& InputRoadsBuiltElsewhere() {
-    static const std::vector<Exemption> rows{
-    };
-    return rows;
-}
-
 // Found by the census and not mended yet: printed by the test on every run.
 const std::vector<Exemption>& InputsFoundNotMended() {
     static const std::vector<Exemption> rows{
@@ -834,23 +823,6 @@ const std::vector<Exemption>& CalculatedExemptions() {
          "a copy of the summary kept for comparison with an amended return; nothing calculates it"},
         {TAXOBJ_FORM, 165, "*",
          "last year's summary, carried from the 2018 return; nothing calculates it"},
-    };
-    return rows;
-}
-
-// ---- Roads being built on other branches (Schedule 14's qualified
-// dependants, line 31800, Schedule 10's PPIP): delete this block when they
-// are merged.
-const std::vector<Exemption>& CalculatedRoadsBuiltElsewhere() {
-    static const std::vector<Exemption> rows{
-        {TAXOBJ_FORM, 1, "DisabilityTransferred",
-         "line 31800 road: the dependant's disability answer"},
-        {TAXOBJ_FORM, 1, "PPIPSelfEmployed",
-         "Schedule 10 road: PPIP on self-employment income (line 31215)"},
-        {TAXOBJ_FORM, 1, "PPIPSelfEmployedDeduction",
-         "Schedule 10 road: PPIP on self-employment income (line 22300)"},
-        {TAXOBJ_FORM, 166, "Children",
-         "Schedule 14 road: the qualified dependants counted from the dependants page"},
     };
     return rows;
 }

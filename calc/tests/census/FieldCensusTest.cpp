@@ -81,14 +81,14 @@ TEST(FieldCensus, EveryTypedFieldReachesALineACalculatedFieldOrACheck) {
         for (const Exemption& e : InputsFoundNotMended())
             std::cout << "  " << DescribeSubject(e.kind, e.type) << ", " << e.field << ": " << e.reason << "\n";
     }
-    ExpectExactlyExempt(f.unreached, {&InputExemptions(), &InputRoadsBuiltElsewhere(), &InputsFoundNotMended()},
+    ExpectExactlyExempt(f.unreached, {&InputExemptions(), &InputsFoundNotMended()},
                         "typed fields reach nothing");
 }
 
 TEST(FieldCensus, EveryCalculatedFieldGetsAValueOnSomeFilledReturn) {
     const Findings& f = RunCensus();
     std::cout << CalculatedNotYetShown().size() << " calculated fields no filled return of the census sets yet\n";
-    ExpectExactlyExempt(f.neverSet, {&CalculatedExemptions(), &CalculatedRoadsBuiltElsewhere(), &CalculatedNotYetShown()},
+    ExpectExactlyExempt(f.neverSet, {&CalculatedExemptions(), &CalculatedNotYetShown()},
                         "calculated fields keep their default on every return");
 }
 
