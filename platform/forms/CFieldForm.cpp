@@ -36,16 +36,14 @@ const char* KindName(FieldKind k) {
 CFieldForm::CFieldForm(TaxObjectKind kind, WORD typeId, const FieldTable& table)
     : CTaxData_Form(kind, typeId), m_table(&table), m_slots(table.SlotCount()) {}
 
-size_t CFieldForm::SlotIndex(DWORD id, int row, FieldKind kind) const {
+void CFieldForm::FailAccess(DWORD id, int row, FieldKind kind) const {
     const int index = m_table->IndexOfId(id);
     if (index < 0)
         throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no field " + std::to_string(id));
     const FieldDef& f = m_table->At(static_cast<size_t>(index));
     if (f.kind != kind)
         throw FieldAccessError(std::string("field ") + f.name + " is " + KindName(f.kind) + ", not " + KindName(kind));
-    if (row < 0 || row >= f.rows)
-        throw FieldAccessError(std::string("field ") + f.name + " has no row " + std::to_string(row));
-    return m_table->SlotOf(static_cast<size_t>(index)) + static_cast<size_t>(row);
+    throw FieldAccessError(std::string("field ") + f.name + " has no row " + std::to_string(row));
 }
 
 bool IsAmountInRange(double value) { return std::isfinite(value) && std::fabs(value) <= kAmountLimit; }

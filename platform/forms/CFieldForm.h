@@ -113,7 +113,10 @@ private:
         bool operator==(const Slot&) const = default;
     };
 
+    // The slot of a field's row; a wrong id, kind or row throws
+    // FieldAccessError (through FailAccess, kept out of the common road).
     size_t SlotIndex(DWORD id, int row, FieldKind kind) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailAccess(DWORD id, int row, FieldKind kind) const;
     static bool IsEmpty(const Slot& s, FieldKind kind);
     void WriteBody(CArchive& ar) const;
     void ReadBody(CArchive& ar);
@@ -123,6 +126,16 @@ private:
     std::vector<Slot> m_slots;
     DWORD m_displayField = 0;
 };
+
+inline size_t CFieldForm::SlotIndex(DWORD id, int row, FieldKind kind) const {
+    const int index = m_table->IndexOfId(id);
+    if (index >= 0) {
+        const FieldTable::Place& p = m_table->PlaceOf(static_cast<size_t>(index));
+        if (p.kind == kind && static_cast<unsigned>(row) < p.rows)
+            return p.firstSlot + static_cast<size_t>(row);
+    }
+    FailAccess(id, row, kind);
+}
 
 // One text field of a form (a name, an address line, a number as typed),
 // read through the form that keeps it: the value stays in the form's store,

@@ -9,9 +9,11 @@
 // the printed forms read the same tables.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/Types.h"
@@ -75,6 +77,13 @@ struct FieldDef {
 // One form type's fields, with lookups built once. Constructing a table
 // checks it: ids, names and line codes unique, rows at least 1; a bad
 // table throws std::logic_error at start-up rather than losing data later.
+//
+// Every value read or written by the calculation finds its field by id, so
+// ids (and line codes) are resolved through an index built with the table:
+// a direct array over the id range when the ids are dense, an open-addressing
+// hash otherwise. Each field's place in a form's value store (first slot,
+// rows, kind) is kept beside it, so finding a value is a lookup, a check and
+// an add.
 class FieldTable {
 public:
     FieldTable(std::initializer_list<FieldDef> rows);
@@ -85,23 +94,59 @@ public:
     const std::vector<FieldDef>& Fields() const { return m_fields; }
 
     // Index of the field, or -1.
-    int IndexOfId(DWORD id) const;
-    int IndexOfLine(int line) const;
+    int IndexOfId(DWORD id) const { return m_byId.Find(id); }
+    int IndexOfLine(int line) const { return line == 0 ? -1 : m_byLine.Find(static_cast<DWORD>(line)); }
     int IndexOfName(std::string_view name) const;
 
-    // Where a field's first row lies in a form's value store.
-    size_t SlotOf(size_t index) const { return m_firstSlot[index]; }
+    // Where a field's rows lie in a form's value store.
+    struct Place {
+        uint32_t firstSlot;
+        WORD rows;
+        FieldKind kind;
+    };
+    const Place& PlaceOf(size_t index) const { return m_places[index]; }
+    size_t SlotOf(size_t index) const { return m_places[index].firstSlot; }
     size_t SlotCount() const { return m_slotCount; }
 
     bool HasAttr(FieldAttr a) const;
 
 private:
+    // A read-only map from a 32-bit key to a field index, built once.
+    class KeyIndex {
+    public:
+        void Build(const std::vector<std::pair<DWORD, int>>& keys);
+        int Find(DWORD key) const {
+            if (!m_direct.empty()) {
+                const DWORD d = key - m_base;  // wraps for keys below the base: out of range
+                return d < m_direct.size() ? m_direct[d] : -1;
+            }
+            for (size_t h = Hash(key);; h = (h + 1) & m_mask) {
+                const Entry& e = m_hash[h];
+                if (e.index < 0 || e.key == key)
+                    return e.index;
+            }
+        }
+
+    private:
+        struct Entry {
+            DWORD key = 0;
+            int32_t index = -1;  // -1: empty
+        };
+        size_t Hash(DWORD key) const { return static_cast<uint32_t>(key * 0x9E3779B1u) >> m_shift; }
+
+        DWORD m_base = 0;
+        std::vector<int32_t> m_direct;  // dense keys: index by key - m_base
+        std::vector<Entry> m_hash;      // sparse keys: power-of-two size, at most half full
+        size_t m_mask = 0;
+        unsigned m_shift = 31;
+    };
+
     void Build();
 
     std::vector<FieldDef> m_fields;
-    std::vector<size_t> m_firstSlot;
+    std::vector<Place> m_places;
     size_t m_slotCount = 0;
-    std::unordered_map<DWORD, int> m_byId;
-    std::unordered_map<int, int> m_byLine;
+    KeyIndex m_byId;
+    KeyIndex m_byLine;
     std::unordered_map<std::string_view, int> m_byName;
 };

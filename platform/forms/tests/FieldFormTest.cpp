@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/FormRecord.h"
@@ -129,6 +133,92 @@ TEST(FieldForm, BadTablesAreRefused) {
     EXPECT_THROW((FieldTable{{1, "A", Amt, 0, In, "a", 1, 1}, {2, "A", Amt, 0, In, "b", 1, 1}}), std::logic_error);
     EXPECT_THROW((FieldTable{{1, "A", Amt, 5, In, "a", 1, 1}, {2, "B", Amt, 5, In, "b", 1, 1}}), std::logic_error);
     EXPECT_THROW((FieldTable{{1, "A", Amt, 0, In, "a", 1, 1, 0}}), std::logic_error);
+}
+
+// Tables of every shape the lookups meet: a slip's few dense box numbers,
+// the return's sparse line codes, keys that crowd the same hash buckets,
+// keys at the ends of the range, none at all. Every id and line finds its
+// own field and nothing else does.
+TEST(FieldForm, IdsAndLinesResolveInEveryShapeOfTable) {
+    struct Shape {
+        const char* what;
+        std::vector<DWORD> ids;
+    };
+    std::vector<Shape> shapes = {{"empty", {}}, {"one field", {7}}, {"dense with gaps", {}},
+                                 {"sparse line codes", {}}, {"crowded buckets", {}}, {"range ends", {}}};
+    for (DWORD id = 10; id <= 60; ++id)
+        if (id % 7 != 0) shapes[2].ids.push_back(id);
+    for (DWORD k = 0; k < 700; ++k) shapes[3].ids.push_back(10000 + 131 * k);
+    for (DWORD k = 1; k <= 300; ++k) shapes[4].ids.push_back(k << 22);
+    shapes[5].ids = {0, 1, 0x7FFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu};
+
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        std::vector<std::string> names;
+        names.reserve(shape.ids.size());
+        std::vector<FieldDef> rows;
+        for (size_t i = 0; i < shape.ids.size(); ++i) {
+            names.push_back("F" + std::to_string(i));
+            // Every third field is a return line, whose code differs from its id.
+            const int line = i % 3 == 0 ? static_cast<int>(20000 + 17 * i) : 0;
+            rows.push_back({shape.ids[i], names.back().c_str(), Amt, line, In, "label", 1, 1,
+                            static_cast<WORD>(1 + i % 4)});
+        }
+        const FieldTable table(rows.data(), rows.size());
+        const std::set<DWORD> members(shape.ids.begin(), shape.ids.end());
+
+        std::vector<DWORD> strangers = {0, 1, 2, 9, 61, 9999, 0x7FFFFFFEu, 0xFFFFFFFFu};
+        for (size_t i = 0; i < shape.ids.size(); ++i) {
+            ASSERT_EQ(table.IndexOfId(shape.ids[i]), static_cast<int>(i)) << shape.ids[i];
+            if (i % 3 == 0) EXPECT_EQ(table.IndexOfLine(static_cast<int>(20000 + 17 * i)), static_cast<int>(i));
+            strangers.push_back(shape.ids[i] - 1);
+            strangers.push_back(shape.ids[i] + 1);
+            strangers.push_back(shape.ids[i] + (1u << 21));
+        }
+        for (DWORD id : strangers)
+            if (!members.count(id)) EXPECT_EQ(table.IndexOfId(id), -1) << id;
+        EXPECT_EQ(table.IndexOfLine(0), -1);
+        EXPECT_EQ(table.IndexOfLine(20001), -1);
+        EXPECT_EQ(table.IndexOfLine(-1), -1);
+
+        // Each row of each field has a slot of its own.
+        CFieldForm form(TAXOBJ_FORM, 500, table);
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (int r = 0; r < rows[i].rows; ++r)
+                form.SetAmount(rows[i].id, static_cast<double>(i * 10 + r), r);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            for (int r = 0; r < rows[i].rows; ++r)
+                ASSERT_EQ(form.GetAmount(rows[i].id, r), static_cast<double>(i * 10 + r)) << rows[i].id << " row " << r;
+            EXPECT_THROW(form.GetAmount(rows[i].id, rows[i].rows), FieldAccessError);
+        }
+        for (DWORD id : strangers)
+            if (!members.count(id)) EXPECT_THROW(form.GetAmount(id), FieldAccessError) << id;
+    }
+}
+
+// The error says what was wrong, in the same words whichever check fails.
+TEST(FieldForm, AccessErrorsNameTheFieldAndTheFault) {
+    TestForm f;
+    const struct {
+        std::function<void()> access;
+        const char* message;
+    } cases[] = {
+        {[&] { f.GetAmount(99); }, "form type 500 has no field 99"},
+        {[&] { f.SetText(99, "x"); }, "form type 500 has no field 99"},
+        {[&] { f.GetAmount(1); }, "field Name is text, not amount"},
+        {[&] { f.SetFlag(3, true); }, "field Income is amount, not flag"},
+        {[&] { f.GetAmount(7, 3); }, "field Rows has no row 3"},
+        {[&] { f.AddAmount(7, 1.0, -1); }, "field Rows has no row -1"},
+        {[&] { f.GetAmount(3, 1); }, "field Income has no row 1"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.access();
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const FieldAccessError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
 }
 
 TEST(FieldForm, UnknownFieldsAndRowsAreSkippedWhenReading) {
