@@ -36,11 +36,10 @@ int Connect() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char folder[] = "/tmp/pw_fuzz_instance_XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    setenv("XDG_RUNTIME_DIR", folder, 1);
+    const std::string folder = fuzz::MakeTempFolder("pw_fuzz_instance");
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     g_guard = new CSingleInstanceGuard();
-    if (!g_guard->Acquire(1401, CString(folder)) || g_guard->GetListenSocket() < 0) std::abort();
+    if (!g_guard->Acquire(1401, CString(folder.c_str())) || g_guard->GetListenSocket() < 0) std::abort();
     return 0;
 }
 

@@ -89,12 +89,11 @@ void Configuration(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char folder[] = "/tmp/pw_fuzz_settings_XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
+    const std::string folder = fuzz::MakeTempFolder("pw_fuzz_settings");
     g_folder = folder;
     // The user folders file is read from here, and the documents folder
     // comes from it rather than from an override.
-    setenv("XDG_CONFIG_HOME", folder, 1);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     unsetenv(kDocumentsDirEnv);
     return 0;
 }

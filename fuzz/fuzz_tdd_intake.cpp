@@ -33,9 +33,8 @@ std::string Lower(std::string s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char folder[] = "/tmp/pw_fuzz_intake_XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    g_folder = folder;
+    const std::string folder = fuzz::MakeTempFolder("pw_fuzz_intake");
+    g_folder = folder.c_str();
     if (!g_data.Open(g_folder + "/mydata.db")) std::abort();
     // A run's database is thrown away: no waiting on the disk.
     g_data.getDB()->execDML("pragma synchronous = off");

@@ -33,11 +33,10 @@ std::string ReadAll(int fd) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char folder[] = "/tmp/pw_fuzz_server_XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
+    const std::string folder = fuzz::MakeTempFolder("pw_fuzz_server");
     TddEnvironment environment;
     environment.sleep = [](int) {};
-    environment.runFolder = folder;  // the server's log
+    environment.runFolder = folder.c_str();  // the server's log
     InstallTddEnvironment(environment);
     g_server = new TddHttpServer();
     g_server->SetRequestTimeoutMs(200);
