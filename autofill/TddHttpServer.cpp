@@ -166,33 +166,37 @@ void TddHttpServer::Shutdown() {
 }
 
 int TddHttpServer::HandleRequest() {
+    std::shared_ptr<SocketServer> listener;
+    {
+        std::lock_guard<std::mutex> lock(m_listenerLock);
+        listener = m_listener;
+    }
+    if (!listener) return 0;
+    std::unique_ptr<Socket> connection;
     try {
-        std::shared_ptr<SocketServer> listener;
-        {
-            std::lock_guard<std::mutex> lock(m_listenerLock);
-            listener = m_listener;
-        }
-        if (!listener) return 0;
-        std::unique_ptr<Socket> connection;
-        try {
-            connection.reset(listener->Accept(&g_bTddStop));
-        } catch (...) {
-            Log("svr accept exception\n");
-            return kTddListenerFailed;
-        }
-        if (!connection) return 0;
+        connection.reset(listener->Accept(&g_bTddStop));
+    } catch (...) {
+        Log("svr accept exception\n");
+        return kTddListenerFailed;
+    }
+    if (!connection) return 0;
+    return ServeConnection(*connection);
+}
+
+int TddHttpServer::ServeConnection(Socket& connection) {
+    try {
         m_webService.NotifyProgress(20, 0);
 
         bool accepted = false;
         bool logout = false;
         // The whole header within the time allowed, however the peer paces
         // its bytes; a stop (the dialog closing) ends the wait at once.
-        connection->SetTimeoutMs(m_requestTimeoutMs);
-        connection->SetDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(m_requestTimeoutMs));
-        connection->SetStopFlag(&g_bTddStop);
+        connection.SetTimeoutMs(m_requestTimeoutMs);
+        connection.SetDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(m_requestTimeoutMs));
+        connection.SetStopFlag(&g_bTddStop);
         std::string line;
         for (int lines = 0; lines < kMaxHeaderLines; ++lines) {
-            const int taken = connection->ReceiveLine(line);
+            const int taken = connection.ReceiveLine(line);
             if (lines == 0) {
                 const TddRequestLine request = ParseTddRequestLine(line, m_shutdownLine);
                 switch (request.kind) {
@@ -226,13 +230,13 @@ int TddHttpServer::HandleRequest() {
         } else {
             body = logout ? "You have logged out of CRA secure session!" : "Hello from Pennywhistle!";
         }
-        connection->SendLine("HTTP/1.0 200 OK");
-        connection->SendLine(accepted ? "Content-Type: text/html" : "Content-Type: text/plain");
+        connection.SendLine("HTTP/1.0 200 OK");
+        connection.SendLine(accepted ? "Content-Type: text/html" : "Content-Type: text/plain");
         // One more than the body's bytes: the line end SendLine adds.
-        connection->SendLine("Content-Length: " + std::to_string(body.GetLength() + 1));
-        connection->SendLine("");
-        connection->SendLine(body.str());
-        connection->Close();
+        connection.SendLine("Content-Length: " + std::to_string(body.GetLength() + 1));
+        connection.SendLine("");
+        connection.SendLine(body.str());
+        connection.Close();
 
         if (!accepted) return -1;
         const int result = m_webService.FetchData(m_log);

@@ -24,6 +24,7 @@
 
 #include "autofill/TddWebService.h"
 
+class Socket;
 class SocketServer;
 
 // Set to stop the server thread; read before each start, request and pause.
@@ -87,6 +88,9 @@ public:
     // server's own shutdown line, -100 an exception of the connection (cut
     // off at the deadline, stopped, overlong), kTddListenerFailed.
     int HandleRequest();
+    // Serves a connection already made (HandleRequest's, after its accept):
+    // the same answers but kTddListenerFailed.
+    int ServeConnection(Socket& connection);
 
     void SetProgressWindow(TddProgressSink* sink) { m_webService.SetProgressWindow(sink); }
     TddProgressSink* GetProgressWindow() const { return m_webService.GetProgressWindow(); }

@@ -31,8 +31,8 @@ CString CurrentFolder() {
     return ::getcwd(buf, sizeof buf) ? CString::FromUtf8(buf) : CString(".");
 }
 
-// One line of the list: its text without the line end. False at the end
-// of the list. A line longer than kMaxListLine comes back marked too long.
+}  // namespace
+
 bool ReadListLine(FILE* f, size_t& budget, std::string& line, bool& tooLong) {
     line.clear();
     tooLong = false;
@@ -49,8 +49,6 @@ bool ReadListLine(FILE* f, size_t& budget, std::string& line, bool& tooLong) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
-
-}  // namespace
 
 CString SampleReturnFileName(int province) {
     char version[16];

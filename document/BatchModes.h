@@ -14,6 +14,9 @@
 // Both write under the program folder; where that cannot be written they
 // write under the current folder and say so on stderr.
 
+#include <cstdio>
+#include <string>
+
 #include "document/CommandLineInfo.h"
 
 class CTabWndApp;
@@ -27,6 +30,12 @@ constexpr const char* kDefaultGenCompFolder = "compatible";
 // is read only that far.
 constexpr size_t kMaxListLine = 4096;
 constexpr size_t kMaxListBytes = 16u * 1024 * 1024;
+
+// One line of the print list: its text without the line end ("\n", or
+// "\r\n"), each byte read taken from budget. False at the end of the list
+// (or of the budget). A line longer than kMaxListLine comes back cut to
+// that length and marked too long.
+bool ReadListLine(FILE* f, size_t& budget, std::string& line, bool& tooLong);
 
 // What start-up calls right after parsing the command line, before any
 // QApplication exists: -1 when the command line names no batch mode (go

@@ -2,19 +2,10 @@
 // the calculation's results store, and the stored file opens again into
 // an equal return.
 
-#include "calc/CalcEnvironment.h"
-#include "calc/Recalculate.h"
-#include "fuzz/ReturnRoundTrip.h"
-
-namespace {
-FixedCalcEnvironment g_environment;
-}
+#include "fuzz/RecalcSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::UseBuildModules();
-    g_environment.now = COleDateTime(2020, 3, 1, 12, 0, 0);
-    SetCalcEnvironment(&g_environment);
-    InstallRecalculation();
+    fuzz::UseRecalculation();
     return 0;
 }
 

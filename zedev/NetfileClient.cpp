@@ -65,15 +65,14 @@ public:
 
 int ParseNetfileTermsResponse(const CMemoryBlock& reply, NetfileResultInfoStruct& record) {
     TiXmlDocument doc;
-    if (!ParseXmlText(doc, Bytes(reply))) {
-        record.flag = 0;
-        record.detail = "response error";
-    }
+    // A reply that does not parse whole holds no terms, whatever came
+    // before the fault.
+    const bool parsed = ParseXmlText(doc, Bytes(reply));
     const MyTiXmlHandle terms = MyTiXmlHandle(doc.RootElement())
                                     .FirstChildElement("soapenv:Body")
                                     .FirstChildElement("t1rsp:TermsAndConditionsResponse")
                                     .FirstChildElement("t1rsp:TermsAndConditions");
-    if (!terms.ToElement()) {
+    if (!parsed || !terms.ToElement()) {
         record.flag = 0;
         record.detail = "unknown response error";
         return -1;

@@ -2,6 +2,7 @@
 // writers: pw_fuzz_seeds <folder> fills <folder>/<target>/.
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,13 @@ void ReturnSeeds() {
             if (bytes.size() > 200000) continue;
             Put("fuzz_return_file", name, bytes);
             Put("fuzz_return_recalc", name, bytes);
+            // Last year's file: the taxpayer's block names tax year 2018;
+            // the leading byte is the import's options.
+            std::vector<BYTE> lastYear = bytes;
+            const LONG year2018 = 2018;
+            std::memcpy(lastYear.data() + 4, &year2018, sizeof year2018);
+            lastYear.insert(lastYear.begin(), static_cast<BYTE>(seed * 11));
+            Put("fuzz_last_year_import", "last-" + name.substr(0, name.size() - 4) + ".r18", lastYear);
         }
     }
 }

@@ -103,6 +103,9 @@ TEST(NetfileReplyTest, TermsReplyGivesTextAndOnlyASecureLink) {
          "You file your own REFILE return.\r\nThe CRA keeps your data.\r\n", "Read the terms", ""},
         {"no terms", Envelope("<t1rsp:TermsAndConditionsResponse/>"), -1, "", "", "unknown response error"},
         {"not XML", "garbage", -1, "", "", "unknown response error"},
+        // Cut after its terms began: what came before is not taken as the terms.
+        {"cut inside the link", Terms("https://cra.example/terms").substr(0, Terms("https://cra.example/terms").find("terms</")),
+         -1, "", "", "unknown response error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
