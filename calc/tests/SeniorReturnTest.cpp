@@ -399,6 +399,7 @@ TEST_F(SeniorReturnTest, EmploymentInsuranceRepaymentComesBeforeTheOasRecovery) 
                                             {42200, 4413.01},  {23600, 85587.06}, {26000, 85587.06},
                                             {30100, 324.44},   {35000, 2159.02},  {42000, 12766.68}};
     ExpectAmounts(T1Of(p), lines);
+}
 
 // A senior who was resident for part of 2019 (born 1951, 68 at the end of
 // the year; a pension of 36,450.00, T4A box 016, is the net income) claims
