@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kFormSch3, 17400, A}, {kFormT1, 12700, A / 2}}, A / 2},
         SlipCase{"T3Box21CapitalGainsToSchedule3Line17600", kSlipT3, 21, A,
                  {{kFormSch3, 17600, A}, {kFormT1, 12700, A / 2}}, A / 2},
+        // T3 box 37: the segregated fund's capital losses come off line 17600;
+        // alone they make a net capital loss, and nothing reaches 12700.
+        SlipCase{"T3Box37SegregatedFundLossesInBracketsOnLine17600", kSlipT3, 37, A,
+                 {{kFormSch3, 17600, -A}, {kFormT1, 12700, 0}}, 0},
         SlipCase{"T3Box26OtherIncomeTo13000", kSlipT3, 26, A, {{kFormT1, 13000, A}}, A},
         SlipCase{"T3Box31QualifyingPensionTo11500", kSlipT3, 31, A, {{kFormT1, 11500, A}, {kFormT1, 13000, 0}}, A},
         SlipCase{"T3Box32OtherDividendsTo12010", kSlipT3, 32, A, {{kFormT1, 12000, A}, {kFormT1, 12010, A}}, A},
@@ -509,6 +513,22 @@ TEST_F(SlipRoadTest, BenefitSlipBoxesLowerNetOrTaxableIncome) {
             RecalculateReturn(ret, -1, nullptr);
             ExpectArrivals(p, c.arrivals, pass);
         }
+    }
+}
+
+// A T3 with both a capital gain (box 21) and segregated fund losses (box 37):
+// line 17600 nets them, half the rest is taxed, and the T936 still reads the
+// gain of box 21 alone.
+TEST_F(SlipRoadTest, SegregatedFundLossesOfAT3ComeOffItsCapitalGains) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret);
+    CFieldForm& t3 = AddSlip(p, kSlipT3);
+    t3.SetAmount(21, 2000);
+    t3.SetAmount(37, 500);
+    for (int pass = 1; pass <= 2; ++pass) {
+        RecalculateReturn(ret, -1, nullptr);
+        ExpectArrivals(p, {{kFormSch3, 17600, 1500}, {kFormT1, 12700, 750}, {kFormT1, 15000, 750}, {kFormT936, 68140, 2000}},
+                       pass);
     }
 }
 

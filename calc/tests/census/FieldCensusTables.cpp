@@ -819,8 +819,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "not traced yet: the repayment of an EI overpayment (box 26) reaches no line"},
         {TAXOBJ_SLIP, 5, "TaxDeductedReversal",
          "not traced yet: the income tax deducted reversal (box 27) reaches no line"},
-        {TAXOBJ_SLIP, 9, "SegregatedFundLosses",
-         "not traced yet: T3 box 37 makes Schedule 3 but its loss reaches no line"},
         {TAXOBJ_SLIP, 1, "EmploymentCode",
          "T4 box 29 codes never reach the employment-code mark of Schedule 8 or RC381: the slip totals read no income kind from the code"},
     };
