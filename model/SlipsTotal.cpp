@@ -251,7 +251,10 @@ void AddT4E(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
     t.t4eBox22 += s("22");
     t.t4eBox23 += s("23");
     t.t4eAmount1 += s.Amount(1);
-    t.t4eBox30 += s("30");
+    // Box 30, the total repayment, is the sum of boxes 26 (benefits
+    // overpaid and recovered) and 27 (the tax deducted on them reversed): a
+    // slip typed with the parts only still repays their total.
+    t.t4eBox30 += Present(s("30")) ? s("30") : s("26") + s("27");
     t.t4eBox33 += s("33");
     t.t4eAmount2 += s.Amount(2);
     if (Present(s("22"))) t.t4eBox14WithBox22 += b14;

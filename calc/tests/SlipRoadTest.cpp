@@ -497,6 +497,12 @@ TEST_F(SlipRoadTest, BenefitSlipBoxesLowerNetOrTaxableIncome) {
         {"BelowTheThreshold", kSlipT4E, {{14, 66375}, {15, 66375}, {7, 30}}, {{kFormT1, 23500, 0}}},
         {"BenefitsRepaidToThePayer", kSlipT4E, {{14, 5000}, {30, 200}},
          {{kFormT1, 11900, 5000}, {kFormT1, 23200, 200}, {kFormT1, 23600, 4800}}},
+        // Box 30 is the total of boxes 26 and 27: typed with its parts it
+        // stays as printed; left blank, the parts make it.
+        {"TotalRepaymentBesideItsParts", kSlipT4E, {{14, 5000}, {26, 150}, {27, 50}, {30, 200}},
+         {{kFormT1, 23200, 200}, {kFormT1, 23600, 4800}}},
+        {"RepaymentPartsWithoutTheTotal", kSlipT4E, {{14, 5000}, {26, 150.25}, {27, 49.50}},
+         {{kFormT1, 23200, 199.75}, {kFormT1, 23600, 4800.25}}},
         {"NonTaxableTuitionAssistance", kSlipT4E, {{14, 5000}, {17, 800}, {21, 800}},
          {{kFormT1, 25600, 800}, {kFormT1, 23600, 5000}, {kFormT1, 26000, 4200}}},
         // Box 105 1,500 of which box 196 1,500: 1,000 in income, 1,000 deducted

@@ -781,6 +781,10 @@ const std::vector<Exemption>& InputExemptions() {
          "an AgriInvest figure reported to the program's administration, printed on Form T1273"},
         {TAXOBJ_SLIP, 5, "TaxableTuitionAssistance",
          "part of box 14, the total benefits that reach line 11900"},
+        {TAXOBJ_SLIP, 5, "Overpayment",
+         "part of box 30, the total repayment that reaches line 23200; boxes 26 and 27 make it only when box 30 is left blank"},
+        {TAXOBJ_SLIP, 5, "TaxDeductedReversal",
+         "part of box 30, the total repayment that reaches line 23200; boxes 26 and 27 make it only when box 30 is left blank"},
     };
     return rows;
 }
@@ -815,10 +819,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "Schedule C's section 217 income is not read by its calculation"},
         {TAXOBJ_FORM, 149, "Amount",
          "Form RC383's own amount is replaced by the PRPP receipts' exempt contributions when those are larger, and its result reaches no line"},
-        {TAXOBJ_SLIP, 5, "Overpayment",
-         "not traced yet: the repayment of an EI overpayment (box 26) reaches no line"},
-        {TAXOBJ_SLIP, 5, "TaxDeductedReversal",
-         "not traced yet: the income tax deducted reversal (box 27) reaches no line"},
         {TAXOBJ_SLIP, 1, "EmploymentCode",
          "T4 box 29 codes never reach the employment-code mark of Schedule 8 or RC381: the slip totals read no income kind from the code"},
     };
