@@ -811,8 +811,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "the CNIL at the end of 2018 does not reach the CNIL at the end of 2019 that the capital gains deduction reads"},
         {TAXOBJ_FORM, 151, "Amount",
          "Schedule 1-A keeps one amount that nothing reads; the 2019 dividend tax credit is worked out on the T1"},
-        {TAXOBJ_FORM, 17, "AIPIncomeOther",
-         "the accumulated income payments from other plans are not read by the additional tax of Form T1172"},
         {TAXOBJ_FORM, 34, "NonBusinessTax",
          "Form T2036's tax paid is not read by the provincial foreign tax credit, which the T2209 forms give"},
         {TAXOBJ_FORM, 168, "Income",
