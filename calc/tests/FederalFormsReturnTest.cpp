@@ -3,6 +3,7 @@
 // worked out by hand from the 2019 CRA form.
 #include <gtest/gtest.h>
 
+#include "calc/ValidationPerson.h"
 #include "calc/tests/RecalculatedReturnTest.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
@@ -426,6 +427,32 @@ TEST_F(FederalFormReturn, AccumulatedIncomePaymentsOfOtherPlansAreTaxedInFull) {
             EXPECT_NEAR(t1172->GetAmount(41800), c.tax, 0.001) << "pass " << pass;
             EXPECT_NEAR(T1Of(p).GetAmount(41800), c.tax, 0.001) << "pass " << pass;
         }
+    }
+}
+
+// Form RC383: the contributions made from tax-exempt income, typed on the
+// form, may not exceed the exempt income the T90 takes from the T4's box 71;
+// the checks name the excess after recalculation.
+TEST_F(FederalFormReturn, ExemptContributionsOfTheRC383AreHeldAgainstTheT90) {
+    const struct {
+        double contributions;
+        bool named;
+    } cases[] = {{3000, true}, {2000, false}, {1999.99, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contributions);
+        CTaxDataYear2004 ret;
+        CFieldForm* t4 = nullptr;
+        CIndividualTaxData2004& p = StartEmployee(ret, 9, &t4);
+        t4->SetAmount(71, 2000);
+        FormOf(p, kFormRC383).SetAmount(1, c.contributions);
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_NEAR(FormOf(p, kFormRC383).GetAmount(2), c.contributions, 0.001);
+        ValidationErrorList errors;
+        ValidateIndividual(p, 0, {}, errors);
+        bool named = false;
+        for (const auto& e : errors)
+            for (UINT id : e->MessageIds()) named = named || id == 54194;
+        EXPECT_EQ(named, c.named);
     }
 }
 
