@@ -53,6 +53,10 @@ const std::vector<TypeFixture>& Fixtures() {
         {TAXOBJ_FORM, 167, {}, 14},
         {TAXOBJ_FORM, 168, {}, 16},
         {TAXOBJ_FORM, 148, {}, 11},
+        // A T936 carried from a year that kept only the CNIL balance: the
+        // cumulative expenses and income of earlier years are blank, so the
+        // balance stands for them.
+        {TAXOBJ_FORM, 32, {{"PriorExpenses", 0}, {"PriorIncome", 0}}},
         // The RRSP page: contributions within the room, the deduction not chosen.
         {TAXOBJ_WIZARD, 5, {{"DeductionToClaim", 0}}},
     };
@@ -803,8 +807,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "the T1159 takes the rents from the rental statements (T776); its own gross rents box is not read"},
         {TAXOBJ_FORM, 32, "AccumulatedCapitalLoss",
          "printed on Form T936 for the record; the CNIL is worked out from the year's investment income and expenses"},
-        {TAXOBJ_FORM, 32, "PriorCNIL",
-         "the CNIL at the end of 2018 does not reach the CNIL at the end of 2019 that the capital gains deduction reads"},
         {TAXOBJ_FORM, 151, "Amount",
          "Schedule 1-A keeps one amount that nothing reads; the 2019 dividend tax credit is worked out on the T1"},
         {TAXOBJ_FORM, 34, "NonBusinessTax",
