@@ -323,6 +323,8 @@ const std::vector<Exemption>& InputExemptions() {
          "reduce the minimum tax base or give the special foreign tax credit; count only with capital gains or foreign income, which the filled T691 lacks"},
         {TAXOBJ_FORM, 31, "TreatyExemptGains",
          "reduce the minimum tax base or give the special foreign tax credit; count only with capital gains or foreign income, which the filled T691 lacks"},
+        {TAXOBJ_FORM, 32, "AccumulatedCapitalLoss",
+         "the balance of unused net capital losses of earlier years, kept on the T936 for the record: no line of the 2019 form reads it; Chart A takes the losses deducted this year from line 25300"},
         {TAXOBJ_FORM, 34, "Country",
          "a name, address or contact detail printed on the form"},
         {TAXOBJ_FORM, 38, "Address",
@@ -805,8 +807,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
     static const std::vector<Exemption> rows{
         {TAXOBJ_FORM, 161, "GrossRents",
          "the T1159 takes the rents from the rental statements (T776); its own gross rents box is not read"},
-        {TAXOBJ_FORM, 32, "AccumulatedCapitalLoss",
-         "printed on Form T936 for the record; the CNIL is worked out from the year's investment income and expenses"},
         {TAXOBJ_FORM, 151, "Amount",
          "Schedule 1-A keeps one amount that nothing reads; the 2019 dividend tax credit is worked out on the T1"},
         {TAXOBJ_FORM, 34, "NonBusinessTax",
