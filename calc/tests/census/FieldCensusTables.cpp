@@ -563,10 +563,14 @@ const std::vector<Exemption>& InputExemptions() {
          "a copy of a summary kept for comparison (amended return, last year); nothing calculates it"},
         {TAXOBJ_FORM, 159, "OverrideEstimates",
          "a copy of a summary kept for comparison (amended return, last year); nothing calculates it"},
+        {TAXOBJ_FORM, 151, "Amount",
+         "Schedule 1-A, the enhanced dividend tax credit, belongs to returns of earlier years: the 2019 return has no such schedule, and its dividend tax credit (line 40425) is worked out from lines 12000 and 12010"},
         {TAXOBJ_FORM, 160, "YearAcquired",
          "printed on the worksheet; the exempt portion counts the years typed beside it"},
         {TAXOBJ_FORM, 161, "Country",
          "a name, address or contact detail printed on the form"},
+        {TAXOBJ_FORM, 161, "GrossRents",
+         "reported on the section 216 return for the record: its tax is worked on the net rents of the rental statements (T776), and the non-resident tax withheld on the gross rents is typed beside it"},
         {TAXOBJ_FORM, 165, "InvoiceFee",
          "a copy of a summary kept for comparison (amended return, last year); nothing calculates it"},
         {TAXOBJ_FORM, 165, "OverrideEstimates",
@@ -805,10 +809,6 @@ const std::vector<Exemption>& InputRoadsBuiltElsewhere() {
 // Found by the census and not mended yet: printed by the test on every run.
 const std::vector<Exemption>& InputsFoundNotMended() {
     static const std::vector<Exemption> rows{
-        {TAXOBJ_FORM, 161, "GrossRents",
-         "the T1159 takes the rents from the rental statements (T776); its own gross rents box is not read"},
-        {TAXOBJ_FORM, 151, "Amount",
-         "Schedule 1-A keeps one amount that nothing reads; the 2019 dividend tax credit is worked out on the T1"},
         {TAXOBJ_FORM, 34, "NonBusinessTax",
          "Form T2036's tax paid is not read by the provincial foreign tax credit, which the T2209 forms give"},
         {TAXOBJ_FORM, 168, "Income",
