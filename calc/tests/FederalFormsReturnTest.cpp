@@ -3,7 +3,6 @@
 // worked out by hand from the 2019 CRA form.
 #include <gtest/gtest.h>
 
-#include "calc/ValidationPerson.h"
 #include "calc/tests/RecalculatedReturnTest.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
@@ -447,12 +446,7 @@ TEST_F(FederalFormReturn, ExemptContributionsOfTheRC383AreHeldAgainstTheT90) {
         FormOf(p, kFormRC383).SetAmount(1, c.contributions);
         RecalculateReturn(ret, -1, nullptr);
         EXPECT_NEAR(FormOf(p, kFormRC383).GetAmount(2), c.contributions, 0.001);
-        ValidationErrorList errors;
-        ValidateIndividual(p, 0, {}, errors);
-        bool named = false;
-        for (const auto& e : errors)
-            for (UINT id : e->MessageIds()) named = named || id == 54194;
-        EXPECT_EQ(named, c.named);
+        EXPECT_EQ(ChecksName(p, 54194), c.named);
     }
 }
 

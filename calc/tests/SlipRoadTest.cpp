@@ -538,6 +538,39 @@ TEST_F(SlipRoadTest, SegregatedFundLossesOfAT3ComeOffItsCapitalGains) {
     }
 }
 
+// The employment code of a T4 (box 29): codes 11, 12 and 13 set the mark of
+// Schedule 8 (RC381 in Quebec) that a T4 shows such a code; code 11, a
+// placement agency's worker, asks for the business statement that reports
+// the income. Other codes, or a code the preparer types with spaces about
+// it, are read the same way as the slip prints them.
+TEST_F(SlipRoadTest, EmploymentCodeOfAT4ReachesTheCPPFormAndTheChecks) {
+    const struct {
+        const char* code;
+        int province;
+        int cppForm;
+        bool marked, placementCheck;
+    } cases[] = {
+        {"11", 9, kFormSch8, true, true},     {" 12 ", 9, kFormSch8, true, false},
+        {"13", 11, kFormRC381, true, false},  {"14", 9, kFormSch8, false, false},
+        {"", 9, kFormSch8, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code '" << c.code << "' province " << c.province);
+        CTaxDataYear2004 ret;
+        CIndividualTaxData2004& p = c.province == 11 ? StartQuebecEmployee(ret) : StartEmployee(ret, c.province);
+        auto* t4 = dynamic_cast<CFieldForm*>(p.Slips().front()->slip);
+        ASSERT_NE(t4, nullptr);
+        t4->SetText(29, c.code);
+        for (int pass = 1; pass <= 2; ++pass) {
+            RecalculateReturn(ret, -1, nullptr);
+            auto* cppForm = dynamic_cast<CFieldForm*>(p.GetForm(c.cppForm));
+            ASSERT_NE(cppForm, nullptr);
+            EXPECT_EQ(cppForm->GetFlag(65), c.marked) << "pass " << pass;
+        }
+        EXPECT_EQ(ChecksName(p, 54126), c.placementCheck);
+    }
+}
+
 // A deduction typed on line 25600 stays beside the slips' part.
 TEST_F(SlipRoadTest, TypedAdditionalDeductionsKeepTheirAmountBesideTheSlips) {
     CTaxDataYear2004 ret;

@@ -813,8 +813,6 @@ const std::vector<Exemption>& InputsFoundNotMended() {
          "Form T2036's tax paid is not read by the provincial foreign tax credit, which the T2209 forms give"},
         {TAXOBJ_FORM, 168, "Income",
          "Schedule C's section 217 income is not read by its calculation"},
-        {TAXOBJ_SLIP, 1, "EmploymentCode",
-         "T4 box 29 codes never reach the employment-code mark of Schedule 8 or RC381: the slip totals read no income kind from the code"},
     };
     return rows;
 }
@@ -1262,8 +1260,6 @@ const std::vector<Exemption>& CalculatedNotYetShown() {
         {TAXOBJ_FORM, 148, "ElectedOtherEarnings",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 148, "ElectionFlag",
-         "no filled return of the census gives it a value yet"},
-        {TAXOBJ_FORM, 148, "EmploymentCode",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 148, "SelfEmployedB",
          "no filled return of the census gives it a value yet"},
