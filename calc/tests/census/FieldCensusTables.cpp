@@ -327,6 +327,8 @@ const std::vector<Exemption>& InputExemptions() {
          "the balance of unused net capital losses of earlier years, kept on the T936 for the record: no line of the 2019 form reads it; Chart A takes the losses deducted this year from line 25300"},
         {TAXOBJ_FORM, 34, "Country",
          "a name, address or contact detail printed on the form"},
+        {TAXOBJ_FORM, 34, "NonBusinessTax",
+         "line 1 of Form T2036 is a copy of the country's non-business income tax paid on its T2209 (line 43100), from which the provincial foreign tax credit is worked out; the copy itself is not read"},
         {TAXOBJ_FORM, 38, "Address",
          "a name, address or contact detail printed on the form"},
         {TAXOBJ_FORM, 38, "FirstIndicator",
@@ -809,8 +811,6 @@ const std::vector<Exemption>& InputRoadsBuiltElsewhere() {
 // Found by the census and not mended yet: printed by the test on every run.
 const std::vector<Exemption>& InputsFoundNotMended() {
     static const std::vector<Exemption> rows{
-        {TAXOBJ_FORM, 34, "NonBusinessTax",
-         "Form T2036's tax paid is not read by the provincial foreign tax credit, which the T2209 forms give"},
         {TAXOBJ_FORM, 168, "Income",
          "Schedule C's section 217 income is not read by its calculation"},
     };
