@@ -812,7 +812,7 @@ const std::vector<Exemption>& InputRoadsBuiltElsewhere() {
 const std::vector<Exemption>& InputsFoundNotMended() {
     static const std::vector<Exemption> rows{
         {TAXOBJ_FORM, 168, "Income",
-         "Schedule C's section 217 income is not read by its calculation"},
+         "Schedule C's section 217 income is not read: Schedule B caps the credits of an elector whose net income is under 90% of net world income at 15% of that income, and the cap is not built"},
     };
     return rows;
 }
