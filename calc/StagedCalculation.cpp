@@ -4,6 +4,7 @@
 #include "platform/forms/FormTypes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "calc/CalcAmounts.h"
@@ -526,10 +527,14 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     }
 
     // Capital gains of the slips: T5 box 18, T4PS box 30 and T5013 box 151
-    // on line 17400 of Schedule 3, T3 box 21 on line 17600.
+    // on line 17400 of Schedule 3, T3 box 21 on line 17600 less the
+    // insurance segregated fund capital losses of box 37 (CRA, Chart 1 of
+    // the capital gains guide: box 37 goes on line 17600, in brackets). The
+    // slip prints the loss as a plain amount; one typed in brackets is the
+    // same loss.
     if (auto* sch3 = As<CTaxData_Schedule_3>(m_person.GetForm(kFormSch3, false))) {
         sch3->SetAmount(17400, t.t5I + t.t4psAmount[T4PSBox30] + t.t5013M);
-        sch3->SetAmount(17600, t.t3A);
+        sch3->SetAmount(17600, t.t3A - std::fabs(t.t3Rep[T3Box37]));
     }
     // The T936 keeps the T3 capital gains (field 68140) beside line 17600.
     if (auto* t936 = m_person.GetForm(kFormT936, false))

@@ -141,6 +141,22 @@ void AddT3(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
     for (int i = 0; i < SlipSlot::T3Slots; ++i) t.t3Rep[i] += s.Rep(i + 1);
 }
 
+// The income kind of a T4's employment code (box 29): 11, a placement or
+// employment agency worker, is kind 0; 12, a driver of a taxi or other
+// passenger vehicle, kind 1; 13, a barber or hairdresser, kind 2. Any other
+// code, or none, is no kind (-1).
+int T4IncomeKind(const CTaxData_Form& slip) {
+    constexpr DWORD kEmploymentCode = 29;
+    const auto* fields = dynamic_cast<const CFieldForm*>(&slip);
+    if (!fields || !fields->HasField(kEmploymentCode)) return -1;
+    CString code = fields->GetText(kEmploymentCode);
+    code.Trim();
+    if (code == "11") return 0;
+    if (code == "12") return 1;
+    if (code == "13") return 2;
+    return -1;
+}
+
 void AddT4(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, const CTaxData_Form& slip) {
     const double b14 = s("14"), b16 = s("16"), b22 = s("22"), b26 = s("26");
     const bool quebec = s.Selector("province") == kProvinceQuebec;
@@ -196,9 +212,9 @@ void AddT4(STRUCT_SLIPS_TOTAL& t, const SlipReader& s, const CTaxData_Form& slip
     const double b24 = s("24");
     t.t4Box24 += b24;
     t.t4InsurableEarnings += Present(b24) ? b24 : eiExempt ? 0.0 : b14;
-    if (int kind = s.Selector("incomeKind"); kind >= 0 && kind < 3) {
+    if (int kind = T4IncomeKind(slip); kind >= 0) {
         t.t4IncomeKindSeen[kind] = 1;
-        t.t4IncomeKindAmount[kind] += s("incomeKindAmount");
+        t.t4IncomeKindAmount[kind] += b14;
     }
     t.t4Amount1 += s.Amount(1);
     if (int sel = s.Selector("splitKind"); sel == 0 || sel == 1) t.t4SplitAmount[sel] += s("splitAmount");
@@ -251,7 +267,10 @@ void AddT4E(STRUCT_SLIPS_TOTAL& t, const SlipReader& s) {
     t.t4eBox22 += s("22");
     t.t4eBox23 += s("23");
     t.t4eAmount1 += s.Amount(1);
-    t.t4eBox30 += s("30");
+    // Box 30, the total repayment, is the sum of boxes 26 (benefits
+    // overpaid and recovered) and 27 (the tax deducted on them reversed): a
+    // slip typed with the parts only still repays their total.
+    t.t4eBox30 += Present(s("30")) ? s("30") : s("26") + s("27");
     t.t4eBox33 += s("33");
     t.t4eAmount2 += s.Amount(2);
     if (Present(s("22"))) t.t4eBox14WithBox22 += b14;

@@ -399,4 +399,55 @@ INSTANTIATE_TEST_SUITE_P(
                       SpouseAmountCase{"EqualIncomes", 5000, 76.50, 81.00, 5000, 76.50, 81.00, 7071.25, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Form T1172: the RRSP deduction lowers the accumulated income payments of
+// the plans the person subscribed to, never those of other plans, which are
+// taxed in full; the tax reaches line 41800 (20%, 12% in Quebec).
+TEST_F(FederalFormReturn, AccumulatedIncomePaymentsOfOtherPlansAreTaxedInFull) {
+    const struct {
+        const char* name;
+        int province;
+        double own, rrsp, other, tax;
+    } cases[] = {
+        {"OwnAndOtherPlans", 9, 5000, 2000, 1000.50, 800.10},      // (3,000 + 1,000.50) x 20%
+        {"DeductionBeyondOwnPayments", 9, 1000, 3000, 2000, 400},  // 2,000 x 20%
+        {"OtherPlansOnlyInQuebec", 11, 0, 0, 2500, 300},           // 2,500 x 12%
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTaxDataYear2004 ret;
+        StartTaxpayer(ret, c.province);
+        CIndividualTaxData2004& p = ret.Taxpayer();
+        auto* t1172 = dynamic_cast<CFieldForm*>(p.GetForm(17, true));
+        t1172->SetAmount(1, c.own);
+        t1172->SetAmount(2, c.rrsp);
+        t1172->SetAmount(3, c.other);
+        for (int pass = 1; pass <= 2; ++pass) {
+            RecalculateReturn(ret, -1, nullptr);
+            EXPECT_NEAR(t1172->GetAmount(41800), c.tax, 0.001) << "pass " << pass;
+            EXPECT_NEAR(T1Of(p).GetAmount(41800), c.tax, 0.001) << "pass " << pass;
+        }
+    }
+}
+
+// Form RC383: the contributions made from tax-exempt income, typed on the
+// form, may not exceed the exempt income the T90 takes from the T4's box 71;
+// the checks name the excess after recalculation.
+TEST_F(FederalFormReturn, ExemptContributionsOfTheRC383AreHeldAgainstTheT90) {
+    const struct {
+        double contributions;
+        bool named;
+    } cases[] = {{3000, true}, {2000, false}, {1999.99, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contributions);
+        CTaxDataYear2004 ret;
+        CFieldForm* t4 = nullptr;
+        CIndividualTaxData2004& p = StartEmployee(ret, 9, &t4);
+        t4->SetAmount(71, 2000);
+        FormOf(p, kFormRC383).SetAmount(1, c.contributions);
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_NEAR(FormOf(p, kFormRC383).GetAmount(2), c.contributions, 0.001);
+        EXPECT_EQ(ChecksName(p, 54194), c.named);
+    }
+}
+
 }  // namespace

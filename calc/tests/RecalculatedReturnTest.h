@@ -63,6 +63,15 @@ protected:
         CoupleTest::TearDown();
     }
     static TaxData_T1New& T1Of(CIndividualTaxData2004& p) { return *dynamic_cast<TaxData_T1New*>(p.GetForm(1)); }
+    // Whether the person's checks name the message.
+    static bool ChecksName(CIndividualTaxData2004& p, UINT message) {
+        ValidationErrorList errors;
+        ValidateIndividual(p, 0, {}, errors);
+        for (const auto& e : errors)
+            for (UINT id : e->MessageIds())
+                if (id == message) return true;
+        return false;
+    }
     // The person's form of the type, made when missing, as the preparer
     // opens it.
     static CFieldForm& FormOf(CIndividualTaxData2004& p, int type) {

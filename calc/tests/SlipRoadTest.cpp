@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kFormSch3, 17400, A}, {kFormT1, 12700, A / 2}}, A / 2},
         SlipCase{"T3Box21CapitalGainsToSchedule3Line17600", kSlipT3, 21, A,
                  {{kFormSch3, 17600, A}, {kFormT1, 12700, A / 2}}, A / 2},
+        // T3 box 37: the segregated fund's capital losses come off line 17600;
+        // alone they make a net capital loss, and nothing reaches 12700.
+        SlipCase{"T3Box37SegregatedFundLossesInBracketsOnLine17600", kSlipT3, 37, A,
+                 {{kFormSch3, 17600, -A}, {kFormT1, 12700, 0}}, 0},
         SlipCase{"T3Box26OtherIncomeTo13000", kSlipT3, 26, A, {{kFormT1, 13000, A}}, A},
         SlipCase{"T3Box31QualifyingPensionTo11500", kSlipT3, 31, A, {{kFormT1, 11500, A}, {kFormT1, 13000, 0}}, A},
         SlipCase{"T3Box32OtherDividendsTo12010", kSlipT3, 32, A, {{kFormT1, 12000, A}, {kFormT1, 12010, A}}, A},
@@ -493,6 +497,12 @@ TEST_F(SlipRoadTest, BenefitSlipBoxesLowerNetOrTaxableIncome) {
         {"BelowTheThreshold", kSlipT4E, {{14, 66375}, {15, 66375}, {7, 30}}, {{kFormT1, 23500, 0}}},
         {"BenefitsRepaidToThePayer", kSlipT4E, {{14, 5000}, {30, 200}},
          {{kFormT1, 11900, 5000}, {kFormT1, 23200, 200}, {kFormT1, 23600, 4800}}},
+        // Box 30 is the total of boxes 26 and 27: typed with its parts it
+        // stays as printed; left blank, the parts make it.
+        {"TotalRepaymentBesideItsParts", kSlipT4E, {{14, 5000}, {26, 150}, {27, 50}, {30, 200}},
+         {{kFormT1, 23200, 200}, {kFormT1, 23600, 4800}}},
+        {"RepaymentPartsWithoutTheTotal", kSlipT4E, {{14, 5000}, {26, 150.25}, {27, 49.50}},
+         {{kFormT1, 23200, 199.75}, {kFormT1, 23600, 4800.25}}},
         {"NonTaxableTuitionAssistance", kSlipT4E, {{14, 5000}, {17, 800}, {21, 800}},
          {{kFormT1, 25600, 800}, {kFormT1, 23600, 5000}, {kFormT1, 26000, 4200}}},
         // Box 105 1,500 of which box 196 1,500: 1,000 in income, 1,000 deducted
@@ -509,6 +519,55 @@ TEST_F(SlipRoadTest, BenefitSlipBoxesLowerNetOrTaxableIncome) {
             RecalculateReturn(ret, -1, nullptr);
             ExpectArrivals(p, c.arrivals, pass);
         }
+    }
+}
+
+// A T3 with both a capital gain (box 21) and segregated fund losses (box 37):
+// line 17600 nets them, half the rest is taxed, and the T936 still reads the
+// gain of box 21 alone.
+TEST_F(SlipRoadTest, SegregatedFundLossesOfAT3ComeOffItsCapitalGains) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = Start(ret);
+    CFieldForm& t3 = AddSlip(p, kSlipT3);
+    t3.SetAmount(21, 2000);
+    t3.SetAmount(37, 500);
+    for (int pass = 1; pass <= 2; ++pass) {
+        RecalculateReturn(ret, -1, nullptr);
+        ExpectArrivals(p, {{kFormSch3, 17600, 1500}, {kFormT1, 12700, 750}, {kFormT1, 15000, 750}, {kFormT936, 68140, 2000}},
+                       pass);
+    }
+}
+
+// The employment code of a T4 (box 29): codes 11, 12 and 13 set the mark of
+// Schedule 8 (RC381 in Quebec) that a T4 shows such a code; code 11, a
+// placement agency's worker, asks for the business statement that reports
+// the income. Other codes, or a code the preparer types with spaces about
+// it, are read the same way as the slip prints them.
+TEST_F(SlipRoadTest, EmploymentCodeOfAT4ReachesTheCPPFormAndTheChecks) {
+    const struct {
+        const char* code;
+        int province;
+        int cppForm;
+        bool marked, placementCheck;
+    } cases[] = {
+        {"11", 9, kFormSch8, true, true},     {" 12 ", 9, kFormSch8, true, false},
+        {"13", 11, kFormRC381, true, false},  {"14", 9, kFormSch8, false, false},
+        {"", 9, kFormSch8, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code '" << c.code << "' province " << c.province);
+        CTaxDataYear2004 ret;
+        CIndividualTaxData2004& p = c.province == 11 ? StartQuebecEmployee(ret) : StartEmployee(ret, c.province);
+        auto* t4 = dynamic_cast<CFieldForm*>(p.Slips().front()->slip);
+        ASSERT_NE(t4, nullptr);
+        t4->SetText(29, c.code);
+        for (int pass = 1; pass <= 2; ++pass) {
+            RecalculateReturn(ret, -1, nullptr);
+            auto* cppForm = dynamic_cast<CFieldForm*>(p.GetForm(c.cppForm));
+            ASSERT_NE(cppForm, nullptr);
+            EXPECT_EQ(cppForm->GetFlag(65), c.marked) << "pass " << pass;
+        }
+        EXPECT_EQ(ChecksName(p, 54126), c.placementCheck);
     }
 }
 

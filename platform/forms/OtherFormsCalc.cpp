@@ -124,7 +124,12 @@ int TaxData_T929New::Calculate01() {
 }
 
 // T1172: the additional tax on accumulated income payments (line 41800).
+// The RRSP deduction lowers only the payments of plans whose original
+// subscriber the person is (field 1); the payments from other plans (field
+// 3) are taxed in full.
 int TaxData_T1172New::Calculate01() {
-    SetAmount(41800, fedcalc::AccumulatedIncomeTax(GetAmount(1), GetAmount(2), getMainTaxProvince() == 11));
+    const bool quebec = getMainTaxProvince() == 11;
+    SetAmount(41800, fedcalc::AccumulatedIncomeTax(GetAmount(1), GetAmount(2), quebec) +
+                         fedcalc::AccumulatedIncomeTax(GetAmount(3), 0, quebec));
     return 0;
 }

@@ -53,6 +53,10 @@ const std::vector<TypeFixture>& Fixtures() {
         {TAXOBJ_FORM, 167, {}, 14},
         {TAXOBJ_FORM, 168, {}, 16},
         {TAXOBJ_FORM, 148, {}, 11},
+        // A T936 carried from a year that kept only the CNIL balance: the
+        // cumulative expenses and income of earlier years are blank, so the
+        // balance stands for them.
+        {TAXOBJ_FORM, 32, {{"PriorExpenses", 0}, {"PriorIncome", 0}}},
         // The RRSP page: contributions within the room, the deduction not chosen.
         {TAXOBJ_WIZARD, 5, {{"DeductionToClaim", 0}}},
     };
@@ -319,8 +323,12 @@ const std::vector<Exemption>& InputExemptions() {
          "reduce the minimum tax base or give the special foreign tax credit; count only with capital gains or foreign income, which the filled T691 lacks"},
         {TAXOBJ_FORM, 31, "TreatyExemptGains",
          "reduce the minimum tax base or give the special foreign tax credit; count only with capital gains or foreign income, which the filled T691 lacks"},
+        {TAXOBJ_FORM, 32, "AccumulatedCapitalLoss",
+         "the balance of unused net capital losses of earlier years, kept on the T936 for the record: no line of the 2019 form reads it; Chart A takes the losses deducted this year from line 25300"},
         {TAXOBJ_FORM, 34, "Country",
          "a name, address or contact detail printed on the form"},
+        {TAXOBJ_FORM, 34, "NonBusinessTax",
+         "line 1 of Form T2036 is a copy of the country's non-business income tax paid on its T2209 (line 43100), from which the provincial foreign tax credit is worked out; the copy itself is not read"},
         {TAXOBJ_FORM, 38, "Address",
          "a name, address or contact detail printed on the form"},
         {TAXOBJ_FORM, 38, "FirstIndicator",
@@ -557,10 +565,14 @@ const std::vector<Exemption>& InputExemptions() {
          "a copy of a summary kept for comparison (amended return, last year); nothing calculates it"},
         {TAXOBJ_FORM, 159, "OverrideEstimates",
          "a copy of a summary kept for comparison (amended return, last year); nothing calculates it"},
+        {TAXOBJ_FORM, 151, "Amount",
+         "Schedule 1-A, the enhanced dividend tax credit, belongs to returns of earlier years: the 2019 return has no such schedule, and its dividend tax credit (line 40425) is worked out from lines 12000 and 12010"},
         {TAXOBJ_FORM, 160, "YearAcquired",
          "printed on the worksheet; the exempt portion counts the years typed beside it"},
         {TAXOBJ_FORM, 161, "Country",
          "a name, address or contact detail printed on the form"},
+        {TAXOBJ_FORM, 161, "GrossRents",
+         "reported on the section 216 return for the record: its tax is worked on the net rents of the rental statements (T776), and the non-resident tax withheld on the gross rents is typed beside it"},
         {TAXOBJ_FORM, 165, "InvoiceFee",
          "a copy of a summary kept for comparison (amended return, last year); nothing calculates it"},
         {TAXOBJ_FORM, 165, "OverrideEstimates",
@@ -749,10 +761,6 @@ const std::vector<Exemption>& InputExemptions() {
          "limits the travel deduction to the travel benefits of T4 box 32; the filled return has none"},
         {TAXOBJ_SLIP, 22, "EmployeePriorYear",
          "contributions of January 1 to March 1, 2019 belong to the 2018 return or to last year's unused contributions, which the preparer types on Schedule 7"},
-        {TAXOBJ_SLIP, 22, "EmployeePriorYearExempt",
-         "contributions from exempt income before March 2, 2019 belong to the 2018 return"},
-        {TAXOBJ_SLIP, 22, "EmployeeCurrentYearExempt",
-         "contributions from exempt income make Form RC383, which takes the largest of its own amount and the receipts' (the filled RC383 amount is larger)"},
         {TAXOBJ_SLIP, 5, "QuebecTaxDeducted",
          "Quebec income tax deducted belongs to the Quebec return; the federal return takes box 22"},
         {TAXOBJ_SLIP, 6, "QuebecTaxDeducted",
@@ -781,6 +789,10 @@ const std::vector<Exemption>& InputExemptions() {
          "an AgriInvest figure reported to the program's administration, printed on Form T1273"},
         {TAXOBJ_SLIP, 5, "TaxableTuitionAssistance",
          "part of box 14, the total benefits that reach line 11900"},
+        {TAXOBJ_SLIP, 5, "Overpayment",
+         "part of box 30, the total repayment that reaches line 23200; boxes 26 and 27 make it only when box 30 is left blank"},
+        {TAXOBJ_SLIP, 5, "TaxDeductedReversal",
+         "part of box 30, the total repayment that reaches line 23200; boxes 26 and 27 make it only when box 30 is left blank"},
     };
     return rows;
 }
@@ -788,30 +800,8 @@ const std::vector<Exemption>& InputExemptions() {
 // Found by the census and not mended yet: printed by the test on every run.
 const std::vector<Exemption>& InputsFoundNotMended() {
     static const std::vector<Exemption> rows{
-        {TAXOBJ_FORM, 161, "GrossRents",
-         "the T1159 takes the rents from the rental statements (T776); its own gross rents box is not read"},
-        {TAXOBJ_FORM, 32, "AccumulatedCapitalLoss",
-         "printed on Form T936 for the record; the CNIL is worked out from the year's investment income and expenses"},
-        {TAXOBJ_FORM, 32, "PriorCNIL",
-         "the CNIL at the end of 2018 does not reach the CNIL at the end of 2019 that the capital gains deduction reads"},
-        {TAXOBJ_FORM, 151, "Amount",
-         "Schedule 1-A keeps one amount that nothing reads; the 2019 dividend tax credit is worked out on the T1"},
-        {TAXOBJ_FORM, 17, "AIPIncomeOther",
-         "the accumulated income payments from other plans are not read by the additional tax of Form T1172"},
-        {TAXOBJ_FORM, 34, "NonBusinessTax",
-         "Form T2036's tax paid is not read by the provincial foreign tax credit, which the T2209 forms give"},
         {TAXOBJ_FORM, 168, "Income",
-         "Schedule C's section 217 income is not read by its calculation"},
-        {TAXOBJ_FORM, 149, "Amount",
-         "Form RC383's own amount is replaced by the PRPP receipts' exempt contributions when those are larger, and its result reaches no line"},
-        {TAXOBJ_SLIP, 5, "Overpayment",
-         "not traced yet: the repayment of an EI overpayment (box 26) reaches no line"},
-        {TAXOBJ_SLIP, 5, "TaxDeductedReversal",
-         "not traced yet: the income tax deducted reversal (box 27) reaches no line"},
-        {TAXOBJ_SLIP, 9, "SegregatedFundLosses",
-         "not traced yet: T3 box 37 makes Schedule 3 but its loss reaches no line"},
-        {TAXOBJ_SLIP, 1, "EmploymentCode",
-         "T4 box 29 codes never reach the employment-code mark of Schedule 8 or RC381: the slip totals read no income kind from the code"},
+         "Schedule C's section 217 income is not read: Schedule B caps the credits of an elector whose net income is under 90% of net world income at 15% of that income, and the cap is not built"},
     };
     return rows;
 }
@@ -1243,11 +1233,7 @@ const std::vector<Exemption>& CalculatedNotYetShown() {
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 148, "ElectionFlag",
          "no filled return of the census gives it a value yet"},
-        {TAXOBJ_FORM, 148, "EmploymentCode",
-         "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 148, "SelfEmployedB",
-         "no filled return of the census gives it a value yet"},
-        {TAXOBJ_FORM, 149, "Result",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 150, "CppExemptOthers",
          "no filled return of the census gives it a value yet"},

@@ -17,4 +17,9 @@ int CTaxData_T1153::Calculate01() { return 0; }
 int TaxData_T1135New::Calculate01() { return 0; }
 int CTaxData_T1ADJ::Calculate01() { return 0; }
 int TaxData_T1013New::Calculate() { return 0; }
-int TaxData_RC383::Calculate01() { return 0; }
+// RC383: the total of the contributions made from tax-exempt income, which
+// the checks hold against the exempt income of the T90.
+int TaxData_RC383::Calculate01() {
+    SetAmount(2, GetAmount(1));
+    return 0;
+}
