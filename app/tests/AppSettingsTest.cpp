@@ -13,6 +13,8 @@ const StoredSetting kStored[] = {
     {"PDFOutDir", "/home/ann/pdf"},
     {"ImportDir", "/home/ann/2018"},
     {"LeftPaneSize", "212"},
+    {"LeftPaneSizeSet", "true"},
+    {"ReleaseNoticeShown", "2019.1"},
     {"PdfSameFolder", "true"},
     {"T1013BName", "Lee Tax Services"},
     {"T1013BNumber", "123456789RC0001"},
@@ -46,6 +48,8 @@ CAppSettings NonDefaultSettings() {
     s.PDFOutDir = "/home/ann/pdf";
     s.ImportDir = "/home/ann/2018";
     s.LeftPaneSize = 212;
+    s.LeftPaneSizeSet = true;
+    s.ReleaseNoticeShown = "2019.1";
     s.PdfSameFolder = true;
     s.T1013BName = "Lee Tax Services";
     s.T1013BNumber = "123456789RC0001";

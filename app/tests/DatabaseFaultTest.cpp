@@ -37,6 +37,8 @@ CAppSettings Filled(const char* tag, int number) {
                           &s.BusinessName, &s.BusinessZEdevID, &s.BusinessZEdevPswd})
         *text = tag;
     s.LeftPaneSize = 100 + number;
+    s.LeftPaneSizeSet = number % 2 == 0;
+    s.ReleaseNoticeShown = tag;
     s.PdfSameFolder = number % 2 == 1;
     s.IsCorporation = number;
     s.DocCtrlNum = number;
@@ -64,7 +66,7 @@ TEST_F(DatabaseFault, FailedSaveKeepsEverySettingOldOrNew) {
     const CAppSettings oldValues = Filled("old", 1), newValues = Filled("new", 2);
     const auto oldRows = SavedForm(oldValues, "old.db");
     const auto newRows = SavedForm(newValues, "new.db");
-    ASSERT_EQ(oldRows.size(), 29u);
+    ASSERT_EQ(oldRows.size(), 31u);
     int differing = 0;
     for (const auto& [key, value] : oldRows) differing += value != newRows.at(key);
 

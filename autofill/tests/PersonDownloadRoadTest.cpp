@@ -1,6 +1,7 @@
 // A delivered item, stored and loaded back as the list of downloads does,
 // then applied to the open return and recalculated: its slips, instalments,
-// tuition carry-forward and RRSP limit reach the return's lines.
+// Home Buyers' Plan repayment, tuition carry-forward and RRSP limit reach
+// the return's lines.
 
 #include "autofill/AutoFillReturnChoices.h"
 #include "autofill/TDDPersonDownload.h"
@@ -51,7 +52,10 @@ TEST_F(PersonDownloadRoad, StoredItemReachesTheReturnLines) {
     TaxData_T1New& t1 = T1Of(p);
     EXPECT_NEAR(t1.GetAmount(10100), 52000.00, 0.001);  // T4 box 14
     EXPECT_NEAR(t1.GetAmount(12100), 42.10, 0.001);     // T5 box 13, the prefixed slip
-    EXPECT_NEAR(t1.GetAmount(15000), 52042.10, 0.001);
+    // The Home Buyers' Plan repayment of 1,000 required for 2019 and not
+    // made (nothing designated on Schedule 7) is income on line 12900.
+    EXPECT_NEAR(t1.GetAmount(12900), 1000.00, 0.001);
+    EXPECT_NEAR(t1.GetAmount(15000), 53042.10, 0.001);
     EXPECT_NEAR(t1.GetAmount(47600), 1200.00, 0.001);   // instalments
     EXPECT_NEAR(t1.GetAmount(T1F::TuitionCarryForward), 1234.50, 0.001);
 }

@@ -33,7 +33,10 @@ const std::vector<TypeFixture>& Fixtures() {
                            {"CampExpense", 900}, {"CampWeeks", 2}}, 9, TypeFixture::OnSpouse},
         // The dependants page: the son.
         {TAXOBJ_WIZARD, 3, {{"FirstName", 0, "Kim"}, {"LastName", 0, "Census"}, {"BirthDate", 20120301},
-                            {"Relationship", 1}, {"Infirm", 2}, {"NetIncome", 0}, {"WholeNumber", 12}}},
+                            {"Relationship", 1}, {"Infirm", 2}, {"NetIncome", 0}, {"WholeNumber", 12},
+                            // eligible for the disability amount, with care above the
+                            // 2,875 that starts to reduce the supplement under 18
+                            {"Disability", 1}, {"CareExpenses", 4000}}},
         // The medical expenses page: the couple and the son.
         {TAXOBJ_WIZARD, 4, {{"FirstName", 0, "Pat"}, {"LastName", 0, "Census"}, {"BirthDate", 19700601},
                             {"SpouseFirstName", 0, "Sam"}, {"SpouseLastName", 0, "Census"}, {"SpouseBirthDate", 19720601},
@@ -725,8 +728,6 @@ const std::vector<Exemption>& InputExemptions() {
          "a name, address or contact detail printed on the form"},
         {TAXOBJ_WIZARD, 3, "LastName",
          "a name, address or contact detail printed on the form"},
-        {TAXOBJ_WIZARD, 3, "NetIncome",
-         "the dependant's net income: read for adult dependants (caregiver amounts); the filled dependant is a child"},
         {TAXOBJ_WIZARD, 3, "Text1",
          "a name, address or contact detail printed on the form"},
         {TAXOBJ_WIZARD, 3, "Text2",
@@ -813,6 +814,9 @@ const std::vector<Exemption>& CalculatedExemptions() {
          "a copy of the summary kept for comparison with an amended return; nothing calculates it"},
         {TAXOBJ_FORM, 165, "*",
          "last year's summary, carried from the 2018 return; nothing calculates it"},
+        {TAXOBJ_FORM, 31, "AddedByCalculation",
+         "set only when the calculation adds the T691 itself; the census adds every form as the preparer does "
+         "(MinimumTaxAppliesReturnTest shows the mark)"},
     };
     return rows;
 }
@@ -876,8 +880,6 @@ const std::vector<Exemption>& CalculatedNotYetShown() {
         {TAXOBJ_FORM, 1, "NetMinimumTax",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 1, "PPIPEmploymentPayable",
-         "no filled return of the census gives it a value yet"},
-        {TAXOBJ_FORM, 1, "ProvincialCredits",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 1, "ResourceCredits",
          "no filled return of the census gives it a value yet"},
@@ -972,8 +974,6 @@ const std::vector<Exemption>& CalculatedNotYetShown() {
         {TAXOBJ_FORM, 31, "CapitalGainsAddition",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 31, "CapitalGainsMarker",
-         "no filled return of the census gives it a value yet"},
-        {TAXOBJ_FORM, 31, "CreditsNotAllowed",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 31, "DeductionMarker",
          "no filled return of the census gives it a value yet"},
