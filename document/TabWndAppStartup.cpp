@@ -30,6 +30,7 @@
 #include "document/NetfileDialogs.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
+#include "document/WaitCursor.h"
 #include "platform/control/Folders.h"
 #include "platform/control/Prompt.h"
 #include "platform/control/XmlLibrary.h"
@@ -59,21 +60,6 @@ CString ExecutablePath() {
     return CString::FromUtf8(std::string(buffer, static_cast<size_t>(n)));
 }
 
-// Shows the busy cursor for the rest of start-up, whichever way it ends.
-class WaitCursor {
-public:
-    explicit WaitCursor(IAppWindows* windows) : m_windows(windows) {
-        if (m_windows) m_windows->SetWaitCursor(true);
-    }
-    ~WaitCursor() {
-        if (m_windows) m_windows->SetWaitCursor(false);
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    IAppWindows* m_windows;
-};
 }  // namespace
 
 void SetAutoFillServerEnabled(bool on) { g_autoFillServerEnabled = on; }
