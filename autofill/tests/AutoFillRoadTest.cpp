@@ -78,14 +78,6 @@ void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
 
 class AutoFillRoad : public RecalculatedReturnTest {
 protected:
-    void SetUp() override {
-        RecalculatedReturnTest::SetUp();
-        previousRecalculator = SetReturnRecalculator(RecalculateReturn);
-    }
-    void TearDown() override {
-        SetReturnRecalculator(previousRecalculator);
-        RecalculatedReturnTest::TearDown();
-    }
     CIndividualTaxData2004& Start(int province = 9, int birthYear = 1980) {
         StartTaxpayer(ret, province);
         CIndividualTaxData2004& p = ret.Taxpayer();
@@ -111,7 +103,7 @@ protected:
     }
 
     CTaxDataYear2004 ret;
-    ReturnRecalculator previousRecalculator;
+    ScopedReturnRecalculation recalculation;
 };
 
 class EachSlipTypeReachesItsLine : public AutoFillRoad, public ::testing::WithParamInterface<RoadCase> {};

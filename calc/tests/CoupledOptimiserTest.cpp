@@ -56,16 +56,6 @@ TEST(IncomeThresholdList, SplitTransferBringsBothIntoOneBracket) {
 
 class CoupledOptimiserTest : public RecalculatedReturnTest {
 protected:
-    // The optimiser recalculates its copy through the return's own hook, as
-    // in the program.
-    void SetUp() override {
-        RecalculatedReturnTest::SetUp();
-        previousRecalculator = SetReturnRecalculator(RecalculateReturn);
-    }
-    void TearDown() override {
-        SetReturnRecalculator(previousRecalculator);
-        RecalculatedReturnTest::TearDown();
-    }
     // An Alberta couple, both without income unless a test gives some.
     CTaxDataYear2004& Couple(int taxpayerBirthYear = 1980, int spouseBirthYear = 1980) {
         StartCouple(ret, 1);
@@ -88,7 +78,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     CTaxDataYear2004 ret;
-    ReturnRecalculator previousRecalculator;
+    // The optimiser recalculates its copy through the return's own hook, as
+    // in the program.
+    ScopedReturnRecalculation recalculation;
 };
 
 struct WarningCase {

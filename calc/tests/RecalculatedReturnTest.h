@@ -51,6 +51,20 @@ inline CFieldForm* AddQuebecT4(CIndividualTaxData2004& p, double box14, double b
     return t4;
 }
 
+// The program's own recalculation installed as the return's hook for a
+// scope (CTaxDataYear2004::Recalculate then runs the stages), and the
+// previous hook put back after it.
+class ScopedReturnRecalculation {
+public:
+    ScopedReturnRecalculation() : m_previous(SetReturnRecalculator(RecalculateReturn)) {}
+    ~ScopedReturnRecalculation() { SetReturnRecalculator(m_previous); }
+    ScopedReturnRecalculation(const ScopedReturnRecalculation&) = delete;
+    ScopedReturnRecalculation& operator=(const ScopedReturnRecalculation&) = delete;
+
+private:
+    ReturnRecalculator m_previous;
+};
+
 class RecalculatedReturnTest : public CoupleTest {
 protected:
     void SetUp() override {
