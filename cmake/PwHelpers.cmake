@@ -53,9 +53,49 @@ function(pw_discover_tests name)
   cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
   set_property(TARGET ${name} PROPERTY PW_TEST_LABELS "${ARG_LABELS}")
   _pw_test_program_options(${name})
+  if(PW_SANITIZE)
+    _pw_add_test_shards(${name} "${ARG_LABELS}")
+    return()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# In the sanitizer build a test program runs as a few GoogleTest shards
+# (ctest tests "<program>.shard<i>of<n>", about 50 tests each, the largest
+# program's started first) rather than once per test: every test still
+# runs, but starting a process under AddressSanitizer costs up to a second
+# of CPU, which once per test was most of that run's time. A failing shard prints its failed tests by name;
+# to run one test, call the program with --gtest_filter.
+function(_pw_add_test_shards name labels)
+  get_target_property(_sources ${name} SOURCES)
+  get_target_property(_dir ${name} SOURCE_DIR)
+  set(_count 0)
+  foreach(_src IN LISTS _sources)
+    if(NOT IS_ABSOLUTE "${_src}")
+      set(_src "${_dir}/${_src}")
+    endif()
+    if(EXISTS "${_src}")
+      file(STRINGS "${_src}" _tests REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+      list(LENGTH _tests _n)
+      math(EXPR _count "${_count} + ${_n}")
+    endif()
+  endforeach()
+  math(EXPR _shards "(${_count} + 49) / 50")
+  if(_shards LESS 1)
+    set(_shards 1)
+  endif()
+  math(EXPR _last "${_shards} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _k "${_i} + 1")
+    set(_test "${name}.shard${_k}of${_shards}")
+    add_test(NAME ${_test} COMMAND ${name})
+    set_tests_properties(${_test} PROPERTIES
+      LABELS "${labels}"
+      COST ${_count}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}")
+  endforeach()
 endfunction()
 
 # pw_qtest(<name> SOURCES <files...> DEPS <libs...> [LABELS <labels...>])
