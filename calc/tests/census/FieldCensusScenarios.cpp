@@ -91,38 +91,51 @@ DependantRecord& Dependant(CTaxDataYear2004& ret, int slot, const char* first, C
     return d;
 }
 
+// A senior couple (born 1950 and 1952): the taxpayer's old age security is
+// clawed back, part of the pension goes to the spouse (the T1032 signed or
+// not yet), and the spouse passes on age, pension, tuition and disability
+// amounts.
+void Seniors(CTaxDataYear2004& ret, bool elected) {
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    Start(t, 9, "Pat", "046454286", 0, Day(1950, 6, 1));
+    Start(s, 9, "Sam", "130692544", 0, Day(1952, 6, 1));
+    Slip(t, kSlipT4AOAS, {{18, 7384.60}, {22, 500}});
+    Slip(t, kSlipT4A, {{16, 95000}, {22, 20000}});
+    Slip(t, kSlipT4AP, {{14, 8000}, {20, 8000}});
+    Slip(t, kSlipT4ARCA, {{14, 3000}});
+    Form(t, 3);
+    CFieldForm& split = Form(t, 118);
+    Set(split, "Role", 0);
+    Set(split, "ElectedSplit", 10000);
+    Set(split, "Election", elected ? 1 : 0);
+    Address(t);
+    Address(s);
+    Slip(s, kSlipT4A, {{16, 1500}});
+    CFieldForm& tuition = Slip(s, kSlipT2202, {});
+    tuition.SetAmount(23, 3000);
+    CFieldForm& sch11 = Form(s, 11);
+    sch11.SetAmount(32000, 3000);
+    sch11.SetAmount(32700, 3000);
+    // A withdrawal from the RRSP the taxpayer paid into for the spouse.
+    Set(Slip(s, kSlipT4RSP, {{22, 4000}}), "SpousalContributor", 1);
+    Set(Form(s, 124), "SpouseContributions", 6000);
+    T1(s).SetFlag(T1F::DisabilityClaim, true);
+    Form(s, 119);
+    // No employment, no self-employment: the CPT20 finds no CPP form.
+    Form(s, 57);
+    CFieldForm& transferee = Form(s, 118);
+    Set(transferee, "Role", 1);
+}
+
 }  // namespace
 
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> scenarios{
-        {"a senior couple: old age security clawed back, pension split, the spouse's amounts transferred",
-         [](CTaxDataYear2004& ret) {
-             CIndividualTaxData2004& t = ret.Taxpayer();
-             CIndividualTaxData2004& s = ret.Spouse();
-             Start(t, 9, "Pat", "046454286", 0, Day(1950, 6, 1));
-             Start(s, 9, "Sam", "130692544", 0, Day(1952, 6, 1));
-             Slip(t, kSlipT4AOAS, {{18, 7384.60}, {22, 500}});
-             Slip(t, kSlipT4A, {{16, 95000}, {22, 20000}});
-             Slip(t, kSlipT4ARCA, {{14, 3000}});
-             Form(t, 3);
-             CFieldForm& split = Form(t, 118);
-             Set(split, "Role", 0);
-             Set(split, "ElectedSplit", 10000);
-             Address(t);
-             Address(s);
-             Slip(s, kSlipT4A, {{16, 1500}});
-             CFieldForm& tuition = Slip(s, kSlipT2202, {});
-             tuition.SetAmount(23, 3000);
-             CFieldForm& sch11 = Form(s, 11);
-             sch11.SetAmount(32000, 3000);
-             sch11.SetAmount(32700, 3000);
-             // A withdrawal from the RRSP the taxpayer paid into for the spouse.
-             Set(Slip(s, kSlipT4RSP, {{22, 4000}}), "SpousalContributor", 1);
-             Set(Form(s, 124), "SpouseContributions", 6000);
-             T1(s).SetFlag(T1F::DisabilityClaim, true);
-             CFieldForm& transferee = Form(s, 118);
-             Set(transferee, "Role", 1);
-         }},
+        {"a senior couple: old age security clawed back, pension split not yet elected, the spouse's amounts "
+         "transferred",
+         [](CTaxDataYear2004& ret) { Seniors(ret, false); }},
+        {"the same senior couple once the pension split is elected", [](CTaxDataYear2004& ret) { Seniors(ret, true); }},
         {"an investor who owes minimum tax: eligible dividends, a large capital gain, security options, "
          "foreign income, investment and political credits",
          [](CTaxDataYear2004& ret) {
@@ -140,6 +153,12 @@ const std::vector<Scenario>& Scenarios() {
              Form(p, 32);
              Form(p, 89);
              Set(Form(p, 107), "Expenses", 3000);
+             // Gifts of listed shares, a reserve of last year, split income.
+             CFieldForm& gift = Form(p, 113);
+             Set(gift, "Proceeds", 8000);
+             Set(gift, "Cost", 3000);
+             Set(Form(p, 37), "ReserveLastYear", 2500);
+             Set(Form(p, 29), "SplitIncome", 1000);
              Slip(p, kSlipT5, {{10, 4000}, {11, 4600}, {13, 800}});
              CFieldForm& rent = Form(p, 12);
              rent.SetAmount(8141, 6000);
@@ -178,6 +197,7 @@ const std::vector<Scenario>& Scenarios() {
              CIndividualTaxData2004& p = Alone(ret, 9, 5, Day(1980, 6, 1));
              T4(p, 20000, 824.25, 324, 2000);
              Set(Business(p, 70000, 15000), "YesNo", 1);
+             Set(Form(p, 156), "BusinessIncomeOutsideCanada", 10000);
              Form(p, 139);
              Form(p, 57);
          }},
@@ -247,7 +267,13 @@ const std::vector<Scenario>& Scenarios() {
              Set(exempt, "EIExempt", 1);
              Business(p, 10000, 25000);
              Form(p, 39);
+             // EI-exempt slips only on the T2204; other income reaches Schedule 13.
              Form(p, 23);
+             Form(p, 139);
+             T1(p).SetAmount(13000, 1500);
+             // Seven T4 slips: the CPT20 enters six, and elects CPP on the slips without it.
+             for (int more = 0; more < 5; ++more) Slip(p, kSlipT4, {{14, 1000}, {24, 1000}, {26, 1000}}).SetInt(10, 9);
+             Set(Form(p, 57), "Elected", 1);
          }},
         {"a Quebec employee with a slip exempt from QPP, self-employed on the side", [](CTaxDataYear2004& ret) {
              CIndividualTaxData2004& p = Alone(ret, 11, 5, Day(1980, 6, 1));
@@ -267,7 +293,11 @@ const std::vector<Scenario>& Scenarios() {
              Slip(p, kSlipT4, {{14, 12000}, {16, 420}, {18, 190}, {22, 1000}, {24, 12000}, {26, 12000}, {30, 3000},
                                {31, 2000}, {32, 1500}})
                  .SetInt(10, 9);
-             for (int type : {96, 97, 53, 117, 101, 103, 49}) Form(p, type);
+             for (int type : {96, 97, 53, 117, 101, 103}) Form(p, type);
+             CFieldForm& north = Form(p, 49);
+             Set(north, "Zone", 1);
+             Set(north, "Days", 365);
+             Set(north, "TravelCosts", 1500);
          }},
     };
     return scenarios;
