@@ -198,6 +198,7 @@ const std::vector<Scenario>& Scenarios() {
              T4(p, 20000, 824.25, 324, 2000);
              Set(Business(p, 70000, 15000), "YesNo", 1);
              Set(Form(p, 156), "BusinessIncomeOutsideCanada", 10000);
+             Set(Form(p, 29), "SplitIncome", 800);
              Form(p, 139);
              Form(p, 57);
          }},
@@ -207,6 +208,7 @@ const std::vector<Scenario>& Scenarios() {
              T1(p).SetDate(T1F::DeceasedDate, Day(2019, 9, 30));
              T4(p, 20000, 1057.50, 250, 2000);
              Business(p, 70000, 15000);
+             Form(p, 156);
              Form(p, 57);
          }},
         {"a single parent who also cares for an infirm mother, with her medical expenses",
