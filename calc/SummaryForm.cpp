@@ -76,7 +76,7 @@ void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province)
     summary.SetText(T1KSF::FullName, text);
     t1.GetFullAddressWithoutPostcode(0, text);
     summary.SetText(T1KSF::AddressLine, text);
-    summary.SetText(T1KSF::AddressExtra, CString());
+    summary.SetText(T1KSF::AddressExtra, t1.GetText(T1F::Address2));
     summary.SetText(T1KSF::City, t1.GetText(T1F::City));
     summary.SetText(T1KSF::MailProvince, t1.GetText(T1F::MailProvince));
     summary.SetText(T1KSF::PostalCode, t1.GetText(T1F::PostalCode));

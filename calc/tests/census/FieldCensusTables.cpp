@@ -972,8 +972,6 @@ const std::vector<Exemption>& CalculatedNotYetShown() {
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 89, "Tax",
          "no filled return of the census gives it a value yet"},
-        {TAXOBJ_FORM, 93, "AddressExtra",
-         "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 93, "OtherBenefit1",
          "no filled return of the census gives it a value yet"},
         {TAXOBJ_FORM, 93, "OtherBenefit2",
