@@ -160,11 +160,19 @@ const std::vector<Scenario>& Scenarios() {
              Set(Form(p, 37), "ReserveLastYear", 2500);
              Set(Form(p, 29), "SplitIncome", 1000);
              Slip(p, kSlipT5, {{10, 4000}, {11, 4600}, {13, 800}});
+             // More slips than Schedule 4 has lines for.
+             for (int more = 0; more < 10; ++more) Slip(p, kSlipT5, {{10, 100}, {11, 115}, {13, 50}});
+             Set(sch3, "Field10700", 60000);
+             Set(sch3, "MortgageForeclosure", 1000);
+             Form(p, 40);
+             Set(Form(p, 156), "BusinessIncomeOutsideCanada", 3000);
              CFieldForm& rent = Form(p, 12);
              rent.SetAmount(8141, 6000);
              rent.SetAmount(9180, 9000);
              CFieldForm& t1 = T1(p);
              t1.SetAmount(22400, 1200);
+             t1.SetAmount(25100, 700);
+             Set(Form(p, 5), "CarryingCharges", 900);
              t1.SetAmount(40900, 400);
              t1.SetAmount(41300, 1000);
              t1.SetAmount(21699, 4000);
@@ -180,6 +188,28 @@ const std::vector<Scenario>& Scenarios() {
              Set(sch3, "EquityCost", 50000);
              Set(Form(p, 20), "CreditAvailable", 200);
              T1(p).SetAmount(40900, 200);
+             Form(p, 89);
+         }},
+        {"an investor with qualified and farm property gains, T3 gains, a rental profit, a limited partnership "
+         "and net capital losses of other years",
+         [](CTaxDataYear2004& ret) {
+             CIndividualTaxData2004& p = Alone(ret, 9, 5, Day(1965, 6, 1));
+             T4(p, 40000, 1806.75, 648, 6000);
+             Slip(p, kSlipT3, {{21, 4000}});
+             CFieldForm& sch3 = Form(p, 4);
+             Set(sch3, "Field10700", 30000);
+             Set(sch3, "Field11000", 20000);
+             Form(p, 40);
+             Form(p, 32);
+             CFieldForm& rent = Form(p, 12);
+             rent.SetAmount(8141, 12000);
+             rent.SetAmount(9180, 3000);
+             CFieldForm& partnership = Form(p, 38);
+             Set(partnership, "PartnershipKind", 2);
+             Set(partnership, "LimitedPartner", 1);
+             Set(partnership, "OwnershipPercent", 50);
+             Set(partnership, "PartnershipNetIncome", 10000);
+             T1(p).SetAmount(T1F::NetCapitalLossesClaim, 3000);
          }},
         {"a widow who died in 2019 with capital gains and a T691",
          [](CTaxDataYear2004& ret) {
@@ -267,7 +297,9 @@ const std::vector<Scenario>& Scenarios() {
              exempt.SetInt(10, 9);
              Set(exempt, "CPPExempt", 1);
              Set(exempt, "EIExempt", 1);
-             Business(p, 10000, 25000);
+             Business(p, 10000, 70000);
+             T1(p).SetAmount(21699, 2000);
+             T1(p).SetAmount(21700, 1000);
              Form(p, 39);
              // EI-exempt slips only on the T2204; other income reaches Schedule 13.
              Form(p, 23);
@@ -284,7 +316,11 @@ const std::vector<Scenario>& Scenarios() {
              exempt.SetInt(10, 11);
              Set(exempt, "CPPExempt", 1);
              Business(p, 40000, 10000);
-             Set(Form(p, 57), "Amount2", 0);
+             // CPP elected on other employment earnings and on line 399.
+             CFieldForm& cpt20 = Form(p, 57);
+             Set(cpt20, "Elected", 1);
+             Set(cpt20, "ElectedF399", 1);
+             Set(cpt20, "OtherEarnings", 2000);
          }},
         {"a return with the preparer's forms: pre-authorised debit, discounting, representatives, "
          "foreign property, northern residents",
