@@ -933,9 +933,6 @@ const std::vector<Exemption>& CalculatedExemptions() {
 // filled return or a whole return of the census sets the field.
 const std::vector<Exemption>& CalculatedNotYetShown() {
     static const std::vector<Exemption> rows{
-        {TAXOBJ_FORM, 1, "TuitionTransferred",
-         "line 32400, the tuition a child transfers: nothing on the return feeds it (the dependants page has no "
-         "tuition), listed for the issue"},
         {TAXOBJ_FORM, 13, "PartC",
          "Part C of the T778, the higher-income spouse's claim: needs a lower-income spouse at school, infirm or apart, "
          "which no census return has"},

@@ -225,7 +225,7 @@ const FieldTable& FieldsT1() {
         {31800, "DisabilityTransferred",     Amt, 31800, Calc, "Disability amount transferred from a dependant",                        4, 3},
         {31900, "StudentLoanInterest",       Amt, 31900, In,   "Interest paid on your student loans",                                   4, 3},
         {32300, "TuitionSelf",               Amt, 32300, Calc, "Your tuition, education, and textbook amounts (Schedule 11)",           4, 3},
-        {32400, "TuitionTransferred",        Amt, 32400, Calc, "Tuition amount transferred from a child",                               4, 3},
+        {32400, "TuitionTransferred",        Amt, 32400, In,   "Tuition amount transferred from a child",                               4, 3},
         {32600, "TransferredFromSpouse",     Amt, 32600, Calc, "Amounts transferred from your spouse or common-law partner (Schedule 2)", 4, 3},
         {33099, "MedicalSelfFamily",         Amt, 33099, Calc, "Medical expenses for self, spouse or common-law partner, and your dependent children born in 2002 or later", 4, 3},
         {33199, "MedicalOtherDependants",    Amt, 33199, Calc, "Allowable amount of medical expenses for other dependants",             4, 3},
