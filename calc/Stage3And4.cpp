@@ -56,7 +56,14 @@ void CLaterStages::Stage3() {
     t1.SetInt(T1F::ResidentDays, m_days.residentDays);
 
     auto* sch5 = Find<TaxData_Sch5>(kFormSch5);
+    // The eligible dependant the schedule names, found on the dependants
+    // page: their age decides line 30425, and line 30450 leaves them out.
+    const _DependantInfoStruct* deps = m_person.GetDepInfo();
+    constexpr DWORD kDependantName = 6;
+    const int named = sch5 && deps ? deps->FindByName(sch5->GetText(kDependantName)) : -1;
+    t1.SetInt(T1C::EligibleDependantSlot, 0);
     if (sch5) {
+        sch5->SetFlag(Input::Sch5DependantAdult, named >= 0 && deps->GetAt(named)->AgeAtYearEnd() >= 18);
         SetIfCarriedInt(*sch5, Input::Sch5ProrationDays, prorationDays);
         SetIfCarriedInt(*sch5, Input::Sch5DaysInYear, m_days.daysInYear);
         sch5->SetFlag(3, t1.HasMaritalChange());
@@ -66,6 +73,8 @@ void CLaterStages::Stage3() {
         sch5->SetFlag(5, t1.CanClaimSpouse() && !t1.GetFlag(T1C::SpouseClaimsSpouseAmount));
         sch5->SetAmount(2, t1.getSpouseNetIncForSpouseCredit(true));
         Run(sch5, "TaxData_Sch5::Calculate01", [](TaxData_Sch5& f) { f.Calculate01(); });
+        if (named >= 0 && (calc::IsPresent(sch5->GetAmount(30400)) || calc::IsPresent(sch5->GetAmount(30425))))
+            t1.SetInt(T1C::EligibleDependantSlot, named + 1);
     }
     for (DWORD line : {30300u, 30400u, 30425u})
         SetFromForm(t1, line, sch5, sch5 ? sch5->GetAmount(line) : 0.0);

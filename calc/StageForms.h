@@ -13,7 +13,7 @@ constexpr int kQuebec = 11, kSchedule14Removed = 4;
 // Ids of the inputs the federal calculation reads once a form's table
 // carries them (the form library keeps these ids for them).
 namespace Input {
-constexpr DWORD Sch5ProrationDays = 13, Sch5DaysInYear = 14;
+constexpr DWORD Sch5ProrationDays = 13, Sch5DaysInYear = 14, Sch5DependantAdult = 12;
 constexpr DWORD Sch6WorkingIncome = 10, Sch6AdjustedNetIncome = 11, Sch6Disability = 14;
 constexpr DWORD Sch9NetIncome = 10, Sch9TaxableIncome = 11;
 constexpr DWORD Sch11IncomeLimit = 10, Sch11CreditBase = 11;

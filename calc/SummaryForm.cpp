@@ -76,7 +76,7 @@ void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province)
     summary.SetText(T1KSF::FullName, text);
     t1.GetFullAddressWithoutPostcode(0, text);
     summary.SetText(T1KSF::AddressLine, text);
-    summary.SetText(T1KSF::AddressExtra, CString());
+    summary.SetText(T1KSF::AddressExtra, t1.GetText(T1F::Address2));
     summary.SetText(T1KSF::City, t1.GetText(T1F::City));
     summary.SetText(T1KSF::MailProvince, t1.GetText(T1F::MailProvince));
     summary.SetText(T1KSF::PostalCode, t1.GetText(T1F::PostalCode));
@@ -289,9 +289,11 @@ void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* par
     FillSchedulePart(person, *summary, env.Now());
 
     ClearProvincialBlock(*summary);
+    // The T2203 holds no provincial amounts of its own (each jurisdiction's
+    // tax is on its 428); its federal part (federal tax, tax on split
+    // income, the result and line 44000) stays as stage 4 left it, for its
+    // page and the T1's line 44000 to agree.
     auto* t2203 = Get<TaxData_T2203>(person, kFormT2203);
-    if (t2203)
-        t2203->initAmounts();
     person.GetProvsTaxMgr().FillSummaryFormAmounts(summary, t2203, person.GetForm(kFormSch5, false),
                                                    person.GetForm(kFormSch9, false));
     if (t2203 && t1)

@@ -120,6 +120,39 @@ TEST_F(FederalTaxReturn, SurtaxOnIncomeEarnedOutsideCanada) {
     EXPECT_NEAR(t1.GetAmount(42000), 7712.94, 0.001);
 }
 
+// The T2203's own page after a recalculation: the federal part that stage 4
+// worked out (federal tax 7,140.90 of line 42900; no Quebec abatement, so
+// the result is the same 7,140.90 and line 44000 is nil) stays on the form
+// once the summary is refilled, as the T1 uses it.
+TEST_F(FederalTaxReturn, MultipleJurisdictionsFormKeepsItsFederalPart) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* t2203 = dynamic_cast<CFieldForm*>(p.GetForm(156, true));
+    t2203->SetAmount(65, 10000);
+    for (int pass = 0; pass < 2; ++pass) {
+        RecalculateReturn(ret, -1, nullptr);
+        EXPECT_NEAR(t2203->GetAmount(3), 7140.90, 0.001) << "federal tax";
+        EXPECT_NEAR(t2203->GetAmount(5), 7140.90, 0.001) << "federal tax result";
+        EXPECT_NEAR(t2203->GetAmount(6), 0, 0.001) << "line 44000";
+        EXPECT_NEAR(T1Of(p).GetAmount(44000), t2203->GetAmount(6), 0.001);
+    }
+}
+
+// Line 32400: the tuition a child designates to the parent on the child's
+// Schedule 11 is typed on the parent's return. The employee types 5,000:
+// 35000 (16,819.27 + 5,000) = 21,819.27 x 15% = 3,272.89;
+// 42000 = 9,663.79 - 3,272.89 = 6,390.90.
+TEST_F(FederalTaxReturn, TuitionTransferredFromAChildIsTypedAndCredited) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    T1Of(p).SetAmount(32400, 5000);
+    for (int pass = 0; pass < 2; ++pass) {
+        RecalculateReturn(ret, -1, nullptr);
+        const std::pair<int, double> lines[] = {{32400, 5000}, {33500, 21819.27}, {35000, 3272.89}, {42000, 6390.90}};
+        ExpectAmounts(T1Of(p), lines);
+    }
+}
+
 // A section 216 return: one rental statement with 20,000 of rents and 5,000
 // of repairs; net rental income 15,000 is taxable income; federal tax
 // 15,000 x 15% = 2,250.00, surtax 48% = 1,080.00, total 3,330.00, against

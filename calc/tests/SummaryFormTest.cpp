@@ -53,6 +53,19 @@ protected:
     FixedCalcEnvironment env;
 };
 
+// The summary shows the mailing address as the T1 holds it: the street line
+// with its care-of, box and route parts, then the second line on its own.
+TEST_F(SummaryTest, MailingAddressKeepsItsSecondLine) {
+    T1(taxpayer)->SetText(T1F::Address, "12 Elm Street");
+    T1(taxpayer)->SetText(T1F::Address2, "Unit 4");
+    FillBoth();
+    EXPECT_EQ(Summary(taxpayer)->GetText(T1KSF::AddressExtra), CString("Unit 4"));
+    EXPECT_EQ(Summary(spouse)->GetText(T1KSF::AddressExtra), CString());
+    T1(taxpayer)->SetText(T1F::Address2, "");
+    FillBoth();
+    EXPECT_EQ(Summary(taxpayer)->GetText(T1KSF::AddressExtra), CString());
+}
+
 TEST_F(SummaryTest, EstimatesGoToTheSpouseWithTheLowerIncomeOnTheFamilyIncome) {
     AddChild(0, 2016);
     SetNetIncomes(50000, 20000);

@@ -34,6 +34,24 @@ int DependantRecord::AgeAtYearEnd() const {
     return kTaxYear - birthDate.GetYear();
 }
 
+int _DependantInfoStruct::FindByName(const CString& name) const {
+    CString wanted = name;
+    wanted.Trim();
+    if (wanted.IsEmpty())
+        return -1;
+    for (size_t i = 0; i < m_data.size(); ++i) {
+        const DependantRecord& d = m_data[i];
+        if (!d.IsUsed())
+            continue;
+        CString first(d.firstName), full = CString(d.firstName) + " " + d.lastName;
+        first.Trim();
+        full.Trim();
+        if (wanted.CompareNoCase(first) == 0 || wanted.CompareNoCase(full) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 bool DependantRecord::operator==(const DependantRecord& o) const {
     return std::strncmp(firstName, o.firstName, kNameSize) == 0 && std::strncmp(lastName, o.lastName, kNameSize) == 0 &&
            birthDate == o.birthDate && relationship == o.relationship && netIncome == o.netIncome && infirm == o.infirm &&

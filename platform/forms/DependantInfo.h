@@ -97,6 +97,11 @@ struct _DependantInfoStruct {
     _DependantInfoStruct& operator=(const _DependantInfoStruct& other) = default;
     bool operator==(const _DependantInfoStruct& other) const;
 
+    // The slot of the used dependant whose first name, or first and last
+    // names joined by a blank, is the name given (blanks around it and case
+    // aside); -1 when none is, or the name is blank.
+    int FindByName(const CString& name) const;
+
     // Counts over the used slots.
     int GetDepNumberBetweenAges(int fromAge, int toAge) const;
     int GetDepChildrenNumberBetweenAges(int fromAge, int toAge) const;

@@ -750,7 +750,6 @@ public:
     int Calculate01();
     int CalculatePage2();
     void resetBusiIncFromAllProvs();
-    void initAmounts();
     void addBusiInc(int province, double amount);
     // Whether a jurisdiction has business income allocated to it; the
     // T2203 keeps no other income by jurisdiction, so "any income" asks

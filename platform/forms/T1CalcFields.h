@@ -83,4 +83,7 @@ constexpr DWORD NetMinimumTax = 476;
 // Federal surtax on income earned outside Canada (T2203), added to basic
 // federal tax before the foreign tax credit (line 40600).
 constexpr DWORD SurtaxOutsideCanada = 477;
+// The dependants-page slot + 1 of the eligible dependant Schedule 5 claims
+// (line 30400 or 30425), whom line 30450 then leaves out; 0 none.
+constexpr DWORD EligibleDependantSlot = 493;
 }  // namespace T1C

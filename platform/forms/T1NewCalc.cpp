@@ -101,13 +101,23 @@ void RefreshMedicalExpenses(TaxData_T1New& t1, const _DependantInfoStruct* deps)
 }
 
 // Line 30450 for each infirm dependant 18 or older in the dependants
-// record. A dependant claimed on line 30400 is also counted here, because the
-// record does not say which one line 30400 claims.
-double CaregiverOtherInfirm(const _DependantInfoStruct& deps) {
-    double total = 0.0;
-    for (const DependantRecord& d : deps.m_data)
-        if (d.IsUsed() && d.IsInfirm() && d.AgeAtYearEnd() >= 18) total += CaregiverOtherInfirmDependant30450(d.netIncome);
-    return total;
+// record, but the one Schedule 5 claims as the eligible dependant (slot + 1
+// in T1C::EligibleDependantSlot, 0 none): lines 30400 and 30425 are theirs.
+// Line 30499 counts the dependants it gives an amount for.
+struct OtherInfirm {
+    double amount = 0.0;
+    int count = 0;
+};
+OtherInfirm CaregiverOtherInfirm(const _DependantInfoStruct& deps, int eligibleSlot) {
+    OtherInfirm out;
+    for (size_t i = 0; i < deps.m_data.size(); ++i) {
+        const DependantRecord& d = deps.m_data[i];
+        if (!d.IsUsed() || !d.IsInfirm() || d.AgeAtYearEnd() < 18 || static_cast<int>(i) + 1 == eligibleSlot) continue;
+        const double amount = CaregiverOtherInfirmDependant30450(d.netIncome);
+        out.amount += amount;
+        if (Present(amount)) ++out.count;
+    }
+    return out;
 }
 
 }  // namespace
@@ -150,7 +160,9 @@ int TaxData_T1New::CalculateField350AndField410_414() {
     SetAmount(30000, Prorate(*this, fed2019(Fed::BasicPersonalAmount)));
     SetAmount(30100, AgeAmount30100(IsAgeNotUnder65(), GetAmount(23600), ProrationDays(*this), GetInt(T1F::DaysInYear)));
     if (m_depInfo) {
-        SetAmount(30450, Prorate(*this, CaregiverOtherInfirm(*m_depInfo)));
+        const OtherInfirm others = CaregiverOtherInfirm(*m_depInfo, GetInt(T1C::EligibleDependantSlot));
+        SetAmount(30450, Prorate(*this, others.amount));
+        SetInt(30499, others.count);
         SetAmount(30500, Prorate(*this, CaregiverInfirmChildren30500(m_depInfo->GetInfirmDependentNumberUnderAge18())));
     }
     const bool quebec = GetInt(T1F::Province) == kQuebec;

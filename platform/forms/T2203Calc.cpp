@@ -57,10 +57,6 @@ int TaxData_T2203::CalculatePage2() {
 
 void TaxData_T2203::resetBusiIncFromAllProvs() { ClearField(kBusinessIncome); }
 
-void TaxData_T2203::initAmounts() {
-    for (DWORD id : {kFederalTax, kSplitTax, kResult, kLine440}) ClearField(id);
-}
-
 // Business income by province: one row per province number.
 void TaxData_T2203::addBusiInc(int province, double amount) {
     if (province < 0 || province >= Rows(*this, kBusinessIncome)) return;

@@ -12,6 +12,7 @@
 #include "calc/Recalculate.h"
 #include "calc/ValidationPerson.h"
 #include "model/MultiProvsTaxMgr.h"
+#include "model/PreparerSettings.h"
 #include "model/TaxDataYear2004.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/CFieldForm.h"
@@ -143,18 +144,6 @@ CFieldForm* FindSubject(CIndividualTaxData2004& p, const Subject& s, int id) {
     return AsFields(p.GetWizardData(s.type));
 }
 
-void SetFixtureValue(CFieldForm& f, const FixtureValue& v) {
-    const int index = f.GetFieldTable().IndexOfName(v.field);
-    if (index < 0) throw std::logic_error(std::string("census fixture names no field ") + v.field);
-    const FieldDef& d = f.GetFieldTable().At(index);
-    switch (d.kind) {
-    case FieldKind::Amount: f.SetAmount(d.id, v.number); break;
-    case FieldKind::Integer: f.SetInt(d.id, static_cast<LONG>(v.number)); break;
-    case FieldKind::Flag: f.SetFlag(d.id, v.number != 0); break;
-    case FieldKind::Date: f.SetDate(d.id, DateOf(v.number)); break;
-    case FieldKind::Text: f.SetText(d.id, v.text ? v.text : ""); break;
-    }
-}
 
 // Every amount the preparer types gets a plausible figure (a few hundred to
 // a few thousand dollars, not all alike); what the base return or the new
@@ -358,12 +347,49 @@ void BuildFixture(CTaxDataYear2004& ret, const Subject& s, int& id) {
         for (const FixtureValue& v : fx->values) SetFixtureValue(*f, v);
 }
 
+class CensusPreparer : public IPreparerSettings {
+public:
+    PreparerDetails GetPreparerDetails() const override {
+        PreparerDetails d;
+        d.BusinessName = "Census Tax Service";
+        d.BusinessAddr = "1 Main Street";
+        d.BusinessCity = "Ottawa";
+        d.BusinessProv = "ON";
+        d.BusinessPostcode = "K1A 0B1";
+        d.BusinessPhone = "613-555-0199";
+        d.BusinessZEdevID = "A1B2C";
+        d.BusinessDsntCode = "D1234";
+        d.BusinessTimeExpiry = COleDateTime(2020, 12, 31, 0, 0, 0);
+        d.T1013RepID = "RP1234";
+        d.T1013RepFName = "Rae";
+        d.T1013RepLName = "Preparer";
+        d.T1013BNumber = "123456789RC0001";
+        d.T1013BName = "Census Tax Service";
+        d.T1013MailAddr = "1 Main Street, Ottawa ON K1A 0B1";
+        d.T1013RepPhone = "613-555-0199";
+        return d;
+    }
+};
+
 class QuietPrompt : public HeadlessPromptHandler {
 public:
     int MessageBox(UINT, const CString&, UINT, const CString&) override { return IDOK; }
 };
 
 }  // namespace
+
+void SetFixtureValue(CFieldForm& f, const FixtureValue& v) {
+    const int index = f.GetFieldTable().IndexOfName(v.field);
+    if (index < 0) throw std::logic_error(std::string("census fixture names no field ") + v.field);
+    const FieldDef& d = f.GetFieldTable().At(index);
+    switch (d.kind) {
+    case FieldKind::Amount: f.SetAmount(d.id, v.number); break;
+    case FieldKind::Integer: f.SetInt(d.id, static_cast<LONG>(v.number)); break;
+    case FieldKind::Flag: f.SetFlag(d.id, v.number != 0); break;
+    case FieldKind::Date: f.SetDate(d.id, DateOf(v.number)); break;
+    case FieldKind::Text: f.SetText(d.id, v.text ? v.text : ""); break;
+    }
+}
 
 std::string DescribeSubject(TaxObjectKind kind, int type) {
     std::ostringstream os;
@@ -542,6 +568,22 @@ const Findings& RunCensus() {
             }
         }
         g_household = Household::Standard;
+
+        // The whole returns of situations, each once, prepared by a preparer
+        // whose settings hold every detail the forms take from them.
+        env.businessName = "Census Tax Service";
+        env.zedevId = "A1B2C";
+        env.discounterCode = "D1234";
+        env.softwareCode = "PW19";
+        CensusPreparer preparer;
+        IPreparerSettings* previousPreparer = SetPreparerSettings(&preparer);
+        for (const Scenario& scenario : Scenarios()) {
+            CTaxDataYear2004 ret;
+            scenario.build(ret);
+            for (int pass = 0; pass < 2; ++pass) Recalculate(ret, nullptr, out, out.disagreements);
+            observer.Take(ret);
+        }
+        SetPreparerSettings(previousPreparer);
 
         // Calculated fields: some filled return gives each a value. The
         // summary's copies of the T1's lines are the T1's lines' business.

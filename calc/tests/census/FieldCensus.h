@@ -15,6 +15,7 @@
 #include "platform/forms/CTaxData_Form.h"
 #include "platform/mfc/Types.h"
 
+class CFieldForm;
 class CTaxDataYear2004;
 
 namespace census {
@@ -56,6 +57,17 @@ struct TypeFixture {
     enum Shape { Couple, SpouseFilesApart, OnSpouse } shape = Couple;
 };
 const TypeFixture* FindFixture(const Subject& s);
+// Sets a field of a form by the name its table gives it.
+void SetFixtureValue(CFieldForm& f, const FixtureValue& v);
+
+// A whole return of a situation the filled returns of single types do not
+// reach (a bankrupt, a deceased person, a benefit repayment, ...): built
+// once, recalculated twice, its calculated fields counted.
+struct Scenario {
+    const char* situation;
+    void (*build)(CTaxDataYear2004& ret);
+};
+const std::vector<Scenario>& Scenarios();
 
 // A field let off the census, with the reason.
 struct Exemption {

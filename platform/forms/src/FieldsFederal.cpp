@@ -105,7 +105,9 @@ const FieldTable& FieldsSch5() {
         {30300 , "SpouseAmount",            Amt, 30300, Calc        , "Spouse or common-law partner amount", 1, 1},
         {30400 , "EligibleDependant",       Amt, 30400, Calc        , "Amount for an eligible dependant", 1, 1},
         {30425 , "CaregiverSpouse",         Amt, 30425, Calc        , "Canada caregiver amount for spouse or eligible dependant", 1, 1},
-        {303   , "Line303",                 Amt, 0    , Calc        , "Line 303 amount", 1, 1},
+        // The spouse amount's number before 2019, kept in files written then;
+        // no page shows it (line 30300 is SpouseAmount)
+        {303   , "Line303",                 Amt, 0    , Calc        , "Line 303 amount", 0, 0},
         {10    , "SpouseInfirm",            Flg, 0    , In          , "Your spouse or common-law partner is infirm", 1, 1},
         {11    , "DependantInfirm",         Flg, 0    , In          , "The eligible dependant is infirm", 1, 1},
         {12    , "DependantAdult",          Flg, 0    , Calc        , "The eligible dependant is 18 or older", 1, 1},

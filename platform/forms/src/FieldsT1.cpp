@@ -225,7 +225,7 @@ const FieldTable& FieldsT1() {
         {31800, "DisabilityTransferred",     Amt, 31800, Calc, "Disability amount transferred from a dependant",                        4, 3},
         {31900, "StudentLoanInterest",       Amt, 31900, In,   "Interest paid on your student loans",                                   4, 3},
         {32300, "TuitionSelf",               Amt, 32300, Calc, "Your tuition, education, and textbook amounts (Schedule 11)",           4, 3},
-        {32400, "TuitionTransferred",        Amt, 32400, Calc, "Tuition amount transferred from a child",                               4, 3},
+        {32400, "TuitionTransferred",        Amt, 32400, In,   "Tuition amount transferred from a child",                               4, 3},
         {32600, "TransferredFromSpouse",     Amt, 32600, Calc, "Amounts transferred from your spouse or common-law partner (Schedule 2)", 4, 3},
         {33099, "MedicalSelfFamily",         Amt, 33099, Calc, "Medical expenses for self, spouse or common-law partner, and your dependent children born in 2002 or later", 4, 3},
         {33199, "MedicalOtherDependants",    Amt, 33199, Calc, "Allowable amount of medical expenses for other dependants",             4, 3},
@@ -388,6 +388,7 @@ const FieldTable& FieldsT1() {
         {T1C::MinimumTaxAmount, "MinimumTaxAmount",        Amt, 0, Calc, "Minimum amount of Form T691: basic federal tax does not go below it", 0, 0},
         {T1C::SurtaxOutsideCanada, "SurtaxOutsideCanada", Amt, 0, Calc, "Federal surtax on income earned outside Canada (Form T2203)", 0, 0},
         {T1C::NetMinimumTax,    "NetMinimumTax",           Amt, 0, Calc, "Net minimum tax payable when minimum tax applies (Form T691)", 0, 0},
+        {T1C::EligibleDependantSlot, "EligibleDependantSlot", Int, 0, Calc, "Dependant claimed as the eligible dependant (Schedule 5), by place on the dependants page", 0, 0},
         // Entered marks and supporting amounts the return checks read (T1CheckFields.h)
         {T1K::CaregiverChildCount,   "CaregiverChildCount",   Int, 0,     In, "Number of children for whom you claim the Canada caregiver amount at line 30500", 4, 1},
         {T1K::SpouseDetailsComplete, "SpouseDetailsComplete", Flg, 0,     In, "The details of your spouse or common-law partner are complete", 1, 5},

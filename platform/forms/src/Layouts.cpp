@@ -273,7 +273,7 @@ const FieldLayout kSch5Fields[] = {
     {.name = "DependantName", .tab = 2},   {.name = "DependantNetIncome", .tab = 2}, {.name = "DependantInfirm", .tab = 2},
     {.name = "DependantAdult", .tab = 2},
     {.name = "SpouseAmount", .tab = 3},    {.name = "EligibleDependant", .tab = 3},  {.name = "CaregiverSpouse", .tab = 3},
-    {.name = "Line303", .tab = 3},         {.name = "ProrationDays", .tab = 3},      {.name = "DaysInYear", .tab = 3},
+    {.name = "ProrationDays", .tab = 3},   {.name = "DaysInYear", .tab = 3},
 };
 // Schedule 6: the questions and tax-exempt income, then the benefit.
 constexpr SectionHeading kSch6Headings[] = {{1, 1, "Questions and tax-exempt working income"}, {2, 1, "Canada workers benefit"}};
