@@ -1,8 +1,7 @@
-// The document's command updates and the form pages' recalculation
-// request on the benchmarks' coupled return, against a 16 ms frame: one
-// idle pass of every update handler of the command registry (a form page
-// shown, a form selected), and one recalculation request from posting to
-// the refreshed views (frame and tree are do-nothing stand-ins).
+// The document's command updates on the benchmarks' coupled return,
+// against a 16 ms frame: one idle pass of every update handler of the
+// command registry (a form page shown, a form selected; frame and tree are
+// do-nothing stand-ins). An edit's round is in EditRoundBench.cpp.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchReturn.h"
@@ -100,21 +99,5 @@ void BM_IdlePassOfEveryCommandUpdate(benchmark::State& state) {
     state.counters["enabled"] = enabled;
 }
 BENCHMARK(BM_IdlePassOfEveryCommandUpdate)->Unit(benchmark::kMicrosecond);
-
-void BM_RecalculationRequestRound(benchmark::State& state) {
-    CoupledDocument d;
-    if (!d.ok) {
-        state.SkipWithError("the Ontario module did not load");
-        return;
-    }
-    CTaxData_Form* slip = d.doc.GetReturn().Current().Slips().front()->slip;
-    for (auto _ : state) {
-        d.doc.PostPageRequest(PAGEREQ_RECALCULATE, static_cast<std::uintptr_t>(-1),
-                              reinterpret_cast<std::intptr_t>(slip));
-        benchmark::DoNotOptimize(d.doc.RunPageRequests());
-    }
-    state.counters["refreshes"] = d.frame.refreshes;
-}
-BENCHMARK(BM_RecalculationRequestRound)->Unit(benchmark::kMillisecond);
 
 }  // namespace

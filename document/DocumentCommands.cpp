@@ -343,7 +343,7 @@ void CTabWndDoc::OnRemoveCurrentForm() {
         // The page goes before its form: it must never show freed data.
         CloseFormPages(type, id);
         m_return.RemoveForm(form);
-        m_return.Recalculate(-1, nullptr);
+        Recalculate(-1, nullptr);
     }
     m_pTreeView->RefreshFormItems();
 }
@@ -362,7 +362,7 @@ void CTabWndDoc::OnRemoveTaxSlip() {
     if (!m_pTreeView->RemoveSelectedSlip(removed)) return;
     if (IMainFrame* frame = m_app.GetMainFrame()) frame->CloseSlipPage(type, id);
     m_return.RemoveSlip(slip);
-    if (m_return.Recalculate(-1, nullptr) != 0) RefreshViews(true, true);
+    if (Recalculate(-1, nullptr) != 0) RefreshViews(true, true);
 }
 
 void CTabWndDoc::OnDeleteNote() {
@@ -392,7 +392,7 @@ void CTabWndDoc::OnShareTaxSlip() {
     const int result =
         request.candidates.empty() ? kShareNew : GetDocumentDialogs().RunShareTaxForm(request, answer);
     if (const int twin = ShareTarget(result, request, answer); twin >= 0) m_return.ShareSlip(slip, twin);
-    m_return.Recalculate(1, slip);
+    Recalculate(1, slip);
     RefreshViews(true, true);
 }
 
@@ -413,7 +413,7 @@ void CTabWndDoc::OnShareForm() {
         if (!request.candidates.empty()) result = GetDocumentDialogs().RunShareTaxForm(request, answer);
     }
     if (const int twin = ShareTarget(result, request, answer); twin >= 0) m_return.ShareForm(form, twin);
-    m_return.Recalculate(0, form);
+    Recalculate(0, form);
     RefreshViews(true, true);
 }
 
@@ -421,7 +421,7 @@ void CTabWndDoc::OnUnshareForm() {
     STRUCT_FORM_ITEM* entry = nullptr;
     if (!CanUnshareForm(entry)) return;
     m_return.UnshareForm(entry->form);
-    m_return.Recalculate(-1, nullptr);
+    Recalculate(-1, nullptr);
     RefreshViews(true, true);
 }
 
@@ -429,30 +429,23 @@ void CTabWndDoc::OnUnshareTaxSlip() {
     STRUCT_SLIP_ITEM* entry = nullptr;
     if (!CanUnshareSlip(entry)) return;
     m_return.UnshareSlip(entry->slip);
-    m_return.Recalculate(-1, nullptr);
+    Recalculate(-1, nullptr);
     RefreshViews(true, true);
 }
 
 // ---- showing and refreshing
 
 void CTabWndDoc::RefreshViews(bool rebuildForms, bool refreshPages) {
-    if (m_pTreeView) {
-        m_pTreeView->RefreshSlipAndNoteTitles();
-        if (rebuildForms) m_pTreeView->RefreshFormItems();
-    }
-    if (IMainFrame* frame = m_app.GetMainFrame()) {
-        if (refreshPages)
-            frame->RefreshAllPages();
-        else
-            frame->OpenStartPage();
-    }
+    if (!refreshPages)
+        if (IMainFrame* frame = m_app.GetMainFrame()) frame->OpenStartPage();
+    m_editor.Announce({ReturnChange::Fields | (rebuildForms ? ReturnChange::Forms : 0u), nullptr});
 }
 
 void CTabWndDoc::ShowFormItem(int formType) {
     STRUCT_FORM_ITEM* entry = m_return.GetFormItem(formType, true);
     if (!entry || !entry->form) return;
     CTaxData_Form* form = entry->form;
-    m_return.Recalculate(0, form);
+    Recalculate(0, form);
     // The calculation may have changed the form list: find the entry again.
     entry = FindFormEntry(m_return.Current(), form);
     if (entry && m_pTreeView) m_pTreeView->AddFormItem(*entry, true);

@@ -33,7 +33,7 @@ void CTabWndDoc::OnImportNetfileFile() {
     ResetReturn();
     m_return.ImportTaxFile(info);
     m_lastSaved = m_return;
-    m_return.Recalculate(-1, nullptr);
+    Recalculate(-1, nullptr);
     // The new return has no saved view of its own.
     m_viewState = CPersonalSettings();
     m_stored = false;

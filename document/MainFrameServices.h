@@ -70,7 +70,7 @@ public:
     // Empties the person list and disables it and Save.
     virtual void ClearPersonCombo() = 0;
     virtual void SelectPersonInCombo(bool spouse) = 0;
-    // True while DestroyLayout runs: recalculation requests are dropped then.
+    // True while DestroyLayout runs.
     virtual bool IsLayoutBeingDestroyed() = 0;
     // True when the page area shows the wizard form of that wizard-data type.
     virtual bool IsWizardPageShown(int wizardType) = 0;

@@ -351,6 +351,6 @@ void CTabWndDoc::OnOptimizeCoupled() {
         return;
     m_return.SetStatusValue(kSetT1032Election, 1, 0);
     m_return.SetStatusValue(kSetT1032Split, 1, result.splitToWrite);
-    m_return.Recalculate(-1, nullptr);
+    Recalculate(-1, nullptr);
     RefreshViews(false, true);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Requests form pages send to the main window for return-level work
-// (recalculate, go to a form, remove a slip, copy data to the spouse, ...):
+// (go to a form, remove a slip, copy data to the spouse, ...):
 // WM_USER + 100 to WM_USER + 118 with two arguments. The main window only
 // forwards each one it receives to the document's queue (PostPageRequest);
 // the document runs them later, one at a time in posting order, after the
 // posting page's own call has returned, so a request may close or remove
-// the very page that sent it. Both the frame's step (questions, form
-// counts, skips, page refreshes) and the document's action run in
-// CTabWndDoc::HandlePageRequest over the frame and tree interfaces.
+// the very page that sent it. Both the frame's step (questions, skips,
+// page refreshes) and the document's action run in
+// CTabWndDoc::HandlePageRequest over the frame and tree interfaces. An
+// edit is no request: it goes to the document's editor at once.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,11 +18,11 @@
 #include "platform/mfc/Types.h"
 
 // The request numbers (WM_USER is 0x0400). +101, +102, +105, +108 and
-// +109 are not handled.
+// +109 are not handled, nor +103: a page's edit goes to the document's
+// editor (ReturnEditor::EditField), which recalculates and announces.
 enum PageRequestMessage : UINT {
     PAGEREQ_FIRST = 0x0400 + 100,
     PAGEREQ_GOTO_CALCULATING_FORM = 0x0400 + 100,  // (form type, 0: ask first)
-    PAGEREQ_RECALCULATE = 0x0400 + 103,            // (hint, changed object or 0)
     PAGEREQ_OPEN_WIZARD = 0x0400 + 104,            // (wizard-data type, -)
     PAGEREQ_COMMIT_PAGE = 0x0400 + 106,
     PAGEREQ_REMOVE_SLIP = 0x0400 + 107,
@@ -40,7 +41,7 @@ enum PageRequestMessage : UINT {
 struct PageRequest {
     UINT message = 0;
     std::uintptr_t wParam = 0;
-    std::intptr_t lParam = 0;  // +103: the changed object's address, never read through
+    std::intptr_t lParam = 0;
 };
 
 class PageRequestQueue {

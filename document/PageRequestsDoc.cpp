@@ -1,6 +1,6 @@
 // The form pages' requests at the document: for each of WM_USER + 100 ...
-// + 118 the frame's step (question, form counts, skip, page refresh) and
-// the document's action, so the main window only forwards.
+// + 118 the frame's step (question, skip, page refresh) and the document's
+// action, so the main window only forwards.
 
 #include "calc/LaterStages.h"
 #include "document/DocumentCommands.h"
@@ -9,27 +9,6 @@
 #include "platform/control/Prompt.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/FormsInfo.h"
-
-namespace {
-// The object a +103 names, when the current person still holds it. The
-// address is only compared, never followed: an earlier request may have
-// removed the object.
-CTaxData_Form* LookUpChangedObject(CIndividualTaxData2004& person, std::intptr_t address) {
-    if (address == 0) return nullptr;
-    auto same = [address](const CTaxData_Form* object) {
-        return object && reinterpret_cast<std::intptr_t>(object) == address;
-    };
-    for (const auto& e : person.Forms())
-        if (same(e->form)) return e->form;
-    for (const auto& e : person.Slips())
-        if (same(e->slip)) return e->slip;
-    for (const auto& e : person.Notes())
-        if (same(e->note)) return e->note;
-    for (int type = 1; type < Global_TaxWizard_Num; ++type)
-        if (CTaxData_Form* data = person.GetWizardData(type, false); same(data)) return data;
-    return nullptr;
-}
-}  // namespace
 
 void CTabWndDoc::HandlePageRequest(const PageRequest& request) {
     // A request that outlived its return (a page posting as the return
@@ -48,15 +27,6 @@ void CTabWndDoc::HandlePageRequest(const PageRequest& request) {
             return;
         OpenFormByType(first);
         return;
-    case PAGEREQ_RECALCULATE: {
-        if (frame && frame->IsLayoutBeingDestroyed()) return;
-        CTaxData_Form* changed = LookUpChangedObject(m_return.Current(), request.lParam);
-        const int before = m_return.GetFormCount(0);
-        const int result = m_return.Recalculate(first, changed);
-        const int after = m_return.GetFormCount(0);
-        RefreshViews(before != after || result >= 1, true);
-        return;
-    }
     case PAGEREQ_OPEN_WIZARD:
         if (frame && frame->IsWizardPageShown(first)) return;
         OpenWizardPage(first);
@@ -100,6 +70,8 @@ void CTabWndDoc::HandlePageRequest(const PageRequest& request) {
         refreshPages();
         return;
     default:
-        return;  // +101, +102, +105, +108, +109: not handled
+        // +101, +102, +105, +108, +109: not handled; +103 neither: an edit
+        // goes through the document's editor, not through a request.
+        return;
     }
 }

@@ -137,7 +137,7 @@ void CTabWndDoc::OnImportLastYearReturn() {
     }
     m_return.ImportLastYearReturn(MakeLastYearImportOptions(answer));
     m_lastSaved = m_return;
-    m_return.Recalculate(-1, nullptr);
+    Recalculate(-1, nullptr);
     m_app.RestoreViewState();
     ClearPathName();
     m_app.DefaultReturnPath();
@@ -155,7 +155,7 @@ void CTabWndDoc::OnChangeProvince() {
         return;
     }
     m_return.ChangeProvince(current, answer.province, answer.both);
-    m_return.Recalculate(0, nullptr);
+    Recalculate(0, nullptr);
     m_modifiedFlag = true;
     RefreshViews(true, false);
     AfxMessageBox(IDS_PROVINCE_CHANGED, MB_OK);

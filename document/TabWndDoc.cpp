@@ -112,7 +112,6 @@ BOOL CTabWndDoc::IsModified() {
 // ---- the document layer
 
 bool CTabWndDoc::SerializeStore(CArchive& ar, CTaxDataYear2004& ret, CPersonalSettings& state) {
-    ret.Recalculate(-1, nullptr);
     if (ret.Serialize(kReturnFileFlags, ar) != 0) return false;
     ar << LONG(m_marker1) << LONG(m_marker2);
     state.Serialize(ar);
@@ -241,6 +240,12 @@ bool CTabWndDoc::LoadCheckedReturn(const std::vector<BYTE>& bytes) {
 
 bool CTabWndDoc::SaveInternal(CArchive& ar, CTaxDataYear2004& ret, CPersonalSettings& state) {
     try {
+        // One recalculation: the open return's through the editor (its
+        // totals announced), another return's on its own.
+        if (&ret == &m_return)
+            Recalculate(-1, nullptr);
+        else
+            ret.Recalculate(-1, nullptr);
         return SerializeStore(ar, ret, state);
     } catch (const std::exception&) {
         m_app.WriteLog("save_internal exception happens!\n");
@@ -301,7 +306,7 @@ BOOL CTabWndDoc::OnOpenDocument(const CString& path) {
     }
     KeepUnlockingPassword(m_return, entered);
     if (entered.remember) SetRememberedReturnPassword(entered.password);
-    m_return.Recalculate(-1, nullptr);
+    Recalculate(-1, nullptr);
     m_lastSaved = m_return;
     SetPathName(path);
     m_stored = true;
@@ -331,12 +336,15 @@ bool CTabWndDoc::StoreInto(std::vector<BYTE>& bytes, CString& reason) {
 BOOL CTabWndDoc::OnSaveDocument(const CString& path) { return SaveTo(path, true); }
 
 BOOL CTabWndDoc::SaveTo(const CString& path, bool documentFile) {
+    // One recalculation per save: an edit still in the page is written
+    // through the editor, whose recalculation (with the edited object, so a
+    // shared twin follows) is then the save's.
+    const unsigned before = m_editor.RecalculationCount();
     if (IMainFrame* frame = m_app.GetMainFrame()) {
-        // Edits still in the page belong to the saved return.
         frame->UpdateCurrentFormData();
         frame->StoreViewState(m_viewState);
     }
-    m_return.Recalculate(-1, nullptr);
+    if (m_editor.RecalculationCount() == before) Recalculate(-1, nullptr);
     MakeDirectoryPath(m_app.m_settings.ReturnDir.c_str());
     std::vector<BYTE> bytes;
     CString reason;
@@ -496,6 +504,7 @@ int CTabWndDoc::ReadReturnIsCoupled(const CString& path) {
 }
 
 bool CTabWndDoc::WriteReturnFile(const CString& path, CString& reason) {
+    Recalculate(-1, nullptr);
     std::vector<BYTE> bytes;
     if (!StoreInto(bytes, reason)) return false;
     return AtomicSaveFile(path.c_str(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

@@ -13,6 +13,7 @@
 #include "document/MainFrameServices.h"
 #include "document/PageRequests.h"
 #include "document/PersonalSettings.h"
+#include "document/ReturnEditor.h"
 #include "model/TaxDataYear2004.h"
 
 struct ReadPasswordAnswer;
@@ -91,6 +92,11 @@ public:
     CTabWndDoc& operator=(const CTabWndDoc&) = delete;
 
     CTaxDataYear2004& GetReturn() { return m_return; }
+    // The one road of edits to the open return and its announcements
+    // (pages, tree, totals listen there).
+    ReturnEditor& Editor() { return m_editor; }
+    // Recalculates the open return once and announces the new totals.
+    int Recalculate(int hint, CTaxData_Form* changed) { return m_editor.Recalculate(hint, changed); }
     const CTaxDataYear2004& GetLastSaved() const { return m_lastSaved; }
     CPersonalSettings& GetViewState() { return m_viewState; }
 
@@ -113,8 +119,10 @@ public:
     BOOL OnNewDocument();
     BOOL OnOpenDocument(const CString& path);
     BOOL OnSaveDocument(const CString& path);
-    // The document layer: the return into (storing) or out of (loading)
-    // the archive. Answers whether it succeeded (also kept as the load flag).
+    // The document layer: the return into (storing; the caller has
+    // recalculated it, and storing changes nothing in it) or out of
+    // (loading) the archive. Answers whether it succeeded (also kept as the
+    // load flag).
     bool Serialize(CArchive& ar);
     BOOL IsModified();
     // Frees the return and the last-saved copy and forgets the path.
@@ -175,8 +183,8 @@ public:
     int ReadReturnIsCoupled(const CString& path);
     // A sample return with the forms of the mask for the province.
     void MakeSampleReturn(DWORD formMask, int province) { m_return.CreateSampleReturn(formMask, province); }
-    // Stores the return (recalculated, with markers and view state) into
-    // path atomically; the document's own path and modified state stay.
+    // Stores the return (recalculated once, with markers and view state)
+    // into path atomically; the document's own path and modified state stay.
     bool WriteReturnFile(const CString& path, CString& reason);
     // ---- form, slip and note commands (DocumentCommands.cpp); each acts
     // on the current person and keeps the tree and the page area in step.
@@ -191,8 +199,9 @@ public:
     void OpenFormByType(int formType);
     // The tree selects the wizard item of the type, which opens its page.
     void OpenWizardPage(int wizardType);
-    // Retitles slips and notes, rebuilds the form items when asked, then
-    // reloads the page shown, or shows the start page.
+    // Announces changed fields (slips and notes retitled, the page shown
+    // reloaded) and, when asked, a changed form list; without refreshPages
+    // the start page shows first.
     void RefreshViews(bool rebuildForms, bool refreshPages);
     // added: the whole new form list; removed: the forms to go (their pages
     // close and their items go first).
@@ -299,6 +308,7 @@ public:
     // ---- requests of the form pages (PageRequestsDoc.cpp)
     // The main window forwards every WM_USER + 100 ... + 118 it receives
     // here; the request runs later (RunPageRequests), in posting order.
+    // An edit is no request: pages write through Editor().
     bool PostPageRequest(UINT message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) {
         return m_pageRequests.Post(message, wParam, lParam);
     }
@@ -356,6 +366,7 @@ private:
 
     // documentFile: the file is the document's own, so the last-saved copy follows.
     BOOL SaveTo(const CString& path, bool documentFile);
+    // The return as stored (already recalculated by the caller).
     bool StoreInto(std::vector<BYTE>& bytes, CString& reason);
     bool SerializeStore(CArchive& ar, CTaxDataYear2004& ret, CPersonalSettings& state);
     // The couple layer, the markers and the view state of a file being
@@ -385,6 +396,7 @@ private:
 
     CTabWndApp& m_app;
     CTaxDataYear2004 m_return;
+    ReturnEditor m_editor{m_return};
     PageRequestQueue m_pageRequests{[this](const PageRequest& r) { HandlePageRequest(r); }};
     int m_marker1 = 1;
     int m_marker2 = 1;

@@ -180,6 +180,6 @@ void CTabWndDoc::OnPlan() {
     if (ITaxPlanDialog* dialog = GetTaxPlanDialog()) dialog->RunTaxPlan(plan);
     // Whatever closed the window, the return is worked out again from what
     // the planner left in it.
-    m_return.Recalculate(-1, nullptr);
+    Recalculate(-1, nullptr);
     RefreshViews(false, false);
 }

@@ -134,37 +134,41 @@ void CIndividualTaxData2004::RestoreWizardData(DWORD, BYTE flags, int province) 
 }
 
 int CIndividualTaxData2004::StoreBlock(CArchive& ar) {
-    MoveSummaryFormFirst();
-    m_fileVersion = PW_RETURN_FILE_VERSION;
-    m_taxYear = PW_TAX_YEAR;
-    m_reservedValue = 0;
+    // Storing changes nothing in the person: the block is written as this
+    // version and year write it, the summary form first, whatever the
+    // person was read as and in whatever order its forms stand.
+    const DWORD version = PW_RETURN_FILE_VERSION;
     const CString key = kSerializationKey;
 
-    ar << m_fileVersion << LONG(m_taxYear) << LONG(1) << LONG(m_reservedValue);
+    ar << version << LONG(PW_TAX_YEAR) << LONG(1) << LONG(0);
     // The password is never written: a protected return is sealed whole
     // under a key derived from it (SealedReturnFile.h).
-    m_reservedArea.SetString(1, CString());
-    m_reservedArea.SetString(2, key);
-    m_reservedArea.Write(ar);
+    CReservedArea reserved = m_reservedArea;
+    reserved.SetString(1, CString());
+    reserved.SetString(2, key);
+    reserved.Write(ar);
 
     ar << static_cast<DWORD>(m_idCounter) << LONG(m_province);
     // An entry whose object was taken away holds nothing to write.
     const LONG forms = static_cast<LONG>(std::count_if(m_forms.begin(), m_forms.end(), [](const auto& e) { return e->form; }));
     ar << forms;
-    for (auto& e : m_forms) {
-        if (!e->form) continue;
-        ar << LONG(e->formType) << LONG(e->id) << LONG(e->shareId);
-        e->form->Serialize(m_fileVersion, key, ar);
-    }
+    auto writeForm = [&](const STRUCT_FORM_ITEM& e) {
+        ar << LONG(e.formType) << LONG(e.id) << LONG(e.shareId);
+        e.form->Serialize(version, key, ar);
+    };
+    for (auto& e : m_forms)
+        if (e->form && e->formType == kFormSummary) writeForm(*e);
+    for (auto& e : m_forms)
+        if (e->form && e->formType != kFormSummary) writeForm(*e);
     ar << static_cast<LONG>(m_slips.size());
     for (auto& e : m_slips) {
         ar << LONG(e->slipType) << LONG(e->id) << LONG(e->shareId);
-        e->slip->Serialize(m_fileVersion, key, ar);
+        e->slip->Serialize(version, key, ar);
     }
     ar << static_cast<LONG>(m_notes.size());
     for (auto& e : m_notes) {
         ar << LONG(1) << LONG(e->id);
-        e->note->Serialize(m_fileVersion, key, ar);
+        e->note->Serialize(version, key, ar);
     }
     WriteMarker(ar);
     WriteBarcodeData(ar);

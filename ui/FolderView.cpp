@@ -163,6 +163,14 @@ CFolderView::CFolderView(CMainFrame& frame, CTabWndDoc& doc, QWidget* parent)
     });
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { ShowContextMenu(pos); });
     m_messages.On(WM_BUILD_TREE, [this](WPARAM, LPARAM) { OnBuildTree(); });
+    m_subscription = m_doc.Editor().Subscribe(*this);
+}
+
+void CFolderView::OnReturnChanged(const ReturnChange& change) {
+    // A tree being torn down, or not built yet, has nothing to follow.
+    if (m_frame.IsDestroying() || !FormsRoot()) return;
+    if (change.Names(ReturnChange::Fields)) RefreshSlipAndNoteTitles();
+    if (change.Names(ReturnChange::Forms)) RefreshFormItems();
 }
 
 CFolderView::~CFolderView() {
@@ -297,7 +305,7 @@ void CFolderView::OpenItemPage(QTreeWidgetItem* item, QTreeWidgetItem* previous)
     } else if (item->parent() == FormsRoot()) {
         const int clickedType = TypeOf(item), clickedId = IdOf(item);
         const int before = ret.GetFormCount(0);
-        const int result = ret.Recalculate(0, nullptr);
+        const int result = m_doc.Recalculate(0, nullptr);
         // The recalculation may add or remove forms (the shown one too):
         // the page of a removed object closes and the items follow the lists.
         m_frame.CloseStalePage();

@@ -3,7 +3,9 @@
 // wizard form of the current person. Selecting an item opens its page
 // through the main frame; leaving a form posts the leave notice (+114)
 // after the new page opened. Items keep the person's list entries, which
-// are checked against the lists before every use.
+// are checked against the lists before every use. The tree listens to the
+// document's announcements: changed fields retitle the slips and notes, a
+// changed form list rebuilds the form items.
 
 #include <QMenu>
 #include <QTreeWidget>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "document/MainFrameServices.h"
+#include "document/ReturnEditor.h"
 #include "mainwnd/FrameTexts.h"
 #include "platform/qtwin/Requests.h"
 
@@ -23,7 +26,7 @@ class CTaxDataYear2004;
 constexpr UINT WM_BUILD_TREE = WM_USER + 200;
 constexpr UINT WM_LEAVE_FORM_NOTICE = WM_USER + 114;
 
-class CFolderView : public QTreeWidget, public IFolderView {
+class CFolderView : public QTreeWidget, public IFolderView, public IReturnObserver {
 public:
     // The width the items' names take, indentation included.
     int NamesWidth() const { return sizeHintForColumn(0); }
@@ -53,6 +56,8 @@ public:
     void AddNewNoteItem(const STRUCT_NOTE_ITEM& note) override;
     bool RemoveSelectedNote(STRUCT_NOTE_ITEM*& note) override;
     void SelectWizardItem(int wizardType) override;
+
+    void OnReturnChanged(const ReturnChange& change) override;
 
     QTreeWidgetItem* FindFormItem(int formType, int id) const;
     void SelectFormItem(int formType, int id, int tab);
@@ -113,4 +118,5 @@ private:
     int m_pendingTab = 0;
     bool m_removing = false;
     MessageMap m_messages;
+    ReturnSubscription m_subscription;
 };

@@ -25,6 +25,7 @@
 #include <limits>
 #include <map>
 
+#include "document/ReturnEditor.h"
 #include "platform/control/EditText.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/CFieldForm.h"
@@ -35,15 +36,12 @@
 namespace {
 
 constexpr UINT kMsgGotoCalculatingForm = WM_USER + 100;
-constexpr UINT kMsgRecalculate = WM_USER + 103;
 
 // Messages naming a field whose typed text does not read.
 constexpr UINT kMsgNeedsNumber = 62900;
 constexpr UINT kMsgNeedsWholeNumber = 62901;
 constexpr UINT kMsgBadCharacter = 62902;
 constexpr UINT kMsgNeedsDate = 62903;
-constexpr UINT kMsgNeedsSin = 62906;
-constexpr UINT kMsgAmountTooLarge = 62907;
 
 // A date as the page shows it: the zero date (1899-12-30) is the forms'
 // "no date", shown empty like a date never set.
@@ -616,9 +614,10 @@ bool CGenericFormView::CommitChoiceCell(Grid& g, int row, int column, int value)
     if (!form || g.loading) return true;
     const FieldDef& def = form->GetFieldTable().At(g.columns[static_cast<size_t>(column)]);
     if (def.Is(FieldCalc) || form->GetInt(def.id, row) == value) return true;
-    form->SetInt(def.id, value, row);
-    if (row + 1 == g.table->rowCount()) LoadGrid(g);
-    PostRecalculate();
+    FieldValue v;
+    v.integer = value;
+    const int rows = g.table->rowCount();
+    if (Apply(def, row, v, false) == EditOutcome::Written && row + 1 == rows && g.table->rowCount() == rows) LoadGrid(g);
     return true;
 }
 
@@ -654,20 +653,19 @@ void CGenericFormView::RefreshFromData() {
 
 // ---- Writing ---------------------------------------------------------------
 
-void CGenericFormView::PostRecalculate() { PostToMainWnd(kMsgRecalculate, 0, reinterpret_cast<LPARAM>(GetData())); }
+EditOutcome CGenericFormView::Apply(const FieldDef& def, int row, const FieldValue& value, bool gather) {
+    CFieldForm* form = Form();
+    if (!form) return EditOutcome::Unchanged;
+    if (m_editor)
+        return gather ? m_editor->WriteField(*form, def.id, row, value) : m_editor->EditField(*form, def.id, row, value);
+    // Shown alone (no open return around it): the value checked and written.
+    return WriteFieldValue(*form, def, row, value);
+}
 
 namespace {
-// Reads `text` as the field's kind into the form's value types; a message
-// naming the field when it does not read.
-struct ReadValue {
-    double amount = 0.0;
-    long integer = 0;
-    CString text;
-    COleDateTime date;
-    bool flag = false;
-};
-
-bool ReadText(const FieldDef& def, const QString& typed, ReadValue& out) {
+// Reads `text` as the field's kind into a value; a message naming the
+// field when it does not read, or when the value cannot stand in it.
+bool ReadText(const FieldDef& def, const QString& typed, FieldValue& out) {
     const std::string title = FieldTitle(def);
     const std::string utf8 = typed.trimmed().toStdString();
     switch (def.kind) {
@@ -676,13 +674,7 @@ bool ReadText(const FieldDef& def, const QString& typed, ReadValue& out) {
                 AfxMessageBoxF(kMsgNeedsNumber, MB_OK | MB_ICONEXCLAMATION, title.c_str());
                 return false;
             }
-            // Never held at the limit without a word: refused, the box keeps its value.
-            if (!IsAmountInRange(out.amount)) {
-                AfxMessageBoxF(kMsgAmountTooLarge, MB_OK | MB_ICONEXCLAMATION, title.c_str(),
-                               FormatNumberText(kAmountLimit, 2, true).c_str());
-                return false;
-            }
-            return true;
+            return CheckFieldValue(def, out);
         case FieldKind::Integer: {
             double v = 0.0;
             if (!ParseNumberText(utf8, v) || v != std::floor(v) || v < std::numeric_limits<int>::min() ||
@@ -701,11 +693,7 @@ bool ReadText(const FieldDef& def, const QString& typed, ReadValue& out) {
                 AfxMessageBoxF(kMsgBadCharacter, MB_OK | MB_ICONEXCLAMATION, title.c_str(), code.toStdString().c_str());
                 return false;
             }
-            if (def.Is(FieldSin) && !out.text.Trim().IsEmpty() && !IsValidSinNumber(out.text)) {
-                AfxMessageBoxF(kMsgNeedsSin, MB_OK | MB_ICONEXCLAMATION, title.c_str());
-                return false;
-            }
-            return true;
+            return CheckFieldValue(def, out);
         }
         case FieldKind::Date:
             if (!ParseDateText(utf8, out.date)) {
@@ -718,34 +706,6 @@ bool ReadText(const FieldDef& def, const QString& typed, ReadValue& out) {
     return true;
 }
 
-// Writes the value when it differs; true when it did.
-bool WriteValue(CFieldForm& form, const FieldDef& def, int row, const ReadValue& v) {
-    switch (def.kind) {
-        case FieldKind::Amount:
-            if (form.GetAmount(def.id, row) == v.amount) return false;
-            form.SetAmount(def.id, v.amount, row);
-            return true;
-        case FieldKind::Integer:
-            if (form.GetInt(def.id, row) == v.integer) return false;
-            form.SetInt(def.id, v.integer, row);
-            return true;
-        case FieldKind::Text:
-            if (form.GetText(def.id, row) == v.text) return false;
-            form.SetText(def.id, v.text, row);
-            return true;
-        case FieldKind::Date: {
-            const COleDateTime old = form.GetDate(def.id, row);
-            if (old.GetStatus() == v.date.GetStatus() && (old.GetStatus() != COleDateTime::valid || old == v.date)) return false;
-            form.SetDate(def.id, v.date, row);
-            return true;
-        }
-        case FieldKind::Flag:
-            if (form.GetFlag(def.id, row) == v.flag) return false;
-            form.SetFlag(def.id, v.flag, row);
-            return true;
-    }
-    return false;
-}
 }  // namespace
 
 bool CGenericFormView::CommitBinding(Binding& b, bool apply, bool* changed) {
@@ -753,7 +713,7 @@ bool CGenericFormView::CommitBinding(Binding& b, bool apply, bool* changed) {
     if (!form || b.def.Is(FieldCalc) || !b.dirty) return true;
     if (m_committing) return true;  // the message box of a refused value takes the focus
     m_committing = true;
-    ReadValue v;
+    FieldValue v;
     bool ok = true;
     QWidget* e = b.editor;
     switch (b.def.kind) {
@@ -781,12 +741,17 @@ bool CGenericFormView::CommitBinding(Binding& b, bool apply, bool* changed) {
         return false;
     }
     if (!apply) return true;
-    const bool wrote = WriteValue(*form, b.def, 0, v);
+    // Finished before it goes, so the page the announcement reloads shows
+    // this box's value as stored too. A caller that asks what changed
+    // gathers the writes and has them recalculated once.
     b.dirty = false;
-    if (wrote) {
-        if (changed) *changed = true;
-        else PostRecalculate();
+    const EditOutcome outcome = Apply(b.def, 0, v, changed != nullptr);
+    if (outcome == EditOutcome::Refused) {
+        LoadBinding(b, true);
+        e->setFocus();
+        return false;
     }
+    if (outcome == EditOutcome::Written && changed) *changed = true;
     return true;
 }
 
@@ -796,17 +761,18 @@ bool CGenericFormView::CommitCell(Grid& g, int row, int column) {
     const FieldDef& def = form->GetFieldTable().At(g.columns[static_cast<size_t>(column)]);
     QTableWidgetItem* item = g.table->item(row, column);
     if (!item || def.Is(FieldCalc)) return true;
-    ReadValue v;
+    FieldValue v;
     m_committing = true;
     bool ok = true;
     if (def.kind == FieldKind::Flag) v.flag = item->checkState() == Qt::Checked;
     else ok = ReadText(def, item->text(), v);
     m_committing = false;
     if (!ok) return false;
-    if (WriteValue(*form, def, row, v)) {
-        // A value typed into the blank row opens the next one.
-        if (row + 1 == g.table->rowCount()) LoadGrid(g);
-        PostRecalculate();
+    const int rows = g.table->rowCount();
+    if (Apply(def, row, v, false) == EditOutcome::Written) {
+        // A value typed into the blank row opens the next one (the
+        // announcement may have reloaded the grid already).
+        if (row + 1 == rows && g.table->rowCount() == rows) LoadGrid(g);
     }
     return true;
 }
@@ -819,7 +785,7 @@ bool CGenericFormView::CommitToData(bool* changed) {
     bool any = false;
     for (Binding* b : m_bindings) CommitBinding(*b, true, &any);
     if (changed) *changed = any;
-    else if (any) PostRecalculate();  // a caller that does not ask gets the usual request
+    else if (any && m_editor) m_editor->EditsDone(GetData());  // a caller that does not ask: one recalculation
     return true;
 }
 

@@ -11,11 +11,13 @@
 // read-only; a double-click on one asks the main window for the form that
 // calculates it (WM_USER+100). Fields of page 0 never show.
 //
-// Finishing an edit writes that one field when its value changed and asks
-// the main window to recalculate (WM_USER+103, 0, the object). A value
-// that does not read (an amount, a whole number, a date, a SIN, a
-// character a return cannot hold) gets a message naming the field; the
-// typed text stays, the data keeps its value and nothing is posted.
+// Finishing an edit hands that one field's value to the document's editor
+// (ReturnEditor::EditField), which checks it, writes it when it changed,
+// recalculates once and announces the change; the page reloads when the
+// announcement reaches it. A value that does not read (an amount, a whole
+// number, a date, a SIN, a character a return cannot hold) or cannot stand
+// gets a message naming the field; the box shows the stored value again
+// and nothing is written.
 
 #include <QString>
 
@@ -28,6 +30,10 @@
 #include "platform/qtwin/TaxFormView.h"
 
 class CFieldForm;
+class ReturnEditor;
+struct FieldDef;
+struct FieldValue;
+enum class EditOutcome;
 class QTableWidget;
 class QVBoxLayout;
 class QButtonGroup;
@@ -46,14 +52,17 @@ public:
     void SetProvince(int province) { m_province = province; }
     // Buttons in place of the descriptor's (provincial pages).
     void SetActions(std::vector<PageAction> actions) { m_actions = std::move(actions); }
+    // Where edits go (the open return's editor); without one the view
+    // writes the checked value itself and nothing is recalculated.
+    void SetEditor(ReturnEditor* editor) { m_editor = editor; }
 
     // Reloads every editor from the data; the editor holding an edit not
     // yet finished keeps its text. A view not shown yet is built when it
     // first shows.
     void RefreshFromData() override;
     // Writes every pending edit; false (nothing written, message shown)
-    // when one does not read. Without `changed`, a write posts the
-    // recalculation request as an edit does.
+    // when one does not read. Without `changed`, the writes are
+    // recalculated and announced once, as an edit is.
     bool CommitToData(bool* changed = nullptr) override;
 
     // The editor of a field (row 0), null when not shown. These build the
@@ -91,7 +100,9 @@ private:
     bool CommitBinding(Binding& b, bool apply, bool* changed);
     bool CommitCell(Grid& g, int row, int column);
     bool CommitChoiceCell(Grid& g, int row, int column, int value);
-    void PostRecalculate();
+    // One value to the editor: `gather` writes it only (the caller has
+    // the writes recalculated once); otherwise it is the whole edit.
+    EditOutcome Apply(const FieldDef& def, int row, const FieldValue& value, bool gather);
     void OnCalculatedDoubleClick(size_t index);
     bool eventFilter(QObject* watched, QEvent* event) override;
     CFieldForm* Form() const;
@@ -99,6 +110,7 @@ private:
     std::string m_className;
     const PageViewDescriptor* m_descriptor = nullptr;
     std::vector<PageAction> m_actions;
+    ReturnEditor* m_editor = nullptr;
     int m_firstPage = 0;
     int m_lastPage = 0;
     int m_province = 0;

@@ -106,7 +106,8 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
                                     tree->SetPendingTab(m_reopenTab);
                                     tree->ReopenSelectedItem();
                                 }
-                            }});
+                            },
+                            [this]() -> ReturnEditor* { return m_app.GetDocument() ? &Doc().Editor() : nullptr; }});
     m_pageArea->SetHelpFolder(HelpFolder(m_app.m_config.HTMLPATH, m_app.GetProgramFolder()));
 
     m_host = new QWidget(this);
@@ -142,7 +143,9 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
     if (auto* zedev = m_dlgBar->GetButton(ID_NETFILE_TAX_RETURN)) zedev->setText(QStringLiteral("ZEdev"));
     RegisterRequests();
 
-    // The idle pass: command states and the totals, each time the event
+    // The status pane's text from the start ("No tax return is opened.").
+    OnUpdateStatusTotals();
+    // The idle pass: command states and the title, each time the event
     // loop is about to wait after something woke it.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
         m_blockConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
@@ -277,11 +280,28 @@ void CMainFrame::RegisterRequests() {
     // queue wakes the event loop when a request lands in it.
     for (UINT message = PAGEREQ_FIRST; message <= PAGEREQ_LAST; ++message)
         m_messages.On(message, [this, message](WPARAM w, LPARAM l) {
+            ListenToDocument();
             if (!m_app.GetDocument()) return;
             ConnectRequestQueue();
             Doc().PostPageRequest(message, w, l);
         });
     ConnectRequestQueue();
+    ListenToDocument();
+}
+
+void CMainFrame::ListenToDocument() {
+    ReturnEditor* editor = m_app.GetDocument() ? &Doc().Editor() : nullptr;
+    m_pageArea->ListenTo(editor);
+    if (editor == m_listening && (!editor || m_totalsSubscription.IsActive())) return;
+    m_totalsSubscription = editor ? editor->Subscribe(*this) : ReturnSubscription();
+    m_listening = editor;
+}
+
+void CMainFrame::OnReturnChanged(const ReturnChange& change) {
+    // The title's mark of unsaved changes stays with the idle pass: it
+    // compares the whole return with its saved copy.
+    if (!change.Names(ReturnChange::Totals) || m_destroying) return;
+    OnUpdateStatusTotals();
 }
 
 void CMainFrame::ConnectRequestQueue() {
@@ -305,6 +325,7 @@ void CMainFrame::CreateLayout(bool coupled) {
     if (m_clientView) m_clientView->hide();
     m_building = true;
     CTabWndDoc& doc = Doc();
+    ListenToDocument();
     auto node1 = TVisualObject::MakeSplitter(kNodeTop, Qt::Horizontal, true);
     auto node2 = TVisualObject::MakeSplitter(kNodeLeft, Qt::Vertical);
     // The page area's pane holds one page node at a time.
@@ -343,6 +364,8 @@ void CMainFrame::CreateLayout(bool coupled) {
         s->setSizes({treeHeight, std::max(s->height() - treeHeight, 100)});
     }
     m_building = false;
+    // The new result pane and the status pane show the person's totals.
+    OnUpdateStatusTotals();
 }
 
 int CMainFrame::FittingTreeWidth(CFolderView& tree) const {
@@ -362,6 +385,9 @@ void CMainFrame::DestroyLayout() {
             Doc().SetTreeView(nullptr);
         m_framework.Destroy();
         m_pageArea->ForgetPage();
+        // The status pane says no return shows ("No tax return is opened."
+        // once the return is closed).
+        OnUpdateStatusTotals();
         if (m_clientView) {
             m_clientView->show();
             // The start page lists the recent returns again.
@@ -438,7 +464,7 @@ void CMainFrame::SelectPersonInCombo(bool spouse) { GetPersonCombo()->setCurrent
 
 void CMainFrame::OnSelchangePersonCombo() {
     CTaxDataYear2004& ret = Return();
-    ret.Recalculate(-1, nullptr);
+    Doc().Recalculate(-1, nullptr);
     const int sel = GetPersonCombo()->currentIndex();
     const bool wasSpouse = ret.IsSpouseCurrent();
     // The page node under the page pane: its selected tab goes with the record.
@@ -525,7 +551,6 @@ void CMainFrame::RunIdleUpdate() {
     m_binder.RunIdleUpdate();
     UpdateFrameTitle();
     if (CommandBinder* bar = m_dlgBar->GetBinder()) bar->RunIdleUpdate();
-    OnUpdateStatusTotals();
     m_inIdle = false;
 }
 
@@ -672,9 +697,4 @@ void CMainFrame::RefreshAllPages() {
 
 void CMainFrame::UpdateCurrentFormData() { m_pageArea->UpdateCurrentFormData(); }
 
-bool CMainFrame::CloseStalePage() {
-    if (!m_app.GetDocument() || !Current().IsShown()) return false;
-    if (CReturnMembership(Return()).PageObjectExists(Current())) return false;
-    CloseCurrentPage();
-    return true;
-}
+bool CMainFrame::CloseStalePage() { return m_app.GetDocument() && m_pageArea->CloseStalePage(); }

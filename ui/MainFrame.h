@@ -4,7 +4,8 @@
 // result pane on the left, the page area on the right) in place of the
 // start page. It keeps the record of the page shown (one saved record per
 // person), switches between taxpayer and spouse, takes the requests form
-// pages post (WM_USER+100 to +118) and shows the totals in the idle pass.
+// pages post (WM_USER+100 to +118) and shows the totals whenever the
+// document announces new ones.
 //
 // To show it: CreateMainFrame (the application's document exists), then
 // ActivateFrame(-1), which applies the stored placement.
@@ -51,7 +52,7 @@ extern const char* const kOnlineHelpUrl;
 // its client view; the caller owns it.
 CMainFrame* CreateMainFrame(CTabWndApp& app);
 
-class CMainFrame : public QMainWindow, public IMainFrame {
+class CMainFrame : public QMainWindow, public IMainFrame, public IReturnObserver {
 public:
     // Stores itself in g_pMainFrame and in the application, creates the
     // bars and registers the frame's commands.
@@ -139,13 +140,16 @@ public:
     // replaceable for tests.
     static std::function<bool(const char* url)>& UrlOpener();
 
-    // ---- idle pass: command states, the totals pane and the result pane
+    // ---- the totals pane and the result pane, shown when the document
+    // announces new totals and when the layout is built or destroyed
     void OnUpdateStatusTotals();
+    void OnReturnChanged(const ReturnChange& change) override;
     // Widens the left column to what the refund or balance figures need and
     // keeps it from being dragged narrower.
     void KeepResultWhole(QWidget* pane);
     // The title names the open return's file and marks unsaved changes.
     void UpdateFrameTitle();
+    // The idle pass: command states and the title.
     void RunIdleUpdate();
 
     // ---- requests (WM_USER+100 to +118): each goes to the document's
@@ -175,6 +179,8 @@ private:
     void RegisterRequests();
     // The document's request queue wakes this window's event loop.
     void ConnectRequestQueue();
+    // The page area and the totals listen to the document's announcements.
+    void ListenToDocument();
 
     CTabWndApp& m_app;
     XStatusBar* m_statusBar = nullptr;
@@ -193,6 +199,8 @@ private:
     int m_fontSize = 1;
     int m_reopenTab = 0;  // the tab a reopened form page shows
     CTabWndDoc* m_queueDoc = nullptr;  // the document whose queue wakes this window
+    ReturnEditor* m_listening = nullptr;  // the editor whose announcements the totals hear
+    ReturnSubscription m_totalsSubscription;
     bool m_idleWoken = true;
     bool m_inIdle = false;
     CommandBinder m_binder;

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "mainwnd/FormPageCatalogue.h"
+#include "mainwnd/ReturnMembership.h"
 #include "platform/forms/FormLayout.h"
 #include "model/MultiProvsTaxMgr.h"
 #include "model/TaxDataYear2004.h"
@@ -115,6 +116,7 @@ void CPageArea::Bind(TVisualObject* page, const PagePlan& plan, CTaxData_Form* d
         if (auto* generic = dynamic_cast<CGenericFormView*>(view)) {
             generic->SetPages(tab.firstPage, tab.lastPage);
             generic->SetProvince(province);
+            generic->SetEditor(m_services.editor ? m_services.editor() : nullptr);
         }
         view->SetData(data);
         if (spouse) view->SetWndColor(SpousePageColor());
@@ -301,6 +303,26 @@ void CPageArea::ReopenCurrentPage() {
 void CPageArea::RefreshAllPages() {
     if (m_current.pageId <= 0) return;
     for (CTaxFormView* view : CurrentViews()) view->RefreshFromData();
+}
+
+bool CPageArea::CloseStalePage() {
+    CTaxDataYear2004* ret = Return();
+    if (!ret || !m_current.IsShown()) return false;
+    if (CReturnMembership(*ret).PageObjectExists(m_current)) return false;
+    CloseCurrentPage();
+    return true;
+}
+
+void CPageArea::ListenTo(ReturnEditor* editor) {
+    if (editor == m_listening && (!editor || m_subscription.IsActive())) return;
+    m_subscription = editor ? editor->Subscribe(*this) : ReturnSubscription();
+    m_listening = editor;
+}
+
+void CPageArea::OnReturnChanged(const ReturnChange& change) {
+    if (!change.Names(ReturnChange::Fields) && !change.Names(ReturnChange::Forms)) return;
+    if (CloseStalePage()) return;
+    if (change.Names(ReturnChange::Fields)) RefreshAllPages();
 }
 
 bool CPageArea::UpdateCurrentFormData() {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "document/MainFrameServices.h"
+#include "document/ReturnEditor.h"
 #include "mainwnd/FormPageCatalogue.h"
 #include "model/TaxDataItems.h"
 #include "platform/mfc/CString.h"
@@ -44,7 +45,10 @@ QColor SpousePageColor();
 // area calls it when it is constructed.
 void RegisterFormPageViews();
 
-class CPageArea {
+// The page area listens to the open return's announcements: changed
+// fields reload the page shown, and a page whose object left the current
+// person's lists closes instead of showing freed data.
+class CPageArea : public IReturnObserver {
 public:
     struct Services {
         // The open return (null when none): current person, province,
@@ -52,6 +56,8 @@ public:
         std::function<CTaxDataYear2004*()> returnData;
         // The tree opens the page of its selected item again.
         std::function<void()> reopenSelectedItem;
+        // Where the pages' edits go (null: the views write alone).
+        std::function<ReturnEditor*()> editor = {};
     };
 
     // `pagePaneId` is the framework node the pages go under; `pageIdCounter`
@@ -92,6 +98,12 @@ public:
     // Every view of the page shown reloads from its data (the editor being
     // typed in keeps its text).
     void RefreshAllPages();
+    // Closes the page shown when the object it shows has left the current
+    // person's lists (a recalculation can remove forms). True when closed.
+    bool CloseStalePage();
+    // Hears the announcements of this editor (none: null).
+    void ListenTo(ReturnEditor* editor);
+    void OnReturnChanged(const ReturnChange& change) override;
     // Every view of the page shown, of any kind, writes its pending edit.
     // False when a typed value was refused (its message was shown, the
     // data kept its value).
@@ -129,4 +141,6 @@ private:
     Services m_services;
     CString m_helpFolder;
     CCurrentStatusView m_current;
+    ReturnEditor* m_listening = nullptr;
+    ReturnSubscription m_subscription;
 };

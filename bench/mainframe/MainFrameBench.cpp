@@ -1,7 +1,7 @@
 // One edit on a refreshed page of the coupled benchmark return, as the
-// main window runs it: the field committed, the page's recalculation
-// request, the recalculation, the tree's refresh, the page's reload and
-// the idle pass with the totals.
+// main window runs it: the typed box finished, the value through the
+// document's editor, the recalculation, the announcement with the page's
+// reload, the tree's refresh and the totals, then the idle pass.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,7 +10,6 @@
 #include "bench/BenchReturn.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
-#include "platform/qtwin/Requests.h"
 #include "platform/qtwin/TaxFormView.h"
 #include "ui/FolderView.h"
 #include "ui/GenericFormView.h"
@@ -48,11 +47,10 @@ static void BM_EditRoundOnCoupledReturn(benchmark::State& state) {
     });
     int round = 0;
     for (auto _ : state) {
-        box14->setText(++round % 2 ? QStringLiteral("72100.00") : QStringLiteral("72000.00"));
-        view->CommitToData();
-        PostRequest(&frame, WM_USER + 103, 0, reinterpret_cast<LPARAM>(t4->slip));
-        // The request reaches the frame, then the document's queue runs it.
-        while (QCoreApplication::sendPostedEvents(), doc.PageRequests().HasPending()) {}
+        const QString typed = ++round % 2 ? QStringLiteral("72100.00") : QStringLiteral("72000.00");
+        box14->setText(typed);
+        emit box14->textEdited(typed);
+        emit box14->editingFinished();
         QCoreApplication::sendPostedEvents();
         frame.RunIdleUpdate();
     }

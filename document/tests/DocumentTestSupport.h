@@ -280,6 +280,31 @@ public:
     }
 };
 
+// The tree and the page area listening to the document's announcements as
+// the window's do: changed fields retitle the slips and notes and reload
+// the page shown (a help page has nothing to reload), a changed form list
+// rebuilds the form items.
+class RecordingViewsListener : public IReturnObserver {
+public:
+    RecordingViewsListener(CTabWndDoc& doc, RecordingFrame& frame) : m_doc(doc), m_frame(frame) {
+        m_subscription = doc.Editor().Subscribe(*this);
+    }
+    std::vector<ReturnChange> heard;
+    void OnReturnChanged(const ReturnChange& change) override {
+        heard.push_back(change);
+        if (IFolderView* tree = m_doc.GetTreeView()) {
+            if (change.Names(ReturnChange::Fields)) tree->RefreshSlipAndNoteTitles();
+            if (change.Names(ReturnChange::Forms)) tree->RefreshFormItems();
+        }
+        if (change.Names(ReturnChange::Fields) && m_frame.shownKind != 1) m_frame.RefreshAllPages();
+    }
+
+private:
+    CTabWndDoc& m_doc;
+    RecordingFrame& m_frame;
+    ReturnSubscription m_subscription;
+};
+
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -404,6 +429,7 @@ public:  // table-driven cases reach the fixture through lambdas
     RecordingTree tree;
     CTabWndApp app;
     CTabWndDoc doc{app};
+    RecordingViewsListener views{doc, frame};
 
 private:
     PromptHandler* m_previousPrompt = nullptr;

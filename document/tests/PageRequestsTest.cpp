@@ -18,7 +18,7 @@ TEST(PageRequestQueue, RunsLaterInPostingOrderAndNeverInsideItsOwnRun) {
     int nestedRuns = -1;
     PageRequestQueue queue([&](const PageRequest& r) {
         ran.push_back(r.message);
-        if (r.message == U(103)) {
+        if (r.message == U(104)) {
             self->Post(U(113));              // posted while running: runs after the others
             nestedRuns = self->RunPending();  // a nested loop's wake-up
         }
@@ -26,14 +26,14 @@ TEST(PageRequestQueue, RunsLaterInPostingOrderAndNeverInsideItsOwnRun) {
     self = &queue;
     int wakeUps = 0;
     queue.SetWakeUp([&] { ++wakeUps; });
-    EXPECT_TRUE(queue.Post(U(103), 1, 0));
+    EXPECT_TRUE(queue.Post(U(104), 1, 0));
     EXPECT_TRUE(queue.Post(U(107)));
     EXPECT_FALSE(queue.Post(U(99)));
     EXPECT_FALSE(queue.Post(U(119)));
     EXPECT_TRUE(ran.empty());  // nothing runs at Post
     EXPECT_EQ(wakeUps, 1);     // once, for the empty queue
     EXPECT_EQ(queue.RunPending(), 3);
-    EXPECT_EQ(ran, (std::vector<UINT>{U(103), U(107), U(113)}));
+    EXPECT_EQ(ran, (std::vector<UINT>{U(104), U(107), U(113)}));
     EXPECT_EQ(nestedRuns, 0);
     EXPECT_FALSE(queue.HasPending());
     queue.Post(U(104));
@@ -103,67 +103,6 @@ TEST_F(PageRequestsTest, GoToTheCalculatingFormAsksFirstWhenTheFlagIsZero) {
     }
 }
 
-TEST_F(PageRequestsTest, RecalculationRebuildsTheFormBranchOnlyWhenFormsChangedOrTheResultSaysSo) {
-    NewReturn();
-    StandIn s;
-    UseStandIn(s);
-    struct Case {
-        int result;
-        bool addsForm;
-        bool rebuild;
-    };
-    const Case cases[] = {{0, false, false}, {-1, false, false}, {1, false, true}, {3, false, true}, {0, true, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.result) + (c.addsForm ? " adds a form" : ""));
-        s.result = c.result;
-        s.addsForm = c.addsForm;
-        ClearCalls();
-        Request(103, static_cast<std::uintptr_t>(-1), 0);
-        Run();
-        const std::vector<std::string> expected =
-            c.rebuild ? std::vector<std::string>{"RefreshSlipAndNoteTitles", "RefreshFormItems"}
-                      : std::vector<std::string>{"RefreshSlipAndNoteTitles"};
-        EXPECT_EQ(tree.calls, expected);
-        EXPECT_EQ(frame.calls, std::vector<std::string>{"RefreshAllPages"});
-        EXPECT_EQ(s.runs.back().first, -1);
-    }
-    // Nothing while the layout is being destroyed.
-    frame.destroying = true;
-    const size_t runs = s.runs.size();
-    ClearCalls();
-    Request(103, 0, 0);
-    Run();
-    EXPECT_EQ(s.runs.size(), runs);
-    EXPECT_TRUE(tree.calls.empty() && frame.calls.empty());
-}
-
-TEST_F(PageRequestsTest, ARecalculationRequestFindsItsObjectOrRecalculatesWithout) {
-    NewReturn();
-    STRUCT_SLIP_ITEM* t4 = Me().InsertSlip(1, Me().NewId(), 0);
-    STRUCT_SLIP_ITEM* t5 = Me().InsertSlip(8, Me().NewId(), 0);
-    CTaxData_Form* t1 = Me().GetForm(kFormT1);
-    StandIn s;
-    UseStandIn(s);
-    const auto address = [](const CTaxData_Form* f) { return reinterpret_cast<std::intptr_t>(f); };
-    // The page of the T4 asks to remove it, then a recalculation naming it
-    // and another naming the T5 and the T1 follow in the queue.
-    tree.SelectSlip(t4);
-    CTaxData_Form* t4Slip = t4->slip;
-    CTaxData_Form* t5Slip = t5->slip;
-    Request(107);
-    Request(103, 0, address(t4Slip));
-    Request(103, 0, address(t5Slip));
-    Request(103, 0, address(t1));
-    Request(103, 0, 0x10);  // no object of the person
-    EXPECT_EQ(Run(), 5);
-    EXPECT_EQ(Me().GetSlipCount(1), 0);
-    ASSERT_EQ(s.runs.size(), 5u);  // the removal's own, then the four requests
-    EXPECT_EQ(s.runs[1].second, nullptr);
-    EXPECT_EQ(s.runs[2].second, t5Slip);
-    EXPECT_EQ(s.runs[3].second, t1);
-    EXPECT_EQ(s.runs[4].second, nullptr);
-}
-
 TEST_F(PageRequestsTest, EachRequestTakesItsFrameStepAndItsDocumentAction) {
     Coupled();
     StandIn s;
@@ -180,6 +119,7 @@ TEST_F(PageRequestsTest, EachRequestTakesItsFrameStepAndItsDocumentAction) {
     const Case cases[] = {
         {101, 1, 2, none, none},
         {102, 1, 2, none, none},
+        {103, 0, 0, none, none},  // an edit goes through the editor, not a request
         {105, 1, 2, none, none},
         {108, 1, 2, none, none},
         {109, 1, 2, none, none},
@@ -307,8 +247,7 @@ TEST_F(PageRequestsTest, ProvincialRequestsReachTheModulesUnchanged) {
 
 TEST_F(PageRequestsTest, ClosingTheReturnDropsItsPendingRequests) {
     NewReturn();
-    STRUCT_SLIP_ITEM* t4 = Me().InsertSlip(1, Me().NewId(), 0);
-    Request(103, 0, reinterpret_cast<std::intptr_t>(t4->slip));
+    Request(104, 2);
     Request(113);
     app.CloseReturn();
     ClearCalls();

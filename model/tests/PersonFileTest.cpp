@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -152,7 +153,11 @@ TEST_F(PersonFileTest, ASavedPersonReadsBackEqual) {
     auto q = Fresh();
     ASSERT_EQ(Load(*q, bytes), 66048);
     EXPECT_TRUE(*q == *p);
-    EXPECT_EQ(FormTypes(*q), FormTypes(*p));
+    // The file's order: the summary form first, the others as they stood.
+    std::vector<int> fileOrder = FormTypes(*p);
+    if (auto summary = std::find(fileOrder.begin(), fileOrder.end(), 93); summary != fileOrder.end())
+        std::rotate(fileOrder.begin(), summary, summary + 1);
+    EXPECT_EQ(FormTypes(*q), fileOrder);
     EXPECT_EQ(q->GetProvince(), 9);
     EXPECT_EQ(q->GetIdCounter(), p->GetIdCounter());
     // The block never holds the password, in clear or scrambled: a protected
@@ -195,16 +200,22 @@ TEST_F(PersonFileTest, EveryProvincialFormSurvivesASaveAndARead) {
     }
 }
 
-TEST_F(PersonFileTest, SavingPutsTheSummaryFormFirstAndKeepsItThere) {
+// The file holds the summary form first; storing leaves the person's own
+// list as it stood, and a second store writes the same bytes.
+TEST_F(PersonFileTest, SavingWritesTheSummaryFormFirstAndLeavesThePersonAsItWas) {
     auto p = MakePerson(9);
     p->GetForm(1, true);
     p->GetForm(93, true);
     ASSERT_EQ(FormTypes(*p), std::vector<int>({24, 1, 93}));
     auto bytes = Store(*p);
-    EXPECT_EQ(FormTypes(*p), std::vector<int>({93, 24, 1}));
+    EXPECT_EQ(FormTypes(*p), std::vector<int>({24, 1, 93}));
+    EXPECT_EQ(Store(*p), bytes);
     auto q = Fresh();
     ASSERT_EQ(Load(*q, bytes), 66048);
-    EXPECT_EQ(q->Forms()[0]->formType, 93);
+    // (Reading adds the default forms the file lacks, after those read.)
+    const std::vector<int> read = FormTypes(*q);
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ(std::vector<int>(read.begin(), read.begin() + 3), std::vector<int>({93, 24, 1}));
 }
 
 TEST_F(PersonFileTest, PasswordLongerThanTheFileKeepsIsRefusedNotCut) {

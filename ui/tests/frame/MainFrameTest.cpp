@@ -79,8 +79,8 @@ private slots:
         QVERIFY(!rig.frame->GetPersonCombo()->isEnabled());
         QCOMPARE(rig.frame->windowTitle(), QStringLiteral("Pennywhistle Vedudod 2019 (ZEdev for tax professionals)"));
         QCOMPARE(rig.frame->GetDialogBar()->GetButton(32778)->text(), QStringLiteral("ZEdev"));
-        rig.frame->RunIdleUpdate();
         QCOMPARE(rig.frame->GetStatusBar()->GetPaneText(1).c_str(), "No tax return is opened.");
+        rig.frame->RunIdleUpdate();
         QVERIFY(!rig.frame->GetDialogBar()->GetButton(57603)->isEnabled());
         QVERIFY(!rig.frame->GetDialogBar()->GetButton(32778)->isEnabled());  // nothing to file
         QVERIFY(GrabPng(rig.frame.get(), QStringLiteral("frame_no_return")));
@@ -134,7 +134,8 @@ private slots:
         QVERIFY(rightClass);
         QTRY_COMPARE(left->sizes().value(0), treeHeight);
         QCOMPARE(rig.frame->GetLeftColumnWidth(), 180);
-        QCOMPARE(top->widget(0)->minimumWidth(), 5);
+        // The column is never narrower than the result pane's figures need.
+        QCOMPARE(top->widget(0)->minimumWidth(), std::max(5, fw.Get(5)->GetWnd()->minimumSizeHint().width()));
         // The user drags the column: the next layout starts there.
         top->setSizes({220, top->width() - 220});
         QTRY_COMPARE(rig.app.m_settings.LeftPaneSize, 220);
@@ -614,10 +615,9 @@ private slots:
         QCOMPARE(rig.frame->CurrentPlacement().showCmd, kSwShowNormal);
     }
 
-    void totalsAndResultPanesAfterTheIdlePass() {
+    void totalsAndResultPanesOnceTheReturnShows() {
         FrameRig rig;
         rig.NewReturn(true);
-        rig.frame->RunIdleUpdate();
         CTaxDataYear2004& ret = rig.Ret();
         QCOMPARE(rig.frame->GetStatusBar()->GetPaneText(1), ret.GetSummaryText());
         double t = 0, s = 0, f = 0;
@@ -633,7 +633,8 @@ private slots:
 
     // The result pane and the status bar show what the T1s hold: a taxpayer
     // refunded (T4 with $16,000 deducted) and a spouse owing (T4 with none),
-    // each figure read from lines 48400 and 48500 after the idle pass.
+    // each figure read from lines 48400 and 48500 once the document
+    // announces its recalculation (no idle pass needed).
     void resultPaneAndStatusBarShowTheT1sRefundAndBalance() {
         FrameRig rig;
         rig.NewReturn(true);
@@ -645,8 +646,7 @@ private slots:
         };
         addT4(ret.Taxpayer(), 60000, 16000);
         addT4(ret.Spouse(), 40000, 0);
-        ret.Recalculate(-1, nullptr);
-        rig.frame->RunIdleUpdate();
+        rig.doc.Recalculate(-1, nullptr);
         auto line = [](CIndividualTaxData2004& p, DWORD l) { return dynamic_cast<CFieldForm*>(p.GetForm(1))->GetAmount(l); };
         const double taxpayer = line(ret.Taxpayer(), 48500) - line(ret.Taxpayer(), 48400);
         const double spouse = line(ret.Spouse(), 48500) - line(ret.Spouse(), 48400);
@@ -757,12 +757,11 @@ private slots:
         box14->setFocus();
         box14->selectAll();
         QTest::keyClicks(box14, QStringLiteral("52000"));
-        rig.Tree()->setFocus();  // leaves the field: the page posts +103
+        rig.Tree()->setFocus();  // leaves the field: the edit goes through the document's editor
 
         CFieldForm* t1 = rig.FormOf(1);
         QTRY_COMPARE(t1->GetLineAmount(10100), 52000.0);
         QTRY_COMPARE(slipItem->text(0), ToQString(SlipItemLabel(*ret.Current().Slips().front())));
-        RunEventLoop(50);  // the loop waits: the idle pass runs
         QVERIFY(rig.frame->GetStatusBar()->GetPaneText(1).Find("[Total Income]=52000.00") >= 0);
         QCOMPARE(rig.frame->GetStatusBar()->GetPaneText(1), ret.GetSummaryText());
         double t = 0, s = 0, f = 0;

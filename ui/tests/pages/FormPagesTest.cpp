@@ -59,9 +59,21 @@ private:
 
 namespace {
 
-// A window with the frame's page pane (node 3, a splitter) and a return.
+// What the document's editor announced of the pages' edits: the object
+// each edit wrote, in order.
+struct EditLog : IReturnObserver {
+    explicit EditLog(ReturnEditor& editor) : subscription(editor.Subscribe(*this)) {}
+    void OnReturnChanged(const ReturnChange& change) override { edited.push_back(change.edited); }
+    std::vector<const CTaxData_Form*> edited;
+    ReturnSubscription subscription;
+};
+
+// A window with the frame's page pane (node 3, a splitter) and a return
+// whose editor takes the pages' edits.
 struct PageHost {
     CTaxDataYear2004 ret;  // outlives the pages bound to its objects
+    ReturnEditor editor{ret};
+    EditLog edits{editor};
     QWidget window;
     QLineEdit elsewhere;  // takes the focus away from an editor
     TVisualFramework framework;
@@ -79,7 +91,8 @@ struct PageHost {
         ret.Taxpayer().SetProvinceValue(province);
         ret.Spouse().SetProvinceValue(province);
         area = std::make_unique<CPageArea>(framework, 3, counter,
-                                           CPageArea::Services{[this] { return &ret; }, [this] { ++reopened; }});
+                                           CPageArea::Services{[this] { return &ret; }, [this] { ++reopened; },
+                                                               [this] { return &editor; }});
         area->SetHelpFolder(CString(PW_HELP_DIR));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -424,18 +437,16 @@ private slots:
                 area.CloseCurrentPage();
                 QApplication::processEvents();
                 if (!mgr->DeleteForm(on428, false)) delete on428;
-                // A value typed on a provincial page reaches the form and asks
-                // for the recalculation like any other page.
+                // A value typed on a provincial page reaches the form through
+                // the editor like any other page's.
                 CTaxData_Form* tuition = mgr->CreateForm(27, false);
                 STRUCT_FORM_ITEM tuitionItem{27, 5001, 0, tuition};
                 area.OpenFormPage(tuitionItem, 0);
                 auto* view = dynamic_cast<CGenericFormView*>(area.CurrentViews()[0]);
-                QSignalSpy spy(&m_frame, &RecordingFrame::request);
+                host.edits.edited.clear();
                 TypeAndLeave(view->EditorOf("CarriedForward"), QStringLiteral("1500"), &host.elsewhere);
                 QCOMPARE(Fields(tuition).GetAmount(ProvTuitionF::CarriedForward), 1500.0);
-                QTRY_COMPARE(spy.count(), 1);
-                QCOMPARE(spy.last().at(0).toInt(), 103);
-                QCOMPARE(spy.last().at(2).value<qintptr>(), reinterpret_cast<qintptr>(tuition));
+                QCOMPARE(host.edits.edited, std::vector<const CTaxData_Form*>{tuition});
                 area.CloseCurrentPage();
                 QApplication::processEvents();
                 if (!mgr->DeleteForm(tuition, false)) delete tuition;
@@ -494,12 +505,10 @@ private slots:
         auto* box = qobject_cast<QCheckBox*>(view->EditorOf("CPPExempt"));
         QVERIFY(box);
         QVERIFY(qobject_cast<QComboBox*>(view->EditorOf("ProvinceOfEmployment")));  // a province is still named
-        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         const QPoint tick(5, box->height() / 2);
         QTest::mouseClick(box, Qt::LeftButton, {}, tick);
         QCOMPARE(slip.GetInt(exempt), 1L);
-        QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.last().at(0).toInt(), 103);
+        QCOMPARE(host.edits.edited, std::vector<const CTaxData_Form*>{t4->slip});
         QTest::mouseClick(box, Qt::LeftButton, {}, tick);
         QCOMPARE(slip.GetInt(exempt), 0L);
         slip.SetInt(exempt, 2);
@@ -533,14 +542,12 @@ private slots:
         QVERIFY(column >= 0);
         auto* combo = qobject_cast<QComboBox*>(grid->cellWidget(0, column));
         QVERIFY(combo);
-        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         const int daughter = combo->findText(QStringLiteral("Daughter"));
         combo->setCurrentIndex(daughter);
         emit combo->activated(daughter);
         QCOMPARE(Fields(wizard->data).GetInt(WizDependant::Relationship, 0), long(DEPREL_DAUGHTER));
         QCOMPARE(grid->rowCount(), 2);
-        QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.last().at(0).toInt(), 103);
+        QCOMPARE(host.edits.edited, std::vector<const CTaxData_Form*>{wizard->data});
         // The calculation's refresh keeps the choice.
         host.area->RefreshAllPages();
         QCOMPARE(qobject_cast<QComboBox*>(grid->cellWidget(0, column))->currentText(), QStringLiteral("Daughter"));
@@ -589,7 +596,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
         RegisterFormPageViews();
-        QSignalSpy spy(&m_frame, &RecordingFrame::request);
+        CTaxDataYear2004 scratch;
+        ReturnEditor editor(scratch);
+        EditLog edits(editor);
         for (const PageViewDescriptor& d : PageViewDescriptors()) {
             QVERIFY2(IsViewClassRegistered(d.className), d.className);
             std::unique_ptr<CTaxData_Form> object = NewObjectFor(d);
@@ -599,6 +608,7 @@ private slots:
             layout->addWidget(view);
             view->show();
             view->SetProvince(d.variant > 0 ? d.variant : d.variant == kVariantNonResident ? 14 : 9);
+            view->SetEditor(&editor);
             view->SetData(object.get());
             CFieldForm& form = Fields(object.get());
             const FieldTable& table = form.GetFieldTable();
@@ -607,7 +617,7 @@ private slots:
                 const FieldDef& def = table.At(static_cast<size_t>(table.IndexOfName(name)));
                 QWidget* editor = view->EditorOf(name.c_str());
                 if (!editor || def.Is(FieldCalc) || def.Is(FieldSin) || typed.count(def.kind)) continue;
-                spy.clear();
+                edits.edited.clear();
                 bool checked = true;
                 if (def.kind == FieldKind::Amount) {
                     TypeAndLeave(editor, QStringLiteral("1234.5"), elsewhere);
@@ -642,10 +652,8 @@ private slots:
                     checked = form.GetFlag(def.id);
                 }
                 QVERIFY2(checked, qPrintable(QString::fromUtf8(d.className) + " " + QString::fromStdString(name)));
-                QTRY_VERIFY2(!spy.isEmpty(), qPrintable(QString::fromUtf8(d.className) + " " + QString::fromStdString(name)));
-                QCOMPARE(spy.last().at(0).toInt(), 103);
-                QCOMPARE(spy.last().at(1).value<qintptr>(), qintptr(0));
-                QCOMPARE(spy.last().at(2).value<qintptr>(), reinterpret_cast<qintptr>(object.get()));
+                QVERIFY2(edits.edited.size() == 1 && edits.edited[0] == object.get(),
+                         qPrintable(QString::fromUtf8(d.className) + " " + QString::fromStdString(name)));
                 typed.insert(def.kind);
             }
             view->RefreshFromData();
@@ -654,17 +662,17 @@ private slots:
         QVERIFY(m_prompt.GetShownIds().empty());
     }
 
-    void unchangedValuesWriteNothingAndPostNothing() {
+    void unchangedValuesWriteNothingAndRecalculateNothing() {
         PageHost host(9);
         STRUCT_FORM_ITEM* t1 = host.Form(1);
         host.area->OpenFormPage(*t1, 1);
         auto* view = dynamic_cast<CGenericFormView*>(host.area->CurrentViews()[1]);
-        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         TypeAndLeave(view->EditorOf("OtherEmploymentIncome"), QStringLiteral("250"), &host.elsewhere);
-        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(host.edits.edited.size(), size_t(1));
         TypeAndLeave(view->EditorOf("OtherEmploymentIncome"), QStringLiteral("250.00"), &host.elsewhere);
         QTest::qWait(20);
-        QCOMPARE(spy.count(), 1);
+        QCOMPARE(host.edits.edited.size(), size_t(1));
+        QCOMPARE(host.editor.RecalculationCount(), 1u);
         QCOMPARE(Fields(t1->form).GetAmount(10400), 250.0);
     }
 
@@ -703,14 +711,12 @@ private slots:
         };
         STRUCT_SLIP_ITEM* t4 = host.ret.InsertSlip(1, host.ret.NewId());
         area.OpenSlipPage(*t4);
-        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         typeOnly(dynamic_cast<CGenericFormView*>(area.CurrentViews()[0])->EditorOf("EmploymentIncome"), "52000");
         QVERIFY(area.UpdateCurrentFormData());
         QCOMPARE(Fields(t4->slip).GetAmount(14), 52000.0);
-        // The written edit asks for the recalculation like a finished one.
-        QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.last().at(0).toInt(), 103);
-        QCOMPARE(spy.last().at(2).value<qintptr>(), reinterpret_cast<qintptr>(t4->slip));
+        // The written edit is recalculated and announced like a finished one.
+        QCOMPARE(host.edits.edited, std::vector<const CTaxData_Form*>{t4->slip});
+        QCOMPARE(host.editor.RecalculationCount(), 1u);
 
         STRUCT_NOTE_ITEM* note = host.ret.InsertNote(host.ret.NewId());
         area.OpenNotePage(*note);
@@ -773,7 +779,6 @@ private slots:
             v.push_back(static_cast<BYTE>(form.GetText(T1F::FirstName).GetLength()));
             return v;
         }();
-        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         const size_t shownBefore = m_prompt.GetShownIds().size();
         m_prompt.AnswerButton(IDOK);
         TypeAndLeave(editor, typed, &host.elsewhere);
@@ -783,7 +788,8 @@ private slots:
         QVERIFY2(shown.back().text.Find(def.label) >= 0, shown.back().text.c_str());
         QVERIFY2(editor->text() != typed, qPrintable(editor->text()));
         QTest::qWait(20);
-        QCOMPARE(spy.count(), 0);
+        QVERIFY(host.edits.edited.empty());
+        QCOMPARE(host.editor.RecalculationCount(), 0u);
         switch (def.kind) {
             case FieldKind::Amount: QCOMPARE(form.GetAmount(def.id), 0.0); break;
             case FieldKind::Text: QCOMPARE(form.GetText(def.id).GetLength(), 0); break;
@@ -858,11 +864,10 @@ private slots:
         QCOMPARE(grid, view->GridOf("EquityDescription"));
         QCOMPARE(grid->rowCount(), 4);
         QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("2,000.00"));
-        QSignalSpy spy(&m_frame, &RecordingFrame::request);
         grid->item(3, 2)->setText(QStringLiteral("450"));
         QCOMPARE(form.GetAmount(4, 3), 450.0);
         QCOMPARE(grid->rowCount(), 5);
-        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(host.edits.edited, std::vector<const CTaxData_Form*>{sch3->form});
         QApplication::processEvents();
         QVERIFY(GrabPng(host.area->CurrentPageWnd(), QStringLiteral("schedule3_grid")));
         // A refused cell keeps the data.

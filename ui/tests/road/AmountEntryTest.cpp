@@ -18,29 +18,12 @@
 using namespace NewReturnIds;
 using namespace road;
 
-namespace {
-
-// A married Ontario couple, both returns together.
-int AnswerWizard(QDialog& d) {
-    auto& sheet = dynamic_cast<CPropertySheet&>(d);
-    AnswerOntarioCoupleTogether(sheet);
-    sheet.PressNext();
-    sheet.PressFinish();
-    return sheet.result();
-}
-
-}  // namespace
-
 class AmountEntryTest : public QObject {
     Q_OBJECT
 private slots:
     void amountsNoReturnCanHoldAreRefusedOrNamed() {
         Preparer p;
-        p.onModal = AnswerWizard;
-        QVERIFY(p.Choose(ID_NEW_TAX_RETURN));
-        QVERIFY(p.app.IsReturnOpen());
-        p.onModal = nullptr;
-        STRUCT_SLIP_ITEM* slip = p.AddSlip(AddSlipCommandOf(kSlipT4));
+        STRUCT_SLIP_ITEM* slip = p.NewCoupleReturnWithT4();
         QVERIFY(slip);
         CFieldForm* t4 = Fields(slip->slip);
         QVERIFY(p.TypeInto("EmploymentIncome", "52000"));

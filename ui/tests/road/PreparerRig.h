@@ -22,6 +22,7 @@
 
 #include "app/tests/ScopedEnv.h"
 #include "app/tests/TempFolder.h"
+#include "document/DocumentCommands.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "model/MultiProvsTaxMgr.h"
@@ -61,6 +62,15 @@ inline void AnswerOntarioCoupleTogether(CPropertySheet& sheet) {
     sheet.PressBack();
     Item<QRadioButton>(sheet.GetActivePage(), NewReturnIds::BothReturns)->click();
     sheet.PressNext();
+}
+
+// The whole wizard for that couple, no dependants: the dialog's result.
+inline int AnswerOntarioCoupleWizard(QDialog& d) {
+    auto& sheet = dynamic_cast<CPropertySheet&>(d);
+    AnswerOntarioCoupleTogether(sheet);
+    sheet.PressNext();
+    sheet.PressFinish();
+    return sheet.result();
 }
 
 // The whole program over a temporary home; every modal dialog goes to
@@ -206,6 +216,14 @@ struct Preparer : TemporaryHome {
         if (!frame->Binder().SendCommand(command)) return nullptr;
         QTreeWidgetItem* item = Tree()->currentItem();
         return Tree()->SlipEntryOf(item);
+    }
+    // "New Tax Return" for the Ontario couple, then "Add T4 Slip": the
+    // slip, its page shown; null when a step failed.
+    STRUCT_SLIP_ITEM* NewCoupleReturnWithT4() {
+        onModal = AnswerOntarioCoupleWizard;
+        const bool made = Choose(ID_NEW_TAX_RETURN) && app.IsReturnOpen();
+        onModal = nullptr;
+        return made ? AddSlip(AddSlipCommandOf(kSlipT4)) : nullptr;
     }
     void OpenSlip(const STRUCT_SLIP_ITEM& slip) { Tree()->setCurrentItem(Tree()->FindSlipItem(slip.slipType, slip.id)); }
     void OpenForm(int type, int tab = 0) {
