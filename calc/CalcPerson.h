@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "model/ProvincialTaxManager.h"
 #include "model/SlipsTotal.h"
 #include "platform/forms/CTaxData_Form.h"
+#include "platform/provinces/api/ProvincialTaxManager.h"
 
 struct _DependantInfoStruct;
 
