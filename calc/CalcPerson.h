@@ -62,4 +62,6 @@ public:
     // The wizard-data types typed on since their last refresh from the
     // forms (their own recalculation request still to come); none by default.
     virtual std::vector<int> EditedWizardDataTypes() { return {}; }
+    // The requests the person's T183 page made; the T183 carries the count.
+    virtual int T183RequestCount() const { return 0; }
 };
