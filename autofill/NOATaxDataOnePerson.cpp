@@ -132,7 +132,9 @@ int NOATaxDataOnePerson::ReplaceNOA(CppSQLite3DB* db, int uid, const char* creat
     }
 }
 
-int NOATaxDataOnePerson::SaveIntoDB(bool, CppSQLite3DB* db, FILE* log, const std::string& sin, CString& noticeXml) {
+int NOATaxDataOnePerson::SaveIntoDB(bool, CppSQLite3DB* db, FILE* log, const std::string& sin, CString& noticeXml,
+                                    bool* stored) {
+    if (stored) *stored = false;
     try {
         if (!db) throw CppSQLite3Exception(-1, "no database");
         if (!IsDigits(sin)) throw CppSQLite3Exception(-1, "the SIN is not a number");
@@ -152,6 +154,7 @@ int NOATaxDataOnePerson::SaveIntoDB(bool, CppSQLite3DB* db, FILE* log, const std
             std::fprintf(log, "save into db=%d, html=%d\n", dbResult, pageResult);
             std::fflush(log);
         }
+        if (stored) *stored = dbResult > 0;
         return dbResult + pageResult;
     } catch (const CppSQLite3Exception& e) {
         if (log) std::fprintf(log, "failed to save into db, err=%s\n", e.errorMessage());

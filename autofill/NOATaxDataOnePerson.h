@@ -25,8 +25,11 @@ public:
     // Saves a T1 notice: the page (SIN masked in the notice) and the row of
     // the taxpayer's notice for this tax year. The sum of the row count and
     // the page result (0, or -100 when the stylesheet file is missing); -1
-    // when a failure ended it. noticeXml is masked in place.
-    int SaveIntoDB(bool, CppSQLite3DB* db, FILE* log, const std::string& sin, CString& noticeXml);
+    // when a failure ended it. noticeXml is masked in place. `stored` (when
+    // given) tells whether the row went in; when not, the database stays as
+    // it was.
+    int SaveIntoDB(bool, CppSQLite3DB* db, FILE* log, const std::string& sin, CString& noticeXml,
+                   bool* stored = nullptr);
     // Masks the notice's account number and writes the page with the
     // stylesheet: the transform's result, 0 when the stylesheet does not
     // load (nothing masked or written), -100 when its file is missing.

@@ -371,6 +371,7 @@ int TDDTaxDataOnePerson::SaveIntoDB(CppSQLite3DB* db, FILE* log, const std::stri
             std::fprintf(log, "save into db=%d\n", result);
             std::fflush(log);
         }
+        return result > 0 ? 1 : -1;
     } catch (const CppSQLite3Exception& e) {
         if (log) std::fprintf(log, "failed to save into db, err=%s\n", e.errorMessage());
         if (log) std::fflush(log);
@@ -378,7 +379,7 @@ int TDDTaxDataOnePerson::SaveIntoDB(CppSQLite3DB* db, FILE* log, const std::stri
         if (log) std::fprintf(log, "failed to save into db\n");
         if (log) std::fflush(log);
     }
-    return 0;
+    return -1;
 }
 
 int TDDTaxDataOnePerson::LoadFromDB(CppSQLite3DB* db, int id) {

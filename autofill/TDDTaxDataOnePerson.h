@@ -174,8 +174,8 @@ public:
     static int ReplaceTaxData(CppSQLite3DB* db, int uid, const char* createTime, const char* data1,
                               const char* html1, int taxYear);
     // Stores the download (the item's XML text) with its report under the
-    // SIN's taxpayer; a failure is written to log (when given) and leaves
-    // the database as it was. Always 0.
+    // SIN's taxpayer: 1 when stored; -1 when it failed, which is written to
+    // log (when given) and leaves the database as it was.
     int SaveIntoDB(CppSQLite3DB* db, FILE* log, const std::string& sin, const CString& itemXml) const;
 
     // Convenience for the apply road: parses a stored download's XML text

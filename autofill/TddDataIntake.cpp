@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "autofill/DatabaseSavepoint.h"
 #include "autofill/NOATaxDataOnePerson.h"
 #include "autofill/TDDTaxDataOnePerson.h"
 #include "autofill/TddEncoding.h"
@@ -69,6 +70,31 @@ int OpenReply(const TddIntakeContext& c, FILE* log, const CString& text, TiXmlDo
     for (const CString& sin : *c.sins) sinMap[TaxpayerIdOfSin(sin.c_str())] = sin.c_str();
     return 0;
 }
+
+// Every item of one delivery is stored, or none: a store that fails takes
+// back the items stored before it.
+class WholeDelivery {
+public:
+    explicit WholeDelivery(CppSQLite3DB& db) {
+        try {
+            m_step = std::make_unique<DatabaseSavepoint>(db, "tdd_delivery");
+        } catch (const CppSQLite3Exception&) {
+        }
+    }
+    bool IsOpen() const { return m_step != nullptr; }
+    // True when the delivery's rows are kept.
+    bool Keep() {
+        try {
+            m_step->Release();
+            return true;
+        } catch (const CppSQLite3Exception&) {
+            return false;
+        }
+    }
+
+private:
+    std::unique_ptr<DatabaseSavepoint> m_step;
+};
 
 const TiXmlElement* FirstItem(const TiXmlElement* group, const TddReplyNames& names) {
     return group ? MyTiXmlHandle(group).FirstChildElement(names.item, "ns").ToElement() : nullptr;
@@ -169,6 +195,8 @@ int IntakeTaxData(const TddIntakeContext& c, FILE* log, CMemoryBlock& reply) {
     const TiXmlElement* group = nullptr;
     std::map<std::string, std::string> sinMap;
     if (const int failed = OpenReply(c, log, text, doc, kTddAutoFillReply, group, sinMap)) return failed;
+    WholeDelivery delivery(*c.db);
+    if (!delivery.IsOpen()) return kTddStoreFailed;
 
     int count = 0;
     TddItemCutter cutter(text, kTddAutoFillReply.item);
@@ -190,9 +218,9 @@ int IntakeTaxData(const TddIntakeContext& c, FILE* log, CMemoryBlock& reply) {
             continue;
         }
         Notify(c, 90);
-        person->SaveIntoDB(c.db, log, found->second, itemText);
+        if (person->SaveIntoDB(c.db, log, found->second, itemText) < 0) return kTddStoreFailed;
     }
-    return count;
+    return delivery.Keep() ? count : kTddStoreFailed;
 }
 
 int IntakeNOAData(const TddIntakeContext& c, FILE* log, CMemoryBlock& reply) {
@@ -202,6 +230,8 @@ int IntakeNOAData(const TddIntakeContext& c, FILE* log, CMemoryBlock& reply) {
     const TiXmlElement* group = nullptr;
     std::map<std::string, std::string> sinMap;
     if (const int failed = OpenReply(c, log, text, doc, kTddNoaReply, group, sinMap)) return failed;
+    WholeDelivery delivery(*c.db);
+    if (!delivery.IsOpen()) return kTddStoreFailed;
 
     CString head, tail;
     NoaReplyHeadAndTail(text, head, tail);
@@ -226,11 +256,13 @@ int IntakeNOAData(const TddIntakeContext& c, FILE* log, CMemoryBlock& reply) {
         }
         if (person->isT1Notice) {
             Notify(c, 90);
-            person->SaveIntoDB(true, c.db, log, found->second, notice);
+            bool stored = false;
+            person->SaveIntoDB(true, c.db, log, found->second, notice, &stored);
+            if (!stored) return kTddStoreFailed;
         } else {
             AfxMessageBoxF(IDS_TDD_NOT_T1_NOTICE, MB_OK, found->second.c_str(),
                            static_cast<const char*>(CleanNoticeSummary(CString(person->englishSummary))));
         }
     }
-    return count;
+    return delivery.Keep() ? count : kTddStoreFailed;
 }

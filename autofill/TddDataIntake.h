@@ -70,7 +70,9 @@ struct TddIntakeContext {
 };
 
 // The number of items visited (stored or skipped), -1 no database, -2 the
-// reply is not XML, -5 the reply holds no data element. 0 without a SIN list.
+// reply is not XML, -5 the reply holds no data element, kTddStoreFailed
+// when an item could not be stored (then none of the delivery is kept).
+// 0 without a SIN list.
 int IntakeTaxData(const TddIntakeContext& context, FILE* log, CMemoryBlock& reply);
 int IntakeNOAData(const TddIntakeContext& context, FILE* log, CMemoryBlock& reply);
 

@@ -51,8 +51,10 @@ BOOL TDDProgressWaitDlg::OnInitDialog() {
         m_localResult =
             m_mode == kTddKindAutoFill ? service.SaveTaxData(nullptr, reply) : service.SaveNOAData(nullptr, reply);
     } catch (...) {
-        m_localResult = 0;  // as the download counts an intake that failed
+        m_localResult = kTddStoreFailed;
     }
+    // A file that could not be stored says so where the progress shows.
+    if (m_localResult < 0) m_status = ClosingMessage(m_localResult);
     return TRUE;
 }
 
@@ -75,6 +77,17 @@ CString TDDProgressWaitDlg::ClosingMessage(long code) {
         case 501: return "The system is currently available, Please refer to times of operation!";
         case 502: return "The system is too busy. Please retry later!";
         case 503: return "A system error occurred. This could be a temporary condition. A retry may be successful!";
+        case kTddStoreFailed:
+            return "The tax data was received but could not be stored in the database; nothing of it was kept. "
+                   "Please download it again.";
+        case kTddNoConnection:
+        case kTddCallFailed:
+        case kTddException:
+            // The transport's own text names what failed.
+            if (const SoapError failure = TddHttpServer::GetInstance()->GetWebService().GetLastFailure();
+                failure.Failed())
+                return failure.Message();
+            [[fallthrough]];
         default: {
             CString text;
             text.Format("AFR data failed, code=%ld!", code);

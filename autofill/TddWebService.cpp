@@ -15,7 +15,7 @@
 #include "platform/control/Folders.h"
 #include "platform/control/Template.h"
 #include "platform/control/TextUtil.h"
-#include "platform/control/W3Client.h"
+#include "platform/control/SoapTransport.h"
 #include "platform/control/XmlRead.h"
 
 extern char** environ;
@@ -222,6 +222,10 @@ CString TddWebService::GetTicket() const {
     std::lock_guard<std::mutex> lock(m_textLock);
     return m_ticket;
 }
+SoapError TddWebService::GetLastFailure() const {
+    std::lock_guard<std::mutex> lock(m_textLock);
+    return m_lastFailure;
+}
 
 int TddWebService::Stage() {
     TddProgressSink* sink = m_progress.load();
@@ -314,26 +318,22 @@ int TddWebService::Post(CString& body, CMemoryBlock& reply) {
         std::strftime(when, sizeof when, "%m/%d/%y %H:%M:%S", &local);
         logText = std::string("\n\n") + when + "\n\n\n";
     }
+    CString path;
+    path.Format("%s%d%s", ConfigText(&CT1AppConfig::TddServicePathPrefix).c_str(), m_taxYear,
+                ConfigText(m_kind == kTddKindAutoFill ? &CT1AppConfig::TddDataServicePath
+                                                      : &CT1AppConfig::TddNoaServicePath)
+                    .c_str());
+    const SoapError error = PostSoap(ConfigText(&CT1AppConfig::TddServiceHost), path.c_str(), body, reply);
+    {
+        std::lock_guard<std::mutex> lock(m_textLock);
+        m_lastFailure = error;
+    }
     int result = 0;
-    try {
-        TLSW3Client client;
-        if (!client.Connect(ConfigText(&CT1AppConfig::TddServiceHost).c_str())) {
-            logText += "cannot connect to CRA TDD server.\n";
-            result = kTddNoConnection;
-        } else {
-            CString path;
-            path.Format("%s%d%s", ConfigText(&CT1AppConfig::TddServicePathPrefix).c_str(), m_taxYear,
-                        ConfigText(m_kind == kTddKindAutoFill ? &CT1AppConfig::TddDataServicePath
-                                                              : &CT1AppConfig::TddNoaServicePath)
-                            .c_str());
-            if (!client.CallSoap(path.c_str(), "text/xml", body, reply)) {
-                logText += "TDD web service step failed.\n";
-                result = kTddCallFailed;
-            }
-        }
-    } catch (...) {
-        logText += "Please try again, make sure Pennywhistle is permitted by firewall to use Internet.\n";
-        result = kTddException;
+    if (error.Failed()) {
+        logText += error.Message().str() + "\n";
+        result = error.cause == SoapFailure::NoConnection ? kTddNoConnection
+                 : error.cause == SoapFailure::Interrupted ? kTddException
+                                                            : kTddCallFailed;
     }
     const CString& folder = Environment().runFolder;
     // The saver takes the program's form of the path.
@@ -369,12 +369,14 @@ int TddWebService::FetchData(FILE* log) {
         if (ParseStepResponse(reply, kind.getResponse, "TokenIdentifier", step) != 0) return kTddCallFailed;
         const int code = static_cast<int>(myStringToDouble(step.returnCode.c_str()));
         if (code == 20) {
-            int count = 0;
+            // Data that cannot be stored is a failure, never "no data".
+            int count = kTddStoreFailed;
             try {
                 count = m_kind == kTddKindAutoFill ? SaveTaxData(log, reply) : SaveNOAData(log, reply);
             } catch (...) {
-                count = 0;
+                WriteLog(log, "the intake of the delivered data failed\n");
             }
+            if (count < 0) return count;
             NotifyProgress(99, count);
             return 20;
         }

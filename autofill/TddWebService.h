@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/control/MemoryBlock.h"
+#include "platform/control/SoapTransport.h"
 #include "platform/mfc/CString.h"
 
 class CppSQLite3DB;
@@ -42,6 +43,8 @@ inline constexpr int kTddNoConnection = -11;
 inline constexpr int kTddCallFailed = -20;
 inline constexpr int kTddException = -99;
 inline constexpr int kTddServerException = -100;
+// The data arrived but could not be stored; nothing of it was kept.
+inline constexpr int kTddStoreFailed = -30;
 
 // Where the worker threads report to: the download's progress dialog
 // implements it and attaches itself with TddWebService::SetProgressWindow.
@@ -61,7 +64,8 @@ public:
 // Stores delivered data: the intake that cuts a Get reply into one item per
 // taxpayer, matches the items to the requested SINs and stores them. The
 // application installs it; both answer the number of items found or a
-// negative failure code, and may throw (the client then counts 0).
+// negative failure code (kTddStoreFailed: nothing stored), and may throw
+// (the client then reports the store as failed).
 class TddDataIntake {
 public:
     virtual ~TddDataIntake() = default;
@@ -153,8 +157,10 @@ public:
     // waits), else 1. With no sign-in waiting the ticket is not taken: 2.
     int SetReturnedTicket(const char* t);
     bool IsAwaitingTicket() const { return m_awaitingTicket; }
-    // Up to three Get rounds; 20 delivered, 10 not ready, the service's
-    // code, -10, -11, -20, -99, or 1 after three rounds asking for more.
+    // Up to three Get rounds; 20 delivered and stored, 10 not ready, the
+    // service's code, -10, -11, -20, -99, 1 after three rounds asking for
+    // more, or the intake's failure (kTddStoreFailed, or its negative code)
+    // when delivered data could not be stored.
     int FetchData(FILE* log);
     // Posts a SOAP body to the kind's service and reads the reply; 0, -11,
     // -20 or -99. Rewrites tddlog3.txt.
@@ -166,6 +172,8 @@ public:
     CString GetSignInUrl() const;
     CString GetStageToken() const;
     CString GetTicket() const;
+    // Why the last post failed (no cause when none did).
+    SoapError GetLastFailure() const;
 
 private:
     mutable std::mutex m_textLock;  // the three texts (written and read on several threads)
@@ -174,6 +182,7 @@ private:
     std::atomic<bool> m_awaitingTicket{false};  // changed under m_textLock
     CString m_stageToken;
     CString m_ticket;
+    SoapError m_lastFailure;
     std::atomic<TddProgressSink*> m_progress{nullptr};
     CppSQLite3DB* m_database = nullptr;
     short m_kind = kTddKindAutoFill;

@@ -12,6 +12,7 @@
 #include "calc/CalcEnvironment.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
+#include "document/tests/AppServicesForTests.h"
 
 namespace bench {
 
@@ -32,7 +33,7 @@ void WithSavedFixture(benchmark::State& state, Body body) {
         app.m_settings.ReturnDir = CString(folder) + "/data";
         app.SetFolders(CString(folder) + "/run", folder, folder);
         app.CreateDocManager(CString(folder) + "/config/2019.ini");
-        app.InstallReturnServices();
+        AppServicesForTests services(app);
         CTabWndDoc doc(app);
         const CString path = app.m_settings.ReturnDir + "/fixture.r19";
         if (!MakeCoupledFixture(doc.GetReturn()) || !doc.DoSave(path))

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "model/ProvincialTaxManager.h"
 #include "model/SlipsTotal.h"
 #include "platform/forms/CTaxData_Form.h"
+#include "platform/provinces/api/ProvincialTaxManager.h"
 
 struct _DependantInfoStruct;
 
@@ -62,4 +62,6 @@ public:
     // The wizard-data types typed on since their last refresh from the
     // forms (their own recalculation request still to come); none by default.
     virtual std::vector<int> EditedWizardDataTypes() { return {}; }
+    // The requests the person's T183 page made; the T183 carries the count.
+    virtual int T183RequestCount() const { return 0; }
 };

@@ -19,10 +19,6 @@
 class TaxData_T1New;
 class TaxData_T691New;
 
-// The count of T183 requests the main window made in this process; stage 5
-// copies it into the T183 just before the T183 calculates.
-extern int g_nT183RequestCount;
-
 // What the frame computed for the running stage.
 struct StageDays {
     int daysInYear = 365;

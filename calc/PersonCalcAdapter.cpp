@@ -23,6 +23,8 @@ public:
 
 int PersonCalcAdapter::GetProvince() const { return m_person.GetProvince(); }
 
+int PersonCalcAdapter::T183RequestCount() const { return m_person.GetT183RequestCount(); }
+
 CTaxData_Form* PersonCalcAdapter::GetForm(int type, bool create) { return m_person.GetForm(type, create); }
 
 void PersonCalcAdapter::RemoveForm(CTaxData_Form* form, bool withPair) {

@@ -37,6 +37,7 @@ public:
                                  std::vector<CTaxData_Form*>& t2209s) override;
     void ProvincesGetIncomeThresholds(std::vector<double>& thresholds) override;
     void FormsToWizardData(bool isSpouse) override;
+    int T183RequestCount() const override;
     std::vector<int> EditedWizardDataTypes() override;
 
 private:

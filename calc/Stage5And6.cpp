@@ -12,7 +12,6 @@
 
 using namespace stage;
 
-int g_nT183RequestCount = 0;
 
 namespace {
 
@@ -223,7 +222,7 @@ void CLaterStages::ElectronicFilingInformation() {
     // preferences' number only starts a T183 that has none.
     if (t183->GetText(T183F::DCN).IsEmpty() && m_env.DocCtrlNum() != 0)
         t183->SetText(T183F::DCN, Text("%d", m_env.DocCtrlNum()));
-    t183->SetInt(kRequestCount, g_nT183RequestCount);
+    t183->SetInt(kRequestCount, m_person.T183RequestCount());
     Run(t183, "TaxData_T183New::Calculate01", [](TaxData_T183New& f) { f.Calculate01(); });
     // A T1-DD in the return is a request to deposit the refund.
     if (auto* t1dd = Find<CTaxData_T1DD>(kFormT1DD)) t1dd->SetFlag(T1DDF::DepositRequested, true);

@@ -82,7 +82,6 @@ int CTabWndApp::RunPrintResult(const CString& listPath) {
         status = 1;
     } else {
         CTabWndDoc* previous = GetDocument();
-        CTabWndDoc* previousGlobal = g_pTabWndDoc;
         size_t budget = kMaxListBytes;
         std::string line;
         bool tooLong = false;
@@ -107,7 +106,6 @@ int CTabWndApp::RunPrintResult(const CString& listPath) {
         }
         std::fclose(list);
         SetDocument(previous);
-        g_pTabWndDoc = previousGlobal;
     }
     if (!result.Commit()) {
         std::fprintf(stderr, "printresult: cannot write %s: %s\n", outPath.ToUtf8().c_str(),
@@ -135,7 +133,6 @@ int CTabWndApp::RunGenComp(const CString& folderArgument) {
         }
     }
     CTabWndDoc* previous = GetDocument();
-    CTabWndDoc* previousGlobal = g_pTabWndDoc;
     int status = 0;
     {
         CTabWndDoc doc(*this);
@@ -153,15 +150,14 @@ int CTabWndApp::RunGenComp(const CString& folderArgument) {
         }
     }
     SetDocument(previous);
-    g_pTabWndDoc = previousGlobal;
     return status;
 }
 
 int RunBatchMode(CTabWndApp& app, const CTabWndCmdLineInfo& info) {
     if (!info.IsBatchMode()) return -1;
-    // Reading and writing returns recalculates them; the settings stay at
-    // their defaults (the database is never opened here).
-    app.InstallReturnServices();
+    // Reading and writing returns recalculates them (the composition has
+    // installed the recalculation); the settings stay at their defaults
+    // (the database is never opened here).
     return info.m_mode == CTabWndCmdLineInfo::PrintResult ? app.RunPrintResult(info.m_argument)
                                                           : app.RunGenComp(info.m_argument);
 }

@@ -35,8 +35,8 @@ ClosedNetfileDialogs g_closed;
 constinit InstallPoint<INetfileDialogs> g_dialogs;
 
 // Answers the text shown.
-CString ShowSendFailure(const char* text, int code) {
-    const CString shown = FormatMessageId(IDS_SEND_FAILED, text, code);
+CString ShowSendFailure(const SoapError& failure, int code) {
+    const CString shown = FormatMessageId(IDS_SEND_FAILED, failure.Message().c_str(), code);
     GetPromptHandler().MessageBox(IDS_SEND_FAILED, shown, MB_OK | MB_ICONERROR, kResultCaption);
     return shown;
 }
@@ -86,7 +86,7 @@ bool CNetfileTermAgreeDlg::OnOK() {
 int RunNetfileTermsStep(CTabWndApp& app, int& agreement, bool reFile) {
     NetfileResultInfoStruct record;
     if (const int rc = RequestNetfileTerms(record, reFile)) {
-        ShowSendFailure("cannot connect to CRA server.", rc);
+        ShowSendFailure(record.failure, rc);
         return rc;
     }
     CNetfileTermAgreeDlg dlg(reFile ? 1 : 0, app.m_config.MODEDEBUG);
@@ -136,7 +136,7 @@ bool CNetfileResultDlg::OnSubmitNetfile() {
     m_submitted = true;
     const int rc = SendNetfileReturn(keys, m_xmlPath.c_str(), record);
     if (rc != 0) {
-        const CString reason = ShowSendFailure("cannot connect to CRA server, check firewall and CRA system status", rc);
+        const CString reason = ShowSendFailure(record.failure, rc);
         // No reply at all: nothing more to show.
         if (rc < 0) {
             m_success = false;

@@ -38,7 +38,7 @@ void CTabWndDoc::HandlePageRequest(const PageRequest& request) {
         OnRemoveTaxSlip();
         return;
     case PAGEREQ_T183:
-        ++g_nT183RequestCount;
+        m_return.Current().CountT183Request();
         return;
     case PAGEREQ_SYNC_T778:
         SyncT778WithSpouse();

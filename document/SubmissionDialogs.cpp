@@ -36,9 +36,11 @@ CString JoinCodes(const std::vector<CString>& codes) {
     return joined;
 }
 
-void ShowCallFailed(const char* caption, const char* form, int result) {
-    GetPromptHandler().MessageBox(IDS_SUBMISSION_CALL_FAILED, FormatMessageId(IDS_SUBMISSION_CALL_FAILED, form, result),
-                                  MB_OK | MB_ICONSTOP, caption);
+// The form, the client's code and the failure's own text.
+void ShowCallFailed(const char* caption, const char* form, int result, const SoapError& failure) {
+    CString text = FormatMessageId(IDS_SUBMISSION_CALL_FAILED, form, result);
+    if (failure.Failed()) text += "\n" + failure.Message();
+    GetPromptHandler().MessageBox(IDS_SUBMISSION_CALL_FAILED, text, MB_OK | MB_ICONSTOP, caption);
 }
 
 void ShowOutcome(int accepted, const CString& summary, const CString& message, const CString& logPath) {
@@ -109,7 +111,7 @@ void CT1013SubmitResultDlg::OnSubmit() {
     WebServiceResultInfo info;
     const int result = CallSendWebServiceDocument(true, keys, m_requestPath.c_str(), info);
     if (result != 0) {
-        ShowCallFailed(kResultCaption, "T1013", result);
+        ShowCallFailed(kResultCaption, "T1013", result, info.failure);
     } else {
         const CString codes = JoinCodes(info.responseCodes);
         if (info.receivedFormsCount == 1 && !info.confirmationNumber.IsEmpty()) {
@@ -164,7 +166,7 @@ void CT183PADSubmitDlg::OnSubmit() {
     const int result = CallSendWebServiceDocument(false, keys, m_requestPath.c_str(), info);
     const CString time = SubmissionTimeText();
     if (result != 0) {
-        ShowCallFailed(kResultCaption, kFormName, result);
+        ShowCallFailed(kResultCaption, kFormName, result, info.failure);
     } else {
         const CString codes = JoinCodes(info.responseCodes);
         CString log;
@@ -213,7 +215,7 @@ void CT1135SubmitResultDlg::OnSubmit() {
     const int result = CallSendT1135(keys, m_requestPath.c_str(), info);
     const CString time = SubmissionTimeText();
     if (result != 0) {
-        ShowCallFailed(kResultCaption, "T1135", result);
+        ShowCallFailed(kResultCaption, "T1135", result, info.failure);
     } else if (info.accepted == 1 && !info.confirmationNumber.IsEmpty()) {
         m_submitted = true;
         m_confirmation = info.confirmationNumber;

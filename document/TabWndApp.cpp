@@ -7,8 +7,6 @@
 #include "app/AppFiles.h"
 #include "app/FileTypeAccess.h"
 #include "app/SupportUpload.h"
-#include "calc/Recalculate.h"
-#include "calc/ReturnChecksInstall.h"
 #include "document/ImportNetfileFile.h"
 #include "document/TabWndDoc.h"
 #include "model/RequestDocuments.h"
@@ -29,16 +27,7 @@ bool FileExists(const CString& path) { return ::access(NativePath(path.c_str()).
 
 CTabWndApp::CTabWndApp() : m_preparer(m_settings), m_calcEnvironment(m_settings, m_config) { RegisterCommands(); }
 
-CTabWndApp::~CTabWndApp() {
-    if (m_servicesInstalled) {
-        SetReturnRecalculator({});
-        SetReturnChecks({});
-        SetPreparerSettings(nullptr);
-        SetCalcEnvironment(nullptr);
-        SetRequestDocumentSettings({});
-        InstallWebServiceHost({});
-    }
-}
+CTabWndApp::~CTabWndApp() = default;
 
 void CTabWndApp::SetFolders(const CString& runFolder, const CString& userRoot, const CString& programFolder) {
     m_runFolder = runFolder;
@@ -50,18 +39,17 @@ void CTabWndApp::RegisterFileType() {
     ::RegisterFileType(RunningExecutablePath(), [this](const CString& text) { WriteLog(text); });
 }
 
-void CTabWndApp::InstallReturnServices() {
-    InstallRecalculation();
-    InstallReturnChecks([this] { return ValidationSettings{m_settings.BusinessZEdevID, m_settings.BusinessZEdevPswd}; });
-    SetPreparerSettings(&m_preparer);
-    SetCalcEnvironment(&m_calcEnvironment);
-    // Read on each use: the configuration is read after the services are
-    // installed, and the preferences may change the folder.
-    SetRequestDocumentSettings(
-        [this] { return RequestDocumentSettings{m_config.EFILEXML_TEMPLATE_PATH, m_config.ZedevSoftwareCode}; });
-    InstallWebServiceHost({&m_config, [this](CString& path, bool result) { return GetZedevLogPath(path, result); },
-                           [this](CString& path, bool result) { return GetZedev2LogPath(path, result); }});
-    m_servicesInstalled = true;
+ValidationSettings CTabWndApp::CurrentValidationSettings() const {
+    return ValidationSettings{m_settings.BusinessZEdevID, m_settings.BusinessZEdevPswd};
+}
+
+RequestDocumentSettings CTabWndApp::CurrentRequestDocumentSettings() const {
+    return RequestDocumentSettings{m_config.EFILEXML_TEMPLATE_PATH, m_config.ZedevSoftwareCode};
+}
+
+WebServiceHost CTabWndApp::FilingServiceHost() {
+    return {&m_config, [this](CString& path, bool result) { return GetZedevLogPath(path, result); },
+            [this](CString& path, bool result) { return GetZedev2LogPath(path, result); }};
 }
 
 void CTabWndApp::CreateDocManager(const CString& settingsPath) {

@@ -11,6 +11,9 @@
 #include "app/AppPreparerSettings.h"
 #include "app/CTabWndAppServices.h"
 #include "app/SingleInstanceGuard.h"
+#include "calc/ValidationPerson.h"
+#include "model/RequestDocuments.h"
+#include "zedev/WebServiceClient.h"
 #include "document/AppWindows.h"
 #include "document/CommandRegistry.h"
 #include "document/DocumentDialogs.h"
@@ -94,11 +97,18 @@ public:
     // Folders of the run: the run folder holds the logs, the user root the
     // data folder, the program folder the notice files to copy.
     void SetFolders(const CString& runFolder, const CString& userRoot, const CString& programFolder);
-    // Installs the return's recalculation, its checks (reading the EFILER
-    // number and password from the settings at each run), the preparer
-    // details new forms take, and what the online submissions read of the
-    // configuration. Removed again when the application ends.
-    void InstallReturnServices();
+    // What the program's composition (ui/Composition.cpp) installs for the
+    // other layers: the preparer details new forms take, the settings the
+    // calculation reads, and the readers below, each asked at every use so
+    // that a changed preference or configuration counts at once.
+    CAppPreparerSettings& PreparerSettings() { return m_preparer; }
+    CAppCalcEnvironment& CalcEnvironment() { return m_calcEnvironment; }
+    // The EFILER number and password the filing checks read.
+    ValidationSettings CurrentValidationSettings() const;
+    // The template folder and software code of the request documents.
+    RequestDocumentSettings CurrentRequestDocumentSettings() const;
+    // The configuration and logs of the web-service clients.
+    WebServiceHost FilingServiceHost();
     // The document manager over the settings file (default: the user's
     // configuration folder). Start-up makes it; until then DocManager()
     // gives one that keeps its memory for the run only (no file).
@@ -189,7 +199,6 @@ private:
     std::unique_ptr<CRegDocMgr> m_docMgr;
     CAppPreparerSettings m_preparer;
     CAppCalcEnvironment m_calcEnvironment;
-    bool m_servicesInstalled = false;
     bool m_returnOpen = false;
     CString m_runFolder;
     CString m_userRoot;

@@ -35,7 +35,6 @@
 #include "platform/control/Prompt.h"
 #include "platform/control/XmlLibrary.h"
 #include "platform/forms/FieldOptions.h"
-#include "zedev/BarcodeData.h"
 
 namespace {
 bool g_autoFillServerEnabled = false;
@@ -135,13 +134,10 @@ BOOL CTabWndApp::InitInstance(int argc, const char* const* argv) {
     m_guardPassed = true;
     WriteLog("check 1");
 
-    // The document manager (ten recent files), the one document, the
-    // services the return and its files need, and the main window with
-    // the start page.
+    // The document manager (ten recent files), the one document and the
+    // main window with the start page.
     CreateDocManager();
     if (!m_pDoc) m_ownedDoc = std::make_unique<CTabWndDoc>(*this);
-    InstallReturnServices();
-    InstallBarcodeSectionWriter(m_config.ZedevSoftwareCode);
     if (m_windows) {
         m_windows->CreateMainWindow();
         if (m_guard.GetListenSocket() >= 0) m_windows->WatchHandOver(m_guard.GetListenSocket());

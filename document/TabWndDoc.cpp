@@ -14,7 +14,6 @@
 #include "platform/control/Prompt.h"
 #include "platform/control/StringTable.h"
 
-CTabWndDoc* g_pTabWndDoc = nullptr;
 
 namespace {
 constexpr const char* kUntitled = "Untitled";
@@ -47,14 +46,12 @@ ReadResult ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {
 
 CTabWndDoc::CTabWndDoc(CTabWndApp& app) : m_app(app) {
     m_app.SetDocument(this);
-    g_pTabWndDoc = this;
     RegisterCommands();
 }
 
 CTabWndDoc::~CTabWndDoc() {
     UnregisterCommands();
     if (m_app.GetDocument() == this) m_app.SetDocument(nullptr);
-    if (g_pTabWndDoc == this) g_pTabWndDoc = nullptr;
 }
 
 CString CTabWndDoc::GetTitle() const {

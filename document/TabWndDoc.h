@@ -23,10 +23,6 @@ class CTabWndApp;
 struct CommandState;
 struct NewReturnWizardAnswers;
 
-class CTabWndDoc;
-// The single document, set by its constructor (the main window, the
-// dialogs and the Auto-Fill client reach the open return through it).
-extern CTabWndDoc* g_pTabWndDoc;
 
 // The couple layer's default-forms flags in every return file.
 constexpr BYTE kReturnFileFlags = 1;
@@ -85,7 +81,7 @@ QuietLoad LoadReturnBytesQuietly(const std::vector<BYTE>& bytes, CTaxDataYear200
 
 class CTabWndDoc {
 public:
-    // Stores its address in the application and in g_pTabWndDoc.
+    // Stores its address in the application.
     explicit CTabWndDoc(CTabWndApp& app);
     ~CTabWndDoc();
     CTabWndDoc(const CTabWndDoc&) = delete;

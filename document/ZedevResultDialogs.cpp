@@ -18,7 +18,6 @@ constexpr UINT IDS_CV_VERIFICATION = 60041;         // CvIndicator 24
 constexpr UINT IDS_ZEDEV_ACCEPTED = 61503;          // result code, confirmation number, time
 constexpr UINT IDS_ZEDEV_REFUSED = 61485;           // name, document number, result code
 constexpr UINT IDS_ZEDEV_REFUSED_WITH_CODES = 61504;  // ... and the error codes
-constexpr const char* kSendFailedText = "cannot connect to CRA server, check firewall and CRA system status";
 constexpr const char* kSendFailedCaption = "Zedev Web Service Result";
 
 // The notice the CRA's verification indicator calls for ("" for none).
@@ -131,7 +130,7 @@ void CEFileResultDlg::OnZedevItNow() {
     const CString time = SubmissionTimeText();
 
     if (rc != 0) {
-        const CString reason = FormatMessageId(IDS_SEND_FAILED, kSendFailedText, rc);
+        const CString reason = FormatMessageId(IDS_SEND_FAILED, result.failure.Message().c_str(), rc);
         GetPromptHandler().MessageBox(IDS_SEND_FAILED, reason, MB_OK | MB_ICONERROR, kSendFailedCaption);
         m_attempt = {FilingAttempt::kNotSent, CString(), CString(), reason};
         return;

@@ -286,6 +286,10 @@ public:
     int ValidateT1135(BYTE mode, CString& page);
     // A T183 whose debit amount is at least 0.009.
     bool HasPadAmount();
+    // The requests the person's T183 page made while the return is open; the
+    // calculation hands the count to the T183. Neither stored nor copied.
+    void CountT183Request() { ++m_t183RequestCount; }
+    int GetT183RequestCount() const { return m_t183RequestCount; }
 
     // ---- starting a return and carrying last year's forward (StartReturn.cpp, CarryForward.cpp)
     void SetBasicInfo(STRUCT_TAXPAYER_BASICINFO info);
@@ -341,6 +345,7 @@ private:
     int m_taxYear = 0;
     int m_reservedValue = -100;
     int m_idCounter = 1;
+    int m_t183RequestCount = 0;
     std::vector<std::unique_ptr<STRUCT_FORM_ITEM>> m_forms;
     std::vector<std::unique_ptr<STRUCT_SLIP_ITEM>> m_slips;
     std::vector<std::unique_ptr<STRUCT_NOTE_ITEM>> m_notes;

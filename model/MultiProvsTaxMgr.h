@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ProvincialTaxManager.h"
+#include "platform/provinces/api/ProvincialTaxManager.h"
 
 constexpr int kProvinceSlots = 14;  // provinces 0 to 13; 0 is never loaded
 

@@ -7,24 +7,12 @@
 
 #include "document/TabWndApp.h"
 #include "platform/qtwin/Dialog.h"
-#include "platform/qtwin/Requests.h"
-#include "ui/MessageDialogsQt.h"
 
-QtAppWindows::QtAppWindows(CTabWndApp& app, FrameFactory makeFrame)
-    : m_app(app), m_makeFrame(std::move(makeFrame)), m_previousPrompts(SetPromptHandler(&m_prompts)) {
-    m_prompts.SetMessageWindows(&RunMessageWindow);
-}
+QtAppWindows::QtAppWindows(CTabWndApp& app, FrameFactory makeFrame) : m_app(app), m_makeFrame(std::move(makeFrame)) {}
 
 QtAppWindows::~QtAppWindows() {
     while (m_waitDepth > 0) SetWaitCursor(false);
     delete m_notifier;
-    if (m_dialogsInstalled) {
-        SetDocumentDialogs(m_previousDialogs);
-        SetReturnFileDialogs(m_previousReturnFileDialogs);
-        SetPrintDialogs(m_previousPrintDialogs);
-    }
-    SetPromptHandler(m_previousPrompts);
-    if (pw_control_pMainWnd == m_frame.get()) pw_control_pMainWnd = nullptr;
     m_frame.reset();
 }
 
@@ -32,17 +20,6 @@ void QtAppWindows::CreateMainWindow() {
     m_frame.reset(m_makeFrame(m_app));
     // The guard's name is the main window's class.
     m_frame->setObjectName(ToQString(m_app.Guard().GetClassName()));
-    m_prompts.SetParent(m_frame.get());
-    m_dialogs = std::make_unique<QtDocumentDialogs>(m_frame.get());
-    m_columnStates = std::make_unique<CAppProfileBinaryStore>(m_app);
-    m_dialogs->SetColumnStateStore(m_columnStates.get());
-    m_previousDialogs = SetDocumentDialogs(m_dialogs.get());
-    m_returnFileDialogs = std::make_unique<QtReturnFileDialogs>(m_frame.get());
-    m_previousReturnFileDialogs = SetReturnFileDialogs(m_returnFileDialogs.get());
-    m_printDialogs = std::make_unique<QtPrintDialogs>(m_frame.get());
-    m_previousPrintDialogs = SetPrintDialogs(m_printDialogs.get());
-    m_dialogsInstalled = true;
-    pw_control_pMainWnd = m_frame.get();
 }
 
 void QtAppWindows::ShowMainWindow() {

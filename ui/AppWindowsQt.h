@@ -1,8 +1,8 @@
 #pragma once
 // The window layer's part of start-up: the main window (made by a factory,
-// the start page as its client view), the busy cursor, commands posted to
-// the event loop, the single-copy socket watched for hand-overs, and the
-// program's prompt handler and document dialogs parented on the window.
+// which also puts the dialogs over it; ui/Composition.h), the busy cursor,
+// commands posted to the event loop and the single-copy socket watched for
+// hand-overs.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,10 +10,6 @@
 #include <memory>
 
 #include "document/AppWindows.h"
-#include "platform/qtwin/QtPromptHandler.h"
-#include "ui/DocumentDialogsQt.h"
-#include "ui/PrintDialogsQt.h"
-#include "ui/ReturnFileDialogsQt.h"
 
 class CTabWndApp;
 class QSocketNotifier;
@@ -22,8 +18,6 @@ class QSocketNotifier;
 class QtAppWindows : public IAppWindows {
 public:
     using FrameFactory = std::function<QMainWindow*(CTabWndApp& app)>;
-    // Installs the Qt prompt handler at once (start-up's own messages need
-    // it); the document dialogs follow when the window exists.
     QtAppWindows(CTabWndApp& app, FrameFactory makeFrame);
     ~QtAppWindows() override;
     QtAppWindows(const QtAppWindows&) = delete;
@@ -43,17 +37,7 @@ public:
 private:
     CTabWndApp& m_app;
     FrameFactory m_makeFrame;
-    QtPromptHandler m_prompts;
-    PromptHandler* m_previousPrompts;
     std::unique_ptr<QMainWindow> m_frame;
-    std::unique_ptr<QtDocumentDialogs> m_dialogs;
-    std::unique_ptr<CAppProfileBinaryStore> m_columnStates;
-    IDocumentDialogs* m_previousDialogs = nullptr;
-    std::unique_ptr<QtReturnFileDialogs> m_returnFileDialogs;
-    IReturnFileDialogs* m_previousReturnFileDialogs = nullptr;
-    std::unique_ptr<QtPrintDialogs> m_printDialogs;
-    IPrintDialogs* m_previousPrintDialogs = nullptr;
-    bool m_dialogsInstalled = false;
     QSocketNotifier* m_notifier = nullptr;
     int m_waitDepth = 0;
     int m_raised = 0;

@@ -37,7 +37,6 @@
 #include "ui/IntroductionView.h"
 #include "ui/ResultViews.h"
 
-CMainFrame* g_pMainFrame = nullptr;
 
 namespace {
 constexpr UINT ID_SEPARATOR = 0;
@@ -92,7 +91,6 @@ CMainFrame* CreateMainFrame(CTabWndApp& app) {
 
 CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
     : QMainWindow(parent), m_app(app), m_binder(&app.Commands()) {
-    g_pMainFrame = this;
     m_app.SetMainFrame(this);
     m_savedLeftWidth = m_app.m_settings.LeftPaneSize;
     UpdateFrameTitle();
@@ -162,7 +160,6 @@ CMainFrame::~CMainFrame() {
     if (m_queueDoc && m_queueDoc == m_app.GetDocument()) m_queueDoc->PageRequests().SetWakeUp({});
     m_app.Commands().ClearLevel(CommandLevel::Frame);
     if (m_app.GetMainFrame() == this) m_app.SetMainFrame(nullptr);
-    if (g_pMainFrame == this) g_pMainFrame = nullptr;
     if (pw_control_pMainWnd == this) pw_control_pMainWnd = nullptr;
 }
 

@@ -42,8 +42,6 @@ constexpr DWORD kNodeTop = 1, kNodeLeft = 2, kNodePageArea = 3, kNodeTree = 4, k
 constexpr int kFirstPageId = 10;
 
 class CMainFrame;
-// The main window while it exists (null otherwise).
-extern CMainFrame* g_pMainFrame;
 
 // The online help manual's address.
 extern const char* const kOnlineHelpUrl;
@@ -54,7 +52,7 @@ CMainFrame* CreateMainFrame(CTabWndApp& app);
 
 class CMainFrame : public QMainWindow, public IMainFrame, public IReturnObserver {
 public:
-    // Stores itself in g_pMainFrame and in the application, creates the
+    // Stores itself in the application, creates the
     // bars and registers the frame's commands.
     explicit CMainFrame(CTabWndApp& app, QWidget* parent = nullptr);
     ~CMainFrame() override;

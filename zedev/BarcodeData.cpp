@@ -565,8 +565,8 @@ void WriteBarcodeData(CIndividualTaxData2004& person, CArchive& ar, const char* 
     for (const CMemoryBlock& b : blocks) b.WriteToT1BarcodeArchive(ar);
 }
 
-void InstallBarcodeSectionWriter(const CString& zedevSoftwareCode) {
-    SetBarcodeSectionWriter([code = zedevSoftwareCode](CIndividualTaxData2004& person, CArchive& ar) {
-        WriteBarcodeData(person, ar, code.c_str());
+void InstallBarcodeSectionWriter(std::function<CString()> zedevSoftwareCode) {
+    SetBarcodeSectionWriter([code = std::move(zedevSoftwareCode)](CIndividualTaxData2004& person, CArchive& ar) {
+        WriteBarcodeData(person, ar, code ? code().c_str() : "");
     });
 }

@@ -11,6 +11,7 @@
 // header therefore keeps its length.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,8 +61,9 @@ void SetBarcodePartnerPercent(FixedBarcodeItem& field, double percent);
 
 // The section as the return file keeps it.
 void WriteBarcodeData(CIndividualTaxData2004& person, CArchive& ar, const char* zedevSoftwareCode);
-// Installs WriteBarcodeData as the return file's section writer.
-void InstallBarcodeSectionWriter(const CString& zedevSoftwareCode);
+// Installs WriteBarcodeData as the return file's section writer, with the
+// software code asked at every write (the configuration may be read later).
+void InstallBarcodeSectionWriter(std::function<CString()> zedevSoftwareCode);
 
 bool CanWriteBarcode(CIndividualTaxData2004& person);
 // The SFD blocks the section would hold before the limit of two.

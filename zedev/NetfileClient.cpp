@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kFirewallLine = "Please try again, make sure Pennywhistle is permitted by firewall to use Internet.\n";
-constexpr const char* kConnectLine = "cannot connect to CRA Netfile server.\n";
 
 CString FromReply(const char* utf8) { return CString::FromUtf8(utf8 ? utf8 : ""); }
 
@@ -148,17 +146,21 @@ int RequestNetfileTerms(NetfileResultInfoStruct& record, bool reFile) {
     CString request;
     if (!host.config ||
         processTemplatePartInString(TemplatePath("nwsreq.xmt").c_str(), EscapedTemplateKeys(keys), request, 0) != TEMPLATE_OK) {
-        log.Write("cannot assemble request of Netfile Term and Agreement.\n");
+        record.failure = {SoapFailure::RequestNotBuilt, "NETFILE terms request"};
+        log.Write(record.failure.Message().str() + "\n");
         return NETFILE_TERMS_NO_REQUEST;
     }
     CMemoryBlock reply;
-    const int rc = PostSoap(log, host.config->NETFILESERVER, kNetfileServicePath, request, reply,
-                            "read Netfile Term failed.\n", kFirewallLine, kConnectLine);
-    if (rc == WEBSERVICE_NO_REQUEST_OR_CONNECTION) return NETFILE_NO_CONNECTION;
-    if (rc == WEBSERVICE_CALL_FAILED) return NETFILE_TERMS_READ_FAILED;
-    if (rc != WEBSERVICE_OK) return NETFILE_EXCEPTION;
+    const SoapError sent = PostSoapLogged(log, host.config->NETFILESERVER, kNetfileServicePath, request, reply);
+    if (sent.Failed()) {
+        record.failure = sent;
+        const int rc = TransportFailureCode(sent);
+        if (rc == WEBSERVICE_NO_REQUEST_OR_CONNECTION) return NETFILE_NO_CONNECTION;
+        return rc == WEBSERVICE_CALL_FAILED ? NETFILE_TERMS_READ_FAILED : NETFILE_EXCEPTION;
+    }
     if (ParseNetfileTermsResponse(reply, record) != 0) {
-        log.Write("parses Netfile Term failed.\n");
+        record.failure = {SoapFailure::ReplyUnreadable, "no terms in the reply"};
+        log.Write(record.failure.Message().str() + "\n");
         return NETFILE_TERMS_UNREADABLE;
     }
     return 0;
@@ -170,14 +172,19 @@ int SendNetfileReturn(TemplateKeyMap& keys, const char* xmlPath, NetfileResultIn
     CString envelope;
     const SoapEnvelopeParts parts{"nws_begin.xmt", "nws_end.xmt"};
     if (!StartZedevCall(true, keys, xmlPath, log, envelope, &parts)) {
-        log.Write("cannot assemble Netfile request.\n");
+        record.failure = {SoapFailure::RequestNotBuilt, CString(xmlPath ? xmlPath : "")};
+        log.Write(record.failure.Message().str() + "\n");
         return NETFILE_CALL_FAILED;
     }
     CMemoryBlock reply;
-    const int rc = PostSoap(log, host.config->NETFILESERVER, kNetfileServicePath, envelope, reply,
-                            "T1013 or Netfile web service failed.\n", kFirewallLine, kConnectLine);
-    if (rc == WEBSERVICE_NO_REQUEST_OR_CONNECTION) return NETFILE_NO_CONNECTION;
-    if (rc == WEBSERVICE_CALL_FAILED) return NETFILE_CALL_FAILED;
-    if (rc != WEBSERVICE_OK) return NETFILE_EXCEPTION;
-    return ParseNetfileResponse(log.Stream(), reply, record);
+    const SoapError sent = PostSoapLogged(log, host.config->NETFILESERVER, kNetfileServicePath, envelope, reply);
+    if (sent.Failed()) {
+        record.failure = sent;
+        const int rc = TransportFailureCode(sent);
+        if (rc == WEBSERVICE_NO_REQUEST_OR_CONNECTION) return NETFILE_NO_CONNECTION;
+        return rc == WEBSERVICE_CALL_FAILED ? NETFILE_CALL_FAILED : NETFILE_EXCEPTION;
+    }
+    const int rc = ParseNetfileResponse(log.Stream(), reply, record);
+    if (rc != 0) record.failure = {SoapFailure::ReplyUnreadable, CString()};
+    return rc;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/control/MemoryBlock.h"
+#include "platform/control/SoapTransport.h"
 #include "platform/control/Template.h"
 #include "platform/mfc/CString.h"
 
@@ -19,6 +20,7 @@ struct NetfileResultInfoStruct {
     CString spare;           // never set
     CString message;         // terms: the terms text; submission: the CRA's message
     CString detail;          // terms: the link's target or the failure text; submission: the error codes
+    SoapError failure;       // why no terms or no reply was read (set only then)
 };
 
 // Results of RequestNetfileTerms besides 0.

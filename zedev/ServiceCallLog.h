@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/control/AtomicFile.h"
+#include "platform/control/SoapTransport.h"
 #include "platform/control/Template.h"
 #include "platform/control/TextUtil.h"
 #include "platform/mfc/CString.h"
@@ -84,12 +85,13 @@ inline std::string Secret(const TemplateKeyMap& keys, const char* key) {
 
 class CMemoryBlock;
 
-// Posts the body as text/xml to `path` of `host` over verified TLS. 0, or
-// -1 (no connection), -10 (the call failed) or -99 (an exception), each
-// with its log line.
-int PostSoap(zedev_log::CallLog& log, const CString& host, const char* path, const CString& body, CMemoryBlock& reply,
-             const char* failedLine, const char* exceptionLine,
-             const char* connectLine = "cannot connect to CRA server.\n");
+// Posts the body through the program's one transport (SoapTransport.h);
+// a failure's text goes to the log.
+SoapError PostSoapLogged(zedev_log::CallLog& log, const CString& host, const char* path, const CString& body,
+                         CMemoryBlock& reply);
+// The clients' code of a failure of the transport: -1 no connection, -10
+// the call failed, -99 an exception.
+int TransportFailureCode(const SoapError& error);
 
 // The start of a call to the ZEDEV envelope's services (the return, the
 // T1135): origip set, the envelope built around the document's element,

@@ -12,7 +12,6 @@
 #include "platform/control/AtomicFile.h"
 #include "platform/control/MemoryBlock.h"
 #include "platform/control/TextUtil.h"
-#include "platform/control/W3Client.h"
 #include "platform/control/XmlRead.h"
 #include "zedev/ServiceCallLog.h"
 #include "zedev/ZedevReply.h"
@@ -70,23 +69,19 @@ std::string_view Bytes(const CMemoryBlock& block) {
 
 }  // namespace
 
-// Posts the body as text/xml to `path` of `host` over verified TLS. 0, or
-// -1 (no connection), -10 (the call failed) or -99 (an exception), each
-// with its log line.
-int PostSoap(zedev_log::CallLog& log, const CString& host, const char* path, const CString& body, CMemoryBlock& reply,
-             const char* failedLine, const char* exceptionLine, const char* connectLine) {
-    try {
-        TLSW3Client client;
-        if (!client.Connect(host.c_str())) {
-            log.Write(connectLine);
-            return WEBSERVICE_NO_REQUEST_OR_CONNECTION;
-        }
-        if (client.CallSoap(path, "text/xml", body, reply)) return WEBSERVICE_OK;
-        log.Write(failedLine);
-        return WEBSERVICE_CALL_FAILED;
-    } catch (...) {
-        log.Write(exceptionLine);
-        return WEBSERVICE_EXCEPTION;
+SoapError PostSoapLogged(zedev_log::CallLog& log, const CString& host, const char* path, const CString& body,
+                         CMemoryBlock& reply) {
+    SoapError error = PostSoap(host, path, body, reply);
+    if (error.Failed()) log.Write(error.Message().str() + "\n");
+    return error;
+}
+
+int TransportFailureCode(const SoapError& error) {
+    switch (error.cause) {
+        case SoapFailure::None: return WEBSERVICE_OK;
+        case SoapFailure::NoConnection: return WEBSERVICE_NO_REQUEST_OR_CONNECTION;
+        case SoapFailure::Interrupted: return WEBSERVICE_EXCEPTION;
+        default: return WEBSERVICE_CALL_FAILED;
     }
 }
 
@@ -180,16 +175,17 @@ int SendWebServiceDocument(bool t1013, const TemplateKeyMap& keys, const char* r
     const std::string opening = std::string("\n\n") + stamp.date + " " + stamp.time + "\n";
     CString body;
     if (!g_host.config || BuildWebServiceRequest(t1013, keys, requestPath, body) != 0) {
+        result.failure = {SoapFailure::RequestNotBuilt, CString(requestPath ? requestPath : "")};
         log.Write(opening);
-        log.Write("request creation failed.\n");
+        log.Write(result.failure.Message().str() + "\n");
         return WEBSERVICE_NO_REQUEST_OR_CONNECTION;
     }
     log.Begin(g_host.config->MODEDEBUG, body, opening);
 
     CMemoryBlock reply;
-    int rc = PostSoap(log, g_host.config->T1013SERVER, t1013 ? kT1013Path : kPadPath, body, reply,
-                      t1013 ? "T1013 web service failed.\n" : "PAD web service failed.\n",
-                      "Please try again, make sure Pennywhistle is allowed by firewall to use Internet.\n");
+    const SoapError sent = PostSoapLogged(log, g_host.config->T1013SERVER, t1013 ? kT1013Path : kPadPath, body, reply);
+    int rc = TransportFailureCode(sent);
+    if (sent.Failed()) result.failure = sent;
     if (rc == WEBSERVICE_NO_REQUEST_OR_CONNECTION) return rc;
 
     if (rc == WEBSERVICE_OK) {
@@ -203,7 +199,8 @@ int SendWebServiceDocument(bool t1013, const TemplateKeyMap& keys, const char* r
         if (rc == WEBSERVICE_OK) {
             result = std::move(read);
         } else {
-            log.Write("cannot parse returned response.\n");
+            result.failure = {SoapFailure::ReplyUnreadable, CString()};
+            log.Write(result.failure.Message().str() + "\n");
             log.Close();
         }
     }
@@ -215,18 +212,21 @@ int SendT1135(TemplateKeyMap& keys, const char* requestPath, T1135ResultInfo& re
     CallLog log(g_host.zedevLogPath, Secret(keys, "efpasd"));
     CString envelope;
     if (!StartZedevCall(false, keys, requestPath, log, envelope)) {
-        log.Write("T1135 request creation failed.\n");
+        result.failure = {SoapFailure::RequestNotBuilt, CString(requestPath ? requestPath : "")};
+        log.Write(result.failure.Message().str() + "\n");
         return WEBSERVICE_NO_REQUEST_OR_CONNECTION;
     }
 
     CMemoryBlock reply;
-    int rc = PostSoap(log, g_host.config->T1135SERVER, kT1135Path, envelope, reply, "T1135 web service failed.\n",
-                      "Please try again, make sure Pennywhistle is permitted by firewall to use Internet.\n");
+    const SoapError sent = PostSoapLogged(log, g_host.config->T1135SERVER, kT1135Path, envelope, reply);
+    int rc = TransportFailureCode(sent);
+    if (sent.Failed()) result.failure = sent;
     if (rc == WEBSERVICE_NO_REQUEST_OR_CONNECTION) return rc;
 
     if (rc == WEBSERVICE_OK) {
         ZedevResultInfoStruct zedev;
         rc = ParseZedevResponse(log.Stream(), reply, false, zedev);
+        if (rc != 0) result.failure = {SoapFailure::ReplyUnreadable, CString()};
         if (rc == 0) {
             T1135ResultInfo read;
             read.accepted = zedev.IsAccepted(false) ? 1 : 0;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/control/SoapTransport.h"
 #include "platform/control/Template.h"
 #include "platform/mfc/CString.h"
 
@@ -31,6 +32,7 @@ struct WebServiceResultInfo {
     CString confirmationNumber;
     CString messageText;
     std::vector<CString> responseCodes;  // in the order read
+    SoapError failure;                   // why no reply was read (set only then)
 };
 
 // The outcome of a T1135 call.
@@ -39,6 +41,7 @@ struct T1135ResultInfo {
     CString confirmationNumber;
     CString resultCode;
     CString messageText;
+    SoapError failure;  // why no reply was read (set only then)
 };
 
 // Results of the clients (SendT1135 adds ZEDEV_REPLY_NOT_XML and
@@ -52,7 +55,8 @@ constexpr int WEBSERVICE_REPLY_MALFORMED = -100;  // T1013/PAD: not well-formed 
 // Sends the request document at `requestPath` to the T1013 service (t1013
 // true) or the PAD service and reads the reply into `result`. 0 a reply
 // was received and read (accepted or not: see WebServiceResultInfo), else
-// one of the codes above; the record is left as it was unless 0.
+// one of the codes above; the record is left as it was unless 0, but for
+// its failure, which says why.
 int SendWebServiceDocument(bool t1013, const TemplateKeyMap& keys, const char* requestPath,
                            WebServiceResultInfo& result);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/control/MemoryBlock.h"
+#include "platform/control/SoapTransport.h"
 #include "platform/control/Template.h"
 #include "platform/mfc/CString.h"
 
@@ -19,6 +20,7 @@ struct ZedevResultInfoStruct {
     CString errorCodes;           // error code(s) of a refused document; "response error" for a reply that is not XML
     CString cvIndicator;          // verification indicator of an accepted return
     CString message;              // the CRA's message, or the whole reply when it has none
+    SoapError failure;            // why no reply was read (set only then)
 
     // The result code is one of the accepted codes: "180", "182", "183",
     // "580", "580-01", "582" for a return (efile), "480", "481" for a T1135.

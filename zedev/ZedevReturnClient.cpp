@@ -74,13 +74,17 @@ int SendZedevReturn(TemplateKeyMap& keys, const char* xmlPath, ZedevResultInfoSt
     zedev_log::CallLog log(host.zedevLogPath, zedev_log::Secret(keys, "efpasd"));
     CString envelope;
     if (!StartZedevCall(true, keys, xmlPath, log, envelope)) {
-        log.Write("Zedev request creation failed.\n");
+        result.failure = {SoapFailure::RequestNotBuilt, CString(xmlPath ? xmlPath : "")};
+        log.Write(result.failure.Message().str() + "\n");
         return ZEDEV_CALL_FAILED;
     }
     CMemoryBlock reply;
-    int rc = PostSoap(log, host.config->EOLSERVER, kZedevPath, envelope, reply, "ZEdev web service failed.\n",
-                      "Please try again, make sure Pennywhistle is permitted by firewall to use Internet.\n",
-                      "cannot connect to CRA Zedev server.\n");
-    if (rc == 0) rc = ParseZedevResponse(log.Stream(), reply, true, result);
+    const SoapError sent = PostSoapLogged(log, host.config->EOLSERVER, kZedevPath, envelope, reply);
+    if (sent.Failed()) {
+        result.failure = sent;
+        return TransportFailureCode(sent);
+    }
+    const int rc = ParseZedevResponse(log.Stream(), reply, true, result);
+    if (rc != 0) result.failure = {SoapFailure::ReplyUnreadable, CString()};
     return rc;
 }

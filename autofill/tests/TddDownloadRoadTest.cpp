@@ -104,11 +104,19 @@ public:
     void OpenDocument(const CString&) override {}
 };
 
-// A browser that opens the sign-in page and is sent on to the local server.
-void FollowRedirect(const std::string& request) {
+// The local sign-in server listens (bounded wait; the preparer reads the
+// terms meanwhile).
+bool LocalServerListens() {
     TddHttpServer* server = TddHttpServer::GetInstance();
     for (int i = 0; i < 500 && server->GetListeningPort() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return server->GetListeningPort() != 0;
+}
+
+// A browser that opens the sign-in page and is sent on to the local server.
+void FollowRedirect(const std::string& request) {
+    TddHttpServer* server = TddHttpServer::GetInstance();
+    LocalServerListens();
     try {
         SocketClient client("127.0.0.1", server->GetListeningPort(), 10000);
         client.SendLine(request);
@@ -142,6 +150,22 @@ protected:
     PreparerDialogs m_preparer;
     ITddDialogs* m_previous = nullptr;
     TddDeliveredDataIntake m_intake{PW_TEMPLATE_SOURCE_DIR, ""};
+    // The CRA's two replies (the stage token, then the delivery of these
+    // taxpayers' items), and a browser that follows the sign-in redirect.
+    void ServeDownload(TestTlsServer& cra, std::initializer_list<const char*> deliveredSins) {
+        cra.Script(Reply::WithLength(200, TddResponse("StageTDDEFileResponse", "0", "stage-token-1")));
+        std::string delivered = "<ns:ZEdevTaxDataDelivery><ns:ZEdevTaxData>";
+        for (const char* sin : deliveredSins) delivered += AutoFillItem(TaxpayerIdOfSin(sin));
+        delivered += "</ns:ZEdevTaxData></ns:ZEdevTaxDataDelivery>";
+        cra.Script(Reply::WithLength(200, TddResponse("GetTDDEFileResponse", "20", "", delivered)));
+        ASSERT_TRUE(cra.Start());
+        UseServer(cra);
+        m_environment.openBrowser = [this](const CString&) {
+            m_browser = std::thread([] { FollowRedirect("GET /taxdata?t=ticket%2B01 HTTP/1.1"); });
+            return 42;
+        };
+        InstallTddEnvironment(m_environment);
+    }
     std::thread m_browser;
     ScriptedPromptHandler m_prompt;
     ScopedPromptHandler m_scope{m_prompt};
@@ -151,18 +175,7 @@ protected:
 
 TEST_F(TddDownloadRoadTest, ADownloadIsStoredListedViewedAndPutOnTheReturnsLines) {
     TestTlsServer cra;
-    cra.Script(Reply::WithLength(200, TddResponse("StageTDDEFileResponse", "0", "stage-token-1")));
-    const std::string delivered = "<ns:ZEdevTaxDataDelivery><ns:ZEdevTaxData>" +
-                                  AutoFillItem(TaxpayerIdOfSin(kSinA)) + AutoFillItem(TaxpayerIdOfSin(kSinC)) +
-                                  "</ns:ZEdevTaxData></ns:ZEdevTaxDataDelivery>";
-    cra.Script(Reply::WithLength(200, TddResponse("GetTDDEFileResponse", "20", "", delivered)));
-    ASSERT_TRUE(cra.Start());
-    UseServer(cra);
-    m_environment.openBrowser = [this](const CString&) {
-        m_browser = std::thread([] { FollowRedirect("GET /taxdata?t=ticket%2B01 HTTP/1.1"); });
-        return 42;
-    };
-    InstallTddEnvironment(m_environment);
+    ServeDownload(cra, {kSinA, kSinC});
 
     CTaxDataYear2004 ret;
     NewReturn(ret);
@@ -176,11 +189,7 @@ TEST_F(TddDownloadRoadTest, ADownloadIsStoredListedViewedAndPutOnTheReturnsLines
     TDDTaxDataMainDlg list(kTddModeAutoFill, m_data.db(), context);
     list.OnInitDialog();
     EXPECT_TRUE(list.m_records.empty());
-    // The preparer reads the terms while the server starts listening.
-    TddHttpServer* server = TddHttpServer::GetInstance();
-    for (int i = 0; i < 500 && server->GetListeningPort() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_NE(server->GetListeningPort(), 0);
+    ASSERT_TRUE(LocalServerListens());
     m_preparer.sins = {kSinA, kSinB};
     list.OnMoreTaxData();
 
@@ -213,6 +222,54 @@ TEST_F(TddDownloadRoadTest, ADownloadIsStoredListedViewedAndPutOnTheReturnsLines
     EXPECT_DOUBLE_EQ(t1->GetAmount(12100), 420.50);   // T5 box 13
     EXPECT_DOUBLE_EQ(t1->GetAmount(43700), 9100.0);   // T4 box 22
     EXPECT_DOUBLE_EQ(t1->GetAmount(47600), 300.0);    // instalments of the summary
+}
+
+// A delivery whose store fails half-way: the preparer is told that the
+// data could not be stored (not that there was none), and nothing of the
+// delivery is kept, not even the taxpayer stored before the failure.
+TEST_F(TddDownloadRoadTest, AStoreThatFailsIsReportedAndKeepsNothing) {
+    TestTlsServer cra;
+    ServeDownload(cra, {kSinA, kSinB});
+    // The disk fills up after the first taxpayer's download went in.
+    m_data.db()->execDML(
+        "create trigger disk_full before insert on tb_taxdata when (select count(*) from tb_taxdata) >= 1 "
+        "begin select raise(abort, 'database or disk is full'); end");
+    const int taxpayersBefore = m_data.Count("tb_taxpayers");
+
+    TddProgramContext context;
+    context.templateFolder = PW_TEMPLATE_SOURCE_DIR;
+    context.programFolder = m_folder.Path();
+    TDDTaxDataMainDlg list(kTddModeAutoFill, m_data.db(), context);
+    list.OnInitDialog();
+    ASSERT_TRUE(LocalServerListens());
+    m_preparer.sins = {kSinA, kSinB};
+    list.OnMoreTaxData();
+
+    const ProgressRun& run = m_preparer.progress;
+    ASSERT_TRUE(run.ended) << "steps: " << run.steps.size();
+    EXPECT_EQ(run.steps, (std::vector<int>{1, 4, 5, 10, 20, 30, 40, 50, 55, 80, 81, 85, 90, 85, 90, 100}))
+        << "no \"received\" step: the count of a failed store is never shown";
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0], TDDProgressWaitDlg::ClosingMessage(kTddStoreFailed));
+    EXPECT_NE(run.messages[0].Find("could not be stored"), -1);
+    EXPECT_EQ(m_data.Count("tb_taxdata"), 0);
+    EXPECT_EQ(m_data.Count("tb_taxpayers"), taxpayersBefore);
+    EXPECT_TRUE(list.m_records.empty());
+    list.OnDestroy();
+}
+
+TEST_F(TddDownloadRoadTest, ALocalDataFileThatCannotBeStoredSaysSo) {
+    const CString file = m_folder.WriteFile("reply.xml", AutoFillReply({AutoFillItem(TaxpayerIdOfSin(kSinB))}));
+    m_data.db()->execDML("drop table tb_taxdata");
+    std::vector<CString> sins{kSinB};
+    TDDProgressWaitDlg dlg(kTddModeAutoFill, &sins);
+    dlg.SetSource(m_data.db(), file);
+    dlg.SetPoster([](int, int) {});
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_localResult, kTddStoreFailed);
+    EXPECT_EQ(dlg.m_status, TDDProgressWaitDlg::ClosingMessage(kTddStoreFailed));
+    EXPECT_EQ(m_data.Count("tb_taxpayers"), 0);
+    dlg.OnCancel();
 }
 
 TEST_F(TddDownloadRoadTest, ALocalDataFileIsStoredWhileTheProgressDialogOpens) {

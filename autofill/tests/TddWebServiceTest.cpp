@@ -147,7 +147,8 @@ TEST_F(TddWebServiceTest, PostRefusesAServerItCannotVerify) {
         CMemoryBlock reply;
         EXPECT_EQ(m_client.Post(body, reply), kTddNoConnection);
         EXPECT_EQ(server.ApplicationBytes(), 0u) << "no request byte before the check";
-        EXPECT_NE(Log("tddlog3.txt").find("cannot connect to CRA TDD server.\n"), std::string::npos);
+        EXPECT_NE(Log("tddlog3.txt").find("Cannot connect to the CRA server ("), std::string::npos);
+        EXPECT_EQ(m_client.GetLastFailure().cause, SoapFailure::NoConnection);
     }
 }
 
@@ -324,7 +325,8 @@ TEST_F(TddWebServiceTest, GetRoundsFollowTheServiceCodes) {
         const char* ticketAfter;
     } cases[] = {
         {"delivered", {Reply::WithLength(200, delivered)}, false, 20, 1, {50, 55, 99}, {}, "ticket-0"},
-        {"intake throws", {Reply::WithLength(200, delivered)}, true, 20, 1, {50, 55, 99}, {}, "ticket-0"},
+        // Data that cannot be stored is a failure, never "no data": no count is posted.
+        {"intake throws", {Reply::WithLength(200, delivered)}, true, kTddStoreFailed, 1, {50, 55}, {}, "ticket-0"},
         {"not ready", {Reply::WithLength(200, TddResponse("GetTDDEFileResponse", "10", ""))}, false, 10, 1, {50, 55}, {}, "ticket-0"},
         {"service state", {Reply::WithLength(200, TddResponse("GetTDDEFileResponse", "502", ""))}, false, 502, 1, {50, 55}, {}, "ticket-0"},
         {"three new tokens",
@@ -399,7 +401,7 @@ TEST_F(TddWebServiceTest, ExpressNoaDeliveryGoesToTheNoaIntakeAndAnEscapedTicket
     EXPECT_STREQ(Text(doc.RootElement(), {"S:Body", "GetNOA", "TokenIdentifier"}), "a<b&c\"d");
 }
 
-TEST_F(TddWebServiceTest, WithoutIntakeADeliveryCountsNothing) {
+TEST_F(TddWebServiceTest, WithoutIntakeADeliveryIsAFailedStore) {
     TestTlsServer server;
     server.Script(Reply::WithLength(200, TddResponse("GetTDDEFileResponse", "20", "")));
     ASSERT_TRUE(server.Start());
@@ -407,8 +409,8 @@ TEST_F(TddWebServiceTest, WithoutIntakeADeliveryCountsNothing) {
     m_client.LaunchBrowserSignIn(nullptr);
     m_client.SetProgressWindow(&m_sink);
     ASSERT_EQ(m_client.SetReturnedTicket("abcdefg"), 0);
-    EXPECT_EQ(m_client.FetchData(nullptr), 20);
-    EXPECT_EQ(m_sink.Steps().back(), std::make_pair(99, 0));
+    EXPECT_EQ(m_client.FetchData(nullptr), kTddStoreFailed);
+    EXPECT_NE(m_sink.Steps().back().first, 99) << "no count of a delivery that was not stored";
 }
 
 TEST_F(TddWebServiceTest, MissingTemplateFailsBeforeAnyPost) {

@@ -11,13 +11,14 @@
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "platform/qtwin/TaxFormView.h"
+#include "ui/Composition.h"
 #include "ui/FolderView.h"
 #include "ui/GenericFormView.h"
 #include "ui/MainFrame.h"
 
 static void BM_EditRoundOnCoupledReturn(benchmark::State& state) {
     CTabWndApp app;
-    app.InstallReturnServices();
+    ReturnServices services(app);
     CTabWndDoc doc(app);
     if (!bench::MakeCoupledFixture(doc.GetReturn())) {
         state.SkipWithError("the Ontario module did not load");

@@ -19,7 +19,7 @@
 #include "app/tests/TempFolder.h"
 #include "document/TabWndApp.h"
 #include "platform/qtwin/Modal.h"
-#include "ui/AppWindowsQt.h"
+#include "ui/Composition.h"
 #include "ui/MainFrame.h"
 
 namespace {
@@ -32,13 +32,11 @@ void StartOnce(const TempFolder& home) {
     ScopedEnv envConfig("XDG_CONFIG_HOME", (home.path() / ".config").c_str());
     ScopedEnv envRuntime("XDG_RUNTIME_DIR", nullptr);
     CTabWndApp app;
-    QtAppWindows windows(app, [](CTabWndApp& a) -> QMainWindow* { return CreateMainFrame(a); });
-    app.SetAppWindows(&windows);
+    ProgramComposition program(app);
     const char* argv[] = {"pennywhistle"};
     if (!app.InitInstance(1, argv)) std::abort();
-    benchmark::DoNotOptimize(windows.MainWindow()->isVisible());
+    benchmark::DoNotOptimize(program.MainWindow()->isVisible());
     app.ExitInstance();
-    app.SetAppWindows(nullptr);
 }
 
 void BM_StartUpNewUser(benchmark::State& state) {

@@ -512,7 +512,7 @@ TEST_F(LaterStagesTest, T183TakesTheBalanceOwingTheRequestCountAndKeepsItsDocume
     t1->SetAmount(48500, 250);
     env.docCtrlNum = 4711;
     env.isCorporation = 0;
-    g_nT183RequestCount = 3;
+    person.t183Requests = 3;
     Stages().Stage5(false);
     EXPECT_EQ(t183->GetAmount(27), 250);
     EXPECT_EQ(t183->GetText(21), "Lee");
@@ -528,7 +528,6 @@ TEST_F(LaterStagesTest, T183TakesTheBalanceOwingTheRequestCountAndKeepsItsDocume
     Stages().Stage5(false);
     EXPECT_EQ(t183->GetText(T183F::DCN), "A0042") << "the return's own number stays";
     EXPECT_EQ(t183->GetAmount(T183F::PadAmount), 100) << "an amount of the preparer's own stays";
-    g_nT183RequestCount = 0;
 }
 
 TEST_F(LaterStagesTest, T1ADJNameIsLastCommaFirst) {

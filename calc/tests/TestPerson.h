@@ -72,10 +72,12 @@ public:
     STRUCT_SLIPS_TOTAL totals;
     std::map<int, int> pairs;  // what the provincial modules answer for Schedules 2 and 11
     int nonResidentRuns = 0;
+    int t183Requests = 0;
     _DependantInfoStruct m_deps;
 
     // CalcPerson
     int GetProvince() const override { return m_province; }
+    int T183RequestCount() const override { return t183Requests; }
     void SetProvince(int p) { m_province = p; }
     CTaxData_Form* GetForm(int type, bool create) override {
         CTaxData_Form* found = nullptr;

@@ -146,7 +146,7 @@ TEST_F(AppCommandsTest, FilingStatusDialogRunsOnTheOpenDatabase) {
     EXPECT_EQ(view.status, CString("Cannot find any matching filing record."));
 }
 
-TEST_F(AppCommandsTest, TheApplicationInstallsTheReturnServicesAndRemovesThemAtTheEnd) {
+TEST_F(AppCommandsTest, TheReturnServicesReadTheApplicationsSettingsAndRecalculate) {
     app.m_settings.BusinessName = "Tax Shop";
     EXPECT_EQ(GetPreparerDetails().BusinessName, CString("Tax Shop")) << "read at each use";
     // The recalculation runs when the return is saved: a T4's employment
@@ -158,12 +158,6 @@ TEST_F(AppCommandsTest, TheApplicationInstallsTheReturnServicesAndRemovesThemAtT
     SaveNew();
     EXPECT_DOUBLE_EQ(T1().GetAmount(10100), 41000.0);
     EXPECT_DOUBLE_EQ(T1().GetAmount(15000), 41000.0);
-    {
-        CTabWndApp second;
-        second.InstallReturnServices();
-    }
-    EXPECT_EQ(GetPreparerDetails().BusinessName, CString("")) << "an ended application leaves nothing installed";
-    app.InstallReturnServices();
 }
 
 TEST_F(AppCommandsTest, LogsHaveTheirPathsAndTheZedevEntryIsExact) {

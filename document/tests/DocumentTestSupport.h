@@ -14,10 +14,12 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tests/TempFolder.h"
+#include "document/tests/AppServicesForTests.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "model/MultiProvsTaxMgr.h"
@@ -317,7 +319,7 @@ protected:
         app.m_settings.ReturnDir = root.Path("data");
         app.SetFolders(root.Path("run"), root.Path(), root.Path("program"));
         app.CreateDocManager(root.Path("config/pennywhistle_vedudod_zedev/2019.ini"));
-        app.InstallReturnServices();
+        m_services = std::make_unique<AppServicesForTests>(app);
         app.SetMainFrame(&frame);
         frame.doc = &doc;
         frame.treeToInstall = &tree;
@@ -326,6 +328,7 @@ protected:
         UseWizard("Pat", "Payer", MARITAL_SINGLE, false);
     }
     void TearDown() override {
+        m_services.reset();
         ClearAtomicFileFaults();
         SetDocumentDialogs(m_previousDialogs);
         SetPromptHandler(m_previousPrompt);
@@ -434,4 +437,5 @@ public:  // table-driven cases reach the fixture through lambdas
 private:
     PromptHandler* m_previousPrompt = nullptr;
     IDocumentDialogs* m_previousDialogs = nullptr;
+    std::unique_ptr<AppServicesForTests> m_services;
 };

@@ -244,8 +244,13 @@ TEST_F(FileReturnCommandTest, NoReplyGivesAClearMessageAndAFailedOutcome) {
         const auto shown = answers.GetShown();
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().id, 60010u);
-        EXPECT_EQ(shown.back().text, "Msg: cannot connect to CRA server, check firewall and CRA system status; Code: " +
-                                         CString(std::to_string(c.code)) + ".");
+        // The transport's one text names what failed.
+        const std::string text = shown.back().text.ToUtf8();
+        const std::string opening = c.code == -1 ? "Msg: Cannot connect to the CRA server (" : "Msg: The CRA web service did not answer (";
+        const std::string ending = "make sure Pennywhistle is permitted by the firewall to use the Internet.; Code: " +
+                                   std::to_string(c.code) + ".";
+        EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with(ending)) << text;
         EXPECT_EQ(shown.back().caption, CString("Zedev Web Service Result"));
         EXPECT_TRUE(zedev.outcomes.empty());
         EXPECT_EQ(Status(), -1);
@@ -453,7 +458,7 @@ TEST_F(FileReturnCommandTest, EachAttemptIsRecordedAsWhatHappened) {
         {"refused", true, ZedevReply("184", kRefused), -1, "code=184, clue=00123",
          "Return refused: code=184, clue=00123", true, false},
         {"no server", false, "", -1, "",
-         "Return not sent: Msg: cannot connect to CRA server, check firewall and CRA system status; Code: -1.", false,
+         "permitted by the firewall to use the Internet.; Code: -1.", false,
          false},
     };
     for (const Case& c : cases) {

@@ -185,7 +185,7 @@ TEST_F(NetfileCommandTest, TermsThatCannotBeReadStopWithTheirCode) {
     ASSERT_TRUE(File());
     const auto shown = answers.GetShown();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().text, CString("Msg: cannot connect to CRA server.; Code: 51."));
+    EXPECT_EQ(shown.back().text, CString("Msg: The CRA web service's reply could not be read (no terms in the reply).; Code: 51."));
     EXPECT_EQ(shown.back().caption, CString("Netfile Web Service Result"));
     EXPECT_TRUE(windows.terms.empty());
     EXPECT_EQ(server.Requests().size(), 1u);

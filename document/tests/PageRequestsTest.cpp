@@ -137,15 +137,33 @@ TEST_F(PageRequestsTest, EachRequestTakesItsFrameStepAndItsDocumentAction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         ClearCalls();
-        const int t183 = g_nT183RequestCount;
+        const int t183 = doc.GetReturn().Current().GetT183RequestCount();
         Request(c.n, c.w, c.l);
         EXPECT_EQ(Run(), 1);
         EXPECT_EQ(frame.calls, c.frameCalls);
         EXPECT_EQ(tree.calls, c.treeCalls);
-        EXPECT_EQ(g_nT183RequestCount, t183 + (c.n == 110 ? 1 : 0));
+        EXPECT_EQ(doc.GetReturn().Current().GetT183RequestCount(), t183 + (c.n == 110 ? 1 : 0));
     }
     EXPECT_TRUE(s.runs.empty());
     EXPECT_TRUE(prompt.GetShown().empty());
+}
+
+// The T183 page's requests are counted on the person whose page asked,
+// and the recalculation hands that count to the person's T183.
+TEST_F(PageRequestsTest, T183RequestsAreCountedOnThePersonAndReachItsT183) {
+    Coupled();
+    Request(110);
+    Request(110);
+    EXPECT_EQ(Run(), 2);
+    EXPECT_EQ(Ret().Taxpayer().GetT183RequestCount(), 2);
+    EXPECT_EQ(Ret().Spouse().GetT183RequestCount(), 0);
+    Ret().Recalculate(-1, nullptr);
+    auto* t183 = dynamic_cast<CFieldForm*>(Ret().Taxpayer().GetForm(kFormT183));
+    ASSERT_NE(t183, nullptr);
+    EXPECT_EQ(t183->GetInt(19), 2);
+    auto* spouseT183 = dynamic_cast<CFieldForm*>(Ret().Spouse().GetForm(kFormT183));
+    ASSERT_NE(spouseT183, nullptr);
+    EXPECT_EQ(spouseT183->GetInt(19), 0);
 }
 
 TEST_F(PageRequestsTest, RequestsRunInPostingOrder) {

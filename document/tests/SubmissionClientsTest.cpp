@@ -39,15 +39,6 @@ TEST_F(SubmissionClientsTest, TheApplicationsConfigurationAndRunFolderServeTheCl
     CString log;
     app.GetZedev2LogPath(log, true);
     EXPECT_TRUE(std::filesystem::exists(log.ToUtf8()));
-
-    // An application that has ended leaves no client pointing at it.
-    {
-        CTabWndApp ended;
-        ended.InstallReturnServices();
-    }
-    EXPECT_EQ(SendWebServiceDocument(true, {{"efilerid", "X"}}, request.c_str(), result), -1);
-    EXPECT_EQ(server.ConnectionCount(), 1);
-    app.InstallReturnServices();
 }
 
 }  // namespace

@@ -363,7 +363,7 @@ std::vector<BYTE> Store(CIndividualTaxData2004& p) {
 }
 
 TEST(BarcodeSection, SaveLoadSaveGivesIdenticalBytesAndLeavesTheReturnAlone) {
-    InstallBarcodeSectionWriter("ZZ5");
+    InstallBarcodeSectionWriter([] { return CString("ZZ5"); });
     TestPerson tp;
     tp.T1()->SetInt(T1F::MaritalStatus, MARITAL_MARRIED);
     tp.T1()->SetText(T1F::SpouseSIN, "046 454 286");

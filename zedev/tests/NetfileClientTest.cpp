@@ -170,14 +170,13 @@ TEST_F(NetfileClientTest, FailuresBeforeAReplyGiveTheirCodeAndLogLine) {
         bool serve;
         Reply reply;
         int rc;
-        const char* logLine;
+        SoapFailure cause;
     };
     const Case cases[] = {
-        {"nothing listens", false, Reply::WithLength(200, ""), NETFILE_NO_CONNECTION, "cannot connect to CRA Netfile server.\n"},
-        {"closed before replying", true, Reply::CloseBeforeReply(), NETFILE_CALL_FAILED,
-         "T1013 or Netfile web service failed.\n"},
+        {"nothing listens", false, Reply::WithLength(200, ""), NETFILE_NO_CONNECTION, SoapFailure::NoConnection},
+        {"closed before replying", true, Reply::CloseBeforeReply(), NETFILE_CALL_FAILED, SoapFailure::CallFailed},
         {"cut in the body", true, Reply::CutMidBody(200, Accepted("NF-1", {"x"})), NETFILE_CALL_FAILED,
-         "T1013 or Netfile web service failed.\n"},
+         SoapFailure::CallFailed},
     };
     const CString path = Return();
     for (const Case& c : cases) {
@@ -195,14 +194,16 @@ TEST_F(NetfileClientTest, FailuresBeforeAReplyGiveTheirCodeAndLogLine) {
         EXPECT_EQ(SendNetfileReturn(keys, path.c_str(), record), c.rc);
         EXPECT_EQ(record.flag, 0);
         EXPECT_TRUE(record.code.IsEmpty());
-        const std::string log = Log();
-        EXPECT_EQ(log.substr(log.size() - std::string(c.logLine).size()), c.logLine) << log;
+        // The log ends with the failure's one text.
+        EXPECT_EQ(record.failure.cause, c.cause);
+        EXPECT_TRUE(Log().ends_with(record.failure.Message().str() + "\n")) << Log();
     }
     // A file without the return element sends nothing.
     TemplateKeyMap keys = Keys();
     NetfileResultInfoStruct record;
     EXPECT_EQ(SendNetfileReturn(keys, m_folder.WriteFile("other.xml", "<t1:Other/>").c_str(), record), NETFILE_CALL_FAILED);
-    EXPECT_EQ(Log(), "cannot assemble Netfile request.\n");
+    EXPECT_EQ(record.failure.cause, SoapFailure::RequestNotBuilt);
+    EXPECT_EQ(Log(), record.failure.Message().str() + "\n");
 }
 
 TEST_F(NetfileClientTest, TermsRequestAppendsToTheLogAndReadsTheTerms) {
@@ -224,11 +225,13 @@ TEST_F(NetfileClientTest, TermsRequestAppendsToTheLogAndReadsTheTerms) {
     EXPECT_NE(server.Requests().at(1).body.find("<t1req:TermsAndConditionsRequest/>"), std::string::npos);
     const std::string log = Log();
     EXPECT_EQ(log.rfind("earlier call\n", 0), 0u) << log;
-    EXPECT_TRUE(log.ends_with("parses Netfile Term failed.\n")) << log;
+    EXPECT_EQ(empty.failure.cause, SoapFailure::ReplyUnreadable);
+    EXPECT_TRUE(log.ends_with(empty.failure.Message().str() + "\n")) << log;
 
     m_config.NETFILESERVER = "localhost:1";
     EXPECT_EQ(RequestNetfileTerms(empty, false), NETFILE_NO_CONNECTION);
     m_config.EFILEXML_TEMPLATE_PATH = m_folder.Path("no-templates");
     EXPECT_EQ(RequestNetfileTerms(empty, false), NETFILE_TERMS_NO_REQUEST);
-    EXPECT_NE(Log().find("cannot assemble request of Netfile Term and Agreement.\n"), std::string::npos);
+    EXPECT_EQ(empty.failure.cause, SoapFailure::RequestNotBuilt);
+    EXPECT_NE(Log().find(empty.failure.Message().str() + "\n"), std::string::npos);
 }

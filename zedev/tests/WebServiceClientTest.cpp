@@ -174,8 +174,13 @@ TEST_F(WebServiceClientTest, T1013RepliesFillTheRecordOrLeaveItAlone) {
         }
         EXPECT_EQ(server.Requests().size(), 1u);
         const std::string log = Log("zedev2result.txt");
-        EXPECT_EQ(log.find("cannot parse returned response.\n") != std::string::npos, c.rc == -100);
-        EXPECT_EQ(log.find("T1013 web service failed.\n") != std::string::npos, c.rc == -10);
+        // A failure leaves its one text in the log and in the record.
+        const SoapFailure cause = c.rc == -100 ? SoapFailure::ReplyUnreadable
+                                  : c.rc == -10 ? SoapFailure::CallFailed
+                                                : SoapFailure::None;
+        EXPECT_EQ(result.failure.cause, cause);
+        EXPECT_EQ(log.find("The CRA web service's reply could not be read.\n") != std::string::npos, c.rc == -100);
+        EXPECT_EQ(log.find("The CRA web service did not answer (") != std::string::npos, c.rc == -10);
     }
 }
 
@@ -274,7 +279,8 @@ TEST_F(WebServiceClientTest, AMissingRequestOrTemplateIsAFailedBuildAndSendsNoth
     PointAt(server);
     WebServiceResultInfo result = Untouched();
     EXPECT_EQ(SendWebServiceDocument(true, T1013Keys(), m_folder.Path("absent.xml").c_str(), result), -1);
-    EXPECT_NE(Log("zedev2result.txt").find("request creation failed.\n"), std::string::npos);
+    EXPECT_NE(Log("zedev2result.txt").find("The request to the CRA could not be built ("), std::string::npos);
+    EXPECT_EQ(result.failure.cause, SoapFailure::RequestNotBuilt);
     EXPECT_EQ(SendWebServiceDocument(true, T1013Keys(), nullptr, result), -1);
 
     m_config.EFILEXML_TEMPLATE_PATH = m_folder.Path("no-templates");
@@ -295,7 +301,7 @@ TEST_F(WebServiceClientTest, TheLogHoldsTheLastCallOnlyAndNeverThePassword) {
     // Nothing listens: the first call fails to connect.
     EXPECT_EQ(SendWebServiceDocument(true, T1013Keys(), Request().c_str(), result), -1);
     const std::string first = Log("zedev2result.txt");
-    EXPECT_NE(first.find("cannot connect to CRA server.\n"), std::string::npos);
+    EXPECT_NE(first.find("Cannot connect to the CRA server ("), std::string::npos);
 
     TestTlsServer server;
     server.Script(Reply::WithLength(200, TrisReply(Detail("1", "RA1"))));
@@ -349,7 +355,8 @@ TEST_F(WebServiceClientTest, ACertificateTheClientCannotTrustStopsTheCallBeforeA
         WebServiceResultInfo result;
         EXPECT_EQ(SendWebServiceDocument(true, T1013Keys(), Request().c_str(), result), -1);
         EXPECT_TRUE(result.confirmationNumber.IsEmpty());
-        EXPECT_NE(Log("zedev2result.txt").find("cannot connect to CRA server.\n"), std::string::npos);
+        EXPECT_NE(Log("zedev2result.txt").find("Cannot connect to the CRA server ("), std::string::npos);
+        EXPECT_EQ(result.failure.cause, SoapFailure::NoConnection);
         TemplateKeyMap keys{{"efpasd", "pw"}};
         T1135ResultInfo t1135;
         EXPECT_EQ(SendT1135(keys, m_folder.WriteFile("t1135.xml", "<t1135:ForeignIncomeVerificationStatement>x"
@@ -357,7 +364,8 @@ TEST_F(WebServiceClientTest, ACertificateTheClientCannotTrustStopsTheCallBeforeA
                                       .c_str(),
                             t1135),
                   -1);
-        EXPECT_NE(Log("efileresult.txt").find("cannot connect to CRA server.\n"), std::string::npos);
+        EXPECT_NE(Log("efileresult.txt").find("Cannot connect to the CRA server ("), std::string::npos);
+        EXPECT_EQ(t1135.failure.cause, SoapFailure::NoConnection);
         EXPECT_EQ(server.ApplicationBytes(), 0u);
     }
 }
@@ -474,7 +482,8 @@ TEST_F(T1135ClientTest, AStatementWithoutItsElementIsNotSent) {
         TemplateKeyMap keys = Keys();
         T1135ResultInfo result;
         EXPECT_EQ(SendT1135(keys, m_folder.WriteFile("bad.xml", text).c_str(), result), -1);
-        EXPECT_EQ(Log("efileresult.txt"), "T1135 request creation failed.\n");
+        EXPECT_EQ(result.failure.cause, SoapFailure::RequestNotBuilt);
+        EXPECT_EQ(Log("efileresult.txt"), result.failure.Message().str() + "\n");
     }
     EXPECT_EQ(server.ConnectionCount(), 0);
 }

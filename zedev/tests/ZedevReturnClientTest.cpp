@@ -151,7 +151,8 @@ TEST_F(ZedevReturnClientTest, FailuresBeforeAReplyAreReportedAndLogged) {
             TemplateKeyMap keys = Keys();
             ZedevResultInfoStruct result;
             EXPECT_EQ(SendZedevReturn(keys, Return(text).c_str(), result), ZEDEV_CALL_FAILED);
-            EXPECT_EQ(Log(), "Zedev request creation failed.\n");
+            EXPECT_EQ(result.failure.cause, SoapFailure::RequestNotBuilt);
+            EXPECT_EQ(Log(), result.failure.Message().str() + "\n");
             EXPECT_EQ(result.resultCode, CString("-100"));
         }
         TemplateKeyMap keys = Keys();
@@ -165,7 +166,9 @@ TEST_F(ZedevReturnClientTest, FailuresBeforeAReplyAreReportedAndLogged) {
         TemplateKeyMap keys = Keys();
         ZedevResultInfoStruct result;
         EXPECT_EQ(SendZedevReturn(keys, Return().c_str(), result), ZEDEV_NO_CONNECTION);
-        EXPECT_NE(Log().find("cannot connect to CRA Zedev server.\n"), std::string::npos) << Log();
+        EXPECT_EQ(result.failure.cause, SoapFailure::NoConnection);
+        EXPECT_NE(Log().find(result.failure.Message().str() + "\n"), std::string::npos) << Log();
+        EXPECT_NE(result.failure.Message().Find("localhost:1"), -1) << "the text names the server";
     }
     // The connection closes before a reply.
     {
@@ -176,7 +179,8 @@ TEST_F(ZedevReturnClientTest, FailuresBeforeAReplyAreReportedAndLogged) {
         TemplateKeyMap keys = Keys();
         ZedevResultInfoStruct result;
         EXPECT_EQ(SendZedevReturn(keys, Return().c_str(), result), ZEDEV_CALL_FAILED);
-        EXPECT_NE(Log().find("ZEdev web service failed.\n"), std::string::npos) << Log();
+        EXPECT_EQ(result.failure.cause, SoapFailure::CallFailed);
+        EXPECT_NE(Log().find(result.failure.Message().str() + "\n"), std::string::npos) << Log();
         EXPECT_EQ(result.resultCode, CString("-100"));
     }
 }

@@ -11,8 +11,8 @@
 
 #include <set>
 
-#include "model/ProvincialTaxManager.h"
 #include "platform/forms/CFieldForm.h"
+#include "platform/provinces/api/ProvincialTaxManager.h"
 #include "platform/provinces/common/ProvinceTable.h"
 #include "platform/provinces/common/ProvincialSchedules.h"
 #include "platform/provinces/common/ProvincialTaxCalculator.h"

@@ -27,6 +27,7 @@
 #include "platform/qtwin/GrabPng.h"
 #include "platform/qtwin/Modal.h"
 #include "platform/qtwin/QtTestMain.h"
+#include "ui/Composition.h"
 #include "ui/NetfileDlgs.h"
 #include "ui/ZedevResultDlg.h"
 #include "ui/tests/WidgetTestSupport.h"
@@ -74,11 +75,12 @@ private slots:
         m_app->SetFolders(m_root.Path("run"), m_root.Path(), m_root.Path("program"));
         m_app->m_config.EFILEXML_TEMPLATE_PATH = PW_TEMPLATE_DIR;
         m_app->m_config.NETFILESERVER = "localhost:1";
-        m_app->InstallReturnServices();
+        m_services = std::make_unique<ReturnServices>(*m_app);
         m_ret = std::make_unique<CTaxDataYear2004>();
         NewReturn(*m_ret);
     }
     void cleanup() {
+        m_services.reset();
         m_app.reset();
         SetZedevResultDialogs(m_previousZedev);
         SetNetfileDialogs(m_previousNetfile);
@@ -275,6 +277,7 @@ private:
     QtZedevResultDialogs m_zedev;
     IZedevResultDialogs* m_previousZedev = nullptr;
     std::unique_ptr<CTabWndApp> m_app;
+    std::unique_ptr<ReturnServices> m_services;
     std::unique_ptr<CTaxDataYear2004> m_ret;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/qtwin/QtPromptHandler.h"
 #include "platform/qtwin/QtTestMain.h"
 #include "ui/DocumentDialogsQt.h"
+#include "ui/Composition.h"
 #include "ui/NewReturnWizard.h"
 #include "ui/tests/WidgetTestSupport.h"
 
@@ -268,7 +269,7 @@ private slots:
         app.m_settings.ReturnDir = root.Path("data");
         app.SetFolders(root.Path("run"), root.Path(), root.Path("program"));
         app.CreateDocManager(root.Path("config/2019.ini"));
-        app.InstallReturnServices();
+        ReturnServices services(app);
         app.SetMainFrame(&frame);
         QtDocumentDialogs dialogs;
         IDocumentDialogs* previous = SetDocumentDialogs(&dialogs);

@@ -787,20 +787,21 @@ private slots:
     void pageRequestsReachTheDocumentLaterAndInOrder() {
         FrameRig rig;
         rig.NewReturn(false);
-        const int count = g_nT183RequestCount;
+        CIndividualTaxData2004& person = rig.Ret().Current();
+        const int count = person.GetT183RequestCount();
         int seenAtQuestion = -1;
         rig.prompts.answers = {IDNO};
-        rig.prompts.onAsk = [&] { seenAtQuestion = g_nT183RequestCount; };
+        rig.prompts.onAsk = [&] { seenAtQuestion = person.GetT183RequestCount(); };
         PostRequest(rig.frame.get(), WM_USER + 110);
         PostRequest(rig.frame.get(), WM_USER + 100, 5, 0);  // asks first
         PostRequest(rig.frame.get(), WM_USER + 110);
         PostRequest(rig.frame.get(), WM_USER + 101);         // not handled
-        QCOMPARE(g_nT183RequestCount, count);               // nothing ran inside the call
-        QTRY_COMPARE(g_nT183RequestCount, count + 2);
+        QCOMPARE(person.GetT183RequestCount(), count);               // nothing ran inside the call
+        QTRY_COMPARE(person.GetT183RequestCount(), count + 2);
         QCOMPARE(seenAtQuestion, count + 1);
         QCOMPARE(rig.prompts.asked.size(), size_t(1));
         QTest::qWait(20);
-        QCOMPARE(g_nT183RequestCount, count + 2);  // each once
+        QCOMPARE(person.GetT183RequestCount(), count + 2);  // each once
     }
 
     void helpOpensTheHttpsPage() {

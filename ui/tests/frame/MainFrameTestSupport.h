@@ -18,6 +18,7 @@
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/qtwin/Dialog.h"
+#include "ui/Composition.h"
 #include "ui/FolderView.h"
 #include "ui/MainFrame.h"
 
@@ -57,6 +58,7 @@ struct FrameRig {
     WizardDialogs dialogs;
     AnswerPrompts prompts;
     CTabWndApp app;
+    ReturnServices services{app};
     CTabWndDoc doc{app};
     std::unique_ptr<CMainFrame> frame;
     IDocumentDialogs* previousDialogs = nullptr;
@@ -69,7 +71,6 @@ struct FrameRig {
         app.m_settings.ReturnDir = root.Path("data");
         app.SetFolders(root.Path("run"), root.Path(), root.Path("program"));
         app.CreateDocManager(root.Path("config/2019.ini"));
-        app.InstallReturnServices();
         frame = std::make_unique<CMainFrame>(app);
         frame->resize(1100, 800);
     }

@@ -23,6 +23,7 @@
 #include "app/tests/ScopedEnv.h"
 #include "app/tests/TempFolder.h"
 #include "document/DocumentCommands.h"
+#include "document/NetfileDialogs.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "model/MultiProvsTaxMgr.h"
@@ -36,7 +37,7 @@
 #include "platform/qtwin/Dialog.h"
 #include "platform/qtwin/GrabPng.h"
 #include "platform/qtwin/Modal.h"
-#include "ui/AppWindowsQt.h"
+#include "ui/Composition.h"
 #include "ui/FolderView.h"
 #include "ui/GenericFormView.h"
 #include "ui/MainFrame.h"
@@ -82,7 +83,7 @@ struct Preparer : TemporaryHome {
     ScriptedPromptHandler prompt;
     std::unique_ptr<ScopedPromptHandler> promptScope;
     CTabWndApp app;
-    std::unique_ptr<QtAppWindows> windows;
+    std::unique_ptr<ProgramComposition> program;
     CMainFrame* frame = nullptr;
 
     Preparer() {
@@ -90,20 +91,16 @@ struct Preparer : TemporaryHome {
             modals << d.windowTitle();
             return onModal ? onModal(d) : int(QDialog::Accepted);
         });
-        // The program's own windows of the form list, the optimiser and the
-        // planner, as its start installs them (the filing windows are left
-        // out: nothing here files).
-        InstallManageFormsDialog();
-        InstallOptimiserDialogs();
-        InstallTaxPlanDialog();
-        windows = std::make_unique<QtAppWindows>(app, [](CTabWndApp& a) -> QMainWindow* { return CreateMainFrame(a); });
+        // The program as its start puts it together.
+        program = std::make_unique<ProgramComposition>(app);
+        // The EFILER notice as a question the script answers, not its window.
+        SetNetfileDialogs(nullptr);
         // Over the program's own prompt handler: the questions answered from a script.
         promptScope = std::make_unique<ScopedPromptHandler>(prompt);
         prompt.AnswerButton(IDNO);  // no EFILER number yet
-        app.SetAppWindows(windows.get());
         const char* argv[] = {"pennywhistle"};
         if (!app.InitInstance(1, argv)) qFatal("start-up failed");
-        frame = dynamic_cast<CMainFrame*>(windows->MainWindow());
+        frame = dynamic_cast<CMainFrame*>(program->MainWindow());
         frame->resize(1200, 860);
         frame->activateWindow();
         if (!QTest::qWaitForWindowExposed(frame)) qFatal("main window not shown");
@@ -111,9 +108,8 @@ struct Preparer : TemporaryHome {
     ~Preparer() {
         app.CloseIfOpen();
         app.ExitInstance();
-        app.SetAppWindows(nullptr);
         promptScope.reset();
-        windows.reset();
+        program.reset();
     }
 
     CTabWndDoc& Doc() { return *app.GetDocument(); }

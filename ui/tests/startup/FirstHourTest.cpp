@@ -29,6 +29,7 @@
 #include "controls/XStatusBar.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentDialogs.h"
+#include "document/NetfileDialogs.h"
 #include "document/RegDocMgr.h"
 #include "document/StartPage.h"
 #include "document/TabWndApp.h"
@@ -47,7 +48,7 @@
 #include "platform/qtwin/GrabPng.h"
 #include "platform/qtwin/Modal.h"
 #include "platform/qtwin/QtTestMain.h"
-#include "ui/AppWindowsQt.h"
+#include "ui/Composition.h"
 #include "ui/DialogBar.h"
 #include "ui/FolderView.h"
 #include "ui/GenericFormView.h"
@@ -172,14 +173,14 @@ public:
 
 struct ProgramRun {
     CTabWndApp app;
-    QtAppWindows windows{app, [](CTabWndApp& a) -> QMainWindow* { return CreateMainFrame(a); }};
-    ProgramRun() { app.SetAppWindows(&windows); }
-    ~ProgramRun() { app.SetAppWindows(nullptr); }
+    ProgramComposition program{app};
+    // The EFILER notice as a question the script answers, not its window.
+    ProgramRun() { SetNetfileDialogs(nullptr); }
     bool Start() {
         const char* argv[] = {"pennywhistle"};
         return app.InitInstance(1, argv);
     }
-    CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(windows.MainWindow()); }
+    CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(program.MainWindow()); }
 };
 
 QMenu* menuBarMenu(QMainWindow* frame, const char* title) {
@@ -221,17 +222,18 @@ private slots:
             return int(QDialog::Accepted);
         });
         CTabWndApp app;
-        QtAppWindows windows(app, [](CTabWndApp& a) -> QMainWindow* { return CreateMainFrame(a); });
+        ProgramComposition program(app);
+        // The EFILER notice as a question the script answers, not its window.
+        SetNetfileDialogs(nullptr);
         // Over the program's own prompt handler: the questions answered from a script.
         ScriptedPromptHandler prompt;
         ScopedPromptHandler promptScope(prompt);
         prompt.AnswerButton(IDNO);  // no EFILER number yet
-        app.SetAppWindows(&windows);
         const char* argv[] = {"pennywhistle"};
         QVERIFY(app.InitInstance(1, argv));
         QCOMPARE(modals, QStringList{"Pennywhistle 2019 Release Note"});
         QCOMPARE(prompt.GetShown().size(), size_t(1));  // the EFILER question
-        auto* frame = dynamic_cast<CMainFrame*>(windows.MainWindow());
+        auto* frame = dynamic_cast<CMainFrame*>(program.MainWindow());
         QVERIFY(frame);
         frame->resize(1100, 800);
         frame->activateWindow();
@@ -380,7 +382,6 @@ private slots:
 
         QVERIFY(app.CloseIfOpen());
         QCOMPARE(app.ExitInstance(), 0);
-        app.SetAppWindows(nullptr);
     }
 
     // What a preparer reaches in the first hour besides the figures: every

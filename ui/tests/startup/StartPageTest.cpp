@@ -24,7 +24,7 @@
 #include "platform/qtwin/GrabPng.h"
 #include "platform/qtwin/Modal.h"
 #include "platform/qtwin/QtTestMain.h"
-#include "ui/AppWindowsQt.h"
+#include "ui/Composition.h"
 #include "ui/MainFrame.h"
 #include "ui/IntroductionView.h"
 
@@ -284,8 +284,8 @@ private slots:
         });
         CTabWndApp app;
         {
-            QtAppWindows windows(app, [](CTabWndApp& a) -> QMainWindow* { return CreateMainFrame(a); });
-            app.SetAppWindows(&windows);
+            ProgramComposition program(app);
+            QtAppWindows& windows = program.AppWindows();
             const char* argv[] = {"pennywhistle"};
             QVERIFY(app.InitInstance(1, argv));
             QCOMPARE(modals, (QStringList{"Pennywhistle 2019 Release Note", "Pennywhistle ZEDEV 2019"}));
@@ -302,7 +302,6 @@ private slots:
             windows.RaiseMainWindow();
             QCOMPARE(windows.RaisedCount(), 1);
             QCOMPARE(app.ExitInstance(), 0);
-            app.SetAppWindows(nullptr);
         }
     }
 };

@@ -32,6 +32,7 @@
 #include "document/DocumentCommands.h"
 #include "document/StartPage.h"
 #include "document/DocumentDialogs.h"
+#include "document/NetfileDialogs.h"
 #include "document/TabWndApp.h"
 #include "document/TabWndDoc.h"
 #include "model/MultiProvsTaxMgr.h"
@@ -47,7 +48,7 @@
 #include "platform/qtwin/PropertySheet.h"
 #include "platform/qtwin/QtTestMain.h"
 #include "platform/provinces/common/ProvinceTable.h"
-#include "ui/AppWindowsQt.h"
+#include "ui/Composition.h"
 #include "ui/DialogBar.h"
 #include "ui/FolderView.h"
 #include "ui/GenericFormView.h"
@@ -134,7 +135,7 @@ struct Program : TemporaryHome {
     QString pictureFolder;
     std::unique_ptr<ScopedEnv> snapshotEnv;
     CTabWndApp app;
-    std::unique_ptr<QtAppWindows> windows;
+    std::unique_ptr<ProgramComposition> program;
     LookingPrompts prompts;
     std::unique_ptr<ScopedPromptHandler> promptScope;
 
@@ -142,21 +143,17 @@ struct Program : TemporaryHome {
         pictureFolder = qEnvironmentVariable("PW_TOUR_DIR");
         if (pictureFolder.isEmpty()) pictureFolder = pictures.path();
         snapshotEnv = std::make_unique<ScopedEnv>("PW_SNAPSHOT_DIR", pictureFolder.toUtf8().constData());
-        InstallSendTaxReturnDialog();
-        InstallManageFormsDialog();
-        InstallZedevResultDialogs();
-        InstallOptimiserDialogs();
-        InstallTaxPlanDialog();
-        windows = std::make_unique<QtAppWindows>(app, [](CTabWndApp& a) -> QMainWindow* { return CreateMainFrame(a); });
+        program = std::make_unique<ProgramComposition>(app);
+        // The EFILER notice as a question the script answers, not its window.
+        SetNetfileDialogs(nullptr);
         promptScope = std::make_unique<ScopedPromptHandler>(prompts);
-        app.SetAppWindows(windows.get());
     }
     ~Program() {
         app.ExitInstance();
-        app.SetAppWindows(nullptr);
-        windows.reset();
+        promptScope.reset();
+        program.reset();
     }
-    CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(windows->MainWindow()); }
+    CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(program->MainWindow()); }
     CTaxDataYear2004& Ret() { return app.GetDocument()->GetReturn(); }
 };
 

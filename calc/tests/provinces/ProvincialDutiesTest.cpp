@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/provinces/tests/ProvincialTestSupport.h"
+#include "calc/tests/provinces/ProvincialTestSupport.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FedCalcFields.h"

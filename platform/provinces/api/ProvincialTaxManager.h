@@ -3,10 +3,11 @@
 // loaded module, made by the module's exported GetTaxManager and deleted by
 // the host through the virtual destructor before the library is released.
 //
-// This header is shared by the host (pw_model) and the modules
-// (platform/provinces), so it names the return's classes only by forward
-// declaration and passes forms as CTaxData_Form: a module reads the amounts
-// it needs through the form library, never through the person.
+// This header is the contract between the host (pw_model, which loads the
+// modules) and the modules (platform/provinces). It lies below both, so it
+// names the return's classes only by forward declaration and passes forms
+// as CTaxData_Form: a module reads the amounts it needs through the form
+// library, never through the person.
 //
 // The virtual operations keep a fixed order (the module's slot order); the
 // three reserved slots after FormsToWizardData and the two before

@@ -13,7 +13,7 @@
 #include "platform/forms/FormTypes.h"
 #include "platform/provinces/common/ProvinceTable.h"
 #include "platform/provinces/common/ProvincialFormFields.h"
-#include "platform/provinces/tests/ProvincialTestSupport.h"
+#include "calc/tests/provinces/ProvincialTestSupport.h"
 
 namespace {
 

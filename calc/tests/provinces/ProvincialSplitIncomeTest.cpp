@@ -11,7 +11,7 @@
 #include "platform/forms/FormTypes.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
 #include "platform/provinces/common/ProvincialFormFields.h"
-#include "platform/provinces/tests/ProvincialTestSupport.h"
+#include "calc/tests/provinces/ProvincialTestSupport.h"
 
 namespace {
 
