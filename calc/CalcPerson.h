@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/ProvincialTaxManager.h"
-#include "model/SlipsTotal.h"
+#include "platform/forms/SlipsTotal.h"
 #include "platform/forms/CTaxData_Form.h"
 
 struct _DependantInfoStruct;
