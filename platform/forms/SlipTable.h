@@ -73,6 +73,24 @@ struct SlipTo {
     SlipTo Of(SlipTotalRef total) const { SlipTo t = *this; t.from = total; return t; }
 };
 
+// How a delivered element is written into its field.
+enum class SlipDownload : BYTE {
+    AsField,        // by the field's kind: a text as delivered, an amount, a count rounded
+    Code,           // a yes/no code: 1 when its number is above 0.9, else 0
+    Province,       // a province code
+    PresentAmount,  // only from one cent on, and then the flag field set to 1
+    MarkedAmount,   // the amount, and the flag field set to 1 whatever it holds
+};
+// The element the Auto-Fill service delivers a field in.
+struct SlipDelivered {
+    const char* element = nullptr;  // the box number ("14") or the end of the element's name ("PayerName")
+    SlipDownload how = SlipDownload::AsField;
+    DWORD flag = 0;                 // the field a PresentAmount or MarkedAmount sets
+    constexpr SlipDelivered() = default;
+    constexpr SlipDelivered(const char* e, SlipDownload h = SlipDownload::AsField, DWORD f = 0)  // NOLINT: rows name the element alone
+        : element(e), how(h), flag(f) {}
+};
+
 // Who the slips belong to, for the rules that ask.
 struct SlipContext {
     bool senior = false;  // 65 or over at the end of the year
@@ -84,7 +102,7 @@ using SlipRule = void (*)(STRUCT_SLIPS_TOTAL& totals, const CFieldForm& slip, co
 struct SlipBox {
     int slipType;
     FieldDef field;                // id (the box number for a box), name, kind, box, attributes, label, page, tab, rows
-    const char* download = nullptr;  // delivered element: its box number ("14") or the end of its name ("PayerName")
+    SlipDelivered download{};      // the delivered element the apply step writes into the field
     SlipTotalRef total{};          // the total the box adds to, slip by slip
     SlipRule rule = nullptr;       // the slip's own rule for the box
     std::vector<SlipTo> to{};      // where the total goes

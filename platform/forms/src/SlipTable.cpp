@@ -310,7 +310,7 @@ const std::vector<SlipBox>& Rows() {
     static const std::vector<SlipBox> rows{
         // T4 Statement of Remuneration Paid
         {kSlipT4, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}, "EmployerName"},
-        {kSlipT4, {10, "ProvinceOfEmployment", Int, 10, In, "Province of employment", 1, 1}, "10"},
+        {kSlipT4, {10, "ProvinceOfEmployment", Int, 10, In, "Province of employment", 1, 1}, {"10", SlipDownload::Province}},
         {kSlipT4, {14, "EmploymentIncome", Amt, 14, In, "Employment income", 1, 1}, "14", TOT(t4Box14), T4Groups,
          {Line(10100)}},
         {kSlipT4, {16, "CPPContributions", Amt, 16, In, "Employee's CPP contributions", 1, 1}, "16", TOT(t4Box16), nullptr,
@@ -322,14 +322,17 @@ const std::vector<SlipBox>& Rows() {
         {kSlipT4, {20, "RPPContributions", Amt, 20, In, "RPP contributions", 1, 1}, "20", TOT(t4Box20), nullptr, {Line(20700)}},
         {kSlipT4, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1}, "22", TOT(t4Box22), nullptr, {kTaxDeducted}},
         // Schedule 13 compares the employment's insurable earnings with the self-employment earnings.
-        {kSlipT4, {24, "EIInsurableEarnings", Amt, 24, In, "EI insurable earnings", 1, 1}, "24", TOT(t4Box24), nullptr,
+        {kSlipT4, {24, "EIInsurableEarnings", Amt, 24, In, "EI insurable earnings", 1, 1},
+         {"24", SlipDownload::PresentAmount, 2}, TOT(t4Box24), nullptr,
          {Own(kFormSch13, 10), Field(kFormT2204, 4).Of(TOT(t4InsurableEarnings)),
           Field(kFormT2204, 61).Of(TOT(t4InsurableEarnings))}},
         {kSlipT4, {2, "Box24Present", Int, 0, In, "EI insurable earnings entered", 1, 1}},
-        {kSlipT4, {26, "CPPPensionableEarnings", Amt, 26, In, "CPP/QPP pensionable earnings", 1, 1}, "26", TOT(t4Box26)},
+        {kSlipT4, {26, "CPPPensionableEarnings", Amt, 26, In, "CPP/QPP pensionable earnings", 1, 1},
+         {"26", SlipDownload::PresentAmount, 3}, TOT(t4Box26)},
         {kSlipT4, {3, "Box26Present", Int, 0, In, "CPP/QPP pensionable earnings entered", 1, 1}},
-        {kSlipT4, {4, "CPPExempt", Int, 0, In, "Exempt: CPP/QPP (box 28)", 1, 1}, "CPPQPPExemptCode"},
-        {kSlipT4, {5, "EIExempt", Int, 0, In, "Exempt: EI (box 28)", 1, 1}, "EmploymentInsurancePremiumExemptCode"},
+        {kSlipT4, {4, "CPPExempt", Int, 0, In, "Exempt: CPP/QPP (box 28)", 1, 1}, {"CPPQPPExemptCode", SlipDownload::Code}},
+        {kSlipT4, {5, "EIExempt", Int, 0, In, "Exempt: EI (box 28)", 1, 1},
+         {"EmploymentInsurancePremiumExemptCode", SlipDownload::Code}},
         {kSlipT4, {6, "PPIPExempt", Int, 0, In, "Exempt: PPIP (box 28)", 1, 1}},
         {kSlipT4, {29, "EmploymentCode", Txt, 29, In, "Employment code", 1, 1}},
         {kSlipT4, {40, "OtherTaxableBenefits", Amt, 40, In, "Other taxable allowances and benefits", 1, 1}},
@@ -458,7 +461,8 @@ const std::vector<SlipBox>& Rows() {
          nullptr, {Line(12900)}},
         {kSlipT4RSP, {22, "Withdrawals", Amt, 22, In, "Withdrawal and commutation payments", 1, 1}, "22", TOT(t4rspBox22),
          nullptr, {Line(12900)}},
-        {kSlipT4RSP, {24, "SpousalContributor", Int, 24, In, "Contributor spouse or common-law partner", 1, 1}, "24", {},
+        {kSlipT4RSP, {24, "SpousalContributor", Int, 24, In, "Contributor spouse or common-law partner", 1, 1},
+         {"24", SlipDownload::Code}, {},
          T4RSPSpousalPlan, {Field(kFormT2205, 2).Of(TOT(t4rspBox24Set))}},
         // Withdrawals under the Lifelong Learning and Home Buyers' Plans go to Schedule 7.
         {kSlipT4RSP, {25, "LLPWithdrawal", Amt, 25, In, "LLP withdrawal", 1, 1}, "25", TOT(t4rspBox25), nullptr,
@@ -481,7 +485,8 @@ const std::vector<SlipBox>& Rows() {
         // T4E Statement of Employment Insurance and Other Benefits
         {kSlipT4E, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
         {kSlipT4E, {7, "RepaymentRate", Amt, 7, In, "Repayment rate", 1, 1}, "7", {}, T4ERate},
-        {kSlipT4E, {14, "TotalBenefits", Amt, 14, In, "Total benefits paid", 1, 1}, "14", {}, T4EBenefits,
+        {kSlipT4E, {14, "TotalBenefits", Amt, 14, In, "Total benefits paid", 1, 1}, {"14", SlipDownload::MarkedAmount, 2}, {},
+         T4EBenefits,
          {Line(11900).Of(TOT(t4eBox14LessBox18))}},
         {kSlipT4E, {2, "Box14Flag", Int, 0, In, "Total benefits entered", 1, 1}},
         // Subject to repayment on line 23500.
@@ -754,7 +759,9 @@ const std::vector<SlipBox>& Rows() {
          TOT(mbShelterAmount), nullptr, {Part(14500, T1C::SlipPart14500)}},
 
         // PRPP Contribution Receipt
-        {kSlipPRPP, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
+        // The contract number names the slip; the form also keeps it in its own field.
+        {kSlipPRPP, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
+         "PooledRegisteredPensionPlanContractNumber"},
         {kSlipPRPP, {2, "ContractNumber", Txt, 0, In, "Contract number", 1, 1}, "PooledRegisteredPensionPlanContractNumber"},
         {kSlipPRPP, {3, "Version", Txt, 0, In, "Slip version", 1, 1}, "SlipVersionDescription"},
         // Beside the PRPP contributions typed on Schedule 7's line 24620.
