@@ -13,15 +13,16 @@
 // the row of the box it concerns.
 //
 // Adding a slip type: its rows here (FieldsSlipXX() then builds its field
-// table), its class in Slips.h/src/Slips.cpp, its totals in SlipsTotal.h
-// when a total of its own is needed, and its page heading in
-// src/LayoutsSlips.cpp.
+// table and its page's choices), its class in Slips.h/src/Slips.cpp, its
+// totals in SlipsTotal.h when a total of its own is needed, and its page
+// heading in src/LayoutsSlips.cpp.
 
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "platform/forms/FormField.h"
+#include "platform/forms/FormLayout.h"
 #include "platform/forms/SlipsTotal.h"
 
 class CFieldForm;
@@ -99,6 +100,12 @@ struct SlipContext {
 // the row's plain total, reading the slip's other boxes by id.
 using SlipRule = void (*)(STRUCT_SLIPS_TOTAL& totals, const CFieldForm& slip, const SlipContext& context);
 
+// How the slip page offers a field's stored values (none: as its kind).
+struct SlipChoices {
+    std::span<const LayoutChoice> list{};
+    bool radios = false;
+};
+
 struct SlipBox {
     int slipType;
     FieldDef field;                // id (the box number for a box), name, kind, box, attributes, label, page, tab, rows
@@ -106,12 +113,17 @@ struct SlipBox {
     SlipTotalRef total{};          // the total the box adds to, slip by slip
     SlipRule rule = nullptr;       // the slip's own rule for the box
     std::vector<SlipTo> to{};      // where the total goes
+    SlipChoices choices{};         // the stored values the page offers by name
 };
 
 // The table, in slip-type order, each slip's rows in its page's order.
 const std::vector<SlipBox>& SlipTable();
 // The rows of one slip type (empty for a type without a slip form).
 std::span<const SlipBox* const> SlipBoxesOf(int slipType);
+
+// The page layout of the fields of one slip type that offer choices (the
+// field table gives every field's label, page and tab).
+std::span<const FieldLayout> SlipFieldLayouts(int slipType);
 
 // Adds one slip to the totals: every row's plain total, then its rules, in
 // the slip's row order. Slips of a type without rows add nothing.

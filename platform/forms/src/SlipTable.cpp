@@ -22,6 +22,10 @@ namespace {
 
 using namespace FieldCols;
 using namespace SlipSlot;
+using LayoutChoices::Provinces;
+using LayoutChoices::Ticked;
+
+constexpr LayoutChoice kCppOrQpp[] = {{1, "CPP"}, {2, "QPP"}};
 
 bool Present(double v) { return fedcalc::isPresent(v); }
 bool Positive(double v) { return fedcalc::isPositive(v); }
@@ -310,7 +314,8 @@ const std::vector<SlipBox>& Rows() {
     static const std::vector<SlipBox> rows{
         // T4 Statement of Remuneration Paid
         {kSlipT4, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}, "EmployerName"},
-        {kSlipT4, {10, "ProvinceOfEmployment", Int, 10, In, "Province of employment", 1, 1}, {"10", SlipDownload::Province}},
+        {kSlipT4, {10, "ProvinceOfEmployment", Int, 10, In, "Province of employment", 1, 1}, {"10", SlipDownload::Province},
+         {}, nullptr, {}, {Provinces}},
         {kSlipT4, {14, "EmploymentIncome", Amt, 14, In, "Employment income", 1, 1}, "14", TOT(t4Box14), T4Groups,
          {Line(10100)}},
         {kSlipT4, {16, "CPPContributions", Amt, 16, In, "Employee's CPP contributions", 1, 1}, "16", TOT(t4Box16), nullptr,
@@ -326,14 +331,17 @@ const std::vector<SlipBox>& Rows() {
          {"24", SlipDownload::PresentAmount, 2}, TOT(t4Box24), nullptr,
          {Own(kFormSch13, 10), Field(kFormT2204, 4).Of(TOT(t4InsurableEarnings)),
           Field(kFormT2204, 61).Of(TOT(t4InsurableEarnings))}},
-        {kSlipT4, {2, "Box24Present", Int, 0, In, "EI insurable earnings entered", 1, 1}},
+        {kSlipT4, {2, "Box24Present", Int, 0, In, "EI insurable earnings entered", 1, 1}, {}, {}, nullptr, {}, {Ticked}},
         {kSlipT4, {26, "CPPPensionableEarnings", Amt, 26, In, "CPP/QPP pensionable earnings", 1, 1},
          {"26", SlipDownload::PresentAmount, 3}, TOT(t4Box26)},
-        {kSlipT4, {3, "Box26Present", Int, 0, In, "CPP/QPP pensionable earnings entered", 1, 1}},
-        {kSlipT4, {4, "CPPExempt", Int, 0, In, "Exempt: CPP/QPP (box 28)", 1, 1}, {"CPPQPPExemptCode", SlipDownload::Code}},
-        {kSlipT4, {5, "EIExempt", Int, 0, In, "Exempt: EI (box 28)", 1, 1},
-         {"EmploymentInsurancePremiumExemptCode", SlipDownload::Code}},
-        {kSlipT4, {6, "PPIPExempt", Int, 0, In, "Exempt: PPIP (box 28)", 1, 1}},
+        {kSlipT4, {3, "Box26Present", Int, 0, In, "CPP/QPP pensionable earnings entered", 1, 1}, {}, {}, nullptr, {},
+         {Ticked}},
+        // The exemptions of box 28, in their own section.
+        {kSlipT4, {4, "CPPExempt", Int, 0, In, "Exempt: CPP/QPP (box 28)", 1, 2}, {"CPPQPPExemptCode", SlipDownload::Code}, {},
+         nullptr, {}, {Ticked}},
+        {kSlipT4, {5, "EIExempt", Int, 0, In, "Exempt: EI (box 28)", 1, 2},
+         {"EmploymentInsurancePremiumExemptCode", SlipDownload::Code}, {}, nullptr, {}, {Ticked}},
+        {kSlipT4, {6, "PPIPExempt", Int, 0, In, "Exempt: PPIP (box 28)", 1, 2}, {}, {}, nullptr, {}, {Ticked}},
         {kSlipT4, {29, "EmploymentCode", Txt, 29, In, "Employment code", 1, 1}},
         {kSlipT4, {40, "OtherTaxableBenefits", Amt, 40, In, "Other taxable allowances and benefits", 1, 1}},
         {kSlipT4, {42, "Commissions", Amt, 42, In, "Employment commissions", 1, 1}, "42", TOT(t4Box42), nullptr, {Line(10120)}},
@@ -361,14 +369,14 @@ const std::vector<SlipBox>& Rows() {
         // The clergy residence provided by the employer.
         {kSlipT4, {30, "HousingBoardLodging", Amt, 30, In, "Housing, board and lodging", 1, 1}, nullptr, TOT(t4Box30), nullptr,
          {Field(kFormT1223, 60)}},
-        // Deductions of the "other information" area: boxes 39 and 41 go to
-        // line 24900 (the T1212's deduction joins it in stage 2), box 43 to
-        // line 24400.
-        {kSlipT4, {39, "SecurityOptionsDeduction", Amt, 39, In, "Security options deductions 110(1)(d)", 1, 1}, nullptr,
+        // Deductions of the "other information" area, in their own section:
+        // boxes 39 and 41 go to line 24900 (the T1212's deduction joins it in
+        // stage 2), box 43 to line 24400.
+        {kSlipT4, {39, "SecurityOptionsDeduction", Amt, 39, In, "Security options deductions 110(1)(d)", 1, 3}, nullptr,
          TOT(t4Box39), nullptr, {Part(24900, T1C::SlipPart24900)}},
-        {kSlipT4, {41, "CCPCSecurityOptionsDeduction", Amt, 41, In, "Security options deductions 110(1)(d.1)", 1, 1}, nullptr,
+        {kSlipT4, {41, "CCPCSecurityOptionsDeduction", Amt, 41, In, "Security options deductions 110(1)(d.1)", 1, 3}, nullptr,
          TOT(t4Box41), nullptr, {Part(24900, T1C::SlipPart24900)}},
-        {kSlipT4, {43, "ForcesPoliceDeduction", Amt, 43, In, "Canadian Armed Forces personnel and police deduction", 1, 1},
+        {kSlipT4, {43, "ForcesPoliceDeduction", Amt, 43, In, "Canadian Armed Forces personnel and police deduction", 1, 3},
          nullptr, TOT(t4Box43), nullptr, {Part(24400, T1C::SlipPart24400)}},
 
         // T4A Statement of Pension, Retirement, Annuity, and Other Income
@@ -434,7 +442,8 @@ const std::vector<SlipBox>& Rows() {
 
         // T4A(P) Statement of Canada Pension Plan Benefits
         // Stored 1 CPP, 2 QPP; 0 until the preparer chooses
-        {kSlipT4AP, {90, "CPPOrQPP", Int, 0, In, "Benefits paid under the CPP or the QPP (1 CPP, 2 QPP)", 1, 1}},
+        {kSlipT4AP, {90, "CPPOrQPP", Int, 0, In, "Benefits paid under the CPP or the QPP (1 CPP, 2 QPP)", 1, 1}, {}, {}, nullptr,
+         {}, {kCppOrQpp, true}},
         {kSlipT4AP, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
         {kSlipT4AP, {13, "EffectiveDate", Txt, 13, In, "Effective date", 1, 1}},
         {kSlipT4AP, {14, "RetirementBenefit", Amt, 14, In, "Retirement benefit", 1, 1}, "14", TOT(t4apBox14)},
@@ -463,7 +472,7 @@ const std::vector<SlipBox>& Rows() {
          nullptr, {Line(12900)}},
         {kSlipT4RSP, {24, "SpousalContributor", Int, 24, In, "Contributor spouse or common-law partner", 1, 1},
          {"24", SlipDownload::Code}, {},
-         T4RSPSpousalPlan, {Field(kFormT2205, 2).Of(TOT(t4rspBox24Set))}},
+         T4RSPSpousalPlan, {Field(kFormT2205, 2).Of(TOT(t4rspBox24Set))}, {Ticked}},
         // Withdrawals under the Lifelong Learning and Home Buyers' Plans go to Schedule 7.
         {kSlipT4RSP, {25, "LLPWithdrawal", Amt, 25, In, "LLP withdrawal", 1, 1}, "25", TOT(t4rspBox25), nullptr,
          {Field(kFormSch7, 6).Bringing(SlipBrings::WhenPositive)}},
@@ -488,7 +497,7 @@ const std::vector<SlipBox>& Rows() {
         {kSlipT4E, {14, "TotalBenefits", Amt, 14, In, "Total benefits paid", 1, 1}, {"14", SlipDownload::MarkedAmount, 2}, {},
          T4EBenefits,
          {Line(11900).Of(TOT(t4eBox14LessBox18))}},
-        {kSlipT4E, {2, "Box14Flag", Int, 0, In, "Total benefits entered", 1, 1}},
+        {kSlipT4E, {2, "Box14Flag", Int, 0, In, "Total benefits entered", 1, 1}, {}, {}, nullptr, {}, {Ticked}},
         // Subject to repayment on line 23500.
         {kSlipT4E, {15, "RegularBenefits", Amt, 15, In, "Regular and other benefits paid", 1, 1}, "15", TOT(t4eBox15),
          T4ERepayable, {Line(T1F::EiBenefitsRepayable).Of(TOT(t4eBox15Repayable))}},
@@ -848,6 +857,7 @@ constexpr int kSlipTypes = 26;
 
 struct Index {
     std::array<std::vector<const SlipBox*>, kSlipTypes> byType;
+    std::array<std::vector<FieldLayout>, kSlipTypes> layouts;
     std::vector<SlipDestination> destinations;
 };
 
@@ -857,6 +867,9 @@ const Index& TheIndex() {
         for (const SlipBox& box : Rows()) {
             if (box.slipType <= 0 || box.slipType >= kSlipTypes) throw std::logic_error("slip table: slip type out of range");
             ix.byType[static_cast<size_t>(box.slipType)].push_back(&box);
+            if (!box.choices.list.empty())
+                ix.layouts[static_cast<size_t>(box.slipType)].push_back(
+                    FieldLayout{.name = box.field.name, .choices = box.choices.list, .radios = box.choices.radios});
             for (const SlipTo& to : box.to) {
                 const SlipTotalRef total = to.from ? to.from : box.total;
                 if (!total) throw std::logic_error("slip table: a destination without a total");
@@ -900,6 +913,11 @@ void AddSlipToTotals(STRUCT_SLIPS_TOTAL& totals, int slipType, const CFieldForm&
         if (box->total) box->total.In(totals) += BoxValue(slip, box->field);
         if (box->rule) box->rule(totals, slip, context);
     }
+}
+
+std::span<const FieldLayout> SlipFieldLayouts(int slipType) {
+    if (slipType <= 0 || slipType >= kSlipTypes) return {};
+    return TheIndex().layouts[static_cast<size_t>(slipType)];
 }
 
 const std::vector<SlipDestination>& SlipDestinations() { return TheIndex().destinations; }
