@@ -1,6 +1,6 @@
-// The slip catalogue: each class's reading of its slip element and its
-// report body. What each class copies into the return is in
-// TaxSlipsApply.cpp.
+// The slip catalogue: each class's reading of its slip element, the
+// elements it keeps by name, and its report body. What a slip copies into
+// the return is the slip table's (TaxSlipsApply.cpp).
 #include "autofill/TaxSlips.h"
 
 #include <algorithm>
