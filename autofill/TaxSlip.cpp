@@ -27,6 +27,15 @@ const char* TaxSlip::GetBoxText(const char* box) const {
 
 double TaxSlip::GetBoxAmount(const char* box) const { return myStringToDouble(GetBoxText(box)); }
 
+const std::string* TaxSlip::DeliveredText(const char* element, int row) const {
+    static const std::string kAbsent;
+    if (!element || !*element || row != 0) return nullptr;
+    for (const char* c = element; *c; ++c)
+        if (*c < '0' || *c > '9') return nullptr;
+    const auto it = boxes.find(element);
+    return it == boxes.end() ? &kAbsent : &it->second;
+}
+
 double TaxSlip::GetBoxAmount(int box) const { return GetBoxAmount(std::to_string(box).c_str()); }
 
 CString TaxSlip::GetBoxText(int box) const { return CString::FromUtf8(GetBoxText(std::to_string(box).c_str())); }

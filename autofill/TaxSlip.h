@@ -41,9 +41,10 @@ public:
     // Appends the slip's report body (the small report markup); answers 0.
     // index is the slip's 1-based place in the person's list.
     virtual int WriteHtml(CString& out, int index) = 0;
-    // Copies the slip into the return's slip form of its type; a form of
-    // another class is left untouched. Answers 0.
-    int ApplyToForm(CTaxData_Form* slipForm) override = 0;
+    // Copies the slip into the return's slip form of its type, every field
+    // the slip table names a delivered element for (TaxSlipsApply.cpp); a
+    // form of another type is left untouched. Answers 0.
+    int ApplyToForm(CTaxData_Form* slipForm) override;
     // Kept free for later use; does nothing.
     virtual void ReservedHook(void* arg);
     // The text under exactly that box number; "" (never null) without it.
@@ -51,6 +52,11 @@ public:
     virtual const char* GetBoxText(const char* box) const;
     // The box's text as an amount (myStringToDouble); 0.0 without it.
     virtual double GetBoxAmount(const char* box) const;
+    // The text of a delivered element as the slip table names it: a box
+    // number's from the box map ("" when the slip has no such box), a named
+    // element's from the class's own field; row: the entry of a repeated
+    // element. Null when the slip delivers no such element (or entry).
+    virtual const std::string* DeliveredText(const char* element, int row) const;
 
     // The reading every slip shares: tax year, box map, version. Call it
     // before ParseXml with the same element. Answers 0.

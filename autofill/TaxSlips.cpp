@@ -1,9 +1,10 @@
-// The slip catalogue: each class's reading of its slip element and its
-// report body. What each class copies into the return is in
-// TaxSlipsApply.cpp.
+// The slip catalogue: each class's reading of its slip element, the
+// elements it keeps by name, and its report body. What a slip copies into
+// the return is the slip table's (TaxSlipsApply.cpp).
 #include "autofill/TaxSlips.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <strings.h>
 #include <functional>
@@ -23,10 +24,6 @@ struct BoxField {
     std::string* field;
 };
 
-struct NamedField {
-    const char* suffix;
-    std::string* field;
-};
 
 // Visits the slip element's child elements that carry text, in document
 // order.
@@ -56,14 +53,25 @@ void ReadBoxKeyed(const TiXmlElement* slip, std::initializer_list<BoxField> fiel
 }
 
 // Name-keyed reading: the first field whose suffix ends the element name.
-void ReadNameKeyed(const TiXmlElement* slip, std::initializer_list<NamedField> fields) {
+template <class Fields>
+void ReadNameKeyed(const TiXmlElement* slip, const Fields& fields) {
     ForEachTextChild(slip, [&](const TiXmlElement& child, const char* text) {
-        for (const NamedField& f : fields)
-            if (stringEndwith(child.Value(), f.suffix)) {
-                *f.field = text;
+        for (const auto& [suffix, field] : fields)
+            if (stringEndwith(child.Value(), suffix)) {
+                *field = text;
                 break;
             }
     });
+}
+
+// A class's own field for an element it keeps by name (the names listed
+// with their fields), or the slip's boxes.
+template <class Fields>
+const std::string* NamedOrBox(const TaxSlip& slip, const char* element, int row, const Fields& named) {
+    if (row == 0 && element)
+        for (const auto& [name, field] : named)
+            if (std::strcmp(element, name) == 0) return field;
+    return slip.TaxSlip::DeliveredText(element, row);
 }
 
 // One report row of a delivered text (UTF-8) into the report (the
@@ -100,6 +108,16 @@ void Close(CString& out) { out += "</h1>"; }
 
 TaxSlipT4::TaxSlipT4() : TaxSlip(kSlipT4) {}
 
+namespace {
+// The three exemption codes of box 28, told apart by element name.
+template <class Slip>
+auto T4Codes(Slip& s) {
+    return std::array{std::pair{"CPPQPPExemptCode", &s.cppQppExemptCode},
+                      std::pair{"EmploymentInsurancePremiumExemptCode", &s.eiExemptCode},
+                      std::pair{"ProvincialParentalInsurancePlanExemptCode", &s.ppipExemptCode}};
+}
+}  // namespace
+
 int TaxSlipT4::ParseXml(const TiXmlElement* slip) {
     const BoxField fields[] = {{"10", &box10}, {"14", &box14}, {"16", &box16}, {"17", &box17}, {"18", &box18},
                                {"20", &box20}, {"22", &box22}, {"24", &box24}, {"26", &box26}};
@@ -112,17 +130,26 @@ int TaxSlipT4::ParseXml(const TiXmlElement* slip) {
                     return;
                 }
             if (std::strcmp(box, "28") != 0) return;
-            // Box 28 holds three exemption codes, told apart by element name.
-            if (stringEndwith(name, "CPPQPPExemptCode")) cppQppExemptCode = text;
-            else if (stringEndwith(name, "EmploymentInsurancePremiumExemptCode")) eiExemptCode = text;
-            else if (stringEndwith(name, "ProvincialParentalInsurancePlanExemptCode")) ppipExemptCode = text;
-        } else if (stringEndwith(name, "EmployerName")) {
+            for (const auto& [code, field] : T4Codes(*this))
+                if (stringEndwith(name, code)) {
+                    *field = text;
+                    return;
+                }
+        } else if (stringEndwith(name, kNameElement)) {
             employerName = text;
             // The service writes the apostrophe of some names as the byte 0x19.
             std::replace(employerName.begin(), employerName.end(), '\x19', '\'');
         }
     });
     return 0;
+}
+
+const std::string* TaxSlipT4::DeliveredText(const char* element, int row) const {
+    const auto codes = T4Codes(*this);
+    if (row == 0 && element)
+        for (const auto& [code, field] : codes)
+            if (std::strcmp(element, code) == 0) return field;
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &employerName}});
 }
 
 int TaxSlipT4::WriteHtml(CString& out, int) {
@@ -159,8 +186,12 @@ int TaxSlipT4::WriteHtml(CString& out, int) {
 TaxSlipT4A::TaxSlipT4A() : TaxSlip(kSlipT4A) {}
 
 int TaxSlipT4A::ParseXml(const TiXmlElement* slip) {
-    ReadBoxKeyed(slip, {}, "PayerName", &payerName);
+    ReadBoxKeyed(slip, {}, kNameElement, &payerName);
     return 0;
+}
+
+const std::string* TaxSlipT4A::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &payerName}});
 }
 
 int TaxSlipT4A::WriteHtml(CString& out, int) {
@@ -232,8 +263,12 @@ int TaxSlipT4RSP::ParseXml(const TiXmlElement* slip) {
     ReadBoxKeyed(slip,
                  {{"16", &box16}, {"18", &box18}, {"20", &box20}, {"22", &box22}, {"24", &box24}, {"25", &box25},
                   {"26", &box26}, {"27", &box27}, {"28", &box28}, {"30", &box30}, {"34", &box34}, {"35", &box35}},
-                 "PayerName", &payerName);
+                 kNameElement, &payerName);
     return 0;
+}
+
+const std::string* TaxSlipT4RSP::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &payerName}});
 }
 
 int TaxSlipT4RSP::WriteHtml(CString& out, int) {
@@ -315,8 +350,12 @@ int TaxSlipT4RIF::ParseXml(const TiXmlElement* slip) {
     ReadBoxKeyed(slip,
                  {{"16", &box16}, {"18", &box18}, {"20", &box20}, {"22", &box22}, {"24", &box24}, {"26", &box26},
                   {"28", &box28}},
-                 "PayerName", &payerName);
+                 kNameElement, &payerName);
     return 0;
+}
+
+const std::string* TaxSlipT4RIF::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &payerName}});
 }
 
 int TaxSlipT4RIF::WriteHtml(CString& out, int) {
@@ -341,8 +380,12 @@ int TaxSlipT5::ParseXml(const TiXmlElement* slip) {
     ReadBoxKeyed(slip,
                  {{"10", &box10}, {"11", &box11}, {"12", &box12}, {"13", &box13}, {"18", &box18}, {"24", &box24},
                   {"25", &box25}, {"26", &box26}, {"27", &box27}},
-                 "PayerName", &payerName);
+                 kNameElement, &payerName);
     return 0;
+}
+
+const std::string* TaxSlipT5::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &payerName}});
 }
 
 int TaxSlipT5::WriteHtml(CString& out, int) {
@@ -370,8 +413,12 @@ int TaxSlipT3::ParseXml(const TiXmlElement* slip) {
     ReadBoxKeyed(slip,
                  {{"21", &box21}, {"23", &box23}, {"25", &box25}, {"26", &box26}, {"30", &box30}, {"32", &box32},
                   {"34", &box34}, {"39", &box39}, {"49", &box49}, {"50", &box50}, {"51", &box51}},
-                 "TrustName", &trustName);
+                 kNameElement, &trustName);
     return 0;
+}
+
+const std::string* TaxSlipT3::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &trustName}});
 }
 
 int TaxSlipT3::WriteHtml(CString& out, int) {
@@ -397,8 +444,12 @@ int TaxSlipT3::WriteHtml(CString& out, int) {
 TaxSlipT5007::TaxSlipT5007() : TaxSlip(kSlipT5007) {}
 
 int TaxSlipT5007::ParseXml(const TiXmlElement* slip) {
-    ReadBoxKeyed(slip, {{"10", &box10}, {"11", &box11}}, "PayerName", &payerName);
+    ReadBoxKeyed(slip, {{"10", &box10}, {"11", &box11}}, kNameElement, &payerName);
     return 0;
+}
+
+const std::string* TaxSlipT5007::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &payerName}});
 }
 
 int TaxSlipT5007::WriteHtml(CString& out, int) {
@@ -450,8 +501,12 @@ int TaxSlipT5008::ParseXml(const TiXmlElement* slip) {
     ReadBoxKeyed(slip,
                  {{"11", &box11}, {"13", &box13}, {"15", &box15}, {"16", &box16}, {"17", &box17}, {"18", &box18},
                   {"19", &box19}, {"20", &box20}, {"21", &box21}, {"22", &box22}, {"23", &box23}},
-                 "IssuerName", &issuerName);
+                 kNameElement, &issuerName);
     return 0;
+}
+
+const std::string* TaxSlipT5008::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &issuerName}});
 }
 
 int TaxSlipT5008::WriteHtml(CString& out, int) {
@@ -476,27 +531,30 @@ int TaxSlipT5008::WriteHtml(CString& out, int) {
 
 TaxSlipRRSPReceipt::TaxSlipRRSPReceipt() : TaxSlip(kSlipRRSPReceipt) {}
 
+namespace {
+template <class Slip>
+auto ReceiptElements(Slip& s) {
+    return std::array{std::pair{"IssuerName", &s.issuerName},
+                      std::pair{"RRSPNumber", &s.rrspNumber},
+                      std::pair{"RRSPContractNumber", &s.rrspContractNumber},
+                      std::pair{"RRSPSpouseContributionIndicator", &s.spouseContributionIndicator},
+                      std::pair{"PriorYearRRSPContributionAmount", &s.priorYearContributionAmount},
+                      std::pair{"CurrentYearRRSPContributionAmount", &s.currentYearContributionAmount}};
+}
+}  // namespace
+
 int TaxSlipRRSPReceipt::ParseXml(const TiXmlElement* slip) {
-    ReadNameKeyed(slip, {{"IssuerName", &issuerName},
-                         {"RRSPNumber", &rrspNumber},
-                         {"RRSPContractNumber", &rrspContractNumber},
-                         {"RRSPSpouseContributionIndicator", &spouseContributionIndicator},
-                         {"PriorYearRRSPContributionAmount", &priorYearContributionAmount},
-                         {"CurrentYearRRSPContributionAmount", &currentYearContributionAmount}});
+    ReadNameKeyed(slip, ReceiptElements(*this));
     return 0;
 }
 
+const std::string* TaxSlipRRSPReceipt::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, ReceiptElements(*this));
+}
+
 CString TaxSlipRRSPReceipt::GetNamedText(const char* name) const {
-    const std::pair<const char*, const std::string*> named[] = {
-        {"IssuerName", &issuerName},
-        {"RRSPNumber", &rrspNumber},
-        {"RRSPContractNumber", &rrspContractNumber},
-        {"RRSPSpouseContributionIndicator", &spouseContributionIndicator},
-        {"PriorYearRRSPContributionAmount", &priorYearContributionAmount},
-        {"CurrentYearRRSPContributionAmount", &currentYearContributionAmount}};
-    for (const auto& [key, value] : named)
-        if (name && std::strcmp(name, key) == 0) return CString::FromUtf8(*value);
-    return CString();
+    const std::string* value = DeliveredText(name, 0);
+    return value ? CString::FromUtf8(*value) : CString();
 }
 
 int TaxSlipRRSPReceipt::WriteHtml(CString& out, int) {
@@ -515,9 +573,20 @@ int TaxSlipRRSPReceipt::WriteHtml(CString& out, int) {
 
 TaxSlipMBRentalAssistSlip::TaxSlipMBRentalAssistSlip() : TaxSlip(kSlipMBShelter) {}
 
+namespace {
+template <class Slip>
+auto RentAssistElements(Slip& s) {
+    return std::array{std::pair{"PayerName", &s.payerName}, std::pair{"ManitobaShelterBenefitAmount", &s.benefitAmount}};
+}
+}  // namespace
+
 int TaxSlipMBRentalAssistSlip::ParseXml(const TiXmlElement* slip) {
-    ReadNameKeyed(slip, {{"PayerName", &payerName}, {"ManitobaShelterBenefitAmount", &benefitAmount}});
+    ReadNameKeyed(slip, RentAssistElements(*this));
     return 0;
+}
+
+const std::string* TaxSlipMBRentalAssistSlip::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, RentAssistElements(*this));
 }
 
 int TaxSlipMBRentalAssistSlip::WriteHtml(CString& out, int) {
@@ -531,18 +600,29 @@ int TaxSlipMBRentalAssistSlip::WriteHtml(CString& out, int) {
 
 TaxSlipPRPP::TaxSlipPRPP() : TaxSlip(kSlipPRPP) {}
 
+namespace {
+template <class Slip>
+auto PRPPElements(Slip& s) {
+    return std::array{
+        std::pair{"EmployeeCurrentYearPooledRegisteredPensionPlanContributionAmount", &s.employeeCurrentYear},
+        std::pair{"EmployeeCurrentYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
+                  &s.employeeCurrentYearExempt},
+        std::pair{"EmployeePriorYearPooledRegisteredPensionPlanContributionAmount", &s.employeePriorYear},
+        std::pair{"EmployeePriorYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
+                  &s.employeePriorYearExempt},
+        std::pair{"EmployerPooledRegisteredPensionPlanContributionAmount", &s.employerContribution},
+        std::pair{"PooledRegisteredPensionPlanContractNumber", &s.contractNumber},
+        std::pair{"SlipVersionDescription", &s.versionCopy}};
+}
+}  // namespace
+
 int TaxSlipPRPP::ParseXml(const TiXmlElement* slip) {
-    ReadNameKeyed(slip,
-                  {{"EmployeeCurrentYearPooledRegisteredPensionPlanContributionAmount", &employeeCurrentYear},
-                   {"EmployeeCurrentYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
-                    &employeeCurrentYearExempt},
-                   {"EmployeePriorYearPooledRegisteredPensionPlanContributionAmount", &employeePriorYear},
-                   {"EmployeePriorYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
-                    &employeePriorYearExempt},
-                   {"EmployerPooledRegisteredPensionPlanContributionAmount", &employerContribution},
-                   {"PooledRegisteredPensionPlanContractNumber", &contractNumber},
-                   {"SlipVersionDescription", &versionCopy}});
+    ReadNameKeyed(slip, PRPPElements(*this));
     return 0;
+}
+
+const std::string* TaxSlipPRPP::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, PRPPElements(*this));
 }
 
 int TaxSlipPRPP::WriteHtml(CString& out, int) {
@@ -562,8 +642,12 @@ int TaxSlipPRPP::WriteHtml(CString& out, int) {
 TaxSlipT1204::TaxSlipT1204() : TaxSlip(kSlipT1204) {}
 
 int TaxSlipT1204::ParseXml(const TiXmlElement* slip) {
-    ReadBoxKeyed(slip, {{"82", &box82}, {"84", &box84}}, "PayerName", &payerName);
+    ReadBoxKeyed(slip, {{"82", &box82}, {"84", &box84}}, kNameElement, &payerName);
     return 0;
+}
+
+const std::string* TaxSlipT1204::DeliveredText(const char* element, int row) const {
+    return NamedOrBox(*this, element, row, std::array{std::pair{kNameElement, &payerName}});
 }
 
 int TaxSlipT1204::WriteHtml(CString& out, int) {
@@ -579,19 +663,34 @@ int TaxSlipT1204::WriteHtml(CString& out, int) {
 
 TaxSlipT2202::TaxSlipT2202() : TaxSlip(kSlipT2202) {}
 
+namespace {
+// A session's elements and the tables that keep them.
+using SessionTable = std::string (TaxSlipT2202::*)[TaxSlipT2202::kMaxSessions];
+constexpr std::pair<const char*, SessionTable> kSessionElements[] = {
+    {"FromPeriod", &TaxSlipT2202::sessionFrom},
+    {"ToPeriod", &TaxSlipT2202::sessionTo},
+    {"PartTimeMonthCount", &TaxSlipT2202::partTimeMonths},
+    {"FullTimeMonthCount", &TaxSlipT2202::fullTimeMonths},
+    {"TuitionSessionEligibleFeesAmount", &TaxSlipT2202::eligibleFees},
+};
+}  // namespace
+
 int TaxSlipT2202::ParseXml(const TiXmlElement* slip) {
     const TiXmlElement* session =
         MyTiXmlHandle(slip).FirstChildElement("TuitionSessionPeriods").FirstChildElement("TuitionSessionPeriod").ToElement();
     for (; session && sessionCount < kMaxSessions; session = session->NextSiblingElement()) {
-        const int i = sessionCount;
-        sessionFrom[i] = getElementSubEleStringText(session, "FromPeriod");
-        sessionTo[i] = getElementSubEleStringText(session, "ToPeriod");
-        partTimeMonths[i] = getElementSubEleStringText(session, "PartTimeMonthCount");
-        fullTimeMonths[i] = getElementSubEleStringText(session, "FullTimeMonthCount");
-        eligibleFees[i] = getElementSubEleStringText(session, "TuitionSessionEligibleFeesAmount");
+        for (const auto& [element, table] : kSessionElements)
+            (this->*table)[sessionCount] = getElementSubEleStringText(session, element);
         ++sessionCount;
     }
     return 0;
+}
+
+const std::string* TaxSlipT2202::DeliveredText(const char* element, int row) const {
+    if (element)
+        for (const auto& [name, table] : kSessionElements)
+            if (std::strcmp(element, name) == 0) return row >= 0 && row < sessionCount ? &(this->*table)[row] : nullptr;
+    return TaxSlip::DeliveredText(element, row);
 }
 
 int TaxSlipT2202::WriteHtml(CString& out, int) {
@@ -663,6 +762,12 @@ TaxSlip* NewTaxSlipForElement(const char* elementName) {
     const char* local = colon ? colon + 1 : elementName;
     for (const CatalogueRow& row : kCatalogue)
         if (strcasecmp(local, row.element) == 0) return row.make();
+    return nullptr;
+}
+
+const char* SlipElementName(int slipType) {
+    for (const CatalogueRow& row : kCatalogue)
+        if (std::unique_ptr<TaxSlip>(row.make())->type == slipType) return row.element;
     return nullptr;
 }
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "model/SlipsTotal.h"
+#include "platform/forms/SlipsTotal.h"
 #include "platform/forms/CTaxData_Form.h"
 #include "platform/provinces/api/ProvincialTaxManager.h"
 

@@ -4,7 +4,7 @@
 #include "calc/StagedCalculation.h"
 
 #include "model/IndividualTaxData2004.h"
-#include "model/SlipsTotal.h"
+#include "platform/forms/SlipsTotal.h"
 #include "model/TaxObjVisitors.h"
 
 namespace {

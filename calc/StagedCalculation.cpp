@@ -16,6 +16,7 @@
 #include "platform/forms/FedCalcFields.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
+#include "platform/forms/SlipTable.h"
 #include "platform/forms/Slips.h"
 #include "platform/forms/T1CalcFields.h"
 
@@ -25,7 +26,6 @@ constexpr int kTaxYear = 2019;
 constexpr int kProvinceNonResident = 14, kProvinceSection216 = 15, kProvinceSection217 = 16, kProvinceQuebec = 11;
 
 constexpr DWORD kT1212Benefit = 2;  // benefits that can no longer be deferred
-constexpr double kDeathBenefitExemption = 10000;  // eligible death benefits not taxed (T3 box 35)
 
 // What Schedule 8 and RC381 take from the T4 slips (the same ids on both).
 constexpr DWORD kCppFormEmploymentIncome = 60, kCppFormExemptOthers = 61, kCppFormExemptQuebec = 62,
@@ -238,21 +238,10 @@ int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
     m_t1->SetAmount(T1F::OtherNetIncome, 0);
     m_t1->SetAmount(13499, m_t1->GetAmount(T1F::SlipBusinessAmount));
     m_t1->SetAmount(13500, m_t1->GetAmount(T1F::SlipBusinessAmount));
-    // Self-employed commissions of the T4A slips (box 20) are commission
-    // income before any statement adds to it.
-    m_t1->SetAmount(13899, totals.t4aBox20);
-    m_t1->SetAmount(13900, totals.t4aBox20);
-    // The T5013 slips' rental and self-employment boxes (gross and net) go
-    // to the same lines the statements add to.
-    {
-        using namespace SlipSlot;
-        static constexpr std::pair<int, DWORD> kT5013StatementLines[] = {
-            {T5013Line12599, 12599}, {T5013Line12600, 12600}, {T5013Line13499, 13499}, {T5013Line13500, 13500},
-            {T5013Line13699, 13699}, {T5013Line13700, 13700}, {T5013Line13899, 13899}, {T5013Line13900, 13900},
-            {T5013Line14099, 14099}, {T5013Line14100, 14100}, {T5013Line14299, 14299}, {T5013Line14300, 14300}};
-        for (const auto& [slot, line] : kT5013StatementLines)
-            m_t1->AddAmount(line, totals.t5013Line[slot]);
-    }
+    // What the slips bring to the statements' lines (T4A self-employed
+    // commissions, the T5013's rental and self-employment boxes, gross and
+    // net) before any statement adds to them.
+    PostSlipDestinations(totals, SlipPost::Statement);
     m_calls.Run(m_t1, "TaxData_T1New::CalculateLine213ByWorkSheet", [&] { m_t1->CalculateLine213ByWorkSheet(); });
 
     for (DWORD counter : {T1F::RentalStatements, T1F::BusinessStatements, T1F::ProfessionalStatements,
@@ -314,142 +303,89 @@ void PostSlipPart(TaxData_T1New& t1, DWORD line, T1C::SlipPart part, double amou
 
 }  // namespace
 
+void CStagedCalculation::PostSlipDestinations(const STRUCT_SLIPS_TOTAL& t, SlipPost post) {
+    for (const SlipDestination& d : SlipDestinations()) {
+        if (d.post != post)
+            continue;
+        const double amount = SlipDestinationAmount(d, t);
+        switch (post) {
+        case SlipPost::Line:
+            m_t1->SetAmount(d.field, amount);
+            break;
+        case SlipPost::Part:
+            PostSlipPart(*m_t1, d.field, static_cast<T1C::SlipPart>(d.part), amount);
+            break;
+        case SlipPost::Statement:
+            m_t1->AddAmount(d.field, amount);
+            break;
+        case SlipPost::Field:
+            if (auto* form = As<CFieldForm>(m_person.GetForm(d.form, false)))
+                SetIfCarried(*form, d.field, amount);
+            break;
+        case SlipPost::Own:
+            break;
+        }
+    }
+}
+
+void CStagedCalculation::BringSlipForm(const STRUCT_SLIPS_TOTAL& t, int form) {
+    for (const SlipDestination& d : SlipDestinations()) {
+        if (d.form != form || d.brings == SlipBrings::No)
+            continue;
+        const double amount = SlipDestinationAmount(d, t);
+        if (d.brings == SlipBrings::WhenPresent ? calc::IsPresent(amount) : calc::IsPositive(amount)) {
+            m_person.GetForm(form, true);
+            return;
+        }
+    }
+}
+
 int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
-    using namespace SlipSlot;
     TaxData_T1New& t1 = *m_t1;
-    // Lines the slips alone fill: assigned afresh, so a second run gives the same.
-    t1.SetAmount(10100, t.t4Box14);
-    t1.SetAmount(10120, t.t4Box42);
-    t1.SetAmount(11300, t.t4aoasBox[OasBox18]);
-    t1.SetAmount(11400, t.t4apBox20LessBox18);
-    t1.SetAmount(11900, t.t4eBox14LessBox18);
-    // RRSP income: boxes 16, 18, 20, 22, 26 and 34 and the positive box 28.
-    t1.SetAmount(12900, t.t4rspBox16Flag1 + t.t4rspBox16Others + t.t4rspBox18 + t.t4rspBox20 + t.t4rspBox22 +
-                            t.t4rspBox26 + t.t4rspBox34 + t.t4rspBox28Positive + t.nr4GrossByLine[NR4Line12900]);
-    t1.SetAmount(20600, t.t4Box52 + t.t4aBox34);
-    // Line 20700: the RPP contributions of T4 box 20 and T4A box 32 (past
-    // service).
-    t1.SetAmount(20700, t.t4Box20 + t.t4aBox32);
-    t1.SetAmount(21200, t.t4Box44);
-    t1.SetAmount(31205, t.t4Box55);
-    t1.SetAmount(41500, t.rc210Box10);
-    // The tax shelter losses of the T5003 slips: the total claimed that
-    // Form T5004 supports (line 67650).
-    t1.SetAmount(67650, t.t5003Amount);
-    // Income tax deducted: box 22 of the T4, T4A, T4E, T4A(OAS), T4A(P) and
-    // T4A-RCA, box 30 of the T4RSP, box 28 of the T4RIF, box 17 of the NR4.
-    t1.SetAmount(43700, t.t4Box22 + t.t4aBox22 + t.t4eBox22 + t.t4aoasBox[OasBox22] + t.t4apBox22 +
-                            t.t4arcaAmount[RCABox22] + t.t4rspBox30 + t.t4rifBox28 + t.nr4Amount[NR4Box17]);
-    t1.SetAmount(T1F::TaxExemptIncome, t.t4Box71);
+    // What the slips bring to the forms whose own rules below post it.
+    static const SlipDestination& kSch13Insurable = SlipDestinationOf(kFormSch13, 10, SlipPost::Own);
+    static const SlipDestination* const kT2209Slips[4] = {
+        &SlipDestinationOf(kFormT2209, 61, SlipPost::Own), &SlipDestinationOf(kFormT2209, 62, SlipPost::Own),
+        &SlipDestinationOf(kFormT2209, 63, SlipPost::Own), &SlipDestinationOf(kFormT2209, 64, SlipPost::Own)};
+    static const SlipDestination& kT1032PensionT4A = SlipDestinationOf(kFormT1032, 74, SlipPost::Own);
+    static const SlipDestination& kT1032PensionRCA = SlipDestinationOf(kFormT1032, 75, SlipPost::Own);
+    static const SlipDestination& kT1032TaxDeducted =
+        SlipDestinationOf(kFormT1032, FedInput::T1032TaxDeducted, SlipPost::Own);
+    static const SlipDestination& kSch11Tuition = SlipDestinationOf(kFormSch11, 32000, SlipPost::Own);
+    static const SlipDestination& kSch11PartTime = SlipDestinationOf(kFormSch11, 3, SlipPost::Own);
+    static const SlipDestination& kSch11FullTime = SlipDestinationOf(kFormSch11, 2, SlipPost::Own);
+    auto own = [&](const SlipDestination& d) { return SlipDestinationAmount(d, t); };
+
+    // The T1 lines the slip table names: those the slips alone fill are
+    // assigned afresh (a second run gives the same), those the preparer can
+    // also type get the slips' part beside what was typed.
+    PostSlipDestinations(t, SlipPost::Line);
+    PostSlipDestinations(t, SlipPost::Part);
     // The T1's answer that the person had income exempt under the Indian
     // Act follows the slips that carry such income.
     t1.SetInt(T1F::ExemptIncomeFlag, t.exemptIncome ? 1 : 0);
-    // Foreign business income of the T3 slips (box 24), which the CRA's T3
-    // slip information puts on line 13500 (and its tax, box 33, on the T2209).
-    t1.SetAmount(T1F::SlipBusinessAmount, t.t3Rep[T3Box24]);
-    t1.SetAmount(T1C::T4CPPTotal, t.t4Box16);
-    t1.SetAmount(T1C::T4QPPTotal, t.t4Box17);
     t1.SetFlag(T1C::NoCPPOnSlips, !calc::IsPresent(t.t4Box16) && !calc::IsPresent(t.t4Box26Others));
-    // The first $10,000 of eligible death benefits is not taxed.
-    const double deathBenefitsOver = t.t3Rep[T3Box35] - kDeathBenefitExemption;
-    const double t3DeathBenefits = calc::IsPositive(deathBenefitsOver) ? deathBenefitsOver : 0.0;
-    t1.SetAmount(T1C::T3DeathBenefitsOver10000, t3DeathBenefits);
-
-    // Lines the preparer can also type.
-    // 10400: research grants net of expenses, wage-loss replacement, medical
-    // premium and group term life benefits (T4A), other employment income
-    // (T4PS box 34), royalties from the person's own work (T5 box 17 marked).
-    PostSlipPart(t1, 10400, T1C::SlipPart10400,
-                 t.t4aBox104Less + t.t4aFrom106[T4ABox107] + t.t4aFrom106[T4ABox118] + t.t4aFrom106[T4ABox119] +
-                     t.t4psAmount[T4PSBox34] + t.t5HFlagSet);
-    // 13000: T4 retiring allowances, eligible and not (boxes 66 and 67; CRA,
-    // T4 slip information: "Enter on line 13000 the total of the amounts
-    // shown in boxes 66 and 67"); T4A lump sums (18), other income (28, with the death benefits
-    // above $10,000), patronage (30), RESP payments (40, 42), periodic
-    // payments of an unregistered plan (109); T3 other income (26) less
-    // qualifying pension (31), lump-sum pension income (22) and the death
-    // benefits above $10,000 (35); T4A-RCA payments (14) and refunds (16); NR4
-    // gross income whose income code is a lump sum or other payment (the
-    // NR4's pension codes go to 11500, its RRSP codes to 12900).
-    // Annuities and RRIF income (T4A box 24, T4RIF boxes 16 and 20) are
-    // pension income from 65 (or when marked); a younger person reports
-    // them on line 13000.
-    // T4RIF box 22, other income or deductions (CRA, "T4RIF slip
-    // information for individuals"): income on line 13000, an amount in
-    // brackets deducted on line 23200. Only income from a deceased
-    // annuitant's RRIF received at 65 or over or by the spouse goes to line
-    // 11500, and the slip does not say where the income came from.
-    const double pensionOther = t.t4aBox24Other + t.t4rifBox16Other + t.t4rifBox20Other;
-    const bool under65 = t1.GetAge() < 65;
-    PostSlipPart(t1, 13000, T1C::SlipPart13000,
-                 (under65 ? pensionOther : 0.0) + t.t4Box66 + t.t4Box67 + t.t4aBox18 + t.t4aBox28 + t.t4aBox30 + t.t4aBox40 + t.t4aBox42 + t.t4aFrom106[T4ABox109] +
-                     t.t3FLessRep2 + t.t3Rep[T3Box22] + t3DeathBenefits + t.t4arcaAmount[RCABox14] +
-                     t.t4arcaAmount[RCABox16] + t.nr4GrossByLine[NR4Line13000] + t.t4rifBox22Eligible +
-                     t.t4rifBox22NotEligible);
-    // 23200: a T4RIF box 22 in brackets; T4E box 30, the benefits repaid to
-    // the payer (CRA, line 23500 page: "box 30 of your T4E slip will show
-    // the amount you repaid. Include that amount on line 23200").
-    PostSlipPart(t1, 23200, T1C::SlipPart23200, t.t4rifBox22Negative + t.t4eBox30);
-    // 25600 (CRA, "Line 256 - Adult basic education tuition assistance"):
-    // T4E box 21, and T4A box 196 beyond the scholarship exemption, that
-    // is, as far as box 105 put it into income (line 13010).
-    PostSlipPart(t1, 25600, T1C::SlipPart25600, t.t4eBox21 + std::min(t.t4aBox196, t.t4aBox105Over500));
-    // EI benefits subject to repayment (line 23500): T4E box 15 of the slips
-    // that show a repayment rate in box 7.
-    t1.SetAmount(T1F::EiBenefitsRepayable, t.t4eBox15Repayable);
-    // 13010: T4A box 105 scholarships above the $500 exemption.
-    PostSlipPart(t1, 13010, T1C::SlipPart13010, t.t4aBox105Over500);
-    // 14400 and 14500: T5007 boxes 10 and 11, the Manitoba shelter benefit;
-    // 14600: T4A(OAS) box 21.
-    PostSlipPart(t1, 14400, T1C::SlipPart14400, t.t5007Box10);
-    PostSlipPart(t1, 14500, T1C::SlipPart14500, t.t5007Box11 + t.mbShelterAmount);
-    PostSlipPart(t1, 14600, T1C::SlipPart14600, t.t4aoasBox[OasBox21]);
-    PostSlipPart(t1, 12500, T1C::SlipPart12500, t.t4aFrom106[T4ABox131]);
-    // 11700 and 21300: the RC62's universal child care benefit (box 10) and
-    // its repayment (box 12).
-    PostSlipPart(t1, 11700, T1C::SlipPart11700, t.rc62Box10);
-    PostSlipPart(t1, 21300, T1C::SlipPart21300, t.rc62Box12);
-    PostSlipPart(t1, 20810, T1C::SlipPart20810, t.prppAmount[PRPPEmployer]);
-    // 45600: T3 box 38 and T5013 box 209; 40900: T5013 box 184.
-    PostSlipPart(t1, 45600, T1C::SlipPart45600, t.t3Rep[T3Box38] + t.t5013Line[T5013PartXII2Credit]);
-    PostSlipPart(t1, 40900, T1C::SlipPart40900, t.t5013Line[T5013PoliticalContributions]);
-    PostSlipPart(t1, 41300, T1C::SlipPart41300, t.t5006Amount);
-    // 24900: the security options deductions of the T4s (boxes 39 and 41);
-    // the T1212's deduction joins the line separately in stage 2.
-    // 24400: the Canadian Armed Forces personnel and police deduction (box 43).
-    PostSlipPart(t1, 24900, T1C::SlipPart24900, t.t4Box39 + t.t4Box41);
-    PostSlipPart(t1, 24400, T1C::SlipPart24400, t.t4Box43);
     // The tax planner's extra income and extra deduction (T1 items it
     // writes) join other income and other deductions.
     PostSlipPart(t1, 13000, T1C::PlannedPart13000, t1.GetAmount(T1F::GeneralIncomeItem));
     PostSlipPart(t1, 23200, T1C::PlannedPart23200, t1.GetAmount(T1F::GeneralDeductionItem));
 
-    if (calc::IsPositive(t.t4Box71))
-        m_person.GetForm(kFormT90, true);
-    if (auto* t90 = As<TaxData_T90>(m_person.GetForm(kFormT90, false)))
-        t90->SetAmount(1, t.t4Box71 + t.t4apBox20Exempt);
-
+    BringSlipForm(t, kFormT90);
     PostCPT20Entries();
     int count = ChooseCPPForm(t);
 
     bool employmentCode = false;
     for (BYTE seen : t.t4IncomeKindSeen)
         employmentCode = employmentCode || seen != 0;
-    // The contributions deducted that the CPP forms' calculations read
-    // (their tables carry them as the calculation comes to need them).
-    constexpr DWORD kCppDeducted = 20, kQppDeducted = 21;
     const bool employmentIncome = calc::IsPresent(t1.GetAmount(10100));
     if (auto* sch8 = As<TaxData_Sch8_14>(m_person.GetForm(kFormSch8, false))) {
         constexpr DWORD kSlipFlag = 10;
         sch8->SetFlag(kSlipFlag, employmentIncome || employmentCode);
         PostCPPFormSlipData(*sch8, t, employmentIncome, employmentCode);
-        SetIfCarried(*sch8, kCppDeducted, t.t4Box16);
     }
     if (auto* rc381 = As<TaxData_RC381>(m_person.GetForm(kFormRC381, false))) {
         PostCPPFormSlipData(*rc381, t, employmentIncome, employmentCode);
         rc381->SetFlag(kCppFormExemptQuebec, t.t4CppExemptAmongQuebecNoCpp != 0);
-        SetIfCarried(*rc381, kCppDeducted, t.t4Box16);
-        SetIfCarried(*rc381, kQppDeducted, t.t4Box17);
     }
 
     // Schedule 13 compares the employment's insurable earnings with the
@@ -458,40 +394,17 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     if (auto* sch13 = As<TaxData_Sch13>(m_person.GetForm(kFormSch13, false))) {
         constexpr DWORD kEmploymentInsurable = 10, kOwnInsurable = 11;
         if (!sch13->HasField(kOwnInsurable) || sch13->GetInt(kOwnInsurable) == 0)
-            SetIfCarried(*sch13, kEmploymentInsurable, t.t4Box24);
+            SetIfCarried(*sch13, kEmploymentInsurable, own(kSch13Insurable));
     }
 
     t1.SetFlag(T1C::QuebecEmployment, false);
     if (auto* t2204 = As<TaxData_T2204_New>(m_person.GetForm(kFormT2204, false))) {
-        constexpr DWORD kInsurable = 4, kPremiums = 5;
-        constexpr DWORD kAllExempt = 60, kInsurableForRate = 61, kQuebecEmployment = 62;
+        constexpr DWORD kAllExempt = 60, kQuebecEmployment = 62;
         t2204->SetFlag(kAllExempt, t.GetT4SlipCount() > 0 && t.t4AllEiExempt != 0);
-        t2204->SetAmount(kInsurable, t.t4InsurableEarnings);
-        t2204->SetAmount(kInsurableForRate, t.t4InsurableEarnings);
-        t2204->SetAmount(kPremiums, t.t4Box18 + t.t4Box55);
-        constexpr DWORD kPPIPIncluded = 10;
-        SetIfCarried(*t2204, kPPIPIncluded, t.t4Box55);
         const bool quebec = calc::IsPositive(t.t4Box14Quebec) || calc::IsPositive(t.t4Box17);
         t2204->SetFlag(kQuebecEmployment, quebec);
         if (quebec)
             t1.SetFlag(T1C::QuebecEmployment, true);
-    }
-
-    if (auto* sch9 = As<TaxData_Sch9>(m_person.GetForm(kFormSch9, false))) {
-        constexpr DWORD kSlipDonations = 60;
-        sch9->SetAmount(kSlipDonations, t.t4Box46 + t.t4aBox46);
-    }
-
-    // The clergy residence provided by the employer (T4 box 30).
-    if (auto* t1223 = As<CTaxData_T1223>(m_person.GetForm(kFormT1223, false))) {
-        constexpr DWORD kProvidedResidenceSlips = 60;
-        SetIfCarried(*t1223, kProvidedResidenceSlips, t.t4Box30);
-    }
-
-    if (auto* t2222 = As<CTaxData_T2222>(m_person.GetForm(kFormT2222, false))) {
-        constexpr DWORD kTravelBenefits = 3, kSpecialWorkSite = 4;
-        t2222->SetAmount(kTravelBenefits, t.t4Amount3);
-        t2222->SetAmount(kSpecialWorkSite, t.t4Amount2);
     }
 
     // A deferred security options benefit that can no longer be deferred is
@@ -499,84 +412,36 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
     if (auto* t1212 = As<TaxData_T1212New>(m_person.GetForm(kFormT1212, false)))
         t1.AddAmount(10100, t1212->GetAmount(kT1212Benefit));
 
-    // Schedule 4 takes the investment income of the slips: the taxable
-    // amounts of the dividends (eligible: T5 box 25, T3 box 50, T4PS box 26;
-    // other: T5 box 11, T3 box 32, T4PS box 32), interest (T5 box 13, T5013
-    // box 128), foreign income (T5 box 15, T3 box 25, T4PS box 37) and other
-    // investment income (T5 box 14, royalties, accrued annuity income of a
-    // person under 65).
-    // T5013: taxable dividends (box 133 eligible, 130 other), interest
-    // (128) and foreign dividend and interest income (135).
-    const double investment[6] = {t.t5After25 + t.t3C + t.t4psAmount[T4PSBox26] + t.t5013Line[T5013EligibleDividends],
-                                  t.t5After11 + t.t3E + t.t4psAmount[T4PSBox32] + t.t5013Line[T5013OtherDividends],
-                                  t.t5Rep[T5Box13] + t.t5013A,
-                                  t.t5Rep[T5Box15] + t.t3Rep[T3Box25] + t.t4psAmount[T4PSBox37] +
-                                      t.t5013Line[T5013ForeignIncome],
-                                  0.0,
-                                  t.t5Rep[T5Box14] + t.t5HFlagClear + t.t5JOther};
-    // An amount Schedule 4 must carry brings the schedule, so that a
-    // single recalculation puts it on the return.
-    if (std::any_of(std::begin(investment), std::end(investment), calc::IsPresent))
-        m_person.GetForm(kFormSch4, true);
+    // An amount Schedule 4 must carry brings the schedule, so that a single
+    // recalculation puts it on the return.
+    BringSlipForm(t, kFormSch4);
     if (auto* sch4 = As<TaxData_Sch4>(m_person.GetForm(kFormSch4, false))) {
-        // Fields 1 to 6: eligible and other dividends, interest, foreign
-        // income, carrying charges, other investment income.
-        for (DWORD field = 1; field <= 6; ++field)
-            sch4->SetAmount(field, investment[field - 1]);
+        constexpr DWORD kSlipCarrying = 5;  // no slip carries carrying charges
+        sch4->SetAmount(kSlipCarrying, 0.0);
         ItemiseSchedule4(*sch4);
     }
-
-    // Capital gains of the slips: T5 box 18, T4PS box 30 and T5013 box 151
-    // on line 17400 of Schedule 3, T3 box 21 on line 17600 less the
-    // insurance segregated fund capital losses of box 37 (CRA, Chart 1 of
-    // the capital gains guide: box 37 goes on line 17600, in brackets). The
-    // slip prints the loss as a plain amount; one typed in brackets is the
-    // same loss.
-    if (auto* sch3 = As<CTaxData_Schedule_3>(m_person.GetForm(kFormSch3, false))) {
-        sch3->SetAmount(17400, t.t5I + t.t4psAmount[T4PSBox30] + t.t5013M);
-        sch3->SetAmount(17600, t.t3A - std::fabs(t.t3Rep[T3Box37]));
-    }
-    // The T936 keeps the T3 capital gains (field 68140) beside line 17600.
-    if (auto* t936 = m_person.GetForm(kFormT936, false))
-        if (auto* form = dynamic_cast<CFieldForm*>(t936))
-            form->SetAmount(68140, t.t3A);
 
     // Foreign non-business income and the tax paid on it; the T3's foreign
     // business income (box 24) and the tax paid on it (box 33). The slips do
     // not name a country: with a T2209 per country, the first in the list
     // takes them and the others keep only what the preparer typed.
-    const double foreignFromSlips[4] = {
-        t.t5Rep[T5Box15] + t.t3Rep[T3Box25] + t.t4psAmount[T4PSBox37] + t.t5013Line[T5013ForeignIncome],
-        t.t5Rep[T5Box16] + t.t3Rep[T3Box34] + t.t4psAmount[T4PSBox40] + t.t5013Line[T5013ForeignTax],
-        t.t3Rep[T3Box24], t.t3Rep[T3Box33]};
+    constexpr DWORD kSlipFields[4] = {61, 62, 63, 64};  // non-business (61, 62) and business (63, 64)
     bool firstT2209 = true;
     for (CTaxData_Form* form : m_person.FormsOfType(kFormT2209)) {
         auto* t2209 = As<TaxData_T2209_2036>(form);
         if (!t2209)
             continue;
-        // Slip income and tax, non-business (61, 62) and business (63, 64).
-        constexpr DWORD kSlipFields[4] = {61, 62, 63, 64};
         for (int i = 0; i < 4; ++i)
-            t2209->SetAmount(kSlipFields[i], firstT2209 ? foreignFromSlips[i] : 0.0);
+            t2209->SetAmount(kSlipFields[i], firstT2209 ? own(*kT2209Slips[i]) : 0.0);
         firstT2209 = false;
     }
 
-    // Withdrawals under the Home Buyers' and Lifelong Learning Plans (T4RSP
-    // boxes 27 and 25) and the PRPP contributions go to Schedule 7; the
-    // transfers the preparer types there (line 24640) are never touched.
-    if (calc::IsPositive(t.t4rspBox25) || calc::IsPositive(t.t4rspBox27) ||
-        calc::IsPositive(t.prppAmount[PRPPCurrent]))
-        m_person.GetForm(kFormSch7, true);
-    if (auto* sch7 = As<TaxData_Sch7>(m_person.GetForm(kFormSch7, false))) {
-        constexpr DWORD kLLPWithdrawal = 6, kHBPWithdrawal = 7;
-        SetIfCarried(*sch7, kLLPWithdrawal, t.t4rspBox25);
-        SetIfCarried(*sch7, kHBPWithdrawal, t.t4rspBox27);
-        constexpr DWORD kPRPPFromReceipts = 67;  // beside the PRPP contributions typed on line 24620
-        sch7->SetAmount(kPRPPFromReceipts, t.prppAmount[PRPPCurrent]);
-    }
+    // The transfers the preparer types on Schedule 7 (line 24640) are never touched.
+    BringSlipForm(t, kFormSch7);
 
     // Contributions from tax-exempt income to a PRPP.
-    const double exemptContributions[2] = {t.prppAmount[PRPPCurrentExempt], t.prppAmount[PRPPPriorExempt]};
+    const double exemptContributions[2] = {t.prppAmount[SlipSlot::PRPPCurrentExempt],
+                                           t.prppAmount[SlipSlot::PRPPPriorExempt]};
     if (calc::IsPositive(exemptContributions[0]) || calc::IsPositive(exemptContributions[1]))
         m_person.GetForm(kFormRC383, true);
     if (auto* rc383 = As<TaxData_RC383>(m_person.GetForm(kFormRC383, false))) {
@@ -585,56 +450,35 @@ int CStagedCalculation::PostSlipTotals(const STRUCT_SLIPS_TOTAL& t) {
         m_calls.Run(rc383, "TaxData_RC383::Calculate01", [&] { rc383->Calculate01(); });
     }
 
-    // Pension income: what qualifies at any age (T4A box 16, T4RIF and
-    // annuities of a person 65 or over or marked, T3 box 31, T4A boxes 125
-    // and 127, accrued annuity income of a person 65 or over), and what
-    // qualifies only from 65 (kept apart for a younger person, whose line
-    // 13000 has it).
-    t1.SetAmount(11500, t.t4aBox16 + t.t4aBox24Senior + t.t4rifBox16Senior + t.t4rifBox20Senior +
-                            t.t3Rep[T3Box31] + t.t4aFrom106[T4ABox125] + t.t4aFrom106[T4ABox127] +
-                            t.t5JSeniorOrFlag2 + t.nr4GrossByLine[NR4Line11500]);
-    if (under65) {
-        t1.SetAmount(T1C::PensionUnder65, pensionOther);
-    } else {
-        t1.AddAmount(11500, pensionOther);
-        t1.SetAmount(T1C::PensionUnder65, 0);
-    }
-
-    if (auto* t2205 = As<CTaxData_T2205>(m_person.GetForm(kFormT2205, false))) {
-        constexpr DWORD kWithdrawal = 2;
-        t2205->SetAmount(kWithdrawal, t.t4rspBox24Set);
-    }
-
     // The pension on the slips, for a pensioner of 65 or over who has not
     // yet made the election.
     if (auto* t1032 = As<TaxData_T1032_New>(m_person.GetForm(kFormT1032, false))) {
         constexpr DWORD kElection = 10, kSlipPensionT4A = 74, kSlipPensionRCA = 75;
         if (t1.GetAge() >= 65 && t1032->GetInt(kElection) == 0) {
-            t1032->SetAmount(kSlipPensionT4A, t.t4aBox16);
-            t1032->SetAmount(kSlipPensionRCA, t.t4arcaAmount[RCABox14]);
+            t1032->SetAmount(kSlipPensionT4A, own(kT1032PensionT4A));
+            t1032->SetAmount(kSlipPensionRCA, own(kT1032PensionRCA));
         }
         // The pensioner's tax deducted on the pension moves with the split
         // (the transferee's election receives it in the exchange).
         constexpr DWORD kRole = 1;
         if (t1032->GetInt(kRole) == 0)
-            SetIfCarried(*t1032, FedInput::T1032TaxDeducted, t.pensionTaxWithheld);
+            SetIfCarried(*t1032, FedInput::T1032TaxDeducted, own(kT1032TaxDeducted));
     }
 
+    // Schedule 11 takes the slips' tuition and months when they exceed what it holds.
     if (auto* sch11 = As<TaxData_Sch11>(m_person.GetForm(kFormSch11, false))) {
         constexpr DWORD kFullTimeMonths = 2, kPartTimeMonths = 3;
-        double partTime = 0, fullTime = 0;
-        for (int i = 0; i < 4; ++i) {
-            partTime += t.t2202PartTimeMonths[i];
-            fullTime += t.t2202FullTimeMonths[i];
-        }
-        sch11->SetAmount(32000, std::max(sch11->GetAmount(32000), t.t2202FeesPartTime + t.t2202FeesOther));
-        sch11->SetInt(kPartTimeMonths, std::max<LONG>(sch11->GetInt(kPartTimeMonths), static_cast<LONG>(partTime)));
-        sch11->SetInt(kFullTimeMonths, std::max<LONG>(sch11->GetInt(kFullTimeMonths), static_cast<LONG>(fullTime)));
+        sch11->SetAmount(32000, std::max(sch11->GetAmount(32000), own(kSch11Tuition)));
+        sch11->SetInt(kPartTimeMonths, std::max<LONG>(sch11->GetInt(kPartTimeMonths),
+                                                      static_cast<LONG>(own(kSch11PartTime))));
+        sch11->SetInt(kFullTimeMonths, std::max<LONG>(sch11->GetInt(kFullTimeMonths),
+                                                      static_cast<LONG>(own(kSch11FullTime))));
     }
 
     t1.SetText(T1C::PartnershipText, "Partnership Income/Loss from T5013 slip");
-    // A limited partner's business income (T5013 box 104).
-    t1.SetAmount(12200, t.t5013Line[T5013Line12200]);
+
+    // The fields of the receiving forms the slip table names.
+    PostSlipDestinations(t, SlipPost::Field);
     return count;
 }
 

@@ -10,6 +10,7 @@
 #include "calc/CalcPerson.h"
 #include "calc/FormMethodCalls.h"
 #include "calc/PersonCalcSupport.h"
+#include "platform/forms/SlipTable.h"
 
 class TaxData_T1New;
 class TaxData_Sch4;
@@ -44,6 +45,10 @@ private:
     void NonResidentSchedules();
     void CorrectFormsSlipsAndNotes();
     int PostSlipTotals(const STRUCT_SLIPS_TOTAL& totals);
+    // Posts every destination of the slip table of that kind.
+    void PostSlipDestinations(const STRUCT_SLIPS_TOTAL& totals, SlipPost post);
+    // Creates the form when an amount of the slips that brings it is there.
+    void BringSlipForm(const STRUCT_SLIPS_TOTAL& totals, int form);
     void PostCPT20Entries();
     int ChooseCPPForm(const STRUCT_SLIPS_TOTAL& totals);
     void ItemiseSchedule4(TaxData_Sch4& sch4);

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/SlipsTotal.h"
+#include "platform/forms/SlipsTotal.h"
 #include "platform/fedcalc/Money.h"
 #include "platform/forms/CTaxData_Form.h"
 #include "platform/mfc/CString.h"

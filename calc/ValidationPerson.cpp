@@ -8,7 +8,7 @@
 #include "calc/ValidationPlaces.h"
 #include "calc/ValidationProvinces.h"
 #include "model/IndividualTaxData2004.h"
-#include "model/SlipsTotal.h"
+#include "platform/forms/SlipsTotal.h"
 #include "platform/forms/FormsInfo.h"
 
 void BuildPersonReturnView(CIndividualTaxData2004& person, const ValidationSettings& settings,

@@ -13,7 +13,7 @@
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
-#include "model/SlipsTotal.h"
+#include "platform/forms/SlipsTotal.h"
 #include "platform/control/Prompt.h"
 
 namespace {

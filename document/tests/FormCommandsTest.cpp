@@ -6,7 +6,7 @@
 #include "document/DocumentCommands.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "model/ManageFormsList.h"
-#include "model/SlipsTotal.h"
+#include "platform/forms/SlipsTotal.h"
 #include "platform/forms/FormTypes.h"
 
 namespace {

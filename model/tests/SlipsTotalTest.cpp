@@ -1,4 +1,4 @@
-#include "model/SlipsTotal.h"
+#include "platform/forms/SlipsTotal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The slip classes, one per class name of the slip factory. Each is a
-// data-driven slip over its table of CRA boxes (FieldsSlips.cpp); the
+// data-driven slip over its rows of the slip table (SlipTable.h); the
 // payer's name is the slip's display name.
 
 #include "platform/forms/CFieldForm.h"

@@ -1,9 +1,12 @@
 // Page layouts of the slips, the note and the wizard data: each slip under
-// its CRA title, choices where a box or an answer holds one, the repeated
-// boxes and the dependants as grids under their own heading.
+// its CRA title (its fields' labels, sections and choices are its rows of
+// the slip table), choices where an answer holds one, the repeated boxes
+// and the dependants as grids under their own heading.
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FormLayout.h"
 #include "platform/forms/FormTables.h"
+#include "platform/forms/FormTypes.h"
+#include "platform/forms/SlipTable.h"
 
 namespace {
 using namespace LayoutChoices;
@@ -12,26 +15,11 @@ using namespace LayoutChoices;
 // "other information" area.
 constexpr SectionHeading kT4Headings[] = {
     {1, 1, "T4 Statement of Remuneration Paid"}, {1, 2, "Exempt (box 28)"}, {1, 3, "Other information: deductions"}};
-const FieldLayout kT4Fields[] = {
-    {.name = "ProvinceOfEmployment", .choices = Provinces},
-    {.name = "Box24Present", .choices = Ticked},
-    {.name = "Box26Present", .choices = Ticked},
-    {.name = "CPPExempt", .tab = 2, .choices = Ticked},
-    {.name = "EIExempt", .tab = 2, .choices = Ticked},
-    {.name = "PPIPExempt", .tab = 2, .choices = Ticked},
-    {.name = "SecurityOptionsDeduction", .tab = 3},
-    {.name = "CCPCSecurityOptionsDeduction", .tab = 3},
-    {.name = "ForcesPoliceDeduction", .tab = 3},
-};
 
 constexpr SectionHeading kT4AHeadings[] = {{1, 1, "T4A Statement of Pension, Retirement, Annuity, and Other Income"}};
 constexpr SectionHeading kT4APHeadings[] = {{1, 1, "T4A(P) Statement of Canada Pension Plan Benefits"}};
-constexpr LayoutChoice kCppOrQpp[] = {{1, "CPP"}, {2, "QPP"}};
-const FieldLayout kT4APFields[] = {{.name = "CPPOrQPP", .choices = kCppOrQpp, .radios = true}};
 constexpr SectionHeading kT4RSPHeadings[] = {{1, 1, "T4RSP Statement of RRSP Income"}};
-const FieldLayout kT4RSPFields[] = {{.name = "SpousalContributor", .choices = Ticked}};
 constexpr SectionHeading kT4EHeadings[] = {{1, 1, "T4E Statement of Employment Insurance and Other Benefits"}};
-const FieldLayout kT4EFields[] = {{.name = "Box14Flag", .choices = Ticked}};
 constexpr SectionHeading kT4AOASHeadings[] = {{1, 1, "T4A(OAS) Statement of Old Age Security"}};
 constexpr SectionHeading kT4RIFHeadings[] = {{1, 1, "T4RIF Statement of Income from a Registered Retirement Income Fund"}};
 constexpr SectionHeading kT5Headings[] = {{1, 1, "T5 Statement of Investment Income"}};
@@ -89,28 +77,28 @@ constexpr SectionHeading kWizardRRSPHeadings[] = {{1, 1, "RRSP and PRPP contribu
 }  // namespace
 
 void RegisterSlipAndWizardLayouts() {
-    RegisterFormLayout(FieldsSlipT4(), kT4Headings, kT4Fields);
-    RegisterFormLayout(FieldsSlipT4A(), kT4AHeadings, {});
-    RegisterFormLayout(FieldsSlipT4AP(), kT4APHeadings, kT4APFields);
-    RegisterFormLayout(FieldsSlipT4RSP(), kT4RSPHeadings, kT4RSPFields);
-    RegisterFormLayout(FieldsSlipT4E(), kT4EHeadings, kT4EFields);
-    RegisterFormLayout(FieldsSlipT4AOAS(), kT4AOASHeadings, {});
-    RegisterFormLayout(FieldsSlipT4RIF(), kT4RIFHeadings, {});
-    RegisterFormLayout(FieldsSlipT5(), kT5Headings, {});
-    RegisterFormLayout(FieldsSlipT3(), kT3Headings, {});
-    RegisterFormLayout(FieldsSlipT5003(), kT5003Headings, {});
-    RegisterFormLayout(FieldsSlipT5007(), kT5007Headings, {});
-    RegisterFormLayout(FieldsSlipT5013(), kT5013Headings, {});
-    RegisterFormLayout(FieldsSlipT4PS(), kT4PSHeadings, {});
-    RegisterFormLayout(FieldsSlipT4ARCA(), kT4ARCAHeadings, {});
-    RegisterFormLayout(FieldsSlipT5006(), kT5006Headings, {});
-    RegisterFormLayout(FieldsSlipRC62(), kRC62Headings, {});
-    RegisterFormLayout(FieldsSlipRC210(), kRC210Headings, {});
-    RegisterFormLayout(FieldsSlipMBShelter(), kMBShelterHeadings, {});
-    RegisterFormLayout(FieldsSlipPRPP(), kPRPPHeadings, {});
-    RegisterFormLayout(FieldsSlipT1204(), kT1204Headings, {});
-    RegisterFormLayout(FieldsSlipNR4(), kNR4Headings, {});
-    RegisterFormLayout(FieldsSlipT2202(), kT2202Headings, {});
+    RegisterFormLayout(FieldsSlipT4(), kT4Headings, SlipFieldLayouts(kSlipT4));
+    RegisterFormLayout(FieldsSlipT4A(), kT4AHeadings, SlipFieldLayouts(kSlipT4A));
+    RegisterFormLayout(FieldsSlipT4AP(), kT4APHeadings, SlipFieldLayouts(kSlipT4AP));
+    RegisterFormLayout(FieldsSlipT4RSP(), kT4RSPHeadings, SlipFieldLayouts(kSlipT4RSP));
+    RegisterFormLayout(FieldsSlipT4E(), kT4EHeadings, SlipFieldLayouts(kSlipT4E));
+    RegisterFormLayout(FieldsSlipT4AOAS(), kT4AOASHeadings, SlipFieldLayouts(kSlipT4AOAS));
+    RegisterFormLayout(FieldsSlipT4RIF(), kT4RIFHeadings, SlipFieldLayouts(kSlipT4RIF));
+    RegisterFormLayout(FieldsSlipT5(), kT5Headings, SlipFieldLayouts(kSlipT5));
+    RegisterFormLayout(FieldsSlipT3(), kT3Headings, SlipFieldLayouts(kSlipT3));
+    RegisterFormLayout(FieldsSlipT5003(), kT5003Headings, SlipFieldLayouts(kSlipT5003));
+    RegisterFormLayout(FieldsSlipT5007(), kT5007Headings, SlipFieldLayouts(kSlipT5007));
+    RegisterFormLayout(FieldsSlipT5013(), kT5013Headings, SlipFieldLayouts(kSlipT5013));
+    RegisterFormLayout(FieldsSlipT4PS(), kT4PSHeadings, SlipFieldLayouts(kSlipT4PS));
+    RegisterFormLayout(FieldsSlipT4ARCA(), kT4ARCAHeadings, SlipFieldLayouts(kSlipT4ARCA));
+    RegisterFormLayout(FieldsSlipT5006(), kT5006Headings, SlipFieldLayouts(kSlipT5006));
+    RegisterFormLayout(FieldsSlipRC62(), kRC62Headings, SlipFieldLayouts(kSlipRC62));
+    RegisterFormLayout(FieldsSlipRC210(), kRC210Headings, SlipFieldLayouts(kSlipRC210));
+    RegisterFormLayout(FieldsSlipMBShelter(), kMBShelterHeadings, SlipFieldLayouts(kSlipMBShelter));
+    RegisterFormLayout(FieldsSlipPRPP(), kPRPPHeadings, SlipFieldLayouts(kSlipPRPP));
+    RegisterFormLayout(FieldsSlipT1204(), kT1204Headings, SlipFieldLayouts(kSlipT1204));
+    RegisterFormLayout(FieldsSlipNR4(), kNR4Headings, SlipFieldLayouts(kSlipNR4));
+    RegisterFormLayout(FieldsSlipT2202(), kT2202Headings, SlipFieldLayouts(kSlipT2202));
     RegisterFormLayout(FieldsNote(), kNoteHeadings, kNoteFields);
     RegisterFormLayout(FieldsWizardGeneral(), kWizardGeneralHeadings, kWizardGeneralFields);
     RegisterFormLayout(FieldsWizardLastYear(), kWizardLastYearHeadings, {});
