@@ -183,9 +183,14 @@ void CLaterStages::IdentificationForms() {
         Run(t1adj, "CTaxData_T1ADJ::Calculate01", [](CTaxData_T1ADJ& f) { f.Calculate01(); });
     }
     if (auto* t1135 = Find<TaxData_T1135New>(kFormT1135)) {
-        t1135->SetText(2, t1.GetText(T1F::FirstName));
-        t1135->SetText(3, t1.GetText(T1F::LastName));
-        t1135->SetText(4, t1.GetText(T1F::SIN));
+        // The statement files the given name and the middle names apart, as
+        // the form took them when it was added.
+        CString given, middle;
+        t1.SplitFirstName(given, middle);
+        t1135->SetText(T1135F::FirstName, given);
+        t1135->SetText(T1135F::RestOfName, middle);
+        t1135->SetText(T1135F::LastName, t1.GetText(T1F::LastName));
+        t1135->SetText(T1135F::SIN, t1.GetText(T1F::SIN));
         Run(t1135, "TaxData_T1135New::Calculate01", [](TaxData_T1135New& f) { f.Calculate01(); });
     }
     if (auto* t1153 = Find<CTaxData_T1153>(kFormT1153)) {

@@ -31,7 +31,7 @@ constexpr DWORD kEarnedIncomeLess = 22900;
 // T2038: date; T778: expenses paid (ten rows); T2203: net income.
 constexpr DWORD kT1ANetCapitalLoss = 2;
 constexpr DWORD kT1MExpenses = 7, kT1MDeduction = 9;
-constexpr DWORD kT778Expense = 3, kT778Claimant = 6, kT778HigherIncome = 31;
+constexpr DWORD kT778Expense = 3, kT778HigherIncome = 31, kT778PartC = 81;
 constexpr DWORD kT2203NetIncome = 1;
 constexpr int kProvincialAmountRows = 20;
 
@@ -248,9 +248,10 @@ void FillSchedulePart(CIndividualTaxData2004& person, TaxData_T1KSNew& summary, 
     const bool exempt = t1 && t1->GetInt(T1F::ExemptIncomeFlag) != 0;
     summary.SetInt(T1KSF::ExemptIncomeAnswer, exempt ? 1 : 0);
     summary.SetAmount(T1KSF::ExemptIncome, exempt ? t1->GetAmount(T1F::TaxExemptIncome) : 0.0);
-    // The T778's claimant amount is the higher-income spouse's claim only.
+    // The higher-income spouse's claim is the T778's Part C; the lower-income
+    // spouse's claim stands on line 21400 alone.
     summary.SetAmount(T1KSF::T778Claimant,
-                      t778 && t778->GetFlag(kT778HigherIncome) ? t778->GetAmount(kT778Claimant) : 0.0);
+                      t778 && t778->GetFlag(kT778HigherIncome) ? t778->GetAmount(kT778PartC) : 0.0);
 }
 
 void ClearProvincialBlock(TaxData_T1KSNew& summary) {

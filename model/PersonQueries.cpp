@@ -33,17 +33,6 @@ constexpr int kSetT1032Split = 10321;
 
 bool Present(double v) { return v >= 0.009 || v <= -0.009; }
 
-// Splits at the last blank: before it is first, after it rest.
-void SplitAtLastBlank(const CString& text, CString& first, CString& rest) {
-    const int blank = text.ReverseFind(' ');
-    if (blank < 0 || blank == text.GetLength() - 1) {
-        first = text;
-        rest.Empty();
-        return;
-    }
-    first = text.Left(blank);
-    rest = text.Mid(blank + 1);
-}
 }  // namespace
 
 CTaxData_Form* CIndividualTaxData2004::FindSingleForm(int type) const {
@@ -94,9 +83,12 @@ void CIndividualTaxData2004::GetSpouseBirthDate(COleDateTime& out) const {
 }
 
 void CIndividualTaxData2004::SplitName(CString& first, CString& rest) const {
-    CString name = Text(FindSingleForm(kFormT1), T1F::FirstName);
-    name.Trim();
-    SplitAtLastBlank(name, first, rest);
+    if (auto* t1 = dynamic_cast<const TaxData_T1New*>(FindSingleForm(kFormT1))) {
+        t1->SplitFirstName(first, rest);
+        return;
+    }
+    first.Empty();
+    rest.Empty();
 }
 
 void CIndividualTaxData2004::GetFilingIdentity(CString& sin, CString& first, CString& rest, CString& lastName,

@@ -6,6 +6,7 @@
 #include "calc/tests/RecalculatedReturnTest.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
+#include "platform/forms/SummaryFields.h"
 
 namespace {
 
@@ -241,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   Taxpayer (higher), Part C: Part B on own earned income 8,000 less the
 //     spouse's 4,000 = 4,000, at most 10 weeks x $200 = 2,000.00;
 //     23600 = 59,919.20 - 2,000 = 57,919.20
+//   The taxpayer's summary shows that Part C claim as the higher-income
+//   spouse's; the spouse's shows none (Part B stands on line 21400 alone).
 TEST_F(FederalFormReturn, HigherIncomeSpouseClaimsOnlyTheWeeksOfPartC) {
     CTaxDataYear2004 ret;
     StartCouple(ret, 9);
@@ -267,6 +270,10 @@ TEST_F(FederalFormReturn, HigherIncomeSpouseClaimsOnlyTheWeeksOfPartC) {
     EXPECT_NEAR(T1Of(t).GetAmount(21400), 2000.00, 0.001) << "not Part B's 8,000 a second time";
     EXPECT_NEAR(T1Of(t).GetAmount(23600), 57919.20, 0.001);
     EXPECT_TRUE(higher->GetFlag(31));
+    EXPECT_NEAR(higher->GetAmount(81), 2000.00, 0.001);
+    EXPECT_NEAR(dynamic_cast<CFieldForm*>(t.GetForm(93))->GetAmount(T1KSF::T778Claimant), 2000.00, 0.001)
+        << "the claim, not the net income the spouses are compared on";
+    EXPECT_EQ(dynamic_cast<CFieldForm*>(s.GetForm(93))->GetAmount(T1KSF::T778Claimant), 0.0);
 }
 
 // T1206: the employee as above also receives dividends from a family
@@ -448,6 +455,112 @@ TEST_F(FederalFormReturn, ExemptContributionsOfTheRC383AreHeldAgainstTheT90) {
         EXPECT_NEAR(FormOf(p, kFormRC383).GetAmount(2), c.contributions, 0.001);
         EXPECT_EQ(ChecksName(p, 54194), c.named);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using SlipAndInvestmentReturn = RecalculatedReturnTest;
+
+// An Ontario employee of a relative: the slip (Ontario, $30,000) is exempt
+// from EI, yet the employer deducted $486 of premiums; CPP applies,
+// (30,000 - 3,500) x 4.95% = 1,311.75. A second slip from work in Quebec
+// ($5,000) is exempt from QPP and EI. The preparer adds the T2204.
+//   T2204: every T4 slip is exempt, insurable earnings nil, premium payable
+//     0: 31200 = 0, and the whole 486.00 is overpaid (45000)
+//   Schedule 8 (CPP contributions of a resident outside Quebec): one slip
+//     with CPP, one other slip (the Quebec slip without CPP or QPP)
+TEST_F(SlipAndInvestmentReturn, PremiumsDeductedOnSlipsAllExemptFromEIAreRefunded) {
+    CTaxDataYear2004 ret;
+    StartTaxpayer(ret, 9);
+    CIndividualTaxData2004& p = ret.Taxpayer();
+    T1Of(p).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
+    NoClimateActionIncentive(p);
+    constexpr DWORD kProvinceOfEmployment = 10, kCppExempt = 4, kEiExempt = 5;
+    CFieldForm* family = AddT4(p, 30000, 1311.75, 486, 3000);
+    family->SetLineAmount(24, 0);
+    family->SetInt(kProvinceOfEmployment, 9);
+    family->SetInt(kEiExempt, 1);
+    CFieldForm* quebec = AddT4(p, 5000, 0, 0, 500);
+    for (int box : {24, 26}) quebec->SetLineAmount(box, 0);
+    quebec->SetInt(kProvinceOfEmployment, 11);
+    quebec->SetInt(kCppExempt, 1);
+    quebec->SetInt(kEiExempt, 1);
+    CFieldForm& t2204 = FormOf(p, 23);
+    RecalculateReturn(ret, -1, nullptr);
+
+    EXPECT_TRUE(t2204.GetFlag(60)) << "every T4 slip is exempt from EI";
+    EXPECT_NEAR(t2204.GetAmount(45000), 486.00, 0.001);
+    EXPECT_NEAR(T1Of(p).GetAmount(31200), 0.0, 0.001);
+    EXPECT_NEAR(T1Of(p).GetAmount(45000), 486.00, 0.001);
+    auto* sch8 = dynamic_cast<CFieldForm*>(p.GetForm(150));
+    ASSERT_NE(sch8, nullptr);
+    EXPECT_EQ(sch8->GetInt(63), 1) << "slips with CPP";
+    EXPECT_EQ(sch8->GetInt(64), 1) << "other slips";
+}
+
+// The employee (T4 $60,000.05 as above) also holds interest of $1,000 (T5
+// box 13), pays $900 of carrying charges (Schedule 4, line 22100), has a
+// 50% share as a limited partner in a business partnership that lost
+// $8,000, and sold qualified small business corporation shares at a
+// $30,000 gain (Schedule 3, line 10700). The T936 and the T657 are added.
+//   12200 = -4,000; 12100 = 1,000; 12700 = 15,000
+//   15000 = 60,000.05 + 1,000 + 15,000 - 4,000 = 72,000.05
+//   23600 = 72,000.05 - 80.85 (CPP enhancement) - 900 = 71,019.20
+//   T936 Part 1: line 1 900 (22100), line 3 4,000 (the partnership loss):
+//     line A 4,900; Part 2: line 8 1,000 (12000 + 12100), line 13 0 (every
+//     taxable gain is eligible): line B 1,000; CNIL 4,900 - 1,000 = 3,900.00
+//   T657: lines 1 and 3 30,000, line 4 15,000; lines 5, 7 and 8 15,000;
+//     annual gains limit (line 14) 15,000; cumulative gains limit 15,000 -
+//     0 - CNIL 3,900 = 11,100.00; line 25400 = 11,100.00 (the CNIL keeps
+//     3,900 of the gain from the deduction)
+//   26000 = 71,019.20 - 11,100 = 59,919.20
+TEST_F(SlipAndInvestmentReturn, LimitedPartnershipLossAndCarryingChargesCutTheCapitalGainsDeduction) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    auto* t5 = dynamic_cast<CFieldForm*>(p.InsertSlip(kSlipT5, p.NewId(), 0)->slip);
+    t5->SetLineAmount(13, 1000);
+    FormOf(p, 5).SetAmount(22100, 900);
+    CFieldForm& partnership = FormOf(p, 38);
+    partnership.SetInt(2, 2);
+    partnership.SetFlag(17, true);
+    partnership.SetAmount(12, 50);
+    partnership.SetAmount(16, -8000);
+    FormOf(p, 4).SetAmount(10700, 30000);
+    CFieldForm& t936 = FormOf(p, 32);
+    CFieldForm& t657 = FormOf(p, 40);
+    RecalculateReturn(ret, -1, nullptr);
+
+    TaxData_T1New& t1 = T1Of(p);
+    for (auto [line, amount] : {std::pair{12200, -4000.0}, {12100, 1000.0}, {12700, 15000.0}, {15000, 72000.05},
+                                {23600, 71019.20}, {25400, 11100.0}, {26000, 59919.20}})
+        EXPECT_NEAR(t1.GetAmount(line), amount, 0.001) << "line " << line;
+    EXPECT_NEAR(t936.GetAmount(12), 4000.00, 0.001) << "line 3: the limited partnership loss";
+    EXPECT_NEAR(t936.GetAmount(17), 4900.00, 0.001);
+    EXPECT_NEAR(t936.GetAmount(25), 1000.00, 0.001);
+    EXPECT_NEAR(t936.GetAmount(2), 3900.00, 0.001);
+    EXPECT_NEAR(t657.GetAmount(27), 3900.00, 0.001) << "the T657 takes the T936's CNIL";
+    EXPECT_NEAR(t657.GetAmount(23), 15000.00, 0.001);
+    EXPECT_NEAR(t657.GetAmount(29), 11100.00, 0.001);
+}
+
+// The T1135 files the given name and the middle names apart: the first
+// name "Mary Ann" of the T1 is "Mary" and "Ann", and follows the T1 when the
+// preparer changes it after adding the statement.
+TEST_F(SlipAndInvestmentReturn, ForeignPropertyStatementSplitsTheFirstNameAsTheT1HoldsIt) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartEmployee(ret, 9);
+    T1Of(p).SetText(T1F::FirstName, "Mary Ann");
+    auto* t1135 = dynamic_cast<CFieldForm*>(p.InsertForm(kFormT1135, p.NewId(), true, 0, true)->form);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_EQ(t1135->GetText(T1135F::FirstName), "Mary");
+    EXPECT_EQ(t1135->GetText(T1135F::RestOfName), "Ann");
+
+    T1Of(p).SetText(T1F::FirstName, " Jo ");
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_EQ(t1135->GetText(T1135F::FirstName), "Jo");
+    EXPECT_EQ(t1135->GetText(T1135F::RestOfName), "") << "no middle name left over from the earlier name";
 }
 
 }  // namespace

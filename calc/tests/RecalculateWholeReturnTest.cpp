@@ -335,13 +335,11 @@ namespace {
 //   Family: tax deducted 20,000 less 2 x 7,199.08 = 5,601.84 refunded between the two returns
 //   (T1032 moves 20,000 x 50,020 / 100,040 = 10,000 of the tax deducted to the transferee:
 //   43700 is 10,000 on each return, each refunded 10,000 - 7,199.08 = 2,800.92).
-TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
-    CTaxDataYear2004 ret;
-    StartCouple(ret, 1);
-    CIndividualTaxData2004& t = ret.Taxpayer();
-    CIndividualTaxData2004& s = ret.Spouse();
-    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1949, 6, 1, 0, 0, 0));
-    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1951, 6, 1, 0, 0, 0));
+// The couple above on an Alberta return just started: the pension slip, and
+// both T1032 forms with the split amount and the election as given.
+void PensionerCouple(CIndividualTaxData2004& t, CIndividualTaxData2004& s, double split, int election) {
+    dynamic_cast<CFieldForm*>(t.GetForm(1))->SetDate(T1F::BirthDate, COleDateTime(1949, 6, 1, 0, 0, 0));
+    dynamic_cast<CFieldForm*>(s.GetForm(1))->SetDate(T1F::BirthDate, COleDateTime(1951, 6, 1, 0, 0, 0));
     for (CIndividualTaxData2004* p : {&t, &s})
         NoClimateActionIncentive(*p);
     auto* t4a = dynamic_cast<CFieldForm*>(t.InsertSlip(2, t.NewId(), 0)->slip);
@@ -350,9 +348,17 @@ TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
     for (auto [p, role] : {std::pair{&t, 0}, std::pair{&s, 1}}) {
         auto* t1032 = dynamic_cast<CFieldForm*>(p->GetForm(kT1032, true));
         t1032->SetInt(1, role);
-        t1032->SetAmount(4, 50020);
-        t1032->SetInt(10, 1);
+        t1032->SetAmount(4, split);
+        t1032->SetInt(10, election);
     }
+}
+
+TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 1);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    PensionerCouple(t, s, 50020, 1);
     RecalculateReturn(ret, -1, nullptr);
 
     EXPECT_NEAR(T1Of(t).GetAmount(21000), 50020, 0.001);
@@ -378,6 +384,40 @@ TEST_F(WholeReturnTest, PensionerCoupleSplittingAPension) {
     EXPECT_NEAR(family, 5601.84, 0.001);
     // Both returns carry the election.
     EXPECT_EQ(CoupleCrossChecks(ret), std::vector<std::string>{});
+}
+
+// The same couple, recalculated with the T1032s added and nothing split yet,
+// and again once the split is typed and the election ticked, as the
+// T1032's page does: the pensioner's T1032 keeps the tax without the split
+// and shows what the split saves.
+//   Without the split, the pensioner: 15000 = 23600 = 26000 = 100,040
+//     federal: tax 7,144.50 + 47,629 x 20.5% + 4,781 x 26% = 18,151.51; age
+//     amount 0 (7,494 - 15% x 62,250 is below 0); 35000 (12,069 + 2,000
+//     pension + 12,069 spouse; no Schedule 2 on the return) = 26,138 x 15%
+//     = 3,920.70; 42000 = 14,230.81
+//     AB428: 100,040 x 10% = 10,004.00; credits (19,369 + 1,491 pension +
+//     19,369 spouse) = 40,229 x 10% = 4,022.90; 42800 = 5,981.10
+//     tax without the split 14,230.81 + 5,981.10 = 20,211.91
+//   With it (above): 7,199.08; saved 20,211.91 - 7,199.08 = 13,012.83
+TEST_F(WholeReturnTest, PensionSplitShowsTheTaxItSaves) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 1);
+    CIndividualTaxData2004& t = ret.Taxpayer();
+    CIndividualTaxData2004& s = ret.Spouse();
+    PensionerCouple(t, s, 0, 0);
+    RecalculateReturn(ret, -1, nullptr);
+    EXPECT_NEAR(T1Of(t).GetAmount(42000), 14230.81, 0.001);
+    EXPECT_NEAR(T1Of(t).GetAmount(42800), 5981.10, 0.001);
+    auto* pensioner = dynamic_cast<CFieldForm*>(t.GetForm(kT1032));
+    EXPECT_EQ(pensioner->GetAmount(13), 0.0) << "nothing saved before the election";
+
+    pensioner->SetAmount(4, 50020);
+    pensioner->SetInt(10, 1);
+    RecalculateReturn(ret, -1, pensioner);
+    EXPECT_NEAR(T1Of(s).GetAmount(11600), 50020, 0.001) << "the transferee's form took the split";
+    EXPECT_NEAR(pensioner->GetAmount(12), 20211.91, 0.001);
+    EXPECT_NEAR(pensioner->GetAmount(11), 7199.08, 0.001);
+    EXPECT_NEAR(pensioner->GetAmount(13), 13012.83, 0.001);
 }
 
 }  // namespace

@@ -200,7 +200,8 @@ TEST_F(SummaryTest, SchedulePartCopiesEachFormsValueAndClearsItWithoutTheForm) {
             source->SetAmount(copy.sourceId, 100.0 + ++n);
     }
     auto* t778 = dynamic_cast<CFieldForm*>(taxpayer.GetForm(13, true));
-    t778->SetAmount(6, 2500.0);
+    t778->SetAmount(6, 61000.0);  // the net income the spouses are compared on
+    t778->SetAmount(81, 2500.0);  // Part C
     FillSummaryForm(taxpayer, nullptr, false, env);
     CFieldForm& s = *Summary(taxpayer);
     n = 0;

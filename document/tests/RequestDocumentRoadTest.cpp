@@ -64,7 +64,9 @@ TEST_F(RequestDocumentRoadTest, DocumentsOfTheOpenReturnCarryTheConfigurationAnd
           "<tris:SocialInsuranceNumber>046454286</tris:SocialInsuranceNumber>",
           "<tris:GivenName>Ann &amp; &lt;Bo&gt;</tris:GivenName>", "</tris:AuthorizationRequest>"}},
         {&CTaxDataYear2004::WriteT1135Document,
-         {"<t1135:SoftwareCode>ZZ5K</t1135:SoftwareCode>", "<t1135:GivenName>Ann &amp; &lt;Bo&gt;</t1135:GivenName>",
+         // The T1135 files the first name split at its last blank.
+         {"<t1135:SoftwareCode>ZZ5K</t1135:SoftwareCode>", "<t1135:GivenName>Ann &amp;</t1135:GivenName>",
+          "<t1135:OtherGivenNames>&lt;Bo&gt;</t1135:OtherGivenNames>",
           "<t1135:MaximumCost>120000.00</t1135:MaximumCost>", "</t1135:ForeignIncomeVerificationStatement>"}},
     };
     for (const Case& c : cases) {

@@ -52,6 +52,11 @@ constexpr int REQUEST_BODY_NO_ONLINE_ACCESS = 10;  // T1013 without online acces
 constexpr int REQUEST_BODY_WRITE_FAILED = -2;      // the file could not be written
 
 // T1 General 2019: identification, status and the return's lines.
+// A name split at its last blank: the text before it is first, the text
+// after it rest; without a blank, or with the blank as the last character,
+// all of it is first and rest is empty.
+void SplitAtLastBlank(const CString& text, CString& first, CString& rest);
+
 class TaxData_T1New : public CFieldForm {
 public:
     explicit TaxData_T1New(WORD type = 1);
@@ -111,6 +116,9 @@ public:
 
     // Identity helpers
     void ConstructFullName(CString& name) const;
+    // The first-name field, blanks trimmed on both sides, split at its last
+    // blank: the given name before it, the middle names after it.
+    void SplitFirstName(CString& given, CString& rest) const;
     void GetFullAddressWithoutPostcode(int style, CString& address) const;
     void clearSpouseInfo();
     int SyncWithSpouseMailingAddr(const TaxData_T1New* other);

@@ -3,6 +3,7 @@
 // clawed back, minimum tax, self-employed people, dependants of every kind,
 // newcomers. Each is built once and recalculated twice; the calculated fields
 // they give a value count for the census like those of the filled returns.
+#include "calc/LaterStages.h"
 #include "calc/tests/census/FieldCensus.h"
 #include "model/TaxDataYear2004.h"
 #include "platform/forms/CFieldForm.h"
@@ -107,8 +108,6 @@ void Seniors(CTaxDataYear2004& ret, bool elected) {
     Form(t, 3);
     CFieldForm& split = Form(t, 118);
     Set(split, "Role", 0);
-    Set(split, "ElectedSplit", 10000);
-    Set(split, "Election", elected ? 1 : 0);
     Address(t);
     Address(s);
     Slip(s, kSlipT4A, {{16, 1500}});
@@ -126,6 +125,11 @@ void Seniors(CTaxDataYear2004& ret, bool elected) {
     Form(s, 57);
     CFieldForm& transferee = Form(s, 118);
     Set(transferee, "Role", 1);
+    // Each edit of the page recalculates: the T1032 keeps the tax without
+    // the split until the split is typed and the election ticked.
+    ret.Recalculate(-1, nullptr);
+    Set(split, "ElectedSplit", 10000);
+    Set(split, "Election", elected ? 1 : 0);
 }
 
 }  // namespace
@@ -287,6 +291,16 @@ const std::vector<Scenario>& Scenarios() {
              T4(t, 60000, 2748.90, 860.22, 11000);
              Slip(s, kSlipT4A, {{16, 18000}});
              Set(Form(t, 6), "SpouseInfirm", 1);
+             // Child care paid for a daughter born 2015; the husband, the
+             // spouse with the higher net income, claims for the weeks his
+             // wife was infirm (Part C).
+             for (CIndividualTaxData2004* p : {&t, &s}) {
+                 CFieldForm& t778 = Form(*p, 13);
+                 SetText(t778, "ChildName", "Kim Census");
+                 Set(t778, "ChildBirthDate", 20150301);
+                 Set(t778, "Expense", 6000);
+             }
+             Set(Form(t, 13), "SpouseWeeks", 52);
          }},
         {"an employee of a placement agency with slips exempt from CPP and EI, self-employed on the side, "
          "who lost money and carries the loss back",
@@ -325,17 +339,49 @@ const std::vector<Scenario>& Scenarios() {
         {"a return with the preparer's forms: pre-authorised debit, discounting, representatives, "
          "foreign property, northern residents",
          [](CTaxDataYear2004& ret) {
-             CIndividualTaxData2004& p = Alone(ret, 9, 5, Day(1980, 6, 1));
+             // A first name with a middle name, which the T1135 files apart.
+             Start(ret.Taxpayer(), 9, "Pat Lee", "046454286", 5, Day(1980, 6, 1));
+             CIndividualTaxData2004& p = ret.Taxpayer();
              Address(p);
              T4(p, 50000, 2301.75, 810, 8000);
              Slip(p, kSlipT4, {{14, 12000}, {16, 420}, {18, 190}, {22, 1000}, {24, 12000}, {26, 12000}, {30, 3000},
                                {31, 2000}, {32, 1500}})
                  .SetInt(10, 9);
              for (int type : {96, 97, 53, 117, 101, 103}) Form(p, type);
+             // The T183's page asked twice in this session (the census puts
+             // the count back after its whole returns).
+             g_nT183RequestCount = 2;
              CFieldForm& north = Form(p, 49);
              Set(north, "Zone", 1);
              Set(north, "Days", 365);
              Set(north, "TravelCosts", 1500);
+         }},
+        {"a person employed by a relative, exempt from EI on every slip, one slip from Quebec exempt from QPP too",
+         [](CTaxDataYear2004& ret) {
+             CIndividualTaxData2004& p = Alone(ret, 9, 5, Day(1980, 6, 1));
+             CFieldForm& family = Slip(p, kSlipT4, {{14, 30000}, {16, 1311.75}, {18, 486}, {22, 3000}, {26, 30000}});
+             family.SetInt(10, 9);
+             Set(family, "EIExempt", 1);
+             CFieldForm& quebec = Slip(p, kSlipT4, {{14, 5000}, {22, 500}});
+             quebec.SetInt(10, 11);
+             Set(quebec, "CPPExempt", 1);
+             Set(quebec, "EIExempt", 1);
+             Form(p, 23);
+         }},
+        {"an investor whose limited partnership loss and carrying charges cut the capital gains deduction",
+         [](CTaxDataYear2004& ret) {
+             CIndividualTaxData2004& p = Alone(ret, 9, 5, Day(1965, 6, 1));
+             T4(p, 60000, 2748.90, 860.22, 11000);
+             Slip(p, kSlipT5, {{13, 1000}});
+             Set(Form(p, 5), "CarryingCharges", 900);
+             CFieldForm& partnership = Form(p, 38);
+             Set(partnership, "PartnershipKind", 2);
+             Set(partnership, "LimitedPartner", 1);
+             Set(partnership, "OwnershipPercent", 50);
+             Set(partnership, "PartnershipNetIncome", -8000);
+             Set(Form(p, 4), "Field10700", 30000);
+             Form(p, 32);
+             Form(p, 40);
          }},
     };
     return scenarios;

@@ -851,6 +851,9 @@ const std::vector<Exemption>& CalculatedExemptions() {
          "is SpouseAmount)"},
         {TAXOBJ_FORM, 96, "FilerPassword",
          "emptied by every recalculation: the EFILE password is never kept in a return file"},
+        {TAXOBJ_FORM, 117, "EfilerNumber",
+         "the EFILE number of the preparer's settings, written into the T1013 when its request document is written "
+         "for online submission; recalculation never writes it, and it stays empty until the first submission"},
 
         // Figures the 2019 form does not have, or always nil by design.
         {TAXOBJ_FORM, 8, "Months",
@@ -933,33 +936,10 @@ const std::vector<Exemption>& CalculatedExemptions() {
 // filled return or a whole return of the census sets the field.
 const std::vector<Exemption>& CalculatedNotYetShown() {
     static const std::vector<Exemption> rows{
-        {TAXOBJ_FORM, 13, "PartC",
-         "Part C of the T778, the higher-income spouse's claim: needs a lower-income spouse at school, infirm or apart, "
-         "which no census return has"},
-        {TAXOBJ_FORM, 93, "T778Claimant",
-         "the summary's copy of the T778's Part C claim (see form 13, PartC)"},
-        {TAXOBJ_FORM, 23, "AllEIExempt",
-         "needs a return whose every T4 slip is exempt from EI beside a T2204; the census's slips with an exemption sit "
-         "beside ordinary ones"},
-        {TAXOBJ_FORM, 150, "T4SlipsOther",
-         "needs Schedule 8 on a return with a T4 slip without CPP; the census's slip exempt from CPP sits on a return "
-         "whose CPP form the self-employment decides"},
-        {TAXOBJ_FORM, 32, "PartnershipLosses",
-         "needs a limited partner's loss on a T5013 beside a T936; the census's limited partnership makes income"},
-        {TAXOBJ_FORM, 40, "CNIL",
-         "needs investment expenses above investment income on a T936 beside a T657, which no census return has"},
-        {TAXOBJ_FORM, 96, "RequestCount",
-         "counts the requests made from the T183's page in one session of the program; the census makes none"},
-        {TAXOBJ_FORM, 101, "RestOfName",
-         "set from a first name of two words when the T1135 is added; the census's persons have one"},
-        {TAXOBJ_FORM, 117, "EfilerNumber",
-         "filled from the settings when the T1013 is submitted online, not by the recalculation the census runs"},
-        {TAXOBJ_FORM, 118, "SplitSaving",
-         "the tax saved by the split needs the tax without it, which a recalculation keeps only before the election "
-         "is ticked; each census return is worked with the election as it stands"},
         {TAXOBJ_FORM, 124, "AnnuitantAmount",
-         "the annuitant's part of a spousal plan withdrawal: the T2205 does not work it out (stage 1 posts this field "
-         "as it stands to the T1's T2205 amounts); the annuitant's line 12900 keeps the rest of the slips by itself"},
+         "the annuitant's part of a spousal plan withdrawal (line 3 less line 7 of the T2205): the T2205 does not work "
+         "it out, and stage 1 posts this field as it stands into two T1 amounts no line reads; the annuitant's line "
+         "12900 keeps the slips less line 7 by itself, so filling it would change no line"},
     };
     return rows;
 }

@@ -158,6 +158,23 @@ int TaxData_T1New::GetBankruptMonthsInTaxYear() const {
     return IsPostBankrupt() ? 12 - month + 1 : month - 1;
 }
 
+void SplitAtLastBlank(const CString& text, CString& first, CString& rest) {
+    const int blank = text.ReverseFind(' ');
+    if (blank < 0 || blank == text.GetLength() - 1) {
+        first = text;
+        rest.Empty();
+        return;
+    }
+    first = text.Left(blank);
+    rest = text.Mid(blank + 1);
+}
+
+void TaxData_T1New::SplitFirstName(CString& given, CString& rest) const {
+    CString name = GetText(T1F::FirstName);
+    name.Trim();
+    SplitAtLastBlank(name, given, rest);
+}
+
 void TaxData_T1New::ConstructFullName(CString& name) const {
     name = GetText(T1F::FirstName);
     const CString initial = GetText(T1F::Initial);

@@ -254,7 +254,7 @@ const FieldTable& FieldsT778() {
         {3     , "Expense",                 Amt, 0    , Share       , "Child care expenses paid", 1, 1, 10},
         {4     , "Weeks",                   Int, 0    , Share       , "Number of weeks", 1, 1, 10},
         {5     , "EarnedIncome",            Amt, 0    , Calc        , "Earned income", 1, 1},
-        {6     , "Claimant",                Amt, 0    , Calc        , "Claimant amount", 1, 1},
+        {6     , "Claimant",                Amt, 0    , Calc        , "Net income without the child care expenses deduction", 1, 1},
         {72    , "ChildDisability",         Flg, 0    , Share       , "The disability amount can be claimed for the child", 1, 1, 10},
         {73    , "ChildInfirm",             Flg, 0    , Share       , "The child, born in 2002 or earlier, depends on you because of an impairment", 1, 1, 10},
         {74    , "SpouseWeeks",             Int, 0    , In          , "Part C: weeks the spouse with the lower net income was a student, infirm, confined or separated", 1, 1},
