@@ -579,14 +579,12 @@ const Findings& RunCensus() {
         env.softwareCode = "PW19";
         CensusPreparer preparer;
         IPreparerSettings* previousPreparer = SetPreparerSettings(&preparer);
-        const int t183Requests = g_nT183RequestCount;
         for (const Scenario& scenario : Scenarios()) {
             CTaxDataYear2004 ret;
             scenario.build(ret);
             for (int pass = 0; pass < 2; ++pass) Recalculate(ret, nullptr, out, out.disagreements);
             observer.Take(ret);
         }
-        g_nT183RequestCount = t183Requests;
         SetPreparerSettings(previousPreparer);
 
         // Calculated fields: some filled return gives each a value. The

@@ -348,9 +348,9 @@ const std::vector<Scenario>& Scenarios() {
                                {31, 2000}, {32, 1500}})
                  .SetInt(10, 9);
              for (int type : {96, 97, 53, 117, 101, 103}) Form(p, type);
-             // The T183's page asked twice in this session (the census puts
-             // the count back after its whole returns).
-             g_nT183RequestCount = 2;
+             // The T183's page was asked for twice in this session.
+             p.CountT183Request();
+             p.CountT183Request();
              CFieldForm& north = Form(p, 49);
              Set(north, "Zone", 1);
              Set(north, "Days", 365);
