@@ -47,6 +47,8 @@ void SplitAtLastBlank(const CString& text, CString& first, CString& rest) {
 }  // namespace
 
 CTaxData_Form* CIndividualTaxData2004::FindSingleForm(int type) const {
+    if (const FormTypeIndex* index = IndexOfFormType(type))
+        return index->count == 1 ? index->first->form : nullptr;
     CTaxData_Form* found = nullptr;
     for (const auto& e : m_forms) {
         if (e->formType != type) continue;
