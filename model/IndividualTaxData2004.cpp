@@ -35,9 +35,11 @@ void CIndividualTaxData2004::DisposeFormObject(CTaxData_Form* form, bool withPai
 }
 
 void CIndividualTaxData2004::FreeAllData() {
-    for (auto& e : m_forms) DisposeFormObject(e->form, true);
+    for (auto& e : m_forms) {
+        DisposeFormObject(e->form, true);
+        if (e->formType >= 0 && e->formType < kIndexedFormTypes) m_formsByType[static_cast<size_t>(e->formType)] = {};
+    }
     m_forms.clear();
-    IndexForms();
     for (auto& e : m_notes) delete e->note;
     m_notes.clear();
     for (auto& e : m_slips) delete e->slip;
