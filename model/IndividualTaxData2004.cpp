@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "platform/forms/CFieldForm.h"
 #include "platform/forms/FormFactory.h"
@@ -331,10 +332,20 @@ bool IsLibraryFormType(int type) {
     return type >= 0 && static_cast<size_t>(type) < library.size() && library[static_cast<size_t>(type)];
 }
 
+// The object keeps all it holds in its field table's values (a CFieldForm),
+// asked of each class once per thread.
+bool IsFieldForm(const CTaxData_Form& object) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(object);
+    const auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    return known.emplace(type, dynamic_cast<const CFieldForm*>(&object) != nullptr).first->second;
+}
+
 // An object whose every value an assignment from `source` replaces: a new
 // object of its class, given those values, would be the same.
 bool TakesWholeCopy(const CTaxData_Form* mine, const CTaxData_Form* source) {
-    return mine && source && typeid(*mine) == typeid(*source) && dynamic_cast<const CFieldForm*>(source);
+    return mine && source && typeid(*mine) == typeid(*source) && IsFieldForm(*source);
 }
 
 // Takes the objects of `mine` that can hold the copy of the entry at the
@@ -389,7 +400,7 @@ CIndividualTaxData2004& CIndividualTaxData2004::operator=(const CIndividualTaxDa
         } else {
             // A new object's defaults are all replaced by the copy's values
             // when the object takes a whole copy.
-            const bool init = !e.form || !dynamic_cast<const CFieldForm*>(e.form);
+            const bool init = !e.form || !IsFieldForm(*e.form);
             mine = InsertForm(e.formType, e.id, true, e.shareId, init);
         }
         if (mine && e.form) *mine->form = *e.form;
