@@ -453,7 +453,11 @@ TEST_F(PersonTest, LookupByTypeFollowsEveryChangeOfTheFormList) {
     p->AddProvincialTuitionForm();
     p->InsertForm(12, p->NewId(), true, 0, true);
     p->InsertForm(12, p->NewId(), true, 0, true);
-    delete p->InsertForm(7, p->NewId(), false, 0, false);
+    {
+        // An entry left out of the list is the caller's, with its form.
+        std::unique_ptr<STRUCT_FORM_ITEM> outside(p->InsertForm(7, p->NewId(), false, 0, false));
+        delete outside->form;
+    }
     ExpectLookupMatchesTheList(*p, "forms added");
 
     FormItemRefs t776;
