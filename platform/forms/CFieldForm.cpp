@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -191,12 +192,29 @@ CTaxData_Form& CFieldForm::operator=(const CTaxData_Form& other) {
     return *this;
 }
 
+namespace {
+// Two blocks of amounts of one table hold equal amounts. Equal bytes are
+// equal amounts (no amount is ever kept as not-a-number), so the block is
+// compared as bytes first; only a difference is looked at amount by amount,
+// where 0 and -0 are the same amount.
+bool SameAmounts(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0)
+        return true;
+    return std::equal(a.begin(), a.end(), b.begin());
+}
+
+// Two blocks of integers and flags of one table are equal.
+bool SameNumbers(const std::vector<LONG>& a, const std::vector<LONG>& b) {
+    return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(LONG)) == 0;
+}
+}  // namespace
+
 bool CFieldForm::operator!=(const CTaxData_Form& other) const {
     if (!SameTable(other) || GetTypeId() != other.GetTypeId() || GetFlags() != other.GetFlags())
         return true;
     const auto& o = static_cast<const CFieldForm&>(other);
-    return !std::equal(m_amounts.begin(), m_amounts.end(), o.m_amounts.begin()) ||
-           !std::equal(m_numbers.begin(), m_numbers.end(), o.m_numbers.begin()) ||
+    return !SameAmounts(m_amounts, o.m_amounts) ||
+           !SameNumbers(m_numbers, o.m_numbers) ||
            !std::equal(m_texts.begin(), m_texts.end(), o.m_texts.begin()) ||
            !std::equal(m_dates.begin(), m_dates.end(), o.m_dates.begin());
 }
