@@ -12,6 +12,7 @@
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/provinces/common/ProvincialAmountCodes.h"
+#include "platform/forms/FormCast.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr DWORD Contributor = 1, IncomeAmount = 3;
 
 template <class T>
 T* Get(CIndividualTaxData2004& person, int type) {
-    return dynamic_cast<T*>(person.GetForm(type, false));
+    return FormCast<T>(person.GetForm(type, false));
 }
 
 TaxData_T1New& T1Of(CIndividualTaxData2004& person) { return *Get<TaxData_T1New>(person, kFormT1); }

@@ -15,6 +15,7 @@
 #include "calc/CalcPerson.h"
 #include "calc/FormMethodCalls.h"
 #include "calc/PersonCalcSupport.h"
+#include "platform/forms/FormCast.h"
 
 class TaxData_T1New;
 class TaxData_T691New;
@@ -86,7 +87,7 @@ private:
 
 template <class T>
 T* CLaterStages::Find(int type) {
-    return dynamic_cast<T*>(m_person.GetForm(type, false));
+    return FormCast<T>(m_person.GetForm(type, false));
 }
 
 template <class T, class F>

@@ -10,6 +10,7 @@
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/T1CalcFields.h"
+#include "platform/forms/FormCast.h"
 
 namespace {
 
@@ -20,14 +21,14 @@ constexpr DWORD kPostalCode = 60;   // the statements' business address
 // Form types of the self-employment statements.
 constexpr int kT2125Business = 125, kT2125Commission = 131, kT2042 = 21, kT1163 = 15, kT2121 = 51, kT5013 = 38;
 
-CFieldForm* AsFieldForm(CTaxData_Form* form) { return dynamic_cast<CFieldForm*>(form); }
+CFieldForm* AsFieldForm(CTaxData_Form* form) { return FormCast<CFieldForm>(form); }
 
 // T4 slip fields that are not amounts.
 constexpr DWORD kT4ProvinceOfEmployment = 10, kT4CPPExempt = 4;
 
 }  // namespace
 
-TaxData_T1New* PersonCalcSupport::T1() { return dynamic_cast<TaxData_T1New*>(m_person.GetForm(1, false)); }
+TaxData_T1New* PersonCalcSupport::T1() { return FormCast<TaxData_T1New>(m_person.GetForm(1, false)); }
 
 std::vector<calc::T4PensionableSlip> PersonCalcSupport::GetT4PensionableSlips() {
     std::vector<calc::T4PensionableSlip> out;
@@ -48,12 +49,12 @@ std::vector<calc::T4PensionableSlip> PersonCalcSupport::GetT4PensionableSlips() 
 }
 
 double PersonCalcSupport::GetQuebecQPPEarnings(double perSlipCap) {
-    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(m_person.GetForm(57, false));
+    auto* cpt20 = FormCast<TaxData_CPT20_New>(m_person.GetForm(57, false));
     return calc::QuebecQPPEarnings(GetT4PensionableSlips(), perSlipCap, cpt20 && cpt20->hadElectedIncomeToPayCPP());
 }
 
 double PersonCalcSupport::GetCPPPensionableEarnings() {
-    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(m_person.GetForm(57, false));
+    auto* cpt20 = FormCast<TaxData_CPT20_New>(m_person.GetForm(57, false));
     return calc::CPPPensionableEarnings(GetT4PensionableSlips(), cpt20 && cpt20->hadElectedF399IncomeToPayCPP());
 }
 
@@ -63,7 +64,7 @@ void PersonCalcSupport::AdjustForeignTax15Percent() {
         return;
     t1->SetAmount(T1F::ForeignTaxAdjustment, 0);
     for (CTaxData_Form* f : m_person.FormsOfType(35)) {
-        auto* t2209 = dynamic_cast<TaxData_T2209_2036*>(f);
+        auto* t2209 = FormCast<TaxData_T2209_2036>(f);
         if (!t2209)
             continue;
         m_calls.Run(t2209, "TaxData_T2209_2036::Adjust15Percent", [&] { t2209->Adjust15Percent(); });
@@ -102,7 +103,7 @@ double PositiveStatementIncome(CalcPerson& person) {
 double PersonCalcSupport::GetSelfEmploymentNetIncome() {
     double total = PositiveStatementIncome(m_person);
     for (CTaxData_Form* f : m_person.FormsOfType(kT5013))
-        if (auto* t5013 = dynamic_cast<CTaxData_T5013*>(f))
+        if (auto* t5013 = FormCast<CTaxData_T5013>(f))
             total += t5013->GetTotalNonLossNetIncome();
     return total;
 }
@@ -152,7 +153,7 @@ void PersonCalcSupport::CalculateForeignTaxCredits() {
     // Net income less the deductions between net and taxable income
     // (lines 24400 to 25600), with the split income of T1206.
     double base = t1->GetAmount(23600);
-    if (auto* t1206 = dynamic_cast<CFieldForm*>(m_person.GetForm(29, false)); t1206 && t1206->HasLine(40424))
+    if (auto* t1206 = FormCast<CFieldForm>(m_person.GetForm(29, false)); t1206 && t1206->HasLine(40424))
         base += t1206->GetLineAmount(40424);
     for (DWORD line : {24400u, 24900u, 25000u, 25100u, 25200u, 25300u, 25400u, 25500u, 25600u})
         base -= t1->GetAmount(line);
@@ -160,7 +161,7 @@ void PersonCalcSupport::CalculateForeignTaxCredits() {
     constexpr DWORD kNetIncomeBase = 20, kBasicFederalTax = 21, kCredit = 5, kBusinessCredit = 66;
     std::vector<calc::ForeignTaxFormResult> results;
     for (CTaxData_Form* f : m_person.FormsOfType(35)) {
-        auto* t2209 = dynamic_cast<TaxData_T2209_2036*>(f);
+        auto* t2209 = FormCast<TaxData_T2209_2036>(f);
         if (!t2209)
             continue;
         if (t2209->HasField(kNetIncomeBase))
@@ -178,9 +179,9 @@ void PersonCalcSupport::CalculateForeignTaxCredits() {
 void PersonCalcSupport::PrepareProvincialForeignTaxCredits() {
     constexpr DWORD kIncome = 2, kTaxPaid = 3, kCredit = 5, kProv1 = 6, kProv2 = 7, kProv3 = 8, kProvMinTax = 60;
     constexpr DWORD kT691MinimumTax = 3;
-    const auto* t691 = dynamic_cast<CFieldForm*>(m_person.GetForm(31, false));
+    const auto* t691 = FormCast<CFieldForm>(m_person.GetForm(31, false));
     for (CTaxData_Form* f : m_person.FormsOfType(35)) {
-        auto* t2209 = dynamic_cast<CFieldForm*>(f);
+        auto* t2209 = FormCast<CFieldForm>(f);
         if (!t2209)
             continue;
         t2209->SetAmount(kProv1, t2209->GetAmount(kIncome));
@@ -195,8 +196,8 @@ void PersonCalcSupport::SetMinimumTaxMarkers() {
     TaxData_T1New* t1 = T1();
     if (!t1)
         return;
-    auto* t691 = dynamic_cast<CFieldForm*>(m_person.GetForm(31, false));
-    const auto* sch4 = dynamic_cast<CFieldForm*>(m_person.GetForm(5, false));
+    auto* t691 = FormCast<CFieldForm>(m_person.GetForm(31, false));
+    const auto* sch4 = FormCast<CFieldForm>(m_person.GetForm(5, false));
     // The items the T691 adjusts for: taxable capital gains; a rental loss, the
     // carrying charges of Schedule 4 or resource expenses; the capital
     // gains and security options deductions.
@@ -366,7 +367,7 @@ void PersonCalcSupport::PreparePensionSplit() {
     TaxData_T1New* t1 = T1();
     if (!t1)
         return;
-    auto* t1032 = dynamic_cast<TaxData_T1032_New*>(m_person.GetForm(118, false));
+    auto* t1032 = FormCast<TaxData_T1032_New>(m_person.GetForm(118, false));
     const int role = t1032 ? t1032->GetInt(T1032F::Role) : -1;
     if (t1032 && calc::IsPensionSplitRole(role)) {
         const bool pensioner = role == calc::kPensioner;
@@ -394,7 +395,7 @@ void PersonCalcSupport::ApplyPensionSplitAmounts() {
     TaxData_T1New* t1 = T1();
     if (!t1)
         return;
-    auto* t1032 = dynamic_cast<TaxData_T1032_New*>(m_person.GetForm(118, false));
+    auto* t1032 = FormCast<TaxData_T1032_New>(m_person.GetForm(118, false));
     const int role = t1032 ? t1032->GetInt(T1032F::Role) : -1;
     calc::PensionSplitResults results;
     if (t1032 && calc::IsPensionSplitRole(role)) {
@@ -418,7 +419,7 @@ void PersonCalcSupport::ApplyPensionSplitAmounts() {
 
 void PersonCalcSupport::AllocateBusinessIncomeByProvince() {
     TaxData_T1New* t1 = T1();
-    auto* t2203 = dynamic_cast<TaxData_T2203*>(m_person.GetForm(156, false));
+    auto* t2203 = FormCast<TaxData_T2203>(m_person.GetForm(156, false));
     if (!t1 || !t2203)
         return;
     constexpr DWORD kT2203NetIncome = 1, kT2203BusinessTotal = 60;

@@ -19,6 +19,7 @@
 #include "platform/forms/SlipTable.h"
 #include "platform/forms/Slips.h"
 #include "platform/forms/T1CalcFields.h"
+#include "platform/forms/FormCast.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const char* ProvinceName(int province) {
 
 template <class T>
 T* As(CTaxData_Form* form) {
-    return dynamic_cast<T*>(form);
+    return FormCast<T>(form);
 }
 
 // The owner of a statement: "first last" and the SIN (fields 30 and 31 of

@@ -14,6 +14,8 @@
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/SummaryFields.h"
 #include "platform/forms/T1CalcFields.h"
+#include "platform/forms/FieldCopyPlan.h"
+#include "platform/forms/FormCast.h"
 
 namespace {
 
@@ -37,32 +39,18 @@ constexpr int kProvincialAmountRows = 20;
 
 template <class T>
 T* Get(CIndividualTaxData2004& person, int type) {
-    return dynamic_cast<T*>(person.GetForm(type, false));
+    return FormCast<T>(person.GetForm(type, false));
 }
 
 using calc::Exceeds;
 
-// A T1 line into the summary's field of the same id, whatever its kind.
-void CopyLine(CFieldForm& to, const CFieldForm& from, const FieldDef& f) {
-    for (int row = 0; row < f.rows; ++row) {
-        switch (f.kind) {
-        case FieldKind::Amount:
-            to.SetAmount(f.id, from.GetAmount(f.id, row), row);
-            break;
-        case FieldKind::Integer:
-            to.SetInt(f.id, from.GetInt(f.id, row), row);
-            break;
-        case FieldKind::Text:
-            to.SetText(f.id, from.GetText(f.id, row), row);
-            break;
-        case FieldKind::Date:
-            to.SetDate(f.id, from.GetDate(f.id, row), row);
-            break;
-        case FieldKind::Flag:
-            to.SetFlag(f.id, from.GetFlag(f.id, row), row);
-            break;
-        }
-    }
+// The return lines of a T1 table, in table order.
+std::vector<DWORD> LineIds(const FieldTable& t1) {
+    std::vector<DWORD> ids;
+    for (const FieldDef& f : t1.Fields())
+        if (f.line != 0)
+            ids.push_back(f.id);
+    return ids;
 }
 
 // Every T1 line, the identity the summary shows, and the values derived
@@ -94,9 +82,14 @@ void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province)
     summary.SetAmount(T1KSF::SpouseNetIncome, t1.GetAmount(T1F::SpouseNetIncome));
     summary.SetAmount(T1KSF::SpouseTaxableIncome, t1.GetAmount(T1F::SpouseTaxableIncome));
     summary.SetAmount(T1KSF::SpouseAmount, t1.GetAmount(30300));
-    for (const FieldDef& f : FieldsT1().Fields())
-        if (f.line != 0)
-            CopyLine(summary, t1, f);
+    static const FieldCopyPlan lines(FieldsT1(), summary.GetFieldTable(), LineIds(FieldsT1()));
+    if (lines.Fits(t1, summary)) {
+        lines.Copy(t1, summary);
+    } else {
+        for (const FieldDef& f : FieldsT1().Fields())
+            if (f.line != 0)
+                CopyFieldRows(t1, summary, f.id, f.kind, f.rows);
+    }
     summary.SetText(T1KSF::TaxYear, "2019");
 
     summary.SetInt(T1KSF::RefundFlag, Exceeds(t1.GetAmount(48500), 0.0) ? 0 : 1);

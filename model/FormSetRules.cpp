@@ -256,6 +256,7 @@ void CIndividualTaxData2004::ApplyManageFormsList(FormItemList& keep, FormItemLi
     for (auto& e : m_forms)
         if (!onList(newList, e->form) && !onList(remove, e->form)) newList.push_back(std::move(e));
     m_forms.swap(newList);
+    IndexForms();
 
     // 3. Removed forms go, each with its provincial pair when the new list
     // holds that pair. An entry without a form (an add that was unticked)

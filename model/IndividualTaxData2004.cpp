@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
+#include <unordered_map>
 
+#include "platform/forms/CFieldForm.h"
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormsInfo.h"
 
@@ -33,7 +36,10 @@ void CIndividualTaxData2004::DisposeFormObject(CTaxData_Form* form, bool withPai
 }
 
 void CIndividualTaxData2004::FreeAllData() {
-    for (auto& e : m_forms) DisposeFormObject(e->form, true);
+    for (auto& e : m_forms) {
+        DisposeFormObject(e->form, true);
+        if (e->formType >= 0 && e->formType < kIndexedFormTypes) m_formsByType[static_cast<size_t>(e->formType)] = {};
+    }
     m_forms.clear();
     for (auto& e : m_notes) delete e->note;
     m_notes.clear();
@@ -53,21 +59,46 @@ void CIndividualTaxData2004::FreeAllData() {
 
 // ---- forms
 
+void CIndividualTaxData2004::AppendFormEntry(std::unique_ptr<STRUCT_FORM_ITEM> entry) {
+    STRUCT_FORM_ITEM* raw = entry.get();
+    m_forms.push_back(std::move(entry));
+    if (raw->formType >= 0 && raw->formType < kIndexedFormTypes) {
+        FormTypeIndex& index = m_formsByType[static_cast<size_t>(raw->formType)];
+        if (index.count++ == 0) index.first = raw;
+    }
+}
+
+void CIndividualTaxData2004::IndexForms() {
+    std::fill(m_formsByType.begin(), m_formsByType.end(), FormTypeIndex{});
+    for (const auto& e : m_forms) {
+        if (e->formType < 0 || e->formType >= kIndexedFormTypes) continue;
+        FormTypeIndex& index = m_formsByType[static_cast<size_t>(e->formType)];
+        if (index.count++ == 0) index.first = e.get();
+    }
+}
+
 bool CIndividualTaxData2004::HasForm(int type) const {
+    if (const FormTypeIndex* index = IndexOfFormType(type)) return index->count > 0;
     return FindEntry(m_forms, [&](const STRUCT_FORM_ITEM& e) { return e.formType == type; }) != nullptr;
 }
 
 int CIndividualTaxData2004::GetFormCount(int type) const {
     if (type == 0) return static_cast<int>(m_forms.size());
+    if (const FormTypeIndex* index = IndexOfFormType(type)) return index->count;
     return static_cast<int>(std::count_if(m_forms.begin(), m_forms.end(), [&](const auto& e) { return e->formType == type; }));
 }
 
 STRUCT_FORM_ITEM* CIndividualTaxData2004::GetFormItem(int type, bool create) {
     STRUCT_FORM_ITEM* found = nullptr;
-    for (auto& e : m_forms) {
-        if (e->formType != type) continue;
-        if (found) return nullptr;  // several: lookup by type alone cannot choose
-        found = e.get();
+    if (const FormTypeIndex* index = IndexOfFormType(type)) {
+        if (index->count > 1) return nullptr;  // several: lookup by type alone cannot choose
+        found = index->first;
+    } else {
+        for (auto& e : m_forms) {
+            if (e->formType != type) continue;
+            if (found) return nullptr;
+            found = e.get();
+        }
     }
     if (found || !create) return found;
     return InsertForm(type, NewId(), true, 0, true);
@@ -110,7 +141,7 @@ STRUCT_FORM_ITEM* CIndividualTaxData2004::InsertForm(int type, int id, bool addT
     auto entry = MakeFormEntry(type, id, shareId, true);
     if (!entry) return nullptr;
     STRUCT_FORM_ITEM* raw = entry.get();
-    m_forms.push_back(std::move(entry));
+    AppendFormEntry(std::move(entry));
     if (init) InitNewForm(raw->form);
     return raw;
 }
@@ -120,7 +151,10 @@ STRUCT_FORM_ITEM* CIndividualTaxData2004::FindFormEntry(const CTaxData_Form* for
     return FindEntry(m_forms, [&](const STRUCT_FORM_ITEM& e) { return e.form == form; });
 }
 
-void CIndividualTaxData2004::TakeFormEntryOut(const STRUCT_FORM_ITEM* entry) { EraseEntry(m_forms, entry); }
+void CIndividualTaxData2004::TakeFormEntryOut(const STRUCT_FORM_ITEM* entry) {
+    EraseEntry(m_forms, entry);
+    IndexForms();
+}
 
 void CIndividualTaxData2004::RemoveForm(CTaxData_Form* form, bool withPair) {
     if (!form) return;
@@ -282,26 +316,116 @@ STRUCT_WIZARD_ITEM* CIndividualTaxData2004::CreateWizardData(int wizardType) {
 
 // ---- copy and comparison
 
+namespace {
+// Form types whose objects the form library makes (the rest come from the
+// provincial modules, which register them).
+bool IsLibraryFormType(int type) {
+    static const std::vector<bool> library = [] {
+        std::vector<bool> types;
+        for (int t : RegisteredFormTypes()) {
+            if (t < 0) continue;
+            if (static_cast<size_t>(t) >= types.size()) types.resize(static_cast<size_t>(t) + 1);
+            types[static_cast<size_t>(t)] = true;
+        }
+        return types;
+    }();
+    return type >= 0 && static_cast<size_t>(type) < library.size() && library[static_cast<size_t>(type)];
+}
+
+// The object keeps all it holds in its field table's values (a CFieldForm),
+// asked of each class once per thread.
+bool IsFieldForm(const CTaxData_Form& object) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(object);
+    const auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    return known.emplace(type, dynamic_cast<const CFieldForm*>(&object) != nullptr).first->second;
+}
+
+// An object whose every value an assignment from `source` replaces: a new
+// object of its class, given those values, would be the same.
+bool TakesWholeCopy(const CTaxData_Form* mine, const CTaxData_Form* source) {
+    return mine && source && typeid(*mine) == typeid(*source) && IsFieldForm(*source);
+}
+
+// Takes the objects of `mine` that can hold the copy of the entry at the
+// same place in `theirs` out of their entries (left null, so freeing the
+// list spares them).
+using KeptObjects = std::vector<std::unique_ptr<CTaxData_Form>>;
+template <class List, class Object, class Fits>
+KeptObjects TakeReusable(List& mine, const List& theirs, Object object, Fits fits) {
+    KeptObjects kept(theirs.size());
+    for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
+        CTaxData_Form*& held = (*mine[i]).*object;
+        if (fits(*mine[i], *theirs[i]) && TakesWholeCopy(held, (*theirs[i]).*object)) {
+            kept[i].reset(held);
+            held = nullptr;
+        }
+    }
+    return kept;
+}
+}  // namespace
+
 CIndividualTaxData2004& CIndividualTaxData2004::operator=(const CIndividualTaxData2004& other) {
     // Copying onto itself would free what it is about to copy.
     if (this == &other) return *this;
+    // The copy is made as if every object were new; but an object of the
+    // form library that sits where the other person holds one of the same
+    // class only takes its values, as a new one would (its values are all
+    // it holds). The document copies the return at every open and save, so
+    // a copy onto an earlier copy moves values and allocates nothing for
+    // them. Provincial forms belong to their module, which is loaded anew.
+    KeptObjects keptForms = TakeReusable(
+        m_forms, other.m_forms, &STRUCT_FORM_ITEM::form,
+        [](const STRUCT_FORM_ITEM& a, const STRUCT_FORM_ITEM& b) { return a.formType == b.formType && IsLibraryFormType(a.formType); });
+    KeptObjects keptSlips = TakeReusable(
+        m_slips, other.m_slips, &STRUCT_SLIP_ITEM::slip,
+        [](const STRUCT_SLIP_ITEM& a, const STRUCT_SLIP_ITEM& b) { return a.slipType == b.slipType; });
+    KeptObjects keptNotes = TakeReusable(m_notes, other.m_notes, &STRUCT_NOTE_ITEM::note,
+                                                         [](const STRUCT_NOTE_ITEM&, const STRUCT_NOTE_ITEM&) { return true; });
     FreeAllData();
     m_fileVersion = other.m_fileVersion;
     m_idCounter = other.m_idCounter;
     m_province = other.m_province;
     m_provs.SetMainProvince(m_province);
     m_provs.LoadProvince(m_province, true);
-    for (const auto& e : other.m_forms) {
-        STRUCT_FORM_ITEM* mine = InsertForm(e->formType, e->id, true, e->shareId, true);
-        if (mine && e->form) *mine->form = *e->form;
+    for (size_t i = 0; i < other.m_forms.size(); ++i) {
+        const STRUCT_FORM_ITEM& e = *other.m_forms[i];
+        STRUCT_FORM_ITEM* mine = nullptr;
+        if (CTaxData_Form* kept = keptForms[i].release()) {
+            // As MakeFormEntry leaves a new object of this person.
+            kept->setCoupledReturn(m_coupled);
+            AppendFormEntry(std::make_unique<STRUCT_FORM_ITEM>(STRUCT_FORM_ITEM{e.formType, e.id, e.shareId, kept}));
+            mine = m_forms.back().get();
+        } else {
+            // A new object's defaults are all replaced by the copy's values
+            // when the object takes a whole copy.
+            const bool init = !e.form || !IsFieldForm(*e.form);
+            mine = InsertForm(e.formType, e.id, true, e.shareId, init);
+        }
+        if (mine && e.form) *mine->form = *e.form;
     }
-    for (const auto& e : other.m_slips) {
-        STRUCT_SLIP_ITEM* mine = InsertSlip(e->slipType, e->id, e->shareId);
-        if (mine && e->slip) *mine->slip = *e->slip;
+    for (size_t i = 0; i < other.m_slips.size(); ++i) {
+        const STRUCT_SLIP_ITEM& e = *other.m_slips[i];
+        STRUCT_SLIP_ITEM* mine = nullptr;
+        if (CTaxData_Form* kept = keptSlips[i].release()) {
+            m_slips.push_back(std::make_unique<STRUCT_SLIP_ITEM>(STRUCT_SLIP_ITEM{e.slipType, e.id, e.shareId, kept}));
+            mine = m_slips.back().get();
+        } else {
+            mine = InsertSlip(e.slipType, e.id, e.shareId);
+        }
+        if (mine && e.slip) *mine->slip = *e.slip;
     }
-    for (const auto& e : other.m_notes) {
-        STRUCT_NOTE_ITEM* mine = InsertNote(e->id);
-        if (mine && e->note) *mine->note = *e->note;
+    for (size_t i = 0; i < other.m_notes.size(); ++i) {
+        const STRUCT_NOTE_ITEM& e = *other.m_notes[i];
+        STRUCT_NOTE_ITEM* mine = nullptr;
+        if (CTaxData_Form* kept = keptNotes[i].release()) {
+            m_notes.push_back(std::make_unique<STRUCT_NOTE_ITEM>(STRUCT_NOTE_ITEM{e.id, kept}));
+            mine = m_notes.back().get();
+        } else {
+            mine = InsertNote(e.id);
+        }
+        if (mine && e.note) *mine->note = *e.note;
     }
     return *this;
 }

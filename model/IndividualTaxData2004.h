@@ -347,6 +347,21 @@ private:
     int m_idCounter = 1;
     int m_t183RequestCount = 0;
     std::vector<std::unique_ptr<STRUCT_FORM_ITEM>> m_forms;
+    // The form list by type, kept in step with every change of the list:
+    // the first entry of the type in list order and how many there are.
+    // Types from kIndexedFormTypes on are looked up by walking the list.
+    struct FormTypeIndex {
+        STRUCT_FORM_ITEM* first = nullptr;
+        int count = 0;
+    };
+    static constexpr int kIndexedFormTypes = 256;
+    std::vector<FormTypeIndex> m_formsByType = std::vector<FormTypeIndex>(kIndexedFormTypes);
+    // The index entry of a type, or null for a type the index does not cover.
+    const FormTypeIndex* IndexOfFormType(int type) const {
+        return type >= 0 && type < kIndexedFormTypes ? &m_formsByType[static_cast<size_t>(type)] : nullptr;
+    }
+    void AppendFormEntry(std::unique_ptr<STRUCT_FORM_ITEM> entry);
+    void IndexForms();
     std::vector<std::unique_ptr<STRUCT_SLIP_ITEM>> m_slips;
     std::vector<std::unique_ptr<STRUCT_NOTE_ITEM>> m_notes;
     std::vector<std::unique_ptr<STRUCT_WIZARD_ITEM>> m_wizardData;

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/forms/CFieldForm.h"
@@ -22,13 +24,39 @@ ProvincialModuleLoader& ModuleLoader()
     return loader;
 }
 
-std::string ProgramModuleFolder()
+// The program's own folder does not move while it runs: read once.
+const std::string& ProgramModuleFolder()
 {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return "modules";
-    return (exe.parent_path() / "modules").string();
+    static const std::string folder = [] {
+        std::error_code ec;
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec)
+            return std::string("modules");
+        return (exe.parent_path() / "modules").string();
+    }();
+    return folder;
+}
+
+// The entry points of the module libraries opened so far, by absolute
+// path. A library stays loaded once opened (RTLD_NODELETE), so loading a
+// province's module again (every copy of a return does) only asks the
+// library for a new tax manager.
+struct OpenedModules {
+    std::mutex lock;
+    std::unordered_map<std::string, GetTaxManagerFunc> entries;
+};
+OpenedModules& Opened()
+{
+    static OpenedModules opened;
+    return opened;
+}
+
+GetTaxManagerFunc OpenedEntry(const std::string& path)
+{
+    OpenedModules& opened = Opened();
+    std::lock_guard<std::mutex> hold(opened.lock);
+    auto it = opened.entries.find(path);
+    return it == opened.entries.end() ? nullptr : it->second;
 }
 
 bool IsProvinceSlot(int province) { return province < kProvinceSlots && IsProvinceSupported(province); }
@@ -105,10 +133,22 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadModuleLibrary(int province)
         SetLoadError(ProvinceLoadError::NoModuleName, "province " + std::to_string(province) + " names no module");
         return nullptr;
     }
+    const std::string folder = GetModuleFolder();
+    // A library opened before from an absolute folder is known by its path.
+    std::string known;
+    if (!folder.empty() && folder.front() == '/') {
+        known = folder + "/" + name;
+        if (GetTaxManagerFunc entry = OpenedEntry(known)) {
+            if (CProvincialTaxManager* manager = entry()) {
+                Store(province, manager, nullptr);
+                return manager;
+            }
+        }
+    }
     // Always an absolute path: a bare name would be searched on the
     // library path and could pick up any file of that name.
     std::error_code ec;
-    std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(GetModuleFolder()) / name, ec);
+    std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(folder) / name, ec);
     if (ec) {
         SetLoadError(ProvinceLoadError::LibraryMissing, "no module folder for " + name + ": " + ec.message());
         return nullptr;
@@ -134,6 +174,15 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadModuleLibrary(int province)
         dlclose(handle);
         SetLoadError(ProvinceLoadError::NoManager, "the provincial module " + path + " made no tax manager");
         return nullptr;
+    }
+    if (!known.empty()) {
+        // Kept open for the later loads (the library never unloads anyway).
+        OpenedModules& opened = Opened();
+        std::lock_guard<std::mutex> hold(opened.lock);
+        if (opened.entries.emplace(known, entry).second) {
+            Store(province, manager, nullptr);
+            return manager;
+        }
     }
     Store(province, manager, handle);
     return manager;

@@ -90,6 +90,7 @@ int CIndividualTaxData2004::Serialize(BYTE flags, CArchive& ar) {
 void CIndividualTaxData2004::MoveSummaryFormFirst() {
     auto it = std::find_if(m_forms.begin(), m_forms.end(), [](const auto& e) { return e->formType == kFormSummary; });
     if (it != m_forms.end()) std::rotate(m_forms.begin(), it, it + 1);
+    IndexForms();
 }
 
 bool CIndividualTaxData2004::IsObsoleteFormType(int type) const {
@@ -350,7 +351,7 @@ int CIndividualTaxData2004::LoadForms(DWORD version, const CString& key, CArchiv
             m_carriedMovingAmount = FieldAmount(entry->form, 8);
         }
         if (keep)
-            m_forms.push_back(std::move(entry));
+            AppendFormEntry(std::move(entry));
         else
             DeleteUnless(entry->form, m_provs);
     }

@@ -36,6 +36,8 @@ bool Present(double v) { return v >= 0.009 || v <= -0.009; }
 }  // namespace
 
 CTaxData_Form* CIndividualTaxData2004::FindSingleForm(int type) const {
+    if (const FormTypeIndex* index = IndexOfFormType(type))
+        return index->count == 1 ? index->first->form : nullptr;
     CTaxData_Form* found = nullptr;
     for (const auto& e : m_forms) {
         if (e->formType != type) continue;

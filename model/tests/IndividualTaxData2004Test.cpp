@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "model/tests/ModelTestSupport.h"
 #include "platform/forms/Slips.h"
 #include "platform/forms/T1Fields.h"
@@ -362,6 +364,141 @@ TEST_F(PersonCopyTest, CopyReplacesWhatTheTargetHeld) {
     std::set<int> loaded;
     target->GetProvsTaxMgr().GetLoadedProvinces(loaded);
     EXPECT_EQ(loaded, std::set<int>({9}));
+}
+
+// The document copies the return onto its earlier copy at every save: the
+// copy must come out as a copy made afresh, whatever the target held in
+// the same places, and must share nothing with its source.
+TEST_F(PersonCopyTest, CopyOntoAnEarlierCopyIsACopyMadeAfresh) {
+    for (bool disposingModules : {false, true}) {
+        SCOPED_TRACE(disposingModules ? "modules dispose of their forms" : "the person deletes every form");
+        if (disposingModules) UseDisposingModules();
+        auto source = MakeFilledPerson();
+        CIndividualTaxData2004 copy(TRUE, &deps);
+        copy = *source;
+
+        // The source changes: values, a form of another type in a place a
+        // form held, a slip and a note fewer, a form more.
+        Fields(source->GetForm(1)).SetAmount(15000, 61000);
+        Fields(source->GetForm(1)).SetText(T1F::FirstName, "Noor");
+        FormItemRefs t776;
+        source->GetFormsOfType(12, t776);
+        source->RemoveForm(t776[0]->form, true);
+        source->GetForm(7, true);
+        source->RemoveSlip(source->Slips()[0]->slip);
+        source->RemoveNote(source->Notes()[0]->note);
+        SetAny(source->InsertSlip(3, source->NewId(), 0)->slip, 77);
+        copy.GetWizardData(2, true);
+
+        copy = *source;
+        CIndividualTaxData2004 fresh(TRUE, &deps);
+        fresh = *source;
+
+        EXPECT_TRUE(copy == *source);
+        EXPECT_EQ(copy.GetWizardDataCount(), 0);
+        EXPECT_EQ(FormTypes(copy), FormTypes(fresh));
+        ASSERT_EQ(copy.Forms().size(), fresh.Forms().size());
+        for (size_t i = 0; i < copy.Forms().size(); ++i) {
+            EXPECT_EQ(copy.Forms()[i]->id, fresh.Forms()[i]->id);
+            EXPECT_EQ(copy.Forms()[i]->shareId, fresh.Forms()[i]->shareId);
+            EXPECT_EQ(copy.Forms()[i]->form->isCoupledReturn(), fresh.Forms()[i]->form->isCoupledReturn());
+            EXPECT_FALSE(*copy.Forms()[i]->form != *fresh.Forms()[i]->form) << "form " << copy.Forms()[i]->formType;
+        }
+        ASSERT_EQ(copy.Slips().size(), 2u);
+        EXPECT_EQ(copy.Slips()[1]->slipType, 3);
+        EXPECT_EQ(GetAny(copy.Slips()[1]->slip), 77);
+        EXPECT_EQ(copy.GetNoteCount(), 0);
+
+        // Nothing is shared: a change of the copy leaves the source alone.
+        Fields(copy.GetForm(1)).SetAmount(15000, 1);
+        EXPECT_EQ(Fields(source->GetForm(1)).GetAmount(15000), 61000);
+        EXPECT_TRUE(copy != *source);
+
+        // The copy's provincial forms belong to its own modules: removing
+        // them and freeing the copy leaves the source's untouched.
+        const int tuition = TuitionFormOf(9);
+        ASSERT_TRUE(copy.HasForm(tuition));
+        copy.RemoveForm(copy.GetForm(tuition), true);
+        copy.FreeAllData();
+        EXPECT_TRUE(source->HasForm(tuition));
+        EXPECT_NE(source->GetForm(tuition), nullptr);
+        CMultiProvsTaxMgr::SetModuleLoader({});
+    }
+}
+
+// ---- the index of forms by type
+
+// Lookup by type answers from an index of the form list; after every kind
+// of change of the list it must answer as a walk of the list would.
+void ExpectLookupMatchesTheList(CIndividualTaxData2004& p, const char* after) {
+    SCOPED_TRACE(after);
+    std::map<int, std::vector<STRUCT_FORM_ITEM*>> byType;
+    for (const auto& e : p.Forms()) byType[e->formType].push_back(e.get());
+    for (int type = 0; type <= 260; ++type) {
+        const auto it = byType.find(type);
+        const size_t count = it == byType.end() ? 0 : it->second.size();
+        EXPECT_EQ(p.HasForm(type), count > 0) << "type " << type;
+        if (type != 0) {
+            EXPECT_EQ(p.GetFormCount(type), static_cast<int>(count)) << "type " << type;
+        }
+        EXPECT_EQ(p.GetFormItem(type, false), count == 1 ? it->second[0] : nullptr) << "type " << type;
+    }
+}
+
+TEST_F(PersonTest, LookupByTypeFollowsEveryChangeOfTheFormList) {
+    auto p = MakePerson(9);
+    ExpectLookupMatchesTheList(*p, "start");
+    p->GetForm(1, true);
+    p->GetForm(93, true);
+    p->AddProvincialTuitionForm();
+    p->InsertForm(12, p->NewId(), true, 0, true);
+    p->InsertForm(12, p->NewId(), true, 0, true);
+    {
+        // An entry left out of the list is the caller's, with its form.
+        std::unique_ptr<STRUCT_FORM_ITEM> outside(p->InsertForm(7, p->NewId(), false, 0, false));
+        delete outside->form;
+    }
+    ExpectLookupMatchesTheList(*p, "forms added");
+
+    FormItemRefs t776;
+    p->GetFormsOfType(12, t776);
+    p->RemoveForm(t776[0]->form, true);
+    ExpectLookupMatchesTheList(*p, "one of two T776 removed");
+    p->RemoveForm(p->GetForm(TuitionFormOf(9)), true);
+    ExpectLookupMatchesTheList(*p, "provincial form removed");
+
+    p->MoveSummaryFormFirst();
+    ASSERT_EQ(p->Forms()[0]->formType, 93);
+    ExpectLookupMatchesTheList(*p, "summary moved first");
+
+    // The form-management list: the last T776 goes, a Schedule 7 comes.
+    FormItemList keep, remove;
+    for (const auto& e : p->Forms())
+        (e->formType == 12 ? remove : keep).push_back(std::make_unique<STRUCT_FORM_ITEM>(*e));
+    keep.push_back(std::make_unique<STRUCT_FORM_ITEM>(STRUCT_FORM_ITEM{7, 0, 0, nullptr}));
+    p->ApplyManageFormsList(keep, remove);
+    EXPECT_FALSE(p->HasForm(12));
+    ExpectLookupMatchesTheList(*p, "form list managed");
+
+    std::vector<BYTE> bytes;
+    {
+        CArchive ar(bytes, CArchive::store);
+        ASSERT_GE(p->Serialize(1, ar), 0);
+    }
+    CIndividualTaxData2004 loaded(TRUE, &deps);
+    {
+        CArchive ar(bytes, CArchive::load);
+        ASSERT_GE(loaded.Serialize(1, ar), 0);
+    }
+    ExpectLookupMatchesTheList(loaded, "loaded");
+
+    CIndividualTaxData2004 copy(TRUE, &deps);
+    copy = *p;
+    ExpectLookupMatchesTheList(copy, "copied");
+    copy = loaded;
+    ExpectLookupMatchesTheList(copy, "copied again");
+    copy.FreeAllData();
+    ExpectLookupMatchesTheList(copy, "freed");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -34,7 +35,12 @@ const char* KindName(FieldKind k) {
 }  // namespace
 
 CFieldForm::CFieldForm(TaxObjectKind kind, WORD typeId, const FieldTable& table)
-    : CTaxData_Form(kind, typeId), m_table(&table), m_slots(table.SlotCount()) {}
+    : CTaxData_Form(kind, typeId),
+      m_table(&table),
+      m_amounts(table.SlotCount(FieldTable::AmountStore)),
+      m_numbers(table.SlotCount(FieldTable::NumberStore)),
+      m_texts(table.SlotCount(FieldTable::TextStore)),
+      m_dates(table.SlotCount(FieldTable::DateStore), NullDate()) {}
 
 void CFieldForm::FailAccess(DWORD id, int row, FieldKind kind) const {
     const int index = m_table->IndexOfId(id);
@@ -48,24 +54,6 @@ void CFieldForm::FailAccess(DWORD id, int row, FieldKind kind) const {
 
 bool IsAmountInRange(double value) { return std::isfinite(value) && std::fabs(value) <= kAmountLimit; }
 
-namespace {
-double Bounded(double value) {
-    if (std::isnan(value)) return 0.0;
-    return std::clamp(value, -kAmountLimit, kAmountLimit);
-}
-}  // namespace
-
-double CFieldForm::GetAmount(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Amount)].amount; }
-void CFieldForm::SetAmount(DWORD id, double value, int row) {
-    double& amount = m_slots[SlotIndex(id, row, FieldKind::Amount)].amount;
-    amount = Bounded(value);
-    if (calctrace_detail::g_sink) calctrace_detail::Record(*this, id, row, amount);
-}
-void CFieldForm::AddAmount(DWORD id, double delta, int row) {
-    double& amount = m_slots[SlotIndex(id, row, FieldKind::Amount)].amount;
-    amount = Bounded(amount + delta);
-    if (calctrace_detail::g_sink) calctrace_detail::Record(*this, id, row, amount);
-}
 
 bool CFieldForm::SetAmountChecked(DWORD id, double value, int row, CString& message) {
     const size_t slot = SlotIndex(id, row, FieldKind::Amount);
@@ -76,7 +64,7 @@ bool CFieldForm::SetAmountChecked(DWORD id, double value, int row, CString& mess
         return false;
     }
     message.Empty();
-    m_slots[slot].amount = value;
+    m_amounts[slot] = value;
     return true;
 }
 
@@ -96,38 +84,68 @@ CString CFieldForm::DescribeField(DWORD id) const {
     }
     return name;
 }
-LONG CFieldForm::GetInt(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Integer)].number; }
-void CFieldForm::SetInt(DWORD id, LONG value, int row) { m_slots[SlotIndex(id, row, FieldKind::Integer)].number = value; }
-CString CFieldForm::GetText(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Text)].text; }
-void CFieldForm::SetText(DWORD id, const CString& value, int row) { m_slots[SlotIndex(id, row, FieldKind::Text)].text = value; }
-COleDateTime CFieldForm::GetDate(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Date)].date; }
-void CFieldForm::SetDate(DWORD id, const COleDateTime& value, int row) { m_slots[SlotIndex(id, row, FieldKind::Date)].date = value; }
-bool CFieldForm::GetFlag(DWORD id, int row) const { return m_slots[SlotIndex(id, row, FieldKind::Flag)].number != 0; }
-void CFieldForm::SetFlag(DWORD id, bool value, int row) { m_slots[SlotIndex(id, row, FieldKind::Flag)].number = value ? 1 : 0; }
+LONG CFieldForm::GetInt(DWORD id, int row) const { return m_numbers[SlotIndex(id, row, FieldKind::Integer)]; }
+void CFieldForm::SetInt(DWORD id, LONG value, int row) { m_numbers[SlotIndex(id, row, FieldKind::Integer)] = value; }
+CString CFieldForm::GetText(DWORD id, int row) const { return m_texts[SlotIndex(id, row, FieldKind::Text)]; }
+void CFieldForm::SetText(DWORD id, const CString& value, int row) { m_texts[SlotIndex(id, row, FieldKind::Text)] = value; }
+COleDateTime CFieldForm::GetDate(DWORD id, int row) const { return m_dates[SlotIndex(id, row, FieldKind::Date)]; }
+void CFieldForm::SetDate(DWORD id, const COleDateTime& value, int row) { m_dates[SlotIndex(id, row, FieldKind::Date)] = value; }
+bool CFieldForm::GetFlag(DWORD id, int row) const { return m_numbers[SlotIndex(id, row, FieldKind::Flag)] != 0; }
+void CFieldForm::SetFlag(DWORD id, bool value, int row) { m_numbers[SlotIndex(id, row, FieldKind::Flag)] = value ? 1 : 0; }
 
-double CFieldForm::GetLineAmount(int line) const {
-    const int index = m_table->IndexOfLine(line);
+namespace {
+// The slot of the amount field that carries a line: the field found by its
+// line is not looked up again by its id.
+size_t LineSlot(const CFieldForm& form, int line) {
+    const FieldTable& table = form.GetFieldTable();
+    const int index = table.IndexOfLine(line);
     if (index < 0)
-        throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no line " + std::to_string(line));
-    return GetAmount(m_table->At(static_cast<size_t>(index)).id);
+        throw FieldAccessError("form type " + std::to_string(form.GetTypeId()) + " has no line " + std::to_string(line));
+    const FieldTable::Place& p = table.PlaceOf(static_cast<size_t>(index));
+    if (p.kind != FieldKind::Amount)
+        form.GetAmount(table.At(static_cast<size_t>(index)).id);  // refused as a read by id is
+    return p.firstSlot;
 }
+}  // namespace
+
+double CFieldForm::GetLineAmount(int line) const { return m_amounts[LineSlot(*this, line)]; }
 
 void CFieldForm::SetLineAmount(int line, double value) {
-    const int index = m_table->IndexOfLine(line);
-    if (index < 0)
-        throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no line " + std::to_string(line));
-    SetAmount(m_table->At(static_cast<size_t>(index)).id, value);
+    double& amount = m_amounts[LineSlot(*this, line)];
+    amount = fieldform_detail::Bounded(value);
+    if (CalcTraceActive())
+        calctrace_detail::Record(*this, m_table->At(static_cast<size_t>(m_table->IndexOfLine(line))).id, 0, amount);
 }
 
-bool CFieldForm::IsEmpty(const Slot& s, FieldKind kind) {
+bool CFieldForm::IsSlotEmpty(FieldKind kind, size_t slot) const {
     switch (kind) {
-    case FieldKind::Amount: return s.amount == 0.0;
+    case FieldKind::Amount: return m_amounts[slot] == 0.0;
     case FieldKind::Integer:
-    case FieldKind::Flag: return s.number == 0;
-    case FieldKind::Text: return s.text.IsEmpty();
-    case FieldKind::Date: return s.date.GetStatus() == COleDateTime::null;
+    case FieldKind::Flag: return m_numbers[slot] == 0;
+    case FieldKind::Text: return m_texts[slot].IsEmpty();
+    case FieldKind::Date: return m_dates[slot].GetStatus() == COleDateTime::null;
     }
     return true;
+}
+
+void CFieldForm::ClearSlot(FieldKind kind, size_t slot) {
+    switch (kind) {
+    case FieldKind::Amount: m_amounts[slot] = 0.0; break;
+    case FieldKind::Integer:
+    case FieldKind::Flag: m_numbers[slot] = 0; break;
+    case FieldKind::Text: m_texts[slot].Empty(); break;
+    case FieldKind::Date: m_dates[slot] = NullDate(); break;
+    }
+}
+
+void CFieldForm::CopySlot(const CFieldForm& from, FieldKind kind, size_t slot) {
+    switch (kind) {
+    case FieldKind::Amount: m_amounts[slot] = from.m_amounts[slot]; break;
+    case FieldKind::Integer:
+    case FieldKind::Flag: m_numbers[slot] = from.m_numbers[slot]; break;
+    case FieldKind::Text: m_texts[slot] = from.m_texts[slot]; break;
+    case FieldKind::Date: m_dates[slot] = from.m_dates[slot]; break;
+    }
 }
 
 bool CFieldForm::IsFieldEmpty(DWORD id, int row) const {
@@ -135,23 +153,28 @@ bool CFieldForm::IsFieldEmpty(DWORD id, int row) const {
     if (index < 0)
         throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no field " + std::to_string(id));
     const FieldDef& f = m_table->At(static_cast<size_t>(index));
-    return IsEmpty(m_slots[SlotIndex(id, row, f.kind)], f.kind);
+    return IsSlotEmpty(f.kind, SlotIndex(id, row, f.kind));
 }
 
 void CFieldForm::ClearField(DWORD id) {
     const int index = m_table->IndexOfId(id);
     if (index < 0)
         throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no field " + std::to_string(id));
-    const size_t first = m_table->SlotOf(static_cast<size_t>(index));
-    for (size_t r = 0; r < m_table->At(static_cast<size_t>(index)).rows; ++r)
-        m_slots[first + r] = Slot();
+    const FieldTable::Place& p = m_table->PlaceOf(static_cast<size_t>(index));
+    for (size_t r = 0; r < p.rows; ++r)
+        ClearSlot(p.kind, p.firstSlot + r);
 }
 
-void CFieldForm::ClearAllFields() { m_slots.assign(m_table->SlotCount(), Slot()); }
+void CFieldForm::ClearAllFields() {
+    std::fill(m_amounts.begin(), m_amounts.end(), 0.0);
+    std::fill(m_numbers.begin(), m_numbers.end(), 0);
+    for (CString& text : m_texts) text.Empty();
+    std::fill(m_dates.begin(), m_dates.end(), NullDate());
+}
 
 bool CFieldForm::SameTable(const CTaxData_Form& other) const {
-    const auto* o = dynamic_cast<const CFieldForm*>(&other);
-    return o && typeid(*this) == typeid(other) && o->m_table == m_table;
+    // Of this object's class, so a CFieldForm too.
+    return typeid(*this) == typeid(other) && static_cast<const CFieldForm&>(other).m_table == m_table;
 }
 
 CTaxData_Form& CFieldForm::operator=(const CTaxData_Form& other) {
@@ -160,14 +183,40 @@ CTaxData_Form& CFieldForm::operator=(const CTaxData_Form& other) {
     if (!SameTable(other))
         throw FieldAccessError("copy between objects of different classes");
     CTaxData_Form::operator=(other);
-    m_slots = static_cast<const CFieldForm&>(other).m_slots;
+    const auto& o = static_cast<const CFieldForm&>(other);
+    // Same table, so every block has its size already: each is copied in place.
+    std::copy(o.m_amounts.begin(), o.m_amounts.end(), m_amounts.begin());
+    std::copy(o.m_numbers.begin(), o.m_numbers.end(), m_numbers.begin());
+    std::copy(o.m_texts.begin(), o.m_texts.end(), m_texts.begin());
+    std::copy(o.m_dates.begin(), o.m_dates.end(), m_dates.begin());
     return *this;
 }
+
+namespace {
+// Two blocks of amounts of one table hold equal amounts. Equal bytes are
+// equal amounts (no amount is ever kept as not-a-number), so the block is
+// compared as bytes first; only a difference is looked at amount by amount,
+// where 0 and -0 are the same amount.
+bool SameAmounts(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0)
+        return true;
+    return std::equal(a.begin(), a.end(), b.begin());
+}
+
+// Two blocks of integers and flags of one table are equal.
+bool SameNumbers(const std::vector<LONG>& a, const std::vector<LONG>& b) {
+    return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(LONG)) == 0;
+}
+}  // namespace
 
 bool CFieldForm::operator!=(const CTaxData_Form& other) const {
     if (!SameTable(other) || GetTypeId() != other.GetTypeId() || GetFlags() != other.GetFlags())
         return true;
-    return m_slots != static_cast<const CFieldForm&>(other).m_slots;
+    const auto& o = static_cast<const CFieldForm&>(other);
+    return !SameAmounts(m_amounts, o.m_amounts) ||
+           !SameNumbers(m_numbers, o.m_numbers) ||
+           !std::equal(m_texts.begin(), m_texts.end(), o.m_texts.begin()) ||
+           !std::equal(m_dates.begin(), m_dates.end(), o.m_dates.begin());
 }
 
 bool CFieldForm::ShouldBeImported(BYTE, int) { return m_table->HasAttr(FieldCarry); }
@@ -192,7 +241,7 @@ void CFieldForm::SyncSharedData(CTaxData_Form* twin) {
             continue;
         const size_t first = m_table->SlotOf(i);
         for (size_t r = 0; r < f.rows; ++r)
-            m_slots[first + r] = src.m_slots[first + r];
+            CopySlot(src, f.kind, first + r);
     }
 }
 
@@ -236,10 +285,11 @@ int CFieldForm::Validate(BYTE, CStringList& messages) {
     for (size_t i = 0; i < m_table->Count(); ++i) {
         const FieldDef& f = m_table->At(i);
         for (WORD r = 0; r < f.rows; ++r) {
-            const Slot& s = m_slots[m_table->SlotOf(i) + r];
-            if (f.Is(FieldRequired) && r == 0 && IsEmpty(s, f.kind))
+            const size_t slot = m_table->SlotOf(i) + r;
+            if (f.Is(FieldRequired) && r == 0 && IsSlotEmpty(f.kind, slot))
                 messages.push_back(FieldMessage(f, "this field is required."));
-            if (f.Is(FieldSin) && f.kind == FieldKind::Text && !s.text.IsEmpty() && !IsValidSinNumber(s.text))
+            if (f.Is(FieldSin) && f.kind == FieldKind::Text && !m_texts[slot].IsEmpty() &&
+                !IsValidSinNumber(m_texts[slot]))
                 messages.push_back(FieldMessage(f, "the social insurance number is not valid."));
         }
     }
@@ -252,17 +302,18 @@ int CFieldForm::CheckFieldLimits(CStringList& messages) const {
     for (size_t i = 0; i < m_table->Count(); ++i) {
         const FieldDef& f = m_table->At(i);
         for (WORD r = 0; r < f.rows; ++r) {
-            const Slot& s = m_slots[m_table->SlotOf(i) + r];
-            if (f.kind == FieldKind::Amount && !f.Is(FieldCalc) && !f.Is(FieldSigned) && s.amount <= -0.005) {
+            const size_t slot = m_table->SlotOf(i) + r;
+            if (f.kind == FieldKind::Amount && !f.Is(FieldCalc) && !f.Is(FieldSigned) && m_amounts[slot] <= -0.005) {
                 CString what;
                 if (f.line > 0)
                     what.Format("%s %d cannot be negative (%s).", GetKind() == TAXOBJ_SLIP ? "box" : "line", f.line,
-                                FormatNumberText(s.amount, 2, true).c_str());
+                                FormatNumberText(m_amounts[slot], 2, true).c_str());
                 else
-                    what.Format("the amount cannot be negative (%s).", FormatNumberText(s.amount, 2, true).c_str());
+                    what.Format("the amount cannot be negative (%s).",
+                                FormatNumberText(m_amounts[slot], 2, true).c_str());
                 messages.push_back(FieldMessage(f, what.c_str()));
             }
-            if (f.kind == FieldKind::Text && f.maxLength > 0 && s.text.GetLength() > f.maxLength) {
+            if (f.kind == FieldKind::Text && f.maxLength > 0 && m_texts[slot].GetLength() > f.maxLength) {
                 CString what;
                 what.Format("is longer than the %d characters the CRA's form holds.", static_cast<int>(f.maxLength));
                 messages.push_back(FieldMessage(f, what.c_str()));
@@ -279,27 +330,27 @@ void CFieldForm::WriteBody(CArchive& ar) const {
     for (size_t i = 0; i < m_table->Count(); ++i) {
         const FieldDef& f = m_table->At(i);
         for (WORD r = 0; r < f.rows; ++r)
-            if (!IsEmpty(m_slots[m_table->SlotOf(i) + r], f.kind))
+            if (!IsSlotEmpty(f.kind, m_table->SlotOf(i) + r))
                 ++count;
     }
     ar << kLayout << GetFlags() << count;
     for (size_t i = 0; i < m_table->Count(); ++i) {
         const FieldDef& f = m_table->At(i);
         for (WORD r = 0; r < f.rows; ++r) {
-            const Slot& s = m_slots[m_table->SlotOf(i) + r];
-            if (IsEmpty(s, f.kind))
+            const size_t slot = m_table->SlotOf(i) + r;
+            if (IsSlotEmpty(f.kind, slot))
                 continue;
-            if (f.kind == FieldKind::Amount && !IsAmountInRange(s.amount))
+            if (f.kind == FieldKind::Amount && !IsAmountInRange(m_amounts[slot]))
                 throw CArchiveException(CArchiveException::badSchema,
                                         std::string(DescribeField(f.id).c_str()) +
                                             ": the amount is out of range and cannot be saved.");
             ar << f.id << r << static_cast<BYTE>(f.kind);
             switch (f.kind) {
-            case FieldKind::Amount: ar << s.amount; break;
-            case FieldKind::Integer: ar << s.number; break;
-            case FieldKind::Text: ar << s.text; break;
-            case FieldKind::Date: ar << s.date; break;
-            case FieldKind::Flag: ar << static_cast<BYTE>(s.number != 0); break;
+            case FieldKind::Amount: ar << m_amounts[slot]; break;
+            case FieldKind::Integer: ar << m_numbers[slot]; break;
+            case FieldKind::Text: ar << m_texts[slot]; break;
+            case FieldKind::Date: ar << m_dates[slot]; break;
+            case FieldKind::Flag: ar << static_cast<BYTE>(m_numbers[slot] != 0); break;
             }
         }
     }
@@ -311,7 +362,11 @@ void CFieldForm::ReadBody(CArchive& ar) {
     if (layout == 0)
         throw CArchiveException(CArchiveException::badSchema, "form record layout 0");
     const LONG count = ar.ReadCount(kMaxValues, kMinValueBytes);
-    std::vector<Slot> slots(m_table->SlotCount());
+    // Read into new blocks: a damaged record leaves the form as it was.
+    std::vector<double> amounts(m_table->SlotCount(FieldTable::AmountStore));
+    std::vector<LONG> numbers(m_table->SlotCount(FieldTable::NumberStore));
+    std::vector<CString> texts(m_table->SlotCount(FieldTable::TextStore));
+    std::vector<COleDateTime> dates(m_table->SlotCount(FieldTable::DateStore), NullDate());
     for (LONG n = 0; n < count; ++n) {
         DWORD id = 0;
         WORD row = 0;
@@ -320,24 +375,27 @@ void CFieldForm::ReadBody(CArchive& ar) {
         if (kindByte < static_cast<BYTE>(FieldKind::Amount) || kindByte > static_cast<BYTE>(FieldKind::Flag))
             throw CArchiveException(CArchiveException::badSchema, "form record: unknown value kind");
         const auto kind = static_cast<FieldKind>(kindByte);
-        Slot value;
+        double amount = 0.0;
+        LONG number = 0;
+        CString text;
+        COleDateTime date = NullDate();
         switch (kind) {
         case FieldKind::Amount:
-            ar >> value.amount;
+            ar >> amount;
             // An amount that is not a number would never compare equal
             // again, and one beyond the limit could add up to infinity.
-            if (!IsAmountInRange(value.amount))
+            if (!IsAmountInRange(amount))
                 throw CArchiveException(CArchiveException::badSchema,
                                         std::string(DescribeField(id).c_str()) +
                                             ": the amount is out of range; the file is damaged.");
             break;
-        case FieldKind::Integer: ar >> value.number; break;
-        case FieldKind::Text: ar >> value.text; break;
-        case FieldKind::Date: ar >> value.date; break;  // a date out of range reads as invalid
+        case FieldKind::Integer: ar >> number; break;
+        case FieldKind::Text: ar >> text; break;
+        case FieldKind::Date: ar >> date; break;  // a date out of range reads as invalid
         case FieldKind::Flag: {
             BYTE b = 0;
             ar >> b;
-            value.number = b ? 1 : 0;
+            number = b ? 1 : 0;
             break;
         }
         }
@@ -346,13 +404,23 @@ void CFieldForm::ReadBody(CArchive& ar) {
         const int index = m_table->IndexOfId(id);
         if (index < 0)
             continue;
-        const FieldDef& f = m_table->At(static_cast<size_t>(index));
-        if (f.kind != kind || row >= f.rows)
+        const FieldTable::Place& p = m_table->PlaceOf(static_cast<size_t>(index));
+        if (p.kind != kind || row >= p.rows)
             continue;
-        slots[m_table->SlotOf(static_cast<size_t>(index)) + row] = value;
+        const size_t slot = p.firstSlot + row;
+        switch (FieldTable::StoreOf(kind)) {
+        case FieldTable::AmountStore: amounts[slot] = amount; break;
+        case FieldTable::NumberStore: numbers[slot] = number; break;
+        case FieldTable::TextStore: texts[slot] = std::move(text); break;
+        case FieldTable::DateStore: dates[slot] = date; break;
+        case FieldTable::StoreCount: break;
+        }
     }
     // Bytes after the values belong to a newer layout: ignored.
-    m_slots.swap(slots);
+    m_amounts.swap(amounts);
+    m_numbers.swap(numbers);
+    m_texts.swap(texts);
+    m_dates.swap(dates);
     SetFlags(flags);
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/forms/CTaxData_Form.h"
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FormField.h"
 #include "platform/mfc/COleDateTime.h"
 
@@ -99,31 +100,35 @@ protected:
     void SetDisplayNameField(DWORD id) { m_displayField = id; }
 
 private:
-    struct Slot {
-        double amount = 0.0;
-        LONG number = 0;  // Integer and Flag
-        CString text;
-        COleDateTime date = NullDate();
+    friend class FieldCopyPlan;
+    using Store = FieldTable::Store;
 
-        static COleDateTime NullDate() {
-            COleDateTime d;
-            d.SetStatus(COleDateTime::null);
-            return d;
-        }
-        bool operator==(const Slot&) const = default;
-    };
+    static COleDateTime NullDate() {
+        COleDateTime d;
+        d.SetStatus(COleDateTime::null);
+        return d;
+    }
 
-    // The slot of a field's row; a wrong id, kind or row throws
-    // FieldAccessError (through FailAccess, kept out of the common road).
+    // The slot of a field's row in its kind's store; a wrong id, kind or
+    // row throws FieldAccessError (through FailAccess, kept out of the
+    // common road).
     size_t SlotIndex(DWORD id, int row, FieldKind kind) const;
     [[noreturn, gnu::cold, gnu::noinline]] void FailAccess(DWORD id, int row, FieldKind kind) const;
-    static bool IsEmpty(const Slot& s, FieldKind kind);
+    // One row of a field holds nothing (0, no text, no date).
+    bool IsSlotEmpty(FieldKind kind, size_t slot) const;
+    void ClearSlot(FieldKind kind, size_t slot);
+    void CopySlot(const CFieldForm& from, FieldKind kind, size_t slot);
     void WriteBody(CArchive& ar) const;
     void ReadBody(CArchive& ar);
     bool SameTable(const CTaxData_Form& other) const;
 
     const FieldTable* m_table;
-    std::vector<Slot> m_slots;
+    // The values, one block per store (FieldTable::Store): copying or
+    // comparing two forms moves whole blocks.
+    std::vector<double> m_amounts;
+    std::vector<LONG> m_numbers;  // Integer and Flag
+    std::vector<CString> m_texts;
+    std::vector<COleDateTime> m_dates;
     DWORD m_displayField = 0;
 };
 
@@ -135,6 +140,29 @@ inline size_t CFieldForm::SlotIndex(DWORD id, int row, FieldKind kind) const {
             return p.firstSlot + static_cast<size_t>(row);
     }
     FailAccess(id, row, kind);
+}
+
+namespace fieldform_detail {
+// An amount as the calculation's setters keep it: not a number becomes 0,
+// and the magnitude stays within kAmountLimit.
+inline double Bounded(double value) {
+    if (value != value) return 0.0;
+    return value < -kAmountLimit ? -kAmountLimit : (value > kAmountLimit ? kAmountLimit : value);
+}
+}  // namespace fieldform_detail
+
+inline double CFieldForm::GetAmount(DWORD id, int row) const { return m_amounts[SlotIndex(id, row, FieldKind::Amount)]; }
+
+inline void CFieldForm::SetAmount(DWORD id, double value, int row) {
+    double& amount = m_amounts[SlotIndex(id, row, FieldKind::Amount)];
+    amount = fieldform_detail::Bounded(value);
+    if (CalcTraceActive()) calctrace_detail::Record(*this, id, row, amount);
+}
+
+inline void CFieldForm::AddAmount(DWORD id, double delta, int row) {
+    double& amount = m_amounts[SlotIndex(id, row, FieldKind::Amount)];
+    amount = fieldform_detail::Bounded(amount + delta);
+    if (CalcTraceActive()) calctrace_detail::Record(*this, id, row, amount);
 }
 
 // One text field of a form (a name, an address line, a number as typed),

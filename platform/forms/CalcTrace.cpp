@@ -6,19 +6,20 @@
 
 namespace calctrace_detail {
 
-thread_local CalcTraceSink* g_sink = nullptr;
+std::atomic<int> g_tracingThreads{0};
 
 namespace {
+thread_local CalcTraceSink* t_sink = nullptr;
 thread_local int t_person = 0;
 thread_local int t_stage = -1;  // outside any stage
 }  // namespace
 
 void Record(const CFieldForm& form, DWORD field, int row, double value) {
-    if (t_stage < 0) return;
+    if (!t_sink || t_stage < 0) return;
     const FieldTable& table = form.GetFieldTable();
     const int index = table.IndexOfId(field);
     const int line = index >= 0 ? table.At(static_cast<size_t>(index)).line : 0;
-    g_sink->push_back({t_person, t_stage, form.GetTypeId(), field, line, row, value});
+    t_sink->push_back({t_person, t_stage, form.GetTypeId(), field, line, row, value});
 }
 
 void SetContext(int person, int stage) {
@@ -32,13 +33,15 @@ int Stage() { return t_stage; }
 }  // namespace calctrace_detail
 
 CalcTraceSink* SetCalcTraceSink(CalcTraceSink* sink) {
-    CalcTraceSink* previous = calctrace_detail::g_sink;
-    calctrace_detail::g_sink = sink;
+    CalcTraceSink* previous = calctrace_detail::t_sink;
+    calctrace_detail::t_sink = sink;
+    if (!previous && sink) calctrace_detail::g_tracingThreads.fetch_add(1, std::memory_order_relaxed);
+    if (previous && !sink) calctrace_detail::g_tracingThreads.fetch_sub(1, std::memory_order_relaxed);
     return previous;
 }
 
 CalcTraceScope::CalcTraceScope(int person, int stage)
-    : m_person(calctrace_detail::Person()), m_stage(calctrace_detail::Stage()), m_active(calctrace_detail::g_sink != nullptr) {
+    : m_person(calctrace_detail::Person()), m_stage(calctrace_detail::Stage()), m_active(calctrace_detail::t_sink != nullptr) {
     if (m_active) calctrace_detail::SetContext(person, stage);
 }
 

@@ -2,8 +2,9 @@
 // The calculation's trail for tests: with a sink installed, every amount a
 // form's field takes while a calculation stage runs is recorded with the
 // person, the stage, the form type, the field, its CRA line and the value.
-// Off by default; when off, a write costs one pointer test.
+// Off by default; when off, a write costs one test of a plain global.
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,14 @@ private:
 std::string DescribeCalcTrace(const CalcTraceSink& sink, WORD formType, int line);
 
 namespace calctrace_detail {
-extern thread_local CalcTraceSink* g_sink;
+// How many threads have a sink installed (each thread keeps its own sink).
+extern std::atomic<int> g_tracingThreads;
+// Records the write when this thread has a sink and a stage runs.
 void Record(const CFieldForm& form, DWORD field, int row, double value);
 void SetContext(int person, int stage);
 int Person();
 int Stage();
 }  // namespace calctrace_detail
+
+// Some thread traces: a write must ask Record whether it is this one.
+inline bool CalcTraceActive() { return calctrace_detail::g_tracingThreads.load(std::memory_order_relaxed) != 0; }

@@ -30,10 +30,11 @@ void FieldTable::Build() {
             throw std::logic_error(who + ": name used twice");
         if (f.line != 0 && !lines.emplace(f.line, static_cast<int>(i)).second)
             throw std::logic_error(who + ": line " + std::to_string(f.line) + " used twice");
-        if (m_slotCount + f.rows > UINT32_MAX || i > static_cast<size_t>(INT32_MAX))
+        size_t& slots = m_storeSlots[StoreOf(f.kind)];
+        if (slots + f.rows > UINT32_MAX || i > static_cast<size_t>(INT32_MAX))
             throw std::logic_error(who + ": the table is too large");
-        m_places.push_back({static_cast<uint32_t>(m_slotCount), f.rows, f.kind});
-        m_slotCount += f.rows;
+        m_places.push_back({static_cast<uint32_t>(slots), f.rows, f.kind});
+        slots += f.rows;
     }
     m_byId.Build({ids.begin(), ids.end()});
     std::vector<std::pair<DWORD, int>> lineKeys;

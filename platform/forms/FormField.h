@@ -98,7 +98,22 @@ public:
     int IndexOfLine(int line) const { return line == 0 ? -1 : m_byLine.Find(static_cast<DWORD>(line)); }
     int IndexOfName(std::string_view name) const;
 
-    // Where a field's rows lie in a form's value store.
+    // A form keeps its values in one block per store: every amount side by
+    // side, every integer and flag, every text, every date. A field's rows
+    // are consecutive slots of its kind's store.
+    enum Store : BYTE { AmountStore, NumberStore, TextStore, DateStore, StoreCount };
+    static constexpr Store StoreOf(FieldKind kind) {
+        switch (kind) {
+        case FieldKind::Amount: return AmountStore;
+        case FieldKind::Integer:
+        case FieldKind::Flag: return NumberStore;
+        case FieldKind::Text: return TextStore;
+        case FieldKind::Date: return DateStore;
+        }
+        return AmountStore;
+    }
+
+    // Where a field's rows lie in its store.
     struct Place {
         uint32_t firstSlot;
         WORD rows;
@@ -106,7 +121,8 @@ public:
     };
     const Place& PlaceOf(size_t index) const { return m_places[index]; }
     size_t SlotOf(size_t index) const { return m_places[index].firstSlot; }
-    size_t SlotCount() const { return m_slotCount; }
+    // Slots of one store (all rows of all fields of its kinds).
+    size_t SlotCount(Store store) const { return m_storeSlots[store]; }
 
     bool HasAttr(FieldAttr a) const;
 
@@ -145,7 +161,7 @@ private:
 
     std::vector<FieldDef> m_fields;
     std::vector<Place> m_places;
-    size_t m_slotCount = 0;
+    size_t m_storeSlots[StoreCount] = {};
     KeyIndex m_byId;
     KeyIndex m_byLine;
     std::unordered_map<std::string_view, int> m_byName;

@@ -363,6 +363,44 @@ TEST(FieldForm, CopyAndCompare) {
     EXPECT_THROW(static_cast<CTaxData_Form&>(a) = static_cast<const CTaxData_Form&>(other), FieldAccessError);
 }
 
+// Each kind lives in its own block of the form; a copy and a comparison
+// must see a value of every kind in every row, and keep forms apart.
+TEST(FieldForm, CopyAndCompareSeeEveryKindAndRow) {
+    const std::vector<std::pair<const char*, std::function<void(TestForm&)>>> changes = {
+        {"text", [](TestForm& f) { f.SetText(1, "Ada"); }},
+        {"amount", [](TestForm& f) { f.SetAmount(3, 0.01); }},
+        {"integer", [](TestForm& f) { f.SetInt(4, -2); }},
+        {"date", [](TestForm& f) { f.SetDate(5, COleDateTime(1980, 2, 29, 0, 0, 0)); }},
+        {"flag", [](TestForm& f) { f.SetFlag(6, true); }},
+        {"last row", [](TestForm& f) { f.SetAmount(7, -4.5, 2); }},
+        {"flags word", [](TestForm& f) { f.SetFlags(1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        TestForm a, b;
+        change(a);
+        EXPECT_TRUE(a != b);
+        b = a;
+        EXPECT_FALSE(a != b);
+        EXPECT_FALSE(b != a);
+        TestForm cleared;
+        b = cleared;
+        EXPECT_TRUE(a != b);
+        EXPECT_FALSE(b != cleared);
+    }
+    // A copied text is the copy's own.
+    TestForm a, b;
+    a.SetText(1, "Ada Lovelace");
+    b = a;
+    b.SetText(1, "Grace");
+    EXPECT_EQ(a.GetText(1), "Ada Lovelace");
+    // Zero is zero whatever its sign, as the amounts compare everywhere else.
+    a.SetAmount(3, 0.0);
+    b = a;
+    b.SetAmount(3, -0.0);
+    EXPECT_FALSE(a != b);
+}
+
 TEST(FieldForm, ValidationNamesMissingAndBadFields) {
     struct Case { const char* name; const char* sin; size_t messages; };
     const Case cases[] = {

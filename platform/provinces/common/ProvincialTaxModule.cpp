@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/fedcalc/Money.h"
 #include "platform/forms/DependantInfo.h"
@@ -67,12 +70,28 @@ bool Age65AtYearStart(const CFieldForm& t1)
     return age >= 66 || (age == 65 && born.GetMonth() == 1 && born.GetDay() == 1);
 }
 
+// What a module holds before its first calculation: the result of an empty
+// input, the same for every module of one table of figures. A return's
+// modules are made anew at every copy of the return, so it is worked out
+// once for each table.
+ProvincialTaxResult EmptyInputResult(ProvincialFigures figures)
+{
+    static std::mutex lock;
+    static std::vector<std::pair<ProvincialFigures, ProvincialTaxResult>> known;
+    std::lock_guard<std::mutex> hold(lock);
+    for (const auto& [table, result] : known)
+        if (table.data() == figures.data() && table.size() == figures.size())
+            return result;
+    known.emplace_back(figures, CalculateProvincialTax(figures, ProvincialTaxInput{}));
+    return known.back().second;
+}
+
 }  // namespace
 
 ProvincialTaxModule::ProvincialTaxModule(const ProvinceTableRow& province, ProvincialFigures figures)
     : m_province(province), m_figures(figures)
 {
-    m_result = CalculateProvincialTax(m_figures, m_input);
+    m_result = EmptyInputResult(m_figures);
 }
 
 ProvincialTaxModule::~ProvincialTaxModule() { delete m_wizardData; }

@@ -1,0 +1,76 @@
+#include "platform/forms/FieldCopyPlan.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+[[noreturn]] void Refuse(const std::string& what) { throw FieldAccessError("field copy: " + what); }
+}  // namespace
+
+void CopyFieldRows(const CFieldForm& from, CFieldForm& to, DWORD id, FieldKind kind, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        switch (kind) {
+        case FieldKind::Amount: to.SetAmount(id, from.GetAmount(id, row), row); break;
+        case FieldKind::Integer: to.SetInt(id, from.GetInt(id, row), row); break;
+        case FieldKind::Text: to.SetText(id, from.GetText(id, row), row); break;
+        case FieldKind::Date: to.SetDate(id, from.GetDate(id, row), row); break;
+        case FieldKind::Flag: to.SetFlag(id, from.GetFlag(id, row), row); break;
+        }
+    }
+}
+
+FieldCopyPlan::FieldCopyPlan(const FieldTable& from, const FieldTable& to, const std::vector<DWORD>& ids)
+    : m_from(&from), m_to(&to) {
+    for (DWORD id : ids) {
+        const int src = from.IndexOfId(id);
+        const int dst = to.IndexOfId(id);
+        if (src < 0 || dst < 0)
+            Refuse("no field " + std::to_string(id) + (src < 0 ? " in the source" : " in the target"));
+        const FieldTable::Place& s = from.PlaceOf(static_cast<size_t>(src));
+        const FieldTable::Place& d = to.PlaceOf(static_cast<size_t>(dst));
+        if (s.kind != d.kind)
+            Refuse(std::string("field ") + to.At(static_cast<size_t>(dst)).name + " is of another kind");
+        if (d.rows < s.rows)
+            Refuse(std::string("field ") + to.At(static_cast<size_t>(dst)).name + " has fewer rows");
+        m_fields.push_back({id, s.kind, s.rows});
+        const FieldTable::Store store = FieldTable::StoreOf(s.kind);
+        // Neighbouring fields of both tables make one run.
+        if (!m_runs.empty()) {
+            Run& last = m_runs.back();
+            if (last.store == store && last.from + last.count == s.firstSlot && last.to + last.count == d.firstSlot) {
+                last.count += s.rows;
+                continue;
+            }
+        }
+        m_runs.push_back({store, s.firstSlot, d.firstSlot, s.rows});
+    }
+}
+
+void FieldCopyPlan::Copy(const CFieldForm& from, CFieldForm& to) const {
+    if (!Fits(from, to))
+        Refuse("the forms do not have the tables of the plan");
+    if (CalcTraceActive()) {
+        // Through the setters, so the trail sees every amount written.
+        for (const Field& f : m_fields)
+            CopyFieldRows(from, to, f.id, f.kind, f.rows);
+        return;
+    }
+    for (const Run& r : m_runs) {
+        switch (r.store) {
+        case FieldTable::AmountStore:
+            // A stored amount is already as the setter keeps it.
+            std::copy_n(from.m_amounts.begin() + r.from, r.count, to.m_amounts.begin() + r.to);
+            break;
+        case FieldTable::NumberStore:
+            std::copy_n(from.m_numbers.begin() + r.from, r.count, to.m_numbers.begin() + r.to);
+            break;
+        case FieldTable::TextStore:
+            std::copy_n(from.m_texts.begin() + r.from, r.count, to.m_texts.begin() + r.to);
+            break;
+        case FieldTable::DateStore:
+            std::copy_n(from.m_dates.begin() + r.from, r.count, to.m_dates.begin() + r.to);
+            break;
+        case FieldTable::StoreCount: break;
+        }
+    }
+}

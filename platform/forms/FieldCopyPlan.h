@@ -1,0 +1,48 @@
+#pragma once
+// A copy of the same fields from one form into another, repeated at every
+// recalculation (the summary takes every T1 line): the fields are matched
+// between the two tables once, so each copy moves runs of slots instead of
+// looking up each field twice.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/forms/CFieldForm.h"
+
+// One field's rows into the field of the same id of another form, through
+// the typed accessors (every check; every amount seen by a trace).
+void CopyFieldRows(const CFieldForm& from, CFieldForm& to, DWORD id, FieldKind kind, int rows);
+
+class FieldCopyPlan {
+public:
+    // Every row of each field of `ids` in `from`'s table, into the field of
+    // the same id in `to`'s table. A field that either table lacks, of
+    // another kind in `to`, or with fewer rows in `to` throws
+    // FieldAccessError, as the same copy field by field would.
+    FieldCopyPlan(const FieldTable& from, const FieldTable& to, const std::vector<DWORD>& ids);
+
+    // The two forms have the plan's tables.
+    bool Fits(const CFieldForm& from, const CFieldForm& to) const {
+        return &from.GetFieldTable() == m_from && &to.GetFieldTable() == m_to;
+    }
+    // Copies the fields; both forms must have the plan's tables (else
+    // FieldAccessError). A value is stored as its setter would store it.
+    void Copy(const CFieldForm& from, CFieldForm& to) const;
+
+private:
+    struct Run {
+        FieldTable::Store store;
+        uint32_t from;
+        uint32_t to;
+        uint32_t count;
+    };
+    struct Field {
+        DWORD id;
+        FieldKind kind;
+        WORD rows;
+    };
+    const FieldTable* m_from;
+    const FieldTable* m_to;
+    std::vector<Run> m_runs;
+    std::vector<Field> m_fields;  // for the field-by-field copy while a trace records writes
+};
