@@ -165,7 +165,6 @@ public:
     // Stores or loads according to the archive. Returns the file version
     // (>= 0) or a PERSON_FILE_ code; archive errors throw CArchiveException.
     int Serialize(BYTE flags, CArchive& ar);
-    void MoveSummaryFormFirst();
     bool IsObsoleteFormType(int type) const;
     void RestoreWizardData(DWORD version, BYTE flags, int province);
     void WriteBarcodeData(CArchive& ar);

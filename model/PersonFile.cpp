@@ -87,12 +87,6 @@ int CIndividualTaxData2004::Serialize(BYTE flags, CArchive& ar) {
     return ar.IsStoring() ? StoreBlock(ar) : LoadBlock(flags, ar);
 }
 
-void CIndividualTaxData2004::MoveSummaryFormFirst() {
-    auto it = std::find_if(m_forms.begin(), m_forms.end(), [](const auto& e) { return e->formType == kFormSummary; });
-    if (it != m_forms.end()) std::rotate(m_forms.begin(), it, it + 1);
-    IndexForms();
-}
-
 bool CIndividualTaxData2004::IsObsoleteFormType(int type) const {
     switch (type) {
     case 2: case 8: case 30: case 34: case 36: case 71: case 100: case 114: case 115:

@@ -467,10 +467,6 @@ TEST_F(PersonTest, LookupByTypeFollowsEveryChangeOfTheFormList) {
     p->RemoveForm(p->GetForm(TuitionFormOf(9)), true);
     ExpectLookupMatchesTheList(*p, "provincial form removed");
 
-    p->MoveSummaryFormFirst();
-    ASSERT_EQ(p->Forms()[0]->formType, 93);
-    ExpectLookupMatchesTheList(*p, "summary moved first");
-
     // The form-management list: the last T776 goes, a Schedule 7 comes.
     FormItemList keep, remove;
     for (const auto& e : p->Forms())
