@@ -93,7 +93,7 @@ void CopyValue(const CFieldForm& from, DWORD fromId, CFieldForm& to, DWORD toId,
     const FieldDef* dst = DefOf(to, toId);
     if (!src || !dst || fromRow >= src->rows || toRow >= dst->rows) return;
     if (src->kind == FieldKind::Text || dst->kind == FieldKind::Text) {
-        if (src->kind == dst->kind) to.SetText(toId, from.GetText(fromId, fromRow), toRow);
+        if (src->kind == dst->kind) to.SetText(toId, from.TextRef(fromId, fromRow), toRow);
         return;
     }
     if (src->kind == FieldKind::Date || dst->kind == FieldKind::Date) {

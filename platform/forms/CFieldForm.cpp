@@ -87,6 +87,7 @@ CString CFieldForm::DescribeField(DWORD id) const {
 LONG CFieldForm::GetInt(DWORD id, int row) const { return m_numbers[SlotIndex(id, row, FieldKind::Integer)]; }
 void CFieldForm::SetInt(DWORD id, LONG value, int row) { m_numbers[SlotIndex(id, row, FieldKind::Integer)] = value; }
 CString CFieldForm::GetText(DWORD id, int row) const { return m_texts[SlotIndex(id, row, FieldKind::Text)]; }
+const CString& CFieldForm::TextRef(DWORD id, int row) const { return m_texts[SlotIndex(id, row, FieldKind::Text)]; }
 void CFieldForm::SetText(DWORD id, const CString& value, int row) { m_texts[SlotIndex(id, row, FieldKind::Text)] = value; }
 COleDateTime CFieldForm::GetDate(DWORD id, int row) const { return m_dates[SlotIndex(id, row, FieldKind::Date)]; }
 void CFieldForm::SetDate(DWORD id, const COleDateTime& value, int row) { m_dates[SlotIndex(id, row, FieldKind::Date)] = value; }

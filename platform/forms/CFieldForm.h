@@ -61,6 +61,8 @@ public:
     LONG GetInt(DWORD id, int row = 0) const;
     void SetInt(DWORD id, LONG value, int row = 0);
     CString GetText(DWORD id, int row = 0) const;
+    // The text as the form keeps it, not a copy: valid until the field is set.
+    const CString& TextRef(DWORD id, int row = 0) const;
     void SetText(DWORD id, const CString& value, int row = 0);
     COleDateTime GetDate(DWORD id, int row = 0) const;  // null status when never set
     void SetDate(DWORD id, const COleDateTime& value, int row = 0);

@@ -154,6 +154,19 @@ public:
 
 private:
     bool DateInTaxYear(DWORD field) const;
+
+    // An age with the birth date it was worked from: a recalculation asks
+    // for the ages many times, and splitting a date into its year is the
+    // dear part. A changed date is told by its value, so nothing has to
+    // forget the age when the preparer types another one.
+    struct AgeOfDate {
+        DATE date = 0.0;
+        COleDateTime::DateTimeStatus status = COleDateTime::null;
+        int age = -1;
+    };
+    int AgeFrom(DWORD field, AgeOfDate& known) const;
+    mutable AgeOfDate m_age;
+    mutable AgeOfDate m_spouseAge;
 };
 
 // Schedule 1 - Federal Tax (old layout)

@@ -81,8 +81,17 @@ bool TaxData_T1New::HasSelfEmploymentIncome() const {
     return Present(GetAmount(T1F::OtherNetIncome));
 }
 
-int TaxData_T1New::GetAge() const { return AgeAtYearEnd(GetDate(T1F::BirthDate)); }
-int TaxData_T1New::GetSpouseAge() const { return AgeAtYearEnd(GetDate(T1F::SpouseBirthDate)); }
+int TaxData_T1New::AgeFrom(DWORD field, AgeOfDate& known) const {
+    const COleDateTime birth = GetDate(field);
+    // Any date that is not valid gives no age, whatever its value.
+    const bool same = birth.GetStatus() == known.status &&
+                      (birth.GetStatus() != COleDateTime::valid || birth.m_dt == known.date);
+    if (!same) known = {birth.m_dt, birth.GetStatus(), AgeAtYearEnd(birth)};
+    return known.age;
+}
+
+int TaxData_T1New::GetAge() const { return AgeFrom(T1F::BirthDate, m_age); }
+int TaxData_T1New::GetSpouseAge() const { return AgeFrom(T1F::SpouseBirthDate, m_spouseAge); }
 
 int TaxData_T1New::GetBirthMonth() const {
     const COleDateTime d = GetDate(T1F::BirthDate);
