@@ -281,7 +281,9 @@ void CIndividualTaxData2004::FormsToWizardData(bool /*isSpouse*/) {
         if (e->wizardType < 1 || e->wizardType > 5 || !e->data) continue;
         std::unique_ptr<CTaxData_Form>& seen = m_wizardRefreshed[e->wizardType];
         if (!seen) seen.reset(NewWizardDataObject(e->wizardType));
-        if (seen) *seen = *e->data;
+        // Most refreshes leave a page as it was: comparing reads the blocks,
+        // copying would write every text again.
+        if (seen && *seen != *e->data) *seen = *e->data;
     }
 }
 
