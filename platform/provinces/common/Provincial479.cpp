@@ -5,7 +5,7 @@
 double AnswerCredits(ProvincialFigures figures, const std::vector<bool>& answers)
 {
     double total = 0;
-    std::vector<const FigureRow*> rows = FindFigures(figures, Fig::AnswerCredit);
+    const FigureRows rows = FindFigures(figures, Fig::AnswerCredit);
     for (size_t i = 0; i < rows.size() && i < answers.size(); ++i)
         if (answers[i])
             total += rows[i]->a;

@@ -3,7 +3,11 @@
 // the province's 2019 form 428 (or its worksheet) it comes from. The
 // calculation reads nothing else, so a figure is changed in one place.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 enum class Fig {
@@ -145,11 +149,105 @@ struct FigureRow {
     const char* source;
 };
 
-using ProvincialFigures = std::span<const FigureRow>;
+// The rows of one fig, in table order: a view of a figure index, or the
+// rows found by a walk of a table that has none.
+class FigureRows {
+public:
+    FigureRows() = default;
+    explicit FigureRows(std::span<const FigureRow* const> indexed) : m_view(indexed) {}
+    explicit FigureRows(std::vector<const FigureRow*> found) : m_found(std::move(found)), m_view(m_found) {}
+    FigureRows(const FigureRows& other) { *this = other; }
+    FigureRows& operator=(const FigureRows& other)
+    {
+        m_found = other.m_found;
+        m_view = other.m_found.empty() ? other.m_view : std::span<const FigureRow* const>(m_found);
+        return *this;
+    }
+
+    const FigureRow* const* begin() const { return m_view.data(); }
+    const FigureRow* const* end() const { return m_view.data() + m_view.size(); }
+    std::size_t size() const { return m_view.size(); }
+    bool empty() const { return m_view.empty(); }
+    const FigureRow* operator[](std::size_t i) const { return m_view[i]; }
+    const FigureRow* front() const { return m_view.front(); }
+    const FigureRow* back() const { return m_view.back(); }
+    operator std::vector<const FigureRow*>() const { return {begin(), end()}; }
+
+private:
+    std::vector<const FigureRow*> m_found;
+    std::span<const FigureRow* const> m_view;
+};
+
+// A table's rows grouped by fig, built once with the table's module: a
+// lookup is an array index instead of a walk of the table.
+class FigureIndex {
+public:
+    explicit FigureIndex(std::span<const FigureRow> rows) : m_data(rows.data()), m_size(rows.size())
+    {
+        std::array<std::uint32_t, kFigs> counts{};
+        for (const FigureRow& row : rows)
+            if (Slot(row.fig) < kFigs)
+                ++counts[Slot(row.fig)];
+        for (std::size_t f = 0; f < kFigs; ++f)
+            m_start[f + 1] = m_start[f] + counts[f];
+        m_rows.resize(m_start[kFigs]);
+        std::array<std::uint32_t, kFigs> next{};
+        for (const FigureRow& row : rows)
+            if (const std::size_t f = Slot(row.fig); f < kFigs)
+                m_rows[m_start[f] + next[f]++] = &row;
+    }
+    FigureIndex(const FigureIndex&) = delete;
+    FigureIndex& operator=(const FigureIndex&) = delete;
+
+    // Whether the index was built from exactly these rows.
+    bool Covers(std::span<const FigureRow> rows) const { return rows.data() == m_data && rows.size() == m_size; }
+    // Every row of fig in table order; false for a fig the index cannot hold.
+    bool Rows(Fig fig, std::span<const FigureRow* const>& rows) const
+    {
+        const std::size_t f = Slot(fig);
+        if (f >= kFigs)
+            return false;
+        rows = std::span<const FigureRow* const>(m_rows.data() + m_start[f], m_start[f + 1] - m_start[f]);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kFigs = static_cast<std::size_t>(Fig::DependantAmount) + 1;
+    static std::size_t Slot(Fig fig) { return static_cast<std::size_t>(fig); }
+
+    const FigureRow* m_data;
+    std::size_t m_size;
+    std::vector<const FigureRow*> m_rows;
+    std::array<std::uint32_t, kFigs + 1> m_start{};
+};
+
+// A province's table, with the index of its module when it has one. Any
+// span of rows converts to it (unindexed); a part of a table taken with
+// subspan is a plain span again, so it never borrows the whole table's index.
+class ProvincialFigures : public std::span<const FigureRow> {
+public:
+    using std::span<const FigureRow>::span;
+    ProvincialFigures(std::span<const FigureRow> rows) : std::span<const FigureRow>(rows) {}
+    ProvincialFigures(std::span<const FigureRow> rows, const FigureIndex* index)
+        : std::span<const FigureRow>(rows), m_index(index && index->Covers(rows) ? index : nullptr)
+    {
+    }
+
+    // The rows of fig through the index; false without one.
+    bool IndexedRows(Fig fig, std::span<const FigureRow* const>& rows) const
+    {
+        return m_index && m_index->Rows(fig, rows);
+    }
+
+private:
+    const FigureIndex* m_index = nullptr;
+};
 
 // The first row of fig, or null.
-inline const FigureRow* FindFigure(ProvincialFigures figures, Fig fig)
+inline const FigureRow* FindFigure(const ProvincialFigures& figures, Fig fig)
 {
+    if (std::span<const FigureRow* const> rows; figures.IndexedRows(fig, rows))
+        return rows.empty() ? nullptr : rows.front();
     for (const FigureRow& row : figures)
         if (row.fig == fig)
             return &row;
@@ -157,17 +255,19 @@ inline const FigureRow* FindFigure(ProvincialFigures figures, Fig fig)
 }
 
 // Every row of fig, in table order.
-inline std::vector<const FigureRow*> FindFigures(ProvincialFigures figures, Fig fig)
+inline FigureRows FindFigures(const ProvincialFigures& figures, Fig fig)
 {
-    std::vector<const FigureRow*> rows;
+    if (std::span<const FigureRow* const> rows; figures.IndexedRows(fig, rows))
+        return FigureRows(rows);
+    std::vector<const FigureRow*> found;
     for (const FigureRow& row : figures)
         if (row.fig == fig)
-            rows.push_back(&row);
-    return rows;
+            found.push_back(&row);
+    return FigureRows(std::move(found));
 }
 
 // a of the first row of fig, or 0 when the province has none.
-inline double FigureValue(ProvincialFigures figures, Fig fig)
+inline double FigureValue(const ProvincialFigures& figures, Fig fig)
 {
     const FigureRow* row = FindFigure(figures, fig);
     return row ? row->a : 0.0;

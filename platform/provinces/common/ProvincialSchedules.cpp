@@ -12,7 +12,7 @@ double Positive(double amount) { return amount > 0 ? amount : 0.0; }
 
 double CreditAbsorbingIncome(ProvincialFigures figures, double taxableIncome, double bracketTax)
 {
-    std::vector<const FigureRow*> brackets = FindFigures(figures, Fig::Bracket);
+    const FigureRows brackets = FindFigures(figures, Fig::Bracket);
     const double rate = LowestRate(figures);
     if (brackets.size() < 2 || rate <= 0 || taxableIncome <= brackets[1]->a)
         return Positive(taxableIncome);

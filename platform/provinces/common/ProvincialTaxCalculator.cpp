@@ -19,7 +19,7 @@ namespace {
 // lowest first) applied to amount, rounded to the cent.
 double BandTotal(ProvincialFigures figures, Fig fig, double amount)
 {
-    std::vector<const FigureRow*> bands = FindFigures(figures, fig);
+    const FigureRows bands = FindFigures(figures, fig);
     double total = 0;
     for (size_t i = 0; i < bands.size(); ++i) {
         double from = bands[i]->a;
@@ -38,7 +38,7 @@ STRUCT_TAX_STAIRS_JURISDICTION ProvincialTaxChart(ProvincialFigures figures)
     STRUCT_TAX_STAIRS_JURISDICTION chart;
     chart.steps.clear();
     double taxBelow = 0;
-    std::vector<const FigureRow*> brackets = FindFigures(figures, Fig::Bracket);
+    const FigureRows brackets = FindFigures(figures, Fig::Bracket);
     for (size_t i = 0; i < brackets.size(); ++i) {
         chart.steps.push_back({brackets[i]->a, brackets[i]->b, taxBelow});
         // The next column's constant: this column's tax on its whole width,
@@ -489,7 +489,7 @@ ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const Prov
 double SplitIncomeRate(ProvincialFigures figures)
 {
     const FigureRow* row = FindFigure(figures, Fig::SplitIncomeTax);
-    const std::vector<const FigureRow*> brackets = FindFigures(figures, Fig::Bracket);
+    const FigureRows brackets = FindFigures(figures, Fig::Bracket);
     if (!row || brackets.empty())
         return 0;
     const double top = brackets.back()->b;
@@ -608,7 +608,7 @@ ProvincialCreditsResult CalculateProvincialCredits(ProvincialFigures figures, co
     PersonalTaxCredit(figures, in, r);
     if (const FigureRow* transit = FindFigure(figures, Fig::SeniorsTransitCredit); transit && in.age65AtYearStart)
         r.seniorsTransit = RoundCents(std::min(Positive(in.seniorsTransitCosts), transit->a) * transit->b);
-    std::vector<const FigureRow*> expenseRows = FindFigures(figures, Fig::ExpenseCredit);
+    const FigureRows expenseRows = FindFigures(figures, Fig::ExpenseCredit);
     for (size_t i = 0; i < expenseRows.size() && i < in.expenses.size(); ++i) {
         double counted = Positive(in.expenses[i]);
         if (expenseRows[i]->a > 0)

@@ -89,7 +89,7 @@ ProvincialTaxResult EmptyInputResult(ProvincialFigures figures)
 }  // namespace
 
 ProvincialTaxModule::ProvincialTaxModule(const ProvinceTableRow& province, ProvincialFigures figures)
-    : m_province(province), m_figures(figures)
+    : m_province(province), m_figureIndex(std::make_unique<FigureIndex>(figures)), m_figures(figures, m_figureIndex.get())
 {
     m_result = EmptyInputResult(m_figures);
 }

@@ -9,6 +9,7 @@
 // fill its tax form and read its tuition and transfer forms; the person
 // tells it of every form it deletes (DeleteForm) before deleting it.
 
+#include <memory>
 #include <set>
 
 #include "platform/forms/CFieldForm.h"
@@ -94,6 +95,7 @@ private:
     void ValidateFamilyAnswers(CStringList& messages, bool hasSpouse) const;
 
     const ProvinceTableRow& m_province;
+    std::unique_ptr<const FigureIndex> m_figureIndex;  // what m_figures looks its rows up in
     ProvincialFigures m_figures;
     ProvincialTaxInput m_input;
     ProvincialTaxResult m_result;
