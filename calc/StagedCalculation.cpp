@@ -493,7 +493,7 @@ void CStagedCalculation::PostCPT20Entries() {
     int entry = 0;
     int unentered = 0;
     for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT4)) {
-        const auto* slip = dynamic_cast<const CFieldForm*>(f);
+        const auto* slip = FormCast<CFieldForm>(f);
         if (!slip)
             continue;
         if (entry == capacity) {
@@ -534,7 +534,7 @@ void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
     }
     int used[2] = {0, 0};
     for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT5)) {
-        const auto* slip = dynamic_cast<const CFieldForm*>(f);
+        const auto* slip = FormCast<CFieldForm>(f);
         if (!slip)
             continue;
         const double amounts[2] = {slip->GetLineAmount(kT5Interest),

@@ -199,7 +199,7 @@ double T1MRemainder(CIndividualTaxData2004& person) {
     person.GetFormsOfType(kFormT1M, forms);
     double total = 0.0;
     for (STRUCT_FORM_ITEM* e : forms) {
-        const auto* t1m = dynamic_cast<const CFieldForm*>(e->form);
+        const auto* t1m = FormCast<CFieldForm>(e->form);
         if (!t1m)
             continue;
         const double left = t1m->GetAmount(kT1MExpenses) - t1m->GetAmount(kT1MDeduction);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/forms/CFieldForm.h"
+#include "platform/forms/FormCast.h"
 #include "platform/forms/FormsInfo.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool IsProvinceSlot(int province) { return province < kProvinceSlots && IsProvin
 // The T1 amounts the modules add their shares to start from 0 in each pass.
 void ClearT1Line(CTaxData_Form* t1, int line)
 {
-    if (auto* form = dynamic_cast<CFieldForm*>(t1); form && form->HasLine(line))
+    if (auto* form = FormCast<CFieldForm>(t1); form && form->HasLine(line))
         form->SetLineAmount(line, 0);
 }
 

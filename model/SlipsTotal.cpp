@@ -1,6 +1,7 @@
 // Folding a person's slips into STRUCT_SLIPS_TOTAL (by the slip table), and
 // the forms that the totals call for.
 
+#include "platform/forms/FormCast.h"
 #include "platform/forms/SlipsTotal.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void CIndividualTaxData2004::CalculateSlipsTotal(STRUCT_SLIPS_TOTAL& t, std::vec
     // Each slip by its rows of the slip table (platform/forms/SlipTable.h).
     const SlipContext context{senior};
     for (auto& e : m_slips)
-        if (auto* slip = dynamic_cast<const CFieldForm*>(e->slip)) AddSlipToTotals(t, e->slipType, *slip, context);
+        if (auto* slip = FormCast<CFieldForm>(e->slip)) AddSlipToTotals(t, e->slipType, *slip, context);
 
     // The first 500 of the T4A box 105 amounts is taken once from the sum.
     t.t4aBox105Over500 = PositivePart(t.t4aBox105Others - 500);

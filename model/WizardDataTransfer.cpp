@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/IndividualTaxData2004.h"
+#include "platform/forms/FormCast.h"
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/CFieldForm.h"
@@ -60,7 +61,7 @@ constexpr FieldPair kMedicalToT1[] = {{WizMedical::SelfMedical, T1F::SelfMedical
                                       {WizMedical::SpouseMedical, T1F::SpouseMedical},
                                       {WizMedical::Flag, T1F::MedicalFlag}};
 
-CFieldForm* AsFields(CTaxData_Form* f) { return dynamic_cast<CFieldForm*>(f); }
+CFieldForm* AsFields(CTaxData_Form* f) { return FormCast<CFieldForm>(f); }
 
 const FieldDef* DefOf(const CFieldForm& f, DWORD id) {
     const int index = f.GetFieldTable().IndexOfId(id);

@@ -81,6 +81,8 @@ public:
     // CTaxData_Form
     CTaxData_Form& operator=(const CTaxData_Form& other) override;
     bool operator!=(const CTaxData_Form& other) const override;
+    CFieldForm* FieldForm() override { return this; }
+    const CFieldForm* FieldForm() const override { return this; }
     bool ShouldBeImported(BYTE flag, int province) override;
     void ChangeToNewYearData(bool keepValues) override;
     void SyncSharedData(CTaxData_Form* twin) override;

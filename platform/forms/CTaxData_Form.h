@@ -12,6 +12,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class CFieldForm;
 struct _DependantInfoStruct;
 struct NetfileGenObjParamStru;
 
@@ -64,6 +65,12 @@ public:
     virtual int WriteNetfile(BYTE flags, NetfileGenObjParamStru* param);
     // 15: the couple's dependants record (kept, not owned).
     virtual void SetDepInfo(_DependantInfoStruct* depInfo);
+
+    // Not of the form library: the object as a form of field tables, or
+    // null. The calculation asks it on every step; a cast to the base class
+    // would walk the class tree each time.
+    virtual CFieldForm* FieldForm() { return nullptr; }
+    virtual const CFieldForm* FieldForm() const { return nullptr; }
 
     void setCoupledReturn(bool coupled) { m_coupledReturn = coupled; }
     bool isCoupledReturn() const { return m_coupledReturn; }

@@ -4,12 +4,15 @@
 // names that class is answered by comparing the object's dynamic type;
 // only a cast to a base class walks the class tree.
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/forms/CTaxData_Form.h"
 
 template <class T>
 T* FormCast(CTaxData_Form* form) {
+    if constexpr (std::is_same_v<T, CFieldForm>)
+        return form ? form->FieldForm() : nullptr;
     if (form && typeid(*form) == typeid(T))
         return static_cast<T*>(form);
     return dynamic_cast<T*>(form);
@@ -17,6 +20,8 @@ T* FormCast(CTaxData_Form* form) {
 
 template <class T>
 const T* FormCast(const CTaxData_Form* form) {
+    if constexpr (std::is_same_v<T, CFieldForm>)
+        return form ? form->FieldForm() : nullptr;
     if (form && typeid(*form) == typeid(T))
         return static_cast<const T*>(form);
     return dynamic_cast<const T*>(form);
