@@ -29,7 +29,6 @@ public:
     void FillPersonCombo() override {}
     void ClearPersonCombo() override {}
     void SelectPersonInCombo(bool) override {}
-    bool IsLayoutBeingDestroyed() override { return false; }
     bool IsWizardPageShown(int) override { return false; }
     int refreshes = 0;
 };

@@ -70,8 +70,6 @@ public:
     // Empties the person list and disables it and Save.
     virtual void ClearPersonCombo() = 0;
     virtual void SelectPersonInCombo(bool spouse) = 0;
-    // True while DestroyLayout runs.
-    virtual bool IsLayoutBeingDestroyed() = 0;
     // True when the page area shows the wizard form of that wizard-data type.
     virtual bool IsWizardPageShown(int wizardType) = 0;
     // Shows that person's slip or form page with the focus in the field

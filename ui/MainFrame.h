@@ -73,7 +73,6 @@ public:
     bool IsFormPageShown() override { return Current().IsFormPage(); }
     bool IsSlipPageShown() override { return Current().IsSlipPage(); }
     bool IsNotePageShown() override { return Current().IsNotePage(); }
-    bool IsLayoutBeingDestroyed() override { return m_destroying; }
     bool IsWizardPageShown(int wizardType) override { return Current().IsWizardPage(wizardType); }
     bool ShowCheckMessagePlace(bool spouse, const CheckMessagePlace& place) override;
     void CloseFormPage(int formType, int id) override;

@@ -47,7 +47,6 @@ public:
     std::function<void()> commitEdit;      // what committing it does
     // The page shown: kind (0 none), form/slip/wizard type, id.
     int shownKind = 0, shownType = 0, shownId = 0;
-    bool destroying = false;               // DestroyLayout running
     // Runs when a page is closed (the test checks what still exists then).
     std::function<void(int kind, int type, int id)> onClose;
 
@@ -95,7 +94,6 @@ public:
     void FillPersonCombo() override { Record("FillPersonCombo"); }
     void ClearPersonCombo() override { Record("ClearPersonCombo"); }
     void SelectPersonInCombo(bool spouse) override { Record(spouse ? "Select(spouse)" : "Select(taxpayer)"); }
-    bool IsLayoutBeingDestroyed() override { return destroying; }
     bool IsWizardPageShown(int wizardType) override { return shownKind == 7 && shownType == wizardType; }
     // The places of check messages shown, with the person.
     std::vector<std::pair<bool, CheckMessagePlace>> placesShown;

@@ -724,7 +724,7 @@ private slots:
         rig.NewReturn(false);
         QVERIFY(rig.frame->Current().IsShown());
         rig.frame->DestroyLayout();
-        QVERIFY(!rig.frame->IsLayoutBeingDestroyed());
+        QVERIFY(!rig.frame->IsDestroying());
         QCOMPARE(rig.doc.GetTreeView(), static_cast<IFolderView*>(nullptr));  // before the tree's deferred deletion
         QVERIFY(!rig.frame->Current().IsShown());
         QCOMPARE(rig.frame->GetLeftColumnWidth(), 150);
