@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include <tinyxml.h>
-
 #include "autofill/TddHttpServer.h"
 #include "autofill/TDDPersonDownload.h"
 #include "autofill/TddProgressWaitDlg.h"
@@ -16,7 +14,6 @@
 #include "platform/control/Folders.h"
 #include "platform/control/Prompt.h"
 #include "platform/control/StringTable.h"
-#include "platform/control/XmlRead.h"
 #include "platform/control/TextUtil.h"
 #include "platform/forms/FormsInfo.h"
 
@@ -232,19 +229,7 @@ void TDDTaxDataMainDlg::OnDeleteTaxData() {
 
 int TDDTaxDataMainDlg::LoadTaxDataIntoPerson(int index, TDDTaxDataOnePerson& person) {
     if (index < 0 || index >= static_cast<int>(m_records.size()) || !m_pDB || !m_pDB->isOpen()) return 0;
-    try {
-        CppSQLite3Statement st =
-            m_pDB->compileStatement("select data1, create_time from tb_taxdata where id=? order by create_time desc");
-        st.bind(1, m_records[index].id);
-        CppSQLite3Query q = st.execQuery();
-        if (q.eof()) return 0;
-        TiXmlDocument doc;
-        if (!ParseXmlText(doc, q.getStringField(0, ""))) return -2;
-        person.ParseXml(doc.RootElement());
-        return 1;
-    } catch (const CppSQLite3Exception&) {
-        return -100;
-    }
+    return person.LoadFromDB(m_pDB, m_records[index].id);
 }
 
 BOOL TDDTaxDataMainDlg::OnInitDialog() {
