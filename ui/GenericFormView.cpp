@@ -233,7 +233,7 @@ void CGenericFormView::AddActions(QVBoxLayout* outer) {
             CFieldForm* form = Form();
             const int w = a.wParam == kArgFormType ? (form ? form->GetTypeId() : 0) : a.wParam == kArgProvince ? m_province : a.wParam;
             const int l = a.lParam == kArgFormType ? (form ? form->GetTypeId() : 0) : a.lParam == kArgProvince ? m_province : a.lParam;
-            PostToMainWnd(WM_USER + a.offset, static_cast<WPARAM>(w), static_cast<LPARAM>(l));
+            PostRequest(m_requestTarget.data(), WM_USER + a.offset, static_cast<WPARAM>(w), static_cast<LPARAM>(l));
         });
         row->addWidget(button);
     }
@@ -796,7 +796,7 @@ void CGenericFormView::OnCalculatedDoubleClick(size_t index) {
     if (!form) return;
     const FieldPlacement& place = GetFormLayout(form->GetFieldTable()).Placement(index);
     const int target = place.calcForm ? place.calcForm : (form->GetKind() == TAXOBJ_FORM ? form->GetTypeId() : 0);
-    if (target > 0) PostToMainWnd(kMsgGotoCalculatingForm, static_cast<WPARAM>(target), 0);
+    if (target > 0) PostRequest(m_requestTarget.data(), kMsgGotoCalculatingForm, static_cast<WPARAM>(target), 0);
 }
 
 bool CGenericFormView::eventFilter(QObject* watched, QEvent* event) {

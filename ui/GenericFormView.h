@@ -19,6 +19,7 @@
 // gets a message naming the field; the box shows the stored value again
 // and nothing is written.
 
+#include <QPointer>
 #include <QString>
 
 #include <span>
@@ -55,6 +56,9 @@ public:
     // Where edits go (the open return's editor); without one the view
     // writes the checked value itself and nothing is recalculated.
     void SetEditor(ReturnEditor* editor) { m_editor = editor; }
+    // Where the page's return-level requests go (the main frame); without
+    // one, or once it is gone, they are dropped.
+    void SetRequestTarget(QObject* target) { m_requestTarget = target; }
 
     // Reloads every editor from the data; the editor holding an edit not
     // yet finished keeps its text. A view not shown yet is built when it
@@ -111,6 +115,7 @@ private:
     const PageViewDescriptor* m_descriptor = nullptr;
     std::vector<PageAction> m_actions;
     ReturnEditor* m_editor = nullptr;
+    QPointer<QObject> m_requestTarget;
     int m_firstPage = 0;
     int m_lastPage = 0;
     int m_province = 0;

@@ -105,7 +105,8 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
                                     tree->ReopenSelectedItem();
                                 }
                             },
-                            [this]() -> ReturnEditor* { return m_app.GetDocument() ? &Doc().Editor() : nullptr; }});
+                            [this]() -> ReturnEditor* { return m_app.GetDocument() ? &Doc().Editor() : nullptr; },
+                            this});
     m_pageArea->SetHelpFolder(HelpFolder(m_app.m_config.HTMLPATH, m_app.GetProgramFolder()));
 
     m_host = new QWidget(this);
@@ -137,7 +138,6 @@ CMainFrame::CMainFrame(CTabWndApp& app, QWidget* parent)
     menuBar()->setCornerWidget(m_dlgBar->GetPersonSwitch(), Qt::TopRightCorner);
     m_dlgBar->GetPersonSwitch()->show();
     ClearPersonCombo();
-    pw_control_pMainWnd = this;
     if (auto* zedev = m_dlgBar->GetButton(ID_NETFILE_TAX_RETURN)) zedev->setText(QStringLiteral("ZEdev"));
     RegisterRequests();
 
@@ -160,7 +160,6 @@ CMainFrame::~CMainFrame() {
     if (m_queueDoc && m_queueDoc == m_app.GetDocument()) m_queueDoc->PageRequests().SetWakeUp({});
     m_app.Commands().ClearLevel(CommandLevel::Frame);
     if (m_app.GetMainFrame() == this) m_app.SetMainFrame(nullptr);
-    if (pw_control_pMainWnd == this) pw_control_pMainWnd = nullptr;
 }
 
 CTabWndDoc& CMainFrame::Doc() { return *m_app.GetDocument(); }

@@ -117,6 +117,7 @@ void CPageArea::Bind(TVisualObject* page, const PagePlan& plan, CTaxData_Form* d
             generic->SetPages(tab.firstPage, tab.lastPage);
             generic->SetProvince(province);
             generic->SetEditor(m_services.editor ? m_services.editor() : nullptr);
+            generic->SetRequestTarget(m_services.requestTarget);
         }
         view->SetData(data);
         if (spouse) view->SetWndColor(SpousePageColor());

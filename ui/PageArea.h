@@ -31,6 +31,7 @@
 #include "platform/mfc/Types.h"
 
 class CTaxDataYear2004;
+class QObject;
 class CTaxFormView;
 class TTabWnd;
 class TVisualFramework;
@@ -58,6 +59,8 @@ public:
         std::function<void()> reopenSelectedItem;
         // Where the pages' edits go (null: the views write alone).
         std::function<ReturnEditor*()> editor = {};
+        // Where the pages post their return-level requests (the frame).
+        QObject* requestTarget = nullptr;
     };
 
     // `pagePaneId` is the framework node the pages go under; `pageIdCounter`

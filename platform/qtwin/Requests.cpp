@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-QPointer<QObject> pw_control_pMainWnd;
 
 bool MessageMap::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) const {
     auto it = m_handlers.find(message);
@@ -34,10 +33,6 @@ bool DispatchRequestEvent(QEvent* event, const MessageMap& map) {
 bool CRequestTarget::event(QEvent* event) {
     if (DispatchRequestEvent(event, m_map)) return true;
     return QObject::event(event);
-}
-
-bool PostToMainWnd(UINT message, WPARAM wParam, LPARAM lParam) {
-    return PostRequest(pw_control_pMainWnd.data(), message, wParam, lParam);
 }
 
 std::shared_ptr<GuardedTarget> GuardedTarget::Create(QObject* target) {

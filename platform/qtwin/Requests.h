@@ -76,12 +76,6 @@ private:
     MessageMap m_map;
 };
 
-// The main frame as the control library knows it: form pages post their
-// return-level requests here. Null until the frame sets it.
-extern QPointer<QObject> pw_control_pMainWnd;
-// Posts to pw_control_pMainWnd; false (dropped) when there is none.
-bool PostToMainWnd(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-
 // A target a worker thread may post to while the window may close: the
 // window detaches it when it goes (its destructor, or when it closes);
 // posts after that are dropped. Shared between the window and the thread.

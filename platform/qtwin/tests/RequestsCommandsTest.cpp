@@ -62,7 +62,6 @@ private slots:
         QTest::newRow("handler removes its own sender") << "self-remove" << "107:1 108:0";
         QTest::newRow("target gone before delivery: dropped") << "gone" << "";
         QTest::newRow("guarded target detached: later posts dropped") << "guarded" << "200:1";
-        QTest::newRow("main window request") << "mainwnd" << "203:7";
         QTest::newRow("message without handler ignored") << "unknown" << "101:9";
     }
 
@@ -109,9 +108,6 @@ private slots:
             std::thread late([guard, &posted] { posted = guard->Post(WM_USER + 200, 2); });
             late.join();
             QVERIFY(!posted);
-        } else if (scenario == "mainwnd") {
-            pw_control_pMainWnd = target;
-            QVERIFY(PostToMainWnd(WM_USER + 203, 7));
         } else if (scenario == "unknown") {
             PostRequest(target, WM_USER + 150, 1);
             PostRequest(target, WM_USER + 101, 9);
@@ -124,8 +120,6 @@ private slots:
             delete destroyedSpy;
         }
         delete target;
-        QVERIFY(pw_control_pMainWnd.isNull());
-        QVERIFY(!PostToMainWnd(WM_USER + 203, 1));  // no frame: dropped, said so
     }
 
     void commandsReachTheRegistry_data() {

@@ -59,6 +59,9 @@ private:
 
 namespace {
 
+// Where the pages post their requests: the recording frame's target.
+QObject* g_pageRequests = nullptr;
+
 // What the document's editor announced of the pages' edits: the object
 // each edit wrote, in order.
 struct EditLog : IReturnObserver {
@@ -92,7 +95,7 @@ struct PageHost {
         ret.Spouse().SetProvinceValue(province);
         area = std::make_unique<CPageArea>(framework, 3, counter,
                                            CPageArea::Services{[this] { return &ret; }, [this] { ++reopened; },
-                                                               [this] { return &editor; }});
+                                                               [this] { return &editor; }, g_pageRequests});
         area->SetHelpFolder(CString(PW_HELP_DIR));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -138,7 +141,7 @@ class FormPagesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        pw_control_pMainWnd = m_frame.Target();
+        g_pageRequests = m_frame.Target();
         m_previousPrompt = SetPromptHandler(&m_prompt);
         CMultiProvsTaxMgr::SetModuleFolder(PW_MODULE_DIR);
     }

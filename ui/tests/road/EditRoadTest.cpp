@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QLabel>
+#include <QPushButton>
 
 #include "controls/XStatusBar.h"
 #include "document/DocumentCommands.h"
@@ -96,6 +97,27 @@ private slots:
         QVERIFY(line48400);
         QCOMPARE(line48400->text().remove(','), QString::number(smaller, 'f', 2));
         QVERIFY(GrabPng(p.frame, "road_edit_refund"));
+    }
+
+    // A page's button reaches the document through the frame it is shown
+    // in: the taxpayer's city, typed on the T1's first page, is copied to
+    // the spouse's T1 by "Copy mailing address to spouse".
+    void aPageButtonsRequestReachesTheDocumentThroughTheFrame() {
+        Preparer p;
+        QVERIFY(p.NewCoupleReturnWithT4());
+        p.OpenForm(1, 0);
+        p.Idle();
+        QVERIFY(p.TypeInto("City", QStringLiteral("Kingston")));
+        QPushButton* copy = nullptr;
+        for (CTaxFormView* v : p.frame->PageArea().CurrentViews())
+            for (QPushButton* b : v->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Copy mailing address to spouse")) copy = b;
+        QVERIFY(copy);
+        auto* spouseT1 = dynamic_cast<CFieldForm*>(p.Ret().Other().GetForm(1));
+        QVERIFY(spouseT1);
+        QVERIFY(spouseT1->GetText(T1F::City) != CString("Kingston"));
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QTRY_COMPARE(ToQString(spouseT1->GetText(T1F::City)), QStringLiteral("Kingston"));
     }
 };
 
