@@ -26,9 +26,11 @@ void ReadSlips(const TiXmlElement* e, int depth) {
             for (const auto& [box, text] : slip->boxes)
                 fuzz::Require(slip->GetBoxText(box.c_str()) == text, "every box reads back as delivered");
             const auto rows = SlipDeliveredRowsOf(slip->type);
-            for (const auto& [id, text] : slip->fields)
-                fuzz::Require(std::any_of(rows.begin(), rows.end(), [&](const SlipBox* r) { return r->field.id == id; }),
+            for (const auto& field : slip->fields) {
+                const DWORD id = field.first;
+                fuzz::Require(std::any_of(rows.begin(), rows.end(), [id](const SlipBox* r) { return r->field.id == id; }),
                               "every field read is a row of its slip");
+            }
             for (const SlipBox* row : rows)
                 if (row->field.rows > 1)
                     fuzz::Require(slip->EntryCount() <= row->field.rows, "no more entries than the fields hold");
