@@ -116,7 +116,7 @@ int TaxSlip::ParseXml(const TiXmlElement* slipElement) {
 int TaxSlip::WriteHtml(CString& out, int) {
     const auto rows = SlipReportRowsOf(type);
     auto row = [&](const SlipBox& r, int entry) {
-        AppendLabelValue(out, CString::FromUtf8(FieldText(r.field.id, entry)), r.download.report, r.download.skip);
+        AppendLabelValue(out, CString::FromUtf8(FieldText(r.field.id, entry)), SlipReportLabel(r).c_str(), r.download.skip);
     };
     out += "<h1 color=\"000000\">";
     for (const SlipBox* r : rows)

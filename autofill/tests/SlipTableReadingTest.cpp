@@ -121,7 +121,7 @@ TEST(SlipTableReport, RowsComeFromTheTableLabelsInItsOrder) {
                     value = "v" + std::to_string(first->field.id);
                     break;
                 }
-            std::string row = std::string(box->download.report) + ": " + value + "<br>\n";
+            std::string row = SlipReportLabel(*box) + ": " + value + "<br>\n";
             (box->field.rows > 1 ? entry : body) += row;
         }
         if (!entry.empty()) body += "<br>\n" + std::string(kind->entryHeading) + ": 1<br>\n" + entry;

@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/forms/FormField.h"
@@ -104,10 +105,11 @@ struct SlipDelivered {
     const char* element = nullptr;  // the box number ("14") or the end of the element's name ("PayerName")
     SlipDownload how = SlipDownload::AsField;
     DWORD flag = 0;                 // the field a PresentAmount or MarkedAmount sets
-    const char* report = nullptr;   // the download report's label; none: not shown
+    const char* report = nullptr;   // the download report's label; none: not shown (but see pageLabel)
     const char* skip = "";          // a value the report leaves out (a code 0), compared without case
     const char* underBox = nullptr; // the box number a named element is delivered under
     DWORD reportAfter = 0;          // shown after the row of that field instead of in table order
+    bool pageLabel = false;         // the report shows "Box <box> - <the page's label>"
     constexpr SlipDelivered() = default;
     constexpr SlipDelivered(const char* e, SlipDownload h = SlipDownload::AsField, DWORD f = 0)  // NOLINT: rows name the element alone
         : element(e), how(h), flag(f) {}
@@ -119,6 +121,8 @@ struct SlipDelivered {
         d.skip = skipValue;
         return d;
     }
+    // The report shows the box and the page's label.
+    constexpr SlipDelivered ReportedAsOnPage() const { SlipDelivered d = *this; d.pageLabel = true; return d; }
     constexpr SlipDelivered Under(const char* box) const { SlipDelivered d = *this; d.underBox = box; return d; }
     constexpr SlipDelivered ReportedAfter(DWORD field) const { SlipDelivered d = *this; d.reportAfter = field; return d; }
     bool IsBox() const;  // the element is a box number
@@ -160,7 +164,11 @@ std::span<const SlipBox* const> SlipBoxesOf(int slipType);
 std::span<const SlipBox* const> SlipDeliveredRowsOf(int slipType);
 // The download report's rows of one slip type, in the report's order (table
 // order, a row with reportAfter moved behind that field's row).
+// SlipReportLabel gives a row's label.
 std::span<const SlipBox* const> SlipReportRowsOf(int slipType);
+// The label the download report shows for a row: its report label, or the
+// box and the page's label ("Box 39 - Security options deductions ...").
+std::string SlipReportLabel(const SlipBox& row);
 
 // The page layout of the fields of one slip type that offer choices (the
 // field table gives every field's label, page and tab).

@@ -56,6 +56,9 @@ SlipTo Own(int form, DWORD field) { return SlipTo{.form = form, .field = field, 
 constexpr SlipDelivered Delivered(const char* element, const char* label, const char* skip = "") {
     return SlipDelivered(element).Reported(label, skip);
 }
+// A box the apply step writes into the field, shown in the report with the
+// page's label.
+constexpr SlipDelivered AsOnPage(const char* box) { return SlipDelivered(box).ReportedAsOnPage(); }
 // An element read and shown in the download report only.
 constexpr SlipDelivered Shows(const char* element, const char* label, const char* skip = "") {
     return SlipDelivered(element, SlipDownload::Shown).Reported(label, skip);
@@ -367,8 +370,9 @@ const std::vector<SlipBox>& Rows() {
         {kSlipT4, {6, "PPIPExempt", Int, 0, In, "Exempt: PPIP (box 28)", 1, 2},
          Shows("ProvincialParentalInsurancePlanExemptCode", "Box 28 - PPIP exempt", "0").Under("28"),
          {}, nullptr, {}, {Ticked}},
-        {kSlipT4, {29, "EmploymentCode", Txt, 29, In, "Employment code", 1, 1}},
-        {kSlipT4, {40, "OtherTaxableBenefits", Amt, 40, In, "Other taxable allowances and benefits", 1, 1}},
+        {kSlipT4, {29, "EmploymentCode", Txt, 29, In, "Employment code", 1, 1}, AsOnPage("29")},
+        {kSlipT4, {40, "OtherTaxableBenefits", Amt, 40, In, "Other taxable allowances and benefits", 1, 1},
+         AsOnPage("40")},
         {kSlipT4, {42, "Commissions", Amt, 42, In, "Employment commissions", 1, 1},
          Delivered("42", "Box 42 - Employment Commissions"), TOT(t4Box42), nullptr, {Line(10120)}},
         {kSlipT4, {44, "UnionDues", Amt, 44, In, "Union dues", 1, 1},
@@ -376,7 +380,7 @@ const std::vector<SlipBox>& Rows() {
         {kSlipT4, {46, "CharitableDonations", Amt, 46, In, "Charitable donations", 1, 1},
          Delivered("46", "Box 46 - Charitable Donation"), TOT(t4Box46), nullptr,
          {Field(kFormSch9, 60)}},
-        {kSlipT4, {50, "RPPNumber", Txt, 50, In, "RPP or DPSP registration number", 1, 1}},
+        {kSlipT4, {50, "RPPNumber", Txt, 50, In, "RPP or DPSP registration number", 1, 1}, AsOnPage("50")},
         {kSlipT4, {52, "PensionAdjustment", Amt, 52, In, "Pension adjustment", 1, 1},
          Delivered("52", "Box 52 - Pension Adjustment"), TOT(t4Box52), nullptr, {Line(20600)}},
         {kSlipT4, {55, "PPIPPremiums", Amt, 55, In, "Employee's PPIP premiums", 1, 1},
@@ -396,22 +400,27 @@ const std::vector<SlipBox>& Rows() {
          Delivered("71", "Box 71 - Indian Exempt Income Employment Amount"),
          TOT(t4Box71), nullptr,
          {Line(T1F::TaxExemptIncome), Field(kFormT90, 1).Bringing(SlipBrings::WhenPositive)}},
-        {kSlipT4, {31, "SpecialWorkSite", Amt, 31, In, "Special work site", 1, 1}, nullptr, TOT(t4Amount2), nullptr,
+        {kSlipT4, {31, "SpecialWorkSite", Amt, 31, In, "Special work site", 1, 1},
+         AsOnPage("31"), TOT(t4Amount2), nullptr,
          {Field(kFormT2222, 4)}},
-        {kSlipT4, {32, "PrescribedZoneTravel", Amt, 32, In, "Travel in a prescribed zone", 1, 1}, nullptr, TOT(t4Amount3),
+        {kSlipT4, {32, "PrescribedZoneTravel", Amt, 32, In, "Travel in a prescribed zone", 1, 1},
+         AsOnPage("32"), TOT(t4Amount3),
          nullptr, {Field(kFormT2222, 3)}},
         // The clergy residence provided by the employer.
-        {kSlipT4, {30, "HousingBoardLodging", Amt, 30, In, "Housing, board and lodging", 1, 1}, nullptr, TOT(t4Box30), nullptr,
+        {kSlipT4, {30, "HousingBoardLodging", Amt, 30, In, "Housing, board and lodging", 1, 1},
+         AsOnPage("30"), TOT(t4Box30), nullptr,
          {Field(kFormT1223, 60)}},
         // Deductions of the "other information" area, in their own section:
         // boxes 39 and 41 go to line 24900 (the T1212's deduction joins it in
         // stage 2), box 43 to line 24400.
-        {kSlipT4, {39, "SecurityOptionsDeduction", Amt, 39, In, "Security options deductions 110(1)(d)", 1, 3}, nullptr,
+        {kSlipT4, {39, "SecurityOptionsDeduction", Amt, 39, In, "Security options deductions 110(1)(d)", 1, 3},
+         AsOnPage("39"),
          TOT(t4Box39), nullptr, {Part(24900, T1C::SlipPart24900)}},
-        {kSlipT4, {41, "CCPCSecurityOptionsDeduction", Amt, 41, In, "Security options deductions 110(1)(d.1)", 1, 3}, nullptr,
+        {kSlipT4, {41, "CCPCSecurityOptionsDeduction", Amt, 41, In, "Security options deductions 110(1)(d.1)", 1, 3},
+         AsOnPage("41"),
          TOT(t4Box41), nullptr, {Part(24900, T1C::SlipPart24900)}},
         {kSlipT4, {43, "ForcesPoliceDeduction", Amt, 43, In, "Canadian Armed Forces personnel and police deduction", 1, 3},
-         nullptr, TOT(t4Box43), nullptr, {Part(24400, T1C::SlipPart24400)}},
+         AsOnPage("43"), TOT(t4Box43), nullptr, {Part(24400, T1C::SlipPart24400)}},
 
         // T4A Statement of Pension, Retirement, Annuity, and Other Income
         {kSlipT4A, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
@@ -570,8 +579,9 @@ const std::vector<SlipBox>& Rows() {
         {kSlipT4RSP,
          {35, "TransfersOnBreakdown", Amt, 35, In, "Transfers on breakdown of marriage or common-law partnership", 1, 1},
          Shows("35", "Box 35 - Transfers on Breakdown of Marriage or Common-law part")},
-        {kSlipT4RSP, {36, "SpouseSIN", Txt, 36, Sin, "Spouse's or common-law partner's social insurance number", 1, 1}},
-        {kSlipT4RSP, {40, "TaxPaidAmount", Amt, 40, In, "Tax-paid amount", 1, 1}},
+        {kSlipT4RSP, {36, "SpouseSIN", Txt, 36, Sin, "Spouse's or common-law partner's social insurance number", 1, 1},
+         AsOnPage("36")},
+        {kSlipT4RSP, {40, "TaxPaidAmount", Amt, 40, In, "Tax-paid amount", 1, 1}, AsOnPage("40")},
 
         // T4E Statement of Employment Insurance and Other Benefits
         {kSlipT4E, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
@@ -663,8 +673,10 @@ const std::vector<SlipBox>& Rows() {
          Delivered("28", "Box 28 - Income Tax Deducted Amount"), TOT(t4rifBox28), nullptr,
          {kTaxDeducted, kPensionTaxToT1032}},
         {kSlipT4RIF,
-         {35, "TransfersOnBreakdown", Amt, 35, In, "Transfers on breakdown of marriage or common-law partnership", 1, 1}},
-        {kSlipT4RIF, {36, "SpouseSIN", Txt, 36, Sin, "Spouse's or common-law partner's social insurance number", 1, 1}},
+         {35, "TransfersOnBreakdown", Amt, 35, In, "Transfers on breakdown of marriage or common-law partnership", 1, 1},
+         AsOnPage("35")},
+        {kSlipT4RIF, {36, "SpouseSIN", Txt, 36, Sin, "Spouse's or common-law partner's social insurance number", 1, 1},
+         AsOnPage("36")},
 
         // T5 Statement of Investment Income: the taxable dividends, interest,
         // foreign and other investment income through Schedule 4.
@@ -686,17 +698,20 @@ const std::vector<SlipBox>& Rows() {
         {kSlipT5, {14, "OtherCanadianIncome", Amt, 14, Share, "Other income from Canadian sources", 1, 1},
          Delivered("14", "Box 14 - Other income from Canadian sources"),
          TOT(t5Rep[T5Box14]), nullptr, {Field(kFormSch4, 6).Bringing(SlipBrings::WhenPresent)}},
-        {kSlipT5, {15, "ForeignIncome", Amt, 15, Share, "Foreign income", 1, 1}, nullptr, TOT(t5Rep[T5Box15]), nullptr,
+        {kSlipT5, {15, "ForeignIncome", Amt, 15, Share, "Foreign income", 1, 1},
+         AsOnPage("15"), TOT(t5Rep[T5Box15]), nullptr,
          {Field(kFormSch4, 4).Bringing(SlipBrings::WhenPresent), Own(kFormT2209, 61)}},
-        {kSlipT5, {16, "ForeignTax", Amt, 16, Share, "Foreign tax paid", 1, 1}, nullptr, TOT(t5Rep[T5Box16]), nullptr,
+        {kSlipT5, {16, "ForeignTax", Amt, 16, Share, "Foreign tax paid", 1, 1},
+         AsOnPage("16"), TOT(t5Rep[T5Box16]), nullptr,
          {Own(kFormT2209, 62)}},
         // Royalties of a person under 65 are other investment income.
-        {kSlipT5, {17, "Royalties", Amt, 17, Share, "Royalties from Canadian sources", 1, 1}, nullptr, TOT(t5HFlagClear),
+        {kSlipT5, {17, "Royalties", Amt, 17, Share, "Royalties from Canadian sources", 1, 1},
+         AsOnPage("17"), TOT(t5HFlagClear),
          nullptr, {Field(kFormSch4, 6).Bringing(SlipBrings::WhenPresent)}},
         {kSlipT5, {18, "CapitalGainsDividends", Amt, 18, Share, "Capital gains dividends", 1, 1},
          Delivered("18", "Box 18 - Capital Gains dividends Amount"), TOT(t5I), nullptr,
          {Field(kFormSch3, 17400)}},
-        {kSlipT5, {19, "AccruedAnnuities", Amt, 19, Share, "Accrued income: annuities", 1, 1}, nullptr, {},
+        {kSlipT5, {19, "AccruedAnnuities", Amt, 19, Share, "Accrued income: annuities", 1, 1}, AsOnPage("19"), {},
          T5AccruedAnnuities,
          {Line(11500).Of(TOT(t5JSeniorOrFlag2)),
           Field(kFormSch4, 6).Bringing(SlipBrings::WhenPresent).Of(TOT(t5JOther))}},
@@ -731,7 +746,8 @@ const std::vector<SlipBox>& Rows() {
         {kSlipT3, {30, "CapitalGainsEligible", Amt, 30, Share, "Capital gains eligible for deduction", 1, 1},
          Delivered("30", "Box 30 - Deductible Capital Gain"),
          TOT(t3Rep[T3Box30])},
-        {kSlipT3, {31, "QualifyingPension", Amt, 31, Share, "Qualifying pension income", 1, 1}, nullptr, TOT(t3Rep[T3Box31]),
+        {kSlipT3, {31, "QualifyingPension", Amt, 31, Share, "Qualifying pension income", 1, 1},
+         AsOnPage("31"), TOT(t3Rep[T3Box31]),
          nullptr, {Line(11500)}},
         {kSlipT3,
          {32, "TaxableOtherDividends", Amt, 32, Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
@@ -741,7 +757,7 @@ const std::vector<SlipBox>& Rows() {
          Delivered("34", "Box 34 - Foreign Non-Business Income Tax Paid"),
          TOT(t3Rep[T3Box34]), nullptr, {Own(kFormT2209, 62)}},
         // The first $10,000 of eligible death benefits is not taxed.
-        {kSlipT3, {35, "EligibleDeathBenefits", Amt, 35, Share, "Eligible death benefits", 1, 1}, nullptr,
+        {kSlipT3, {35, "EligibleDeathBenefits", Amt, 35, Share, "Eligible death benefits", 1, 1}, AsOnPage("35"),
          TOT(t3Rep[T3Box35]), nullptr,
          {Part(13000, T1C::SlipPart13000).Taking(SlipAdjust::AboveDeathBenefitExemption),
           Line(T1C::T3DeathBenefitsOver10000).Taking(SlipAdjust::AboveDeathBenefitExemption)}},
@@ -749,15 +765,18 @@ const std::vector<SlipBox>& Rows() {
         // (CRA, Chart 1 of the capital gains guide: box 37 goes on line
         // 17600, in brackets). The slip prints the loss as a plain amount;
         // one typed in brackets is the same loss.
-        {kSlipT3, {37, "SegregatedFundLosses", Amt, 37, Share, "Insurance segregated fund capital losses", 1, 1}, nullptr,
+        {kSlipT3, {37, "SegregatedFundLosses", Amt, 37, Share, "Insurance segregated fund capital losses", 1, 1},
+         AsOnPage("37"),
          TOT(t3Rep[T3Box37]), nullptr, {Field(kFormSch3, 17600).Minus().Taking(SlipAdjust::Magnitude)}},
-        {kSlipT3, {38, "PartXII2Credit", Amt, 38, Share, "Part XII.2 tax credit", 1, 1}, nullptr, TOT(t3Rep[T3Box38]), nullptr,
+        {kSlipT3, {38, "PartXII2Credit", Amt, 38, Share, "Part XII.2 tax credit", 1, 1},
+         AsOnPage("38"), TOT(t3Rep[T3Box38]), nullptr,
          {Part(45600, T1C::SlipPart45600)}},
         {kSlipT3,
          {39, "CreditOtherDividends", Amt, 39, Share, "Dividend tax credit for dividends other than eligible dividends", 1, 1},
          Delivered("39", "Box 39 - Federal Dividend Tax Credit From Other Than Eligible Dividend"),
          TOT(t3Rep[T3Box39])},
-        {kSlipT3, {42, "CostBaseAdjustment", Amt, 42, Share | Signed, "Amount resulting in cost base adjustment", 1, 1}, nullptr,
+        {kSlipT3, {42, "CostBaseAdjustment", Amt, 42, Share | Signed, "Amount resulting in cost base adjustment", 1, 1},
+         AsOnPage("42"),
          TOT(t3Rep[T3Box42])},
         {kSlipT3, {49, "ActualEligibleDividends", Amt, 49, Share, "Actual amount of eligible dividends", 1, 1},
          Delivered("49", "Box 49 - Actual Amount of Dividends Eligible Dividend"), TOT(t3B)},
@@ -768,14 +787,15 @@ const std::vector<SlipBox>& Rows() {
          Delivered("51", "Box 51 - Federal Dividend Tax Credit From Eligible Dividend"),
          TOT(t3D), T3EligibleCredit},
         // Lump-sum pension income is other income (CRA, "T3 slip information for individuals").
-        {kSlipT3, {22, "LumpSumPension", Amt, 22, Share, "Lump-sum pension income", 1, 1}, nullptr, TOT(t3Rep[T3Box22]),
+        {kSlipT3, {22, "LumpSumPension", Amt, 22, Share, "Lump-sum pension income", 1, 1},
+         AsOnPage("22"), TOT(t3Rep[T3Box22]),
          nullptr, {Part(13000, T1C::SlipPart13000)}},
         // Foreign business income is business income (lines 13499 and 13500
         // start from it in stage 1) and the T2209's business income; box 33
         // its foreign tax.
-        {kSlipT3, {24, "ForeignBusinessIncome", Amt, 24, Share, "Foreign business income", 1, 1}, nullptr,
+        {kSlipT3, {24, "ForeignBusinessIncome", Amt, 24, Share, "Foreign business income", 1, 1}, AsOnPage("24"),
          TOT(t3Rep[T3Box24]), nullptr, {Line(T1F::SlipBusinessAmount), Own(kFormT2209, 63)}},
-        {kSlipT3, {33, "ForeignBusinessTax", Amt, 33, Share, "Foreign business income tax paid", 1, 1}, nullptr,
+        {kSlipT3, {33, "ForeignBusinessTax", Amt, 33, Share, "Foreign business income tax paid", 1, 1}, AsOnPage("33"),
          TOT(t3Rep[T3Box33]), nullptr, {Own(kFormT2209, 64)}},
 
         // T5003 Statement of Tax Shelter Information: the losses claimed that
@@ -1118,6 +1138,8 @@ bool SlipDelivered::IsBox() const {
 
 namespace {
 
+bool Reported(const SlipDelivered& d) { return d.report || d.pageLabel; }
+
 // The rows the download reads and shows, by slip type.
 struct DeliveredIndex {
     std::array<std::vector<const SlipBox*>, kSlipTypes> read;
@@ -1129,17 +1151,17 @@ const DeliveredIndex& TheDeliveredIndex() {
         DeliveredIndex ix;
         for (const SlipBox& box : Rows()) {
             if (!box.download.element) {
-                if (box.download.report) throw std::logic_error("slip table: a report row without its element");
+                if (Reported(box.download)) throw std::logic_error("slip table: a report row without its element");
                 continue;
             }
             if (box.slipType <= 0 || box.slipType >= kSlipTypes) throw std::logic_error("slip table: slip type out of range");
             const auto type = static_cast<size_t>(box.slipType);
             ix.read[type].push_back(&box);
-            if (box.download.report && !box.download.reportAfter) ix.report[type].push_back(&box);
+            if (Reported(box.download) && !box.download.reportAfter) ix.report[type].push_back(&box);
         }
         // A row shown out of table order goes behind the row it names.
         for (const SlipBox& box : Rows()) {
-            if (!box.download.report || !box.download.reportAfter) continue;
+            if (!Reported(box.download) || !box.download.reportAfter) continue;
             auto& rows = ix.report[static_cast<size_t>(box.slipType)];
             const auto after = std::find_if(rows.begin(), rows.end(), [&](const SlipBox* b) {
                 return b->field.id == box.download.reportAfter;
@@ -1162,6 +1184,12 @@ std::span<const SlipBox* const> SlipDeliveredRowsOf(int slipType) {
 std::span<const SlipBox* const> SlipReportRowsOf(int slipType) {
     if (slipType <= 0 || slipType >= kSlipTypes) return {};
     return TheDeliveredIndex().report[static_cast<size_t>(slipType)];
+}
+
+std::string SlipReportLabel(const SlipBox& row) {
+    if (row.download.report) return row.download.report;
+    if (!row.download.pageLabel) return std::string();
+    return "Box " + std::to_string(row.field.line) + " - " + row.field.label;
 }
 
 void AddSlipToTotals(STRUCT_SLIPS_TOTAL& totals, int slipType, const CFieldForm& slip, const SlipContext& context) {
