@@ -1,5 +1,6 @@
 #include "autofill/TaxSlip.h"
 
+#include <cstring>
 #include <string>
 
 #include <tinyxml.h>
@@ -8,14 +9,13 @@
 #include "platform/control/TextUtil.h"
 #include "platform/control/XmlRead.h"
 #include "platform/forms/FormsInfo.h"
+#include "platform/forms/SlipTable.h"
 
 TaxSlip::TaxSlip(int slipType) : type(slipType) {}
 
 TaxSlip::~TaxSlip() = default;
 
 const char* TaxSlip::GetName() const { return GetSlipName(type); }
-
-int TaxSlip::ParseXml(const TiXmlElement*) { return 0; }
 
 void TaxSlip::ReservedHook(void*) {}
 
@@ -27,20 +27,31 @@ const char* TaxSlip::GetBoxText(const char* box) const {
 
 double TaxSlip::GetBoxAmount(const char* box) const { return myStringToDouble(GetBoxText(box)); }
 
-const std::string* TaxSlip::DeliveredText(const char* element, int row) const {
+const std::string& TaxSlip::FieldText(DWORD id, int entry) const {
     static const std::string kAbsent;
-    if (!element || !*element || row != 0) return nullptr;
-    for (const char* c = element; *c; ++c)
-        if (*c < '0' || *c > '9') return nullptr;
-    const auto it = boxes.find(element);
-    return it == boxes.end() ? &kAbsent : &it->second;
+    if (entry == 0)
+        if (const auto it = fields.find(id); it != fields.end()) return it->second;
+    if (entry < 0 || entry >= EntryCount()) return kAbsent;
+    const auto& values = entries[static_cast<size_t>(entry)];
+    const auto it = values.find(id);
+    return it == values.end() ? kAbsent : it->second;
+}
+
+bool TaxSlip::HasField(DWORD id, int entry) const {
+    if (entry == 0 && fields.count(id)) return true;
+    return entry >= 0 && entry < EntryCount() && entries[static_cast<size_t>(entry)].count(id) != 0;
 }
 
 double TaxSlip::GetBoxAmount(int box) const { return GetBoxAmount(std::to_string(box).c_str()); }
 
 CString TaxSlip::GetBoxText(int box) const { return CString::FromUtf8(GetBoxText(std::to_string(box).c_str())); }
 
-CString TaxSlip::GetNamedText(const char*) const { return CString(); }
+CString TaxSlip::GetNamedText(const char* name) const {
+    if (!name) return CString();
+    for (const SlipBox* row : SlipDeliveredRowsOf(type))
+        if (std::strcmp(row->download.element, name) == 0) return CString::FromUtf8(FieldText(row->field.id));
+    return CString();
+}
 
 int TaxSlip::ParseCommon(const TiXmlElement* slipElement) {
     if (!slipElement) return 0;

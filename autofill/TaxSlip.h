@@ -4,10 +4,18 @@
 // stay exactly as delivered until the slip is applied to a return; only
 // then do they become numbers, through myStringToDouble.
 //
+// What a slip reads, shows and applies is the slip table's
+// (platform/forms/SlipTable.h): every row of its type that names a
+// delivered element is read into the slip's field of that row's id, shown
+// under the row's report label and, unless the row is only shown, written
+// into the same field of the return's slip form. One class reads every slip;
+// what a slip type does beyond its rows (a repeated group, a text to mend)
+// is its catalogue entry in TaxSlips.cpp.
+//
 // Every child element of the slip element that carries a "boxNumber"
-// attribute lands in the box map (box number as written -> text), so each
-// box is reachable through GetBoxText/GetBoxAmount whether or not the slip
-// class keeps a field of its own for it.
+// attribute also lands in the box map (box number as written -> text), so
+// each box is reachable through GetBoxText/GetBoxAmount whether or not a
+// row of the table names it.
 //
 // A slip is also the return's view of a downloaded slip (DownloadedSlip),
 // so the person's downloaded data hands its slips to the apply step as they
@@ -15,9 +23,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/AutoFillDownload.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
 
 class TiXmlElement;
 class CTaxData_Form;
@@ -36,11 +46,13 @@ public:
 
     // The slip's title from the slip reference table.
     virtual const char* GetName() const;
-    // The class's own reading of its slip element; answers 0.
+    // Reads the slip's fields from its element by the slip table's rows
+    // (TaxSlips.cpp); call ParseCommon first. Answers 0.
     virtual int ParseXml(const TiXmlElement* slipElement);
-    // Appends the slip's report body (the small report markup); answers 0.
+    // Appends the slip's report body (the small report markup): the rows the
+    // table labels, then each entry of its repeated group. Answers 0.
     // index is the slip's 1-based place in the person's list.
-    virtual int WriteHtml(CString& out, int index) = 0;
+    virtual int WriteHtml(CString& out, int index);
     // Copies the slip into the return's slip form of its type, every field
     // the slip table names a delivered element for (TaxSlipsApply.cpp); a
     // form of another type is left untouched. Answers 0.
@@ -52,11 +64,15 @@ public:
     virtual const char* GetBoxText(const char* box) const;
     // The box's text as an amount (myStringToDouble); 0.0 without it.
     virtual double GetBoxAmount(const char* box) const;
-    // The text of a delivered element as the slip table names it: a box
-    // number's from the box map ("" when the slip has no such box), a named
-    // element's from the class's own field; row: the entry of a repeated
-    // element. Null when the slip delivers no such element (or entry).
-    virtual const std::string* DeliveredText(const char* element, int row) const;
+
+    // The delivered text of the slip's field (the id of its slip-table row);
+    // "" when the slip did not deliver it. entry: the entry of the repeated
+    // group a repeated field belongs to.
+    const std::string& FieldText(DWORD id, int entry = 0) const;
+    // Whether the slip delivered that field (an entry of the group: read).
+    bool HasField(DWORD id, int entry = 0) const;
+    // The entries of the slip's repeated group that were read.
+    int EntryCount() const { return static_cast<int>(entries.size()); }
 
     // The reading every slip shares: tax year, box map, version. Call it
     // before ParseXml with the same element. Answers 0.
@@ -68,11 +84,14 @@ public:
     int GetSlipType() const override { return type; }
     double GetBoxAmount(int box) const override;
     CString GetBoxText(int box) const override;
-    // A named element of the slip; "" for names the class does not keep.
+    // The field whose row names that element ("" for an element no row of
+    // the slip's type names).
     CString GetNamedText(const char* name) const override;
 
     std::string taxYear;  // child element whose name ends with "TaxYear"
     std::string version;  // child element "SlipVersionDescription"
     int type;             // ENUMTYPE_SLIP
     std::map<std::string, std::string> boxes;
+    std::map<DWORD, std::string> fields;               // by slip-table field id
+    std::vector<std::map<DWORD, std::string>> entries;  // the repeated group, one map an entry
 };

@@ -1,6 +1,7 @@
 // What a downloaded slip copies into the return's slip form of its type:
 // every row of the slip table (platform/forms/SlipTable.h) that names a
-// delivered element takes that element's text, converted as the row says.
+// delivered element, and is not only shown, takes that element's text,
+// converted as the row says.
 // Texts become numbers here, and only here, through myStringToDouble.
 #include <algorithm>
 #include <climits>
@@ -39,6 +40,7 @@ public:
         case SlipDownload::Code:
             m_form.SetInt(field.id, myStringToDouble(text.c_str()) > kAutoFillCodeSet ? 1 : 0, row);
             break;
+        case SlipDownload::Shown: break;
         case SlipDownload::Province: m_form.SetInt(field.id, getProvince(text.c_str()), row); break;
         case SlipDownload::PresentAmount: {
             // Below one cent both keep what the new form holds.
@@ -73,14 +75,18 @@ int TaxSlip::ApplyToForm(CTaxData_Form* slipForm) {
     auto* form = dynamic_cast<CFieldForm*>(slipForm);
     if (!form || form->GetKind() != TAXOBJ_SLIP || form->GetTypeId() != type) return 0;
     SlipFormWriter writer(*form);
-    for (const SlipBox* box : SlipBoxesOf(type)) {
-        if (!box->download.element) continue;
-        for (int row = 0; row < box->field.rows; ++row)
-            if (const std::string* text = DeliveredText(box->download.element, row))
-                writer.Write(box->field, box->download, *text, row);
+    for (const SlipBox* box : SlipDeliveredRowsOf(type)) {
+        if (box->download.how == SlipDownload::Shown) continue;
+        // A field of the slip's repeated group takes the entries read; any
+        // other field its text, an empty one when the slip lacks it.
+        if (box->field.rows > 1) {
+            for (int entry = 0; entry < EntryCount() && entry < box->field.rows; ++entry)
+                writer.Write(box->field, box->download, FieldText(box->field.id, entry), entry);
+        } else {
+            writer.Write(box->field, box->download, FieldText(box->field.id), 0);
+        }
     }
-    // The dividend slips work out their taxable amounts and credits from the
-    // actual amounts delivered.
-    if (type == kSlipT5 || type == kSlipT3) form->Calculate02();
+    if (const DeliveredSlipKind* kind = DeliveredSlipKindOf(type); kind && kind->calculatesWhenApplied)
+        form->Calculate02();
     return 0;
 }

@@ -1,7 +1,10 @@
 // Downloaded slips over arbitrary delivered XML: every element that names a
 // slip is read, shown and applied to a fresh slip form of its type, never
-// reading past what was delivered.
+// reading past what was delivered; what is read is a field of the slip
+// table's rows of its type, and its repeated group holds no more entries
+// than those rows hold.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -10,6 +13,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/control/XmlRead.h"
 #include "platform/forms/FormFactory.h"
+#include "platform/forms/SlipTable.h"
 
 namespace {
 
@@ -21,6 +25,15 @@ void ReadSlips(const TiXmlElement* e, int depth) {
             slip->WriteHtml(report, 1);
             for (const auto& [box, text] : slip->boxes)
                 fuzz::Require(slip->GetBoxText(box.c_str()) == text, "every box reads back as delivered");
+            const auto rows = SlipDeliveredRowsOf(slip->type);
+            for (const auto& field : slip->fields) {
+                const DWORD id = field.first;
+                fuzz::Require(std::any_of(rows.begin(), rows.end(), [id](const SlipBox* r) { return r->field.id == id; }),
+                              "every field read is a row of its slip");
+            }
+            for (const SlipBox* row : rows)
+                if (row->field.rows > 1)
+                    fuzz::Require(slip->EntryCount() <= row->field.rows, "no more entries than the fields hold");
             std::unique_ptr<CTaxData_Form> form(NewSlipObject(slip->type));
             slip->ApplyToForm(form.get());
         }

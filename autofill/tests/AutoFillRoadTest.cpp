@@ -160,6 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"T5Box13InterestTo12100", kSlipT5,
                  "<T5Slip><PayerName>Bank</PayerName><a boxNumber=\"13\">1234.56</a></T5Slip>",
                  {{kFormT1, 12100, A}}, A},
+        // Boxes the slip page has a field for reach it even though no report
+        // text of their own was written for them: foreign income through
+        // Schedule 4 to line 12100, a security options deduction on 24900.
+        RoadCase{"T5Box15ForeignIncomeTo12100", kSlipT5,
+                 "<T5Slip><PayerName>Bank</PayerName><a boxNumber=\"15\">1234.56</a></T5Slip>",
+                 {{kFormT1, 12100, A}}, A},
+        RoadCase{"T4Box39SecurityOptionsDeductionTo24900", kSlipT4,
+                 "<T4Slip><EmployerName>Acme</EmployerName><a boxNumber=\"14\">1234.56</a>"
+                 "<b boxNumber=\"39\">200</b></T4Slip>",
+                 {{kFormT1, 10100, A}, {kFormT1, 24900, 200}}, A},
         RoadCase{"T3Box26OtherIncomeTo13000", kSlipT3,
                  "<T3Slip><TrustName>Fund</TrustName><a boxNumber=\"26\">1234.56</a></T3Slip>",
                  {{kFormT1, 13000, A}}, A},

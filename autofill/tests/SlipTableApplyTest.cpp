@@ -2,7 +2,6 @@
 // element for takes that element's text when a downloaded slip is applied,
 // read from its XML as the person's reader reads it and copied into a new
 // slip form of its type. The cases come from the table itself.
-#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,24 +17,13 @@
 
 namespace {
 
+// The rows the apply step writes: those that name a delivered element and
+// are not only shown in the report.
 std::vector<const SlipBox*> DeliveredRows() {
     std::vector<const SlipBox*> rows;
     for (const SlipBox& box : SlipTable())
-        if (box.download.element) rows.push_back(&box);
+        if (box.download.element && box.download.how != SlipDownload::Shown) rows.push_back(&box);
     return rows;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<const SlipBox*>& info) {
-    std::string name = std::string(GetSlipName(info.param->slipType)) + "_" + info.param->field.name;
-    std::string clean;
-    for (char ch : name) clean += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return clean;
-}
-
-bool IsBoxNumber(const char* element) {
-    for (const char* c = element; *c; ++c)
-        if (*c < '0' || *c > '9') return false;
-    return *element != 0;
 }
 
 // The delivered text of a field of the kind: a name, an amount, a count,
@@ -53,25 +41,6 @@ std::string DeliveredValue(const SlipBox& box) {
     }
 }
 
-// The slip element with that one child, as the service writes it: a box by
-// its number, the T4's exemption codes under box 28, a T2202 session in its
-// periods, anything else by its name.
-std::string SlipXml(const SlipBox& box, const std::string& value) {
-    const std::string element = box.download.element;
-    std::string child;
-    if (IsBoxNumber(element.c_str()))
-        child = "<Amount boxNumber=\"" + element + "\">" + value + "</Amount>";
-    else if (box.slipType == kSlipT4 && box.download.how == SlipDownload::Code)
-        child = "<" + element + " boxNumber=\"28\">" + value + "</" + element + ">";
-    else if (box.slipType == kSlipT2202)
-        child = "<TuitionSessionPeriods><TuitionSessionPeriod><" + element + ">" + value + "</" + element +
-                "></TuitionSessionPeriod></TuitionSessionPeriods>";
-    else
-        child = "<" + element + ">" + value + "</" + element + ">";
-    const std::string slip = SlipElementName(box.slipType);
-    return "<" + slip + "><SlipTaxYear>2019</SlipTaxYear>" + child + "</" + slip + ">";
-}
-
 class SlipTableApply : public ::testing::TestWithParam<const SlipBox*> {
 protected:
     ScriptedPromptHandler prompts;
@@ -82,7 +51,7 @@ TEST_P(SlipTableApply, DeliveredElementReachesItsField) {
     const SlipBox& box = *GetParam();
     ASSERT_NE(SlipElementName(box.slipType), nullptr) << "the service delivers the slip";
     const std::string value = DeliveredValue(box);
-    std::unique_ptr<TaxSlip> slip = SlipFromXml(SlipXml(box, value));
+    std::unique_ptr<TaxSlip> slip = SlipFromXml(DeliveredSlipXml(box, value));
     ASSERT_TRUE(slip);
     std::unique_ptr<CFieldForm> form(dynamic_cast<CFieldForm*>(NewSlipObject(box.slipType)));
     ASSERT_TRUE(form);
@@ -107,6 +76,6 @@ TEST_P(SlipTableApply, DeliveredElementReachesItsField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDeliveredRow, SlipTableApply, ::testing::ValuesIn(DeliveredRows()), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryDeliveredRow, SlipTableApply, ::testing::ValuesIn(DeliveredRows()), SlipRowCaseName);
 
 }  // namespace

@@ -201,6 +201,40 @@ TEST_F(TaxSlipApplyTest, SlipsWithNamedFieldsAndTheT5Calculation) {
     EXPECT_TRUE(t5.form->GetText(27).IsEmpty()) << "the currency is not copied";
 }
 
+// A delivered box that the slip's page has a field for reaches it, and the
+// report shows it under the box and the page's label; it used to stay in
+// the box map only, so a T5's foreign income or a T4's security options
+// deduction never reached the return.
+TEST_F(TaxSlipApplyTest, BoxesWithAFieldOnTheSlipReachItAndTheReport) {
+    struct Case {
+        const char* xml;
+        DWORD box;
+        double amount;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"<T5Slip><a boxNumber=\"15\">812.40</a><b boxNumber=\"16\">121.86</b></T5Slip>", 15, 812.40,
+         "Box 15 - Foreign income: 812.40<br>\n"},
+        {"<T5Slip><a boxNumber=\"15\">812.40</a><b boxNumber=\"16\">121.86</b></T5Slip>", 16, 121.86,
+         "Box 16 - Foreign tax paid: 121.86<br>\n"},
+        {"<T4Slip><a boxNumber=\"39\">500</a></T4Slip>", 39, 500,
+         "Box 39 - Security options deductions 110(1)(d): 500<br>\n"},
+        {"<T3Slip><a boxNumber=\"35\">12000</a></T3Slip>", 35, 12000, "Box 35 - Eligible death benefits: 12000<br>\n"},
+        {"<T4RIFSlip><a boxNumber=\"35\">75</a></T4RIFSlip>", 35, 75,
+         "Box 35 - Transfers on breakdown of marriage or common-law partnership: 75<br>\n"},
+    };
+    for (const Case& c : cases) {
+        Applied a = Apply(c.xml);
+        ASSERT_TRUE(a.form) << c.xml;
+        EXPECT_DOUBLE_EQ(a.form->GetAmount(c.box), c.amount) << c.xml;
+        EXPECT_NE(Report(*a.slip).find(c.row), std::string::npos) << c.row << "\n" << Report(*a.slip);
+    }
+    // A text box: the T4's employment code, which the totals read.
+    Applied t4 = Apply("<T4Slip><a boxNumber=\"29\">12</a></T4Slip>");
+    ASSERT_TRUE(t4.form);
+    EXPECT_EQ(t4.form->GetText(29), CString("12"));
+}
+
 TEST_F(TaxSlipApplyTest, AFormOfAnotherClassIsLeftUntouched) {
     auto t4 = SlipFromXml("<T4Slip><EmployerName>Acme</EmployerName><I boxNumber=\"14\">500</I>"
                           "<S boxNumber=\"13\">9</S></T4Slip>");

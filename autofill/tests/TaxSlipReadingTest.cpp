@@ -90,7 +90,7 @@ TEST(TaxSlipReading, TheElementNameSelectsTheSlipClass) {
 }
 
 TEST(TaxSlipReading, T4SplitsBox28ByElementNameAndMendsApostrophes) {
-    auto t4 = SlipAs<TaxSlipT4>(
+    auto t4 = SlipOf(kSlipT4,
         "<T4Slip>"
         "<EmployerName>O\x19" "Brien Ltd</EmployerName>"
         "<ProvinceOfEmploymentCode boxNumber=\"10\">ON</ProvinceOfEmploymentCode>"
@@ -102,12 +102,12 @@ TEST(TaxSlipReading, T4SplitsBox28ByElementNameAndMendsApostrophes) {
         "<UnionDuesAmount boxNumber=\"44\">300</UnionDuesAmount>"
         "</T4Slip>");
     ASSERT_TRUE(t4);
-    EXPECT_EQ(t4->employerName, "O'Brien Ltd");
-    EXPECT_EQ(t4->box10, "ON");
-    EXPECT_EQ(t4->box14, "52000.00");
-    EXPECT_EQ(t4->cppQppExemptCode, "1");
-    EXPECT_EQ(t4->eiExemptCode, "0");
-    EXPECT_EQ(t4->ppipExemptCode, "1");
+    EXPECT_EQ(t4->FieldText(1), "O'Brien Ltd");
+    EXPECT_EQ(t4->FieldText(10), "ON");
+    EXPECT_EQ(t4->FieldText(14), "52000.00");
+    EXPECT_EQ(t4->FieldText(4), "1");
+    EXPECT_EQ(t4->FieldText(5), "0");
+    EXPECT_EQ(t4->FieldText(6), "1");
     // The map keeps only the last child of box 28; box 44 has no field.
     EXPECT_STREQ(t4->GetBoxText("28"), "7");
     EXPECT_STREQ(t4->GetBoxText("44"), "300");
@@ -120,17 +120,17 @@ TEST(TaxSlipReading, T4SplitsBox28ByElementNameAndMendsApostrophes) {
     EXPECT_NE(report.find("Box 44 - Union Due: 300<br>\n"), std::string::npos);
 
     // The same byte in another slip's name stays as delivered.
-    auto t5 = SlipAs<TaxSlipT5>("<T5Slip><PayerName>O\x19" "Brien Bank</PayerName></T5Slip>");
+    auto t5 = SlipOf(kSlipT5, "<T5Slip><PayerName>O\x19" "Brien Bank</PayerName></T5Slip>");
     ASSERT_TRUE(t5);
-    EXPECT_EQ(t5->payerName, "O\x19" "Brien Bank");
+    EXPECT_EQ(t5->FieldText(1), "O\x19" "Brien Bank");
 }
 
 TEST(TaxSlipReading, T4AKeepsItsBoxesOnlyInTheMap) {
-    auto t4a = SlipAs<TaxSlipT4A>(
+    auto t4a = SlipOf(kSlipT4A,
         "<T4ASlip><PayerName boxNumber=\"1\">Boxed Name</PayerName><x:PayerName>Pension Co</x:PayerName>"
         "<PensionAmount boxNumber=\"16\">800</PensionAmount></T4ASlip>");
     ASSERT_TRUE(t4a);
-    EXPECT_EQ(t4a->payerName, "Pension Co");
+    EXPECT_EQ(t4a->FieldText(1), "Pension Co");
     EXPECT_STREQ(t4a->GetBoxText("16"), "800");
 }
 
@@ -142,11 +142,11 @@ TEST(TaxSlipReading, T2202KeepsAtMostFourSessions) {
                std::to_string(i) + "</FullTimeMonthCount><TuitionSessionEligibleFeesAmount>" + std::to_string(i * 100) +
                "</TuitionSessionEligibleFeesAmount></TuitionSessionPeriod>";
     xml += "</TuitionSessionPeriods><TotalFees boxNumber=\"26\">2100</TotalFees></T2202Slip>";
-    auto t2202 = SlipAs<TaxSlipT2202>(xml);
+    auto t2202 = SlipOf(kSlipT2202, xml);
     ASSERT_TRUE(t2202);
-    EXPECT_EQ(t2202->sessionCount, 4);
-    EXPECT_EQ(t2202->sessionFrom[3], "2019-04");
-    EXPECT_EQ(t2202->eligibleFees[3], "400");
+    EXPECT_EQ(t2202->EntryCount(), 4);
+    EXPECT_EQ(t2202->FieldText(19, 3), "2019-04");
+    EXPECT_EQ(t2202->FieldText(23, 3), "400");
     const std::string report = Report(*t2202);
     EXPECT_NE(report.find("Box 10 - School Name: Coll\xc3\xa8ge Nord<br>\n"), std::string::npos) << report;
     EXPECT_NE(report.find("<br>\nSession: 4<br>\nBox 19 - From (YYYY-MM): 2019-04<br>\nBox 20 - To (YYYY-MM): "
@@ -157,9 +157,9 @@ TEST(TaxSlipReading, T2202KeepsAtMostFourSessions) {
     EXPECT_EQ(report.find("Session: 5"), std::string::npos);
     EXPECT_TRUE(report.ends_with("Box 23 - Eligible tuition fee: 400<br>\n</h1>"));
 
-    auto none = SlipAs<TaxSlipT2202>("<T2202Slip><TuitionSessionPeriod><FromPeriod>x</FromPeriod></TuitionSessionPeriod></T2202Slip>");
+    auto none = SlipOf(kSlipT2202, "<T2202Slip><TuitionSessionPeriod><FromPeriod>x</FromPeriod></TuitionSessionPeriod></T2202Slip>");
     ASSERT_TRUE(none);
-    EXPECT_EQ(none->sessionCount, 0);
+    EXPECT_EQ(none->EntryCount(), 0);
     EXPECT_EQ(Report(*none).find("Session:"), std::string::npos);
 }
 
@@ -190,7 +190,7 @@ TEST(TaxSlipReading, CodeRowsDisappearForZero) {
 }
 
 TEST(TaxSlipReading, NameKeyedSlipsMatchElementEndings) {
-    auto prpp = SlipAs<TaxSlipPRPP>(
+    auto prpp = SlipOf(kSlipPRPP,
         "<PRPPSlip><SlipVersionDescription>Amended</SlipVersionDescription>"
         "<p:EmployeeCurrentYearPooledRegisteredPensionPlanContributionAmount>100</p:EmployeeCurrentYearPooledRegisteredPensionPlanContributionAmount>"
         "<EmployeeCurrentYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount>20</EmployeeCurrentYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount>"
@@ -201,22 +201,22 @@ TEST(TaxSlipReading, NameKeyedSlipsMatchElementEndings) {
         "</PRPPSlip>");
     ASSERT_TRUE(prpp);
     EXPECT_EQ(prpp->version, "Amended");
-    EXPECT_EQ(prpp->versionCopy, "Amended");
-    EXPECT_EQ(prpp->employeeCurrentYear, "100");
-    EXPECT_EQ(prpp->employeeCurrentYearExempt, "20");
-    EXPECT_EQ(prpp->employeePriorYear, "30");
-    EXPECT_EQ(prpp->employeePriorYearExempt, "4");
-    EXPECT_EQ(prpp->employerContribution, "500");
-    EXPECT_EQ(prpp->contractNumber, "C-77");
+    EXPECT_EQ(prpp->FieldText(3), "Amended");
+    EXPECT_EQ(prpp->FieldText(4), "100");
+    EXPECT_EQ(prpp->FieldText(5), "20");
+    EXPECT_EQ(prpp->FieldText(6), "30");
+    EXPECT_EQ(prpp->FieldText(7), "4");
+    EXPECT_EQ(prpp->FieldText(8), "500");
+    EXPECT_EQ(prpp->FieldText(2), "C-77");
 
-    auto receipt = SlipAs<TaxSlipRRSPReceipt>(
+    auto receipt = SlipOf(kSlipRRSPReceipt,
         "<RRSPContributionReceiptSlip><IssuerName>Bank</IssuerName><RRSPNumber>N1</RRSPNumber>"
         "<RRSPContractNumber>K2</RRSPContractNumber><RRSPSpouseContributionIndicator>1</RRSPSpouseContributionIndicator>"
         "<PriorYearRRSPContributionAmount>250</PriorYearRRSPContributionAmount>"
         "<CurrentYearRRSPContributionAmount>1000</CurrentYearRRSPContributionAmount></RRSPContributionReceiptSlip>");
     ASSERT_TRUE(receipt);
-    EXPECT_EQ(receipt->rrspNumber, "N1");
-    EXPECT_EQ(receipt->rrspContractNumber, "K2");
+    EXPECT_EQ(receipt->FieldText(2), "N1");
+    EXPECT_EQ(receipt->FieldText(3), "K2");
     // The return's apply step reads the receipt by element name.
     EXPECT_EQ(receipt->GetNamedText("CurrentYearRRSPContributionAmount"), CString("1000"));
     EXPECT_EQ(receipt->GetNamedText("PriorYearRRSPContributionAmount"), CString("250"));
@@ -225,9 +225,9 @@ TEST(TaxSlipReading, NameKeyedSlipsMatchElementEndings) {
 }
 
 TEST(TaxSlipReading, BoxesOutsideTheClassListAreReachableOnlyThroughTheMap) {
-    auto t4e = SlipAs<TaxSlipT4E>("<T4ESlip><X boxNumber=\"99\">5</X><Y boxNumber=\"7\">30</Y></T4ESlip>");
+    auto t4e = SlipOf(kSlipT4E, "<T4ESlip><X boxNumber=\"99\">5</X><Y boxNumber=\"7\">30</Y></T4ESlip>");
     ASSERT_TRUE(t4e);
-    EXPECT_EQ(t4e->box7, "30");
+    EXPECT_EQ(t4e->FieldText(7), "30");
     EXPECT_STREQ(t4e->GetBoxText("99"), "5");
     EXPECT_EQ(Report(*t4e).find(": 5<br>"), std::string::npos) << "box 99 has no row";
     EXPECT_NE(Report(*t4e).find("Box 7 - Repayment Rate (%25): 30<br>\n"), std::string::npos);

@@ -2,10 +2,14 @@
 // The slip table: one row per box (or other field) of every slip the return
 // holds. A row gives the slip type, the field as the slip page shows it (id,
 // name, kind, box, attributes, the page's label), the element the Auto-Fill
-// service delivers it in, the slip total it adds to and where that total
-// goes: a T1 line or a field of a receiving form, with its sign and what
-// is taken of it on the way. The slip field tables, the slip
-// totals and stage 1's posting of them all read this one table.
+// service delivers it in with the download report's label for it, the slip
+// total it adds to and where that total goes: a T1 line or a field of a
+// receiving form, with its sign and what is taken of it on the way. The
+// slip field tables, the slip totals, stage 1's posting of them, and the
+// reading, report and apply step of downloaded slips all read this one
+// table. Slips the service delivers that the return holds no slip of (the
+// T5008, the RRSP contribution receipt) have rows that are only read and
+// shown.
 //
 // What a slip does beyond adding a box to a total (a Quebec T4 counted
 // apart, a T4E's benefits net of the exempt part, a T3's death benefits
@@ -15,10 +19,13 @@
 // Adding a slip type: its rows here (FieldsSlipXX() then builds its field
 // table and its page's choices), its class in Slips.h/src/Slips.cpp, its
 // totals in SlipsTotal.h when a total of its own is needed, and its page
-// heading in src/LayoutsSlips.cpp.
+// heading in src/LayoutsSlips.cpp. A slip the service delivers: its rows'
+// delivered elements and report labels, and its element in the download's
+// catalogue (autofill/TaxSlips.cpp).
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/forms/FormField.h"
@@ -81,15 +88,44 @@ enum class SlipDownload : BYTE {
     Province,       // a province code
     PresentAmount,  // only from one cent on, and then the flag field set to 1
     MarkedAmount,   // the amount, and the flag field set to 1 whatever it holds
+    Shown,          // read and shown in the download report; nothing is written into the form
 };
-// The element the Auto-Fill service delivers a field in.
+// The element the Auto-Fill service delivers a field in, and the row the
+// download report shows for it.
+//
+// An element that is a box number is read from the slip's children whose
+// "boxNumber" attribute is that text; a name is matched against the end of
+// a child's element name. On a slip whose rows name boxes, a named element
+// is read only from children without a box number, unless the row says
+// which box the service delivers it under (the T4's three codes of box 28,
+// told apart by name). A later child of the same element wins. The fields
+// of a repeated group (rows above 1) are read from the entries of the
+// group the slip's catalogue entry names (autofill/TaxSlips.cpp).
 struct SlipDelivered {
     const char* element = nullptr;  // the box number ("14") or the end of the element's name ("PayerName")
     SlipDownload how = SlipDownload::AsField;
     DWORD flag = 0;                 // the field a PresentAmount or MarkedAmount sets
+    const char* report = nullptr;   // the download report's label; none: not shown (but see pageLabel)
+    const char* skip = "";          // a value the report leaves out (a code 0), compared without case
+    const char* underBox = nullptr; // the box number a named element is delivered under
+    DWORD reportAfter = 0;          // shown after the row of that field instead of in table order
+    bool pageLabel = false;         // the report shows "Box <box> - <the page's label>"
     constexpr SlipDelivered() = default;
     constexpr SlipDelivered(const char* e, SlipDownload h = SlipDownload::AsField, DWORD f = 0)  // NOLINT: rows name the element alone
         : element(e), how(h), flag(f) {}
+
+    // The row the report shows, its value left out when it equals skip.
+    constexpr SlipDelivered Reported(const char* label, const char* skipValue = "") const {
+        SlipDelivered d = *this;
+        d.report = label;
+        d.skip = skipValue;
+        return d;
+    }
+    // The report shows the box and the page's label.
+    constexpr SlipDelivered ReportedAsOnPage() const { SlipDelivered d = *this; d.pageLabel = true; return d; }
+    constexpr SlipDelivered Under(const char* box) const { SlipDelivered d = *this; d.underBox = box; return d; }
+    constexpr SlipDelivered ReportedAfter(DWORD field) const { SlipDelivered d = *this; d.reportAfter = field; return d; }
+    bool IsBox() const;  // the element is a box number
 };
 
 // Who the slips belong to, for the rules that ask.
@@ -118,8 +154,21 @@ struct SlipBox {
 
 // The table, in slip-type order, each slip's rows in its page's order.
 const std::vector<SlipBox>& SlipTable();
-// The rows of one slip type (empty for a type without a slip form).
+// The rows of one slip type (empty for a type without rows).
 std::span<const SlipBox* const> SlipBoxesOf(int slipType);
+
+// The rows of one slip type that name a delivered element, in table order:
+// what the download reader reads. A slip the service delivers but the
+// return does not hold (the T5008, the RRSP contribution receipt) has its
+// rows here too, every one Shown.
+std::span<const SlipBox* const> SlipDeliveredRowsOf(int slipType);
+// The download report's rows of one slip type, in the report's order (table
+// order, a row with reportAfter moved behind that field's row).
+// SlipReportLabel gives a row's label.
+std::span<const SlipBox* const> SlipReportRowsOf(int slipType);
+// The label the download report shows for a row: its report label, or the
+// box and the page's label ("Box 39 - Security options deductions ...").
+std::string SlipReportLabel(const SlipBox& row);
 
 // The page layout of the fields of one slip type that offer choices (the
 // field table gives every field's label, page and tab).

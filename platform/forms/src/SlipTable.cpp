@@ -50,6 +50,20 @@ SlipTo Own(int form, DWORD field) { return SlipTo{.form = form, .field = field, 
 
 #define TOT PW_SLIP_TOTAL
 
+// ---- delivered elements
+
+// An element the apply step writes into the field, with its report row.
+constexpr SlipDelivered Delivered(const char* element, const char* label, const char* skip = "") {
+    return SlipDelivered(element).Reported(label, skip);
+}
+// A box the apply step writes into the field, shown in the report with the
+// page's label.
+constexpr SlipDelivered AsOnPage(const char* box) { return SlipDelivered(box).ReportedAsOnPage(); }
+// An element read and shown in the download report only.
+constexpr SlipDelivered Shows(const char* element, const char* label, const char* skip = "") {
+    return SlipDelivered(element, SlipDownload::Shown).Reported(label, skip);
+}
+
 // ---- the slips' own rules
 
 // T4 (box 14): the slip's group (Quebec without CPP contributions or not),
@@ -313,130 +327,185 @@ const SlipTo kPensionTaxToT1032 = Own(kFormT1032, FedInput::T1032TaxDeducted).Of
 const std::vector<SlipBox>& Rows() {
     static const std::vector<SlipBox> rows{
         // T4 Statement of Remuneration Paid
-        {kSlipT4, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}, "EmployerName"},
-        {kSlipT4, {10, "ProvinceOfEmployment", Int, 10, In, "Province of employment", 1, 1}, {"10", SlipDownload::Province},
+        {kSlipT4, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
+         Delivered("EmployerName", "Employer")},
+        {kSlipT4, {10, "ProvinceOfEmployment", Int, 10, In, "Province of employment", 1, 1},
+         SlipDelivered{"10", SlipDownload::Province}.Reported("Box 10 - Province"),
          {}, nullptr, {}, {Provinces}},
-        {kSlipT4, {14, "EmploymentIncome", Amt, 14, In, "Employment income", 1, 1}, "14", TOT(t4Box14), T4Groups,
+        {kSlipT4, {14, "EmploymentIncome", Amt, 14, In, "Employment income", 1, 1},
+         Delivered("14", "Box 14 - Employment Income"), TOT(t4Box14), T4Groups,
          {Line(10100)}},
-        {kSlipT4, {16, "CPPContributions", Amt, 16, In, "Employee's CPP contributions", 1, 1}, "16", TOT(t4Box16), nullptr,
+        {kSlipT4, {16, "CPPContributions", Amt, 16, In, "Employee's CPP contributions", 1, 1},
+         Delivered("16", "Box 16 - CPP Contribution"), TOT(t4Box16), nullptr,
          {Line(T1C::T4CPPTotal), Field(kFormSch8, 20), Field(kFormRC381, 20)}},
-        {kSlipT4, {17, "QPPContributions", Amt, 17, In, "Employee's QPP contributions", 1, 1}, "17", TOT(t4Box17), nullptr,
+        {kSlipT4, {17, "QPPContributions", Amt, 17, In, "Employee's QPP contributions", 1, 1},
+         Delivered("17", "Box 17 - QPP Contribution"), TOT(t4Box17), nullptr,
          {Line(T1C::T4QPPTotal), Field(kFormRC381, 21)}},
-        {kSlipT4, {18, "EIPremiums", Amt, 18, In, "Employee's EI premiums", 1, 1}, "18", TOT(t4Box18), nullptr,
+        {kSlipT4, {18, "EIPremiums", Amt, 18, In, "Employee's EI premiums", 1, 1},
+         Delivered("18", "Box 18 - EI Premium Amount"), TOT(t4Box18), nullptr,
          {Field(kFormT2204, 5)}},
-        {kSlipT4, {20, "RPPContributions", Amt, 20, In, "RPP contributions", 1, 1}, "20", TOT(t4Box20), nullptr, {Line(20700)}},
-        {kSlipT4, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1}, "22", TOT(t4Box22), nullptr, {kTaxDeducted}},
+        {kSlipT4, {20, "RPPContributions", Amt, 20, In, "RPP contributions", 1, 1},
+         Delivered("20", "Box 20 - RPP Contribution"), TOT(t4Box20), nullptr, {Line(20700)}},
+        {kSlipT4, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1},
+         Delivered("22", "Box 22 - Income Tax Deducted"), TOT(t4Box22), nullptr, {kTaxDeducted}},
         // Schedule 13 compares the employment's insurable earnings with the self-employment earnings.
         {kSlipT4, {24, "EIInsurableEarnings", Amt, 24, In, "EI insurable earnings", 1, 1},
-         {"24", SlipDownload::PresentAmount, 2}, TOT(t4Box24), nullptr,
+         SlipDelivered{"24", SlipDownload::PresentAmount, 2}.Reported("Box 24 - EI Insurable Earning"),
+         TOT(t4Box24), nullptr,
          {Own(kFormSch13, 10), Field(kFormT2204, 4).Of(TOT(t4InsurableEarnings)),
           Field(kFormT2204, 61).Of(TOT(t4InsurableEarnings))}},
         {kSlipT4, {2, "Box24Present", Int, 0, In, "EI insurable earnings entered", 1, 1}, {}, {}, nullptr, {}, {Ticked}},
         {kSlipT4, {26, "CPPPensionableEarnings", Amt, 26, In, "CPP/QPP pensionable earnings", 1, 1},
-         {"26", SlipDownload::PresentAmount, 3}, TOT(t4Box26)},
+         SlipDelivered{"26", SlipDownload::PresentAmount, 3}.Reported("Box 26 - CPP/QPP Pensionable Earning"),
+         TOT(t4Box26)},
         {kSlipT4, {3, "Box26Present", Int, 0, In, "CPP/QPP pensionable earnings entered", 1, 1}, {}, {}, nullptr, {},
          {Ticked}},
         // The exemptions of box 28, in their own section.
-        {kSlipT4, {4, "CPPExempt", Int, 0, In, "Exempt: CPP/QPP (box 28)", 1, 2}, {"CPPQPPExemptCode", SlipDownload::Code}, {},
+        {kSlipT4, {4, "CPPExempt", Int, 0, In, "Exempt: CPP/QPP (box 28)", 1, 2},
+         SlipDelivered{"CPPQPPExemptCode", SlipDownload::Code}.Under("28").Reported("Box 28 - CPP/QPP exempt", "0"), {},
          nullptr, {}, {Ticked}},
         {kSlipT4, {5, "EIExempt", Int, 0, In, "Exempt: EI (box 28)", 1, 2},
-         {"EmploymentInsurancePremiumExemptCode", SlipDownload::Code}, {}, nullptr, {}, {Ticked}},
-        {kSlipT4, {6, "PPIPExempt", Int, 0, In, "Exempt: PPIP (box 28)", 1, 2}, {}, {}, nullptr, {}, {Ticked}},
-        {kSlipT4, {29, "EmploymentCode", Txt, 29, In, "Employment code", 1, 1}},
-        {kSlipT4, {40, "OtherTaxableBenefits", Amt, 40, In, "Other taxable allowances and benefits", 1, 1}},
-        {kSlipT4, {42, "Commissions", Amt, 42, In, "Employment commissions", 1, 1}, "42", TOT(t4Box42), nullptr, {Line(10120)}},
-        {kSlipT4, {44, "UnionDues", Amt, 44, In, "Union dues", 1, 1}, "44", TOT(t4Box44), nullptr, {Line(21200)}},
-        {kSlipT4, {46, "CharitableDonations", Amt, 46, In, "Charitable donations", 1, 1}, "46", TOT(t4Box46), nullptr,
+         SlipDelivered{"EmploymentInsurancePremiumExemptCode", SlipDownload::Code}.Under("28").Reported("Box 28 - EI exempt", "0"),
+         {}, nullptr, {}, {Ticked}},
+        {kSlipT4, {6, "PPIPExempt", Int, 0, In, "Exempt: PPIP (box 28)", 1, 2},
+         Shows("ProvincialParentalInsurancePlanExemptCode", "Box 28 - PPIP exempt", "0").Under("28"),
+         {}, nullptr, {}, {Ticked}},
+        {kSlipT4, {29, "EmploymentCode", Txt, 29, In, "Employment code", 1, 1}, AsOnPage("29")},
+        {kSlipT4, {40, "OtherTaxableBenefits", Amt, 40, In, "Other taxable allowances and benefits", 1, 1},
+         AsOnPage("40")},
+        {kSlipT4, {42, "Commissions", Amt, 42, In, "Employment commissions", 1, 1},
+         Delivered("42", "Box 42 - Employment Commissions"), TOT(t4Box42), nullptr, {Line(10120)}},
+        {kSlipT4, {44, "UnionDues", Amt, 44, In, "Union dues", 1, 1},
+         Delivered("44", "Box 44 - Union Due"), TOT(t4Box44), nullptr, {Line(21200)}},
+        {kSlipT4, {46, "CharitableDonations", Amt, 46, In, "Charitable donations", 1, 1},
+         Delivered("46", "Box 46 - Charitable Donation"), TOT(t4Box46), nullptr,
          {Field(kFormSch9, 60)}},
-        {kSlipT4, {50, "RPPNumber", Txt, 50, In, "RPP or DPSP registration number", 1, 1}},
-        {kSlipT4, {52, "PensionAdjustment", Amt, 52, In, "Pension adjustment", 1, 1}, "52", TOT(t4Box52), nullptr, {Line(20600)}},
-        {kSlipT4, {55, "PPIPPremiums", Amt, 55, In, "Employee's PPIP premiums", 1, 1}, "55", TOT(t4Box55), nullptr,
+        {kSlipT4, {50, "RPPNumber", Txt, 50, In, "RPP or DPSP registration number", 1, 1}, AsOnPage("50")},
+        {kSlipT4, {52, "PensionAdjustment", Amt, 52, In, "Pension adjustment", 1, 1},
+         Delivered("52", "Box 52 - Pension Adjustment"), TOT(t4Box52), nullptr, {Line(20600)}},
+        {kSlipT4, {55, "PPIPPremiums", Amt, 55, In, "Employee's PPIP premiums", 1, 1},
+         Delivered("55", "Box 55 - Quebec PPIP premium"), TOT(t4Box55), nullptr,
          {Line(31205), Field(kFormT2204, 5), Field(kFormT2204, 10)}},
-        {kSlipT4, {56, "PPIPInsurableEarnings", Amt, 56, In, "PPIP insurable earnings", 1, 1}},
+        {kSlipT4, {56, "PPIPInsurableEarnings", Amt, 56, In, "PPIP insurable earnings", 1, 1},
+         Shows("56", "Box 56 - Quebec PPIP insurable earning")},
         // Retiring allowances (CRA, T4 slip information: "Enter on line 13000
         // the total of the amounts shown in boxes 66 and 67").
-        {kSlipT4, {66, "EligibleRetiringAllowance", Amt, 66, In, "Eligible retiring allowances", 1, 1}, "66", TOT(t4Box66),
+        {kSlipT4, {66, "EligibleRetiringAllowance", Amt, 66, In, "Eligible retiring allowances", 1, 1},
+         Delivered("66", "Box 66 - Eligible retiring allowance"), TOT(t4Box66),
          nullptr, {Part(13000, T1C::SlipPart13000)}},
-        {kSlipT4, {67, "NonEligibleRetiringAllowance", Amt, 67, In, "Non-eligible retiring allowances", 1, 1}, "67",
+        {kSlipT4, {67, "NonEligibleRetiringAllowance", Amt, 67, In, "Non-eligible retiring allowances", 1, 1},
+         Delivered("67", "Box 67 - Non-eligible retiring allowance"),
          TOT(t4Box67), nullptr, {Part(13000, T1C::SlipPart13000)}},
-        {kSlipT4, {71, "IndianExemptEmployment", Amt, 71, In, "Indian (exempt income) - Employment", 1, 1}, "71",
+        {kSlipT4, {71, "IndianExemptEmployment", Amt, 71, In, "Indian (exempt income) - Employment", 1, 1},
+         Delivered("71", "Box 71 - Indian Exempt Income Employment Amount"),
          TOT(t4Box71), nullptr,
          {Line(T1F::TaxExemptIncome), Field(kFormT90, 1).Bringing(SlipBrings::WhenPositive)}},
-        {kSlipT4, {31, "SpecialWorkSite", Amt, 31, In, "Special work site", 1, 1}, nullptr, TOT(t4Amount2), nullptr,
+        {kSlipT4, {31, "SpecialWorkSite", Amt, 31, In, "Special work site", 1, 1},
+         AsOnPage("31"), TOT(t4Amount2), nullptr,
          {Field(kFormT2222, 4)}},
-        {kSlipT4, {32, "PrescribedZoneTravel", Amt, 32, In, "Travel in a prescribed zone", 1, 1}, nullptr, TOT(t4Amount3),
+        {kSlipT4, {32, "PrescribedZoneTravel", Amt, 32, In, "Travel in a prescribed zone", 1, 1},
+         AsOnPage("32"), TOT(t4Amount3),
          nullptr, {Field(kFormT2222, 3)}},
         // The clergy residence provided by the employer.
-        {kSlipT4, {30, "HousingBoardLodging", Amt, 30, In, "Housing, board and lodging", 1, 1}, nullptr, TOT(t4Box30), nullptr,
+        {kSlipT4, {30, "HousingBoardLodging", Amt, 30, In, "Housing, board and lodging", 1, 1},
+         AsOnPage("30"), TOT(t4Box30), nullptr,
          {Field(kFormT1223, 60)}},
         // Deductions of the "other information" area, in their own section:
         // boxes 39 and 41 go to line 24900 (the T1212's deduction joins it in
         // stage 2), box 43 to line 24400.
-        {kSlipT4, {39, "SecurityOptionsDeduction", Amt, 39, In, "Security options deductions 110(1)(d)", 1, 3}, nullptr,
+        {kSlipT4, {39, "SecurityOptionsDeduction", Amt, 39, In, "Security options deductions 110(1)(d)", 1, 3},
+         AsOnPage("39"),
          TOT(t4Box39), nullptr, {Part(24900, T1C::SlipPart24900)}},
-        {kSlipT4, {41, "CCPCSecurityOptionsDeduction", Amt, 41, In, "Security options deductions 110(1)(d.1)", 1, 3}, nullptr,
+        {kSlipT4, {41, "CCPCSecurityOptionsDeduction", Amt, 41, In, "Security options deductions 110(1)(d.1)", 1, 3},
+         AsOnPage("41"),
          TOT(t4Box41), nullptr, {Part(24900, T1C::SlipPart24900)}},
         {kSlipT4, {43, "ForcesPoliceDeduction", Amt, 43, In, "Canadian Armed Forces personnel and police deduction", 1, 3},
-         nullptr, TOT(t4Box43), nullptr, {Part(24400, T1C::SlipPart24400)}},
+         AsOnPage("43"), TOT(t4Box43), nullptr, {Part(24400, T1C::SlipPart24400)}},
 
         // T4A Statement of Pension, Retirement, Annuity, and Other Income
-        {kSlipT4A, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}, "PayerName"},
-        {kSlipT4A, {16, "Pension", Amt, 16, In, "Pension or superannuation", 1, 1}, "16", TOT(t4aBox16), nullptr,
+        {kSlipT4A, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
+         Delivered("PayerName", "Payer")},
+        {kSlipT4A, {16, "Pension", Amt, 16, In, "Pension or superannuation", 1, 1},
+         Delivered("16", "Box 16 - Pension Superannuation Payment"), TOT(t4aBox16), nullptr,
          {Line(11500), Own(kFormT1032, 74)}},
-        {kSlipT4A, {18, "LumpSum", Amt, 18, In, "Lump-sum payments", 1, 1}, "18", TOT(t4aBox18), nullptr,
+        {kSlipT4A, {18, "LumpSum", Amt, 18, In, "Lump-sum payments", 1, 1},
+         Delivered("18", "Box 18 - Lumpsum Payment"), TOT(t4aBox18), nullptr,
          {Part(13000, T1C::SlipPart13000)}},
         // Self-employed commissions are commission income before any statement adds to it.
-        {kSlipT4A, {20, "SelfEmployedCommissions", Amt, 20, In, "Self-employed commissions", 1, 1}, "20", TOT(t4aBox20),
+        {kSlipT4A, {20, "SelfEmployedCommissions", Amt, 20, In, "Self-employed commissions", 1, 1},
+         Delivered("20", "Box 20 - Self-employment commission"), TOT(t4aBox20),
          nullptr, {Statement(13899), Statement(13900)}},
-        {kSlipT4A, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1}, "22", TOT(t4aBox22), T4ATaxWithheld,
+        {kSlipT4A, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1},
+         Delivered("22", "Box 22 - Income Tax Deducted"), TOT(t4aBox22), T4ATaxWithheld,
          {kTaxDeducted, kPensionTaxToT1032}},
-        {kSlipT4A, {24, "Annuities", Amt, 24, In, "Annuities", 1, 1}, "24", {}, T4AAnnuities,
+        {kSlipT4A, {24, "Annuities", Amt, 24, In, "Annuities", 1, 1},
+         Delivered("24", "Box 24 - Annuity Income Amount"), {}, T4AAnnuities,
          PensionFrom65(TOT(t4aBox24Senior), TOT(t4aBox24Other))},
         // Other income, with the death benefits above $10,000 (box 106).
-        {kSlipT4A, {28, "OtherIncome", Amt, 28, In, "Other income", 1, 1}, "28", TOT(t4aBox28), nullptr,
+        {kSlipT4A, {28, "OtherIncome", Amt, 28, In, "Other income", 1, 1},
+         Delivered("28", "Box 28 - Other Income"), TOT(t4aBox28), nullptr,
          {Part(13000, T1C::SlipPart13000)}},
-        {kSlipT4A, {30, "PatronageAllocations", Amt, 30, In, "Patronage allocations", 1, 1}, "30", TOT(t4aBox30), nullptr,
+        {kSlipT4A, {30, "PatronageAllocations", Amt, 30, In, "Patronage allocations", 1, 1},
+         Delivered("30", "Box 30 - Patronage allocations"), TOT(t4aBox30), nullptr,
          {Part(13000, T1C::SlipPart13000)}},
-        {kSlipT4A, {32, "RPPContributions", Amt, 32, In, "Registered pension plan contributions (past service)", 1, 1}, "32",
+        {kSlipT4A, {32, "RPPContributions", Amt, 32, In, "Registered pension plan contributions (past service)", 1, 1},
+         Delivered("32", "Box 32 - Registered pension plan contribution (past service)"),
          TOT(t4aBox32), nullptr, {Line(20700)}},
-        {kSlipT4A, {34, "PensionAdjustment", Amt, 34, In, "Pension adjustment", 1, 1}, "34", TOT(t4aBox34), nullptr,
+        {kSlipT4A, {34, "PensionAdjustment", Amt, 34, In, "Pension adjustment", 1, 1},
+         Delivered("34", "Box 34 - Pension adjustment"), TOT(t4aBox34), nullptr,
          {Line(20600)}},
-        {kSlipT4A, {40, "RESPAccumulatedIncome", Amt, 40, In, "RESP accumulated income payments", 1, 1}, "40", TOT(t4aBox40),
+        {kSlipT4A, {40, "RESPAccumulatedIncome", Amt, 40, In, "RESP accumulated income payments", 1, 1},
+         Delivered("40", "Box 40 - RESP accumulated income payments"), TOT(t4aBox40),
          nullptr, {Part(13000, T1C::SlipPart13000)}},
-        {kSlipT4A, {42, "RESPEducationalAssistance", Amt, 42, In, "RESP educational assistance payments", 1, 1}, "42",
+        {kSlipT4A, {42, "RESPEducationalAssistance", Amt, 42, In, "RESP educational assistance payments", 1, 1},
+         Delivered("42", "Box 42 - RESP educational assisstance payments"),
          TOT(t4aBox42), nullptr, {Part(13000, T1C::SlipPart13000)}},
-        {kSlipT4A, {46, "CharitableDonations", Amt, 46, In, "Charitable donations", 1, 1}, "46", TOT(t4aBox46), nullptr,
+        {kSlipT4A, {46, "CharitableDonations", Amt, 46, In, "Charitable donations", 1, 1},
+         Delivered("46", "Box 46 - Charitable Donation Amount"), TOT(t4aBox46), nullptr,
          {Field(kFormSch9, 60)}},
-        {kSlipT4A, {48, "FeesForServices", Amt, 48, In, "Fees for services", 1, 1}, "48", TOT(t4aBox48)},
+        {kSlipT4A, {48, "FeesForServices", Amt, 48, In, "Fees for services", 1, 1},
+         Delivered("48", "Box 48 - Fees for services"), TOT(t4aBox48)},
         // Research grants net of expenses, wage-loss replacement, medical
         // premium and group term life benefits: line 10400.
-        {kSlipT4A, {104, "ResearchGrants", Amt, 104, In, "Research grants", 1, 1}, "104", {}, T4AResearchGrants,
+        {kSlipT4A, {104, "ResearchGrants", Amt, 104, In, "Research grants", 1, 1},
+         Delivered("104", "Box 104 - Research grants"), {}, T4AResearchGrants,
          {Part(10400, T1C::SlipPart10400).Of(TOT(t4aBox104Less))}},
         {kSlipT4A,
          {105, "Scholarships", Amt, 105, In, "Scholarships, bursaries, fellowships, artists' project grants, and prizes", 1, 1},
-         "105", TOT(t4aBox105Others), nullptr, {Part(13010, T1C::SlipPart13010).Of(TOT(t4aBox105Over500))}},
-        {kSlipT4A, {106, "DeathBenefits", Amt, 106, In, "Death benefits", 1, 1}, "106", TOT(t4aFrom106[T4ABox106])},
-        {kSlipT4A, {107, "WageLossReplacement", Amt, 107, In, "Payments from a wage-loss replacement plan", 1, 1}, "107",
+         Delivered("105", "Box 105 - Scholarships, bursaries"),
+         TOT(t4aBox105Others), nullptr, {Part(13010, T1C::SlipPart13010).Of(TOT(t4aBox105Over500))}},
+        {kSlipT4A, {106, "DeathBenefits", Amt, 106, In, "Death benefits", 1, 1},
+         Delivered("106", "Box 106 - Death benefits"), TOT(t4aFrom106[T4ABox106])},
+        {kSlipT4A, {107, "WageLossReplacement", Amt, 107, In, "Payments from a wage-loss replacement plan", 1, 1},
+         Delivered("107", "Box 107 - Payments from a wage-loss replacement plan"),
          TOT(t4aFrom106[T4ABox107]), nullptr, {Part(10400, T1C::SlipPart10400)}},
-        {kSlipT4A, {109, "PeriodicUnregistered", Amt, 109, In, "Periodic payments from an unregistered plan", 1, 1}, "109",
+        {kSlipT4A, {109, "PeriodicUnregistered", Amt, 109, In, "Periodic payments from an unregistered plan", 1, 1},
+         Delivered("109", "Box 109 - Periodic payments from unregistered plan"),
          TOT(t4aFrom106[T4ABox109]), nullptr, {Part(13000, T1C::SlipPart13000)}},
-        {kSlipT4A, {118, "MedicalPremiumBenefits", Amt, 118, In, "Medical premium benefits", 1, 1}, "118",
+        {kSlipT4A, {118, "MedicalPremiumBenefits", Amt, 118, In, "Medical premium benefits", 1, 1},
+         Delivered("118", "Box 118 - Medical premium benefits"),
          TOT(t4aFrom106[T4ABox118]), nullptr, {Part(10400, T1C::SlipPart10400)}},
-        {kSlipT4A, {119, "GroupTermLife", Amt, 119, In, "Premiums paid to a group term life insurance plan", 1, 1}, "119",
+        {kSlipT4A, {119, "GroupTermLife", Amt, 119, In, "Premiums paid to a group term life insurance plan", 1, 1},
+         Delivered("119", "Box 119 - Premium paid to group life insurance plan"),
          TOT(t4aFrom106[T4ABox119]), nullptr, {Part(10400, T1C::SlipPart10400)}},
-        {kSlipT4A, {124, "BoardLodging", Amt, 124, In, "Board and lodging at special work sites", 1, 1}, "124"},
+        {kSlipT4A, {124, "BoardLodging", Amt, 124, In, "Board and lodging at special work sites", 1, 1},
+         Delivered("124", "Box 124 - Board and lodging at special work sites")},
         {kSlipT4A,
          {125, "DisabilityFromPension", Amt, 125, In, "Disability benefits paid out of a superannuation or pension plan", 1, 1},
-         "125", TOT(t4aFrom106[T4ABox125]), nullptr, {Line(11500)}},
-        {kSlipT4A, {127, "VeteransBenefits", Amt, 127, In, "Veterans' benefits", 1, 1}, "127", TOT(t4aFrom106[T4ABox127]),
+         Delivered("125", "Box 125 - Disability benefits paid out of a pension plan"),
+         TOT(t4aFrom106[T4ABox125]), nullptr, {Line(11500)}},
+        {kSlipT4A, {127, "VeteransBenefits", Amt, 127, In, "Veterans' benefits", 1, 1},
+         Delivered("127", "Box 127 - Veteran's benefit").ReportedAfter(131), TOT(t4aFrom106[T4ABox127]),
          nullptr, {Line(11500)}},
         {kSlipT4A, {128, "VeteransBenefitsSplit", Amt, 128, In, "Veterans' benefits eligible for pension splitting", 1, 1},
-         "128", TOT(t4aFrom106[T4ABox128])},
-        {kSlipT4A, {131, "RDSPIncome", Amt, 131, In, "Registered disability savings plan", 1, 1}, "131",
+         Delivered("128", "Box 128 - Veterans' benefits eligible for pension splitting"), TOT(t4aFrom106[T4ABox128])},
+        {kSlipT4A, {131, "RDSPIncome", Amt, 131, In, "Registered disability savings plan", 1, 1},
+         Delivered("131", "Box 131 - RDSP Income"),
          TOT(t4aFrom106[T4ABox131]), nullptr, {Part(12500, T1C::SlipPart12500)}},
         // Line 25600 (CRA, "Line 256 - Adult basic education tuition
         // assistance"): as far as box 105 put it into income (line 13010).
-        {kSlipT4A, {196, "TuitionAssistanceABE", Amt, 196, In, "Tuition assistance for adult basic education", 1, 1}, "196",
+        {kSlipT4A, {196, "TuitionAssistanceABE", Amt, 196, In, "Tuition assistance for adult basic education", 1, 1},
+         Delivered("196", "Box 196 - Tuition assistance for adult basic education"),
          TOT(t4aBox196), nullptr,
          {Part(25600, T1C::SlipPart25600).Taking(SlipAdjust::WithinScholarshipIncome)}},
 
@@ -445,93 +514,135 @@ const std::vector<SlipBox>& Rows() {
         {kSlipT4AP, {90, "CPPOrQPP", Int, 0, In, "Benefits paid under the CPP or the QPP (1 CPP, 2 QPP)", 1, 1}, {}, {}, nullptr,
          {}, {kCppOrQpp, true}},
         {kSlipT4AP, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
-        {kSlipT4AP, {13, "EffectiveDate", Txt, 13, In, "Effective date", 1, 1}},
-        {kSlipT4AP, {14, "RetirementBenefit", Amt, 14, In, "Retirement benefit", 1, 1}, "14", TOT(t4apBox14)},
-        {kSlipT4AP, {15, "SurvivorBenefit", Amt, 15, In, "Survivor benefit", 1, 1}, "15", TOT(t4apBox15)},
-        {kSlipT4AP, {16, "DisabilityBenefit", Amt, 16, In, "Disability benefit", 1, 1}, "16", TOT(t4apBox16)},
-        {kSlipT4AP, {17, "ChildBenefit", Amt, 17, In, "Child benefit", 1, 1}, "17", TOT(t4apBox17)},
-        {kSlipT4AP, {18, "DeathBenefit", Amt, 18, In, "Death benefit", 1, 1}, "18", TOT(t4apBox18), T4APDeathBenefit},
-        {kSlipT4AP, {19, "PostRetirementBenefit", Amt, 19, In, "Post-retirement benefit", 1, 1}, "19", TOT(t4apBox19)},
-        {kSlipT4AP, {20, "TaxableBenefits", Amt, 20, In, "Taxable CPP benefits", 1, 1}, "20", {}, T4APTaxable,
+        {kSlipT4AP, {13, "EffectiveDate", Txt, 13, In, "Effective date", 1, 1}, Shows("13", "Box 13 - Effective Date")},
+        {kSlipT4AP, {14, "RetirementBenefit", Amt, 14, In, "Retirement benefit", 1, 1},
+         Delivered("14", "Box 14 - Retirement Benefit Amount"), TOT(t4apBox14)},
+        {kSlipT4AP, {15, "SurvivorBenefit", Amt, 15, In, "Survivor benefit", 1, 1},
+         Delivered("15", "Box 15 - Survivor Benefit Amount"), TOT(t4apBox15)},
+        {kSlipT4AP, {16, "DisabilityBenefit", Amt, 16, In, "Disability benefit", 1, 1},
+         Delivered("16", "Box 16 - Disability Benefit Amount"), TOT(t4apBox16)},
+        {kSlipT4AP, {17, "ChildBenefit", Amt, 17, In, "Child benefit", 1, 1},
+         Delivered("17", "Box 17 - Child Benefit Amount"), TOT(t4apBox17)},
+        {kSlipT4AP, {18, "DeathBenefit", Amt, 18, In, "Death benefit", 1, 1},
+         Delivered("18", "Box 18 - Death Benefit Amount"), TOT(t4apBox18), T4APDeathBenefit},
+        {kSlipT4AP, {19, "PostRetirementBenefit", Amt, 19, In, "Post-retirement benefit", 1, 1},
+         Delivered("19", "Box 19 - Post-retirement Benefit Amount"), TOT(t4apBox19)},
+        {kSlipT4AP, {20, "TaxableBenefits", Amt, 20, In, "Taxable CPP benefits", 1, 1},
+         Delivered("20", "Box 20 - Taxable Benefit Amount"), {}, T4APTaxable,
          {Line(11400).Of(TOT(t4apBox20LessBox18))}},
-        {kSlipT4AP, {21, "DisabilityMonths", Int, 21, In, "Number of months for disability benefit", 1, 1}, "21", {},
+        {kSlipT4AP, {21, "DisabilityMonths", Int, 21, In, "Number of months for disability benefit", 1, 1},
+         Delivered("21", "Box 21 - Number of Disability Month"), {},
          T4APMonths},
-        {kSlipT4AP, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1}, "22", TOT(t4apBox22), nullptr,
+        {kSlipT4AP, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1},
+         Delivered("22", "Box 22 - Income Tax Deducted"), TOT(t4apBox22), nullptr,
          {kTaxDeducted}},
-        {kSlipT4AP, {23, "RetirementMonths", Int, 23, In, "Number of months for retirement benefit", 1, 1}, "23"},
+        {kSlipT4AP, {23, "RetirementMonths", Int, 23, In, "Number of months for retirement benefit", 1, 1},
+         Delivered("23", "Box 23 - Number of Retirement Month")},
 
         // T4RSP Statement of RRSP Income: boxes 16, 18, 20, 22, 26, 34 and a positive box 28 are RRSP income.
-        {kSlipT4RSP, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}, "PayerName"},
-        {kSlipT4RSP, {16, "AnnuityPayments", Amt, 16, In, "Annuity payments", 1, 1}, "16", TOT(t4rspBox16Others), nullptr,
+        {kSlipT4RSP, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
+         Delivered("PayerName", "Payer:")},
+        {kSlipT4RSP, {16, "AnnuityPayments", Amt, 16, In, "Annuity payments", 1, 1},
+         Delivered("16", "Box 16 - RRSP Annuity Income Amount"), TOT(t4rspBox16Others), nullptr,
          {Line(12900)}},
-        {kSlipT4RSP, {18, "RefundOfPremiums", Amt, 18, In, "Refund of premiums", 1, 1}, "18", TOT(t4rspBox18), nullptr,
+        {kSlipT4RSP, {18, "RefundOfPremiums", Amt, 18, In, "Refund of premiums", 1, 1},
+         Delivered("18", "Box 18 - Refund of Premiums"), TOT(t4rspBox18), nullptr,
          {Line(12900)}},
-        {kSlipT4RSP, {20, "RefundOfExcess", Amt, 20, In, "Refund of excess contributions", 1, 1}, "20", TOT(t4rspBox20),
+        {kSlipT4RSP, {20, "RefundOfExcess", Amt, 20, In, "Refund of excess contributions", 1, 1},
+         Delivered("20", "Box 20 - Refund of Excess Contributions"), TOT(t4rspBox20),
          nullptr, {Line(12900)}},
-        {kSlipT4RSP, {22, "Withdrawals", Amt, 22, In, "Withdrawal and commutation payments", 1, 1}, "22", TOT(t4rspBox22),
+        {kSlipT4RSP, {22, "Withdrawals", Amt, 22, In, "Withdrawal and commutation payments", 1, 1},
+         Delivered("22", "Box 22 - RRSP Withdrawal Amount"), TOT(t4rspBox22),
          nullptr, {Line(12900)}},
         {kSlipT4RSP, {24, "SpousalContributor", Int, 24, In, "Contributor spouse or common-law partner", 1, 1},
-         {"24", SlipDownload::Code}, {},
+         SlipDelivered{"24", SlipDownload::Code}.Reported("Box 24 - RRSP Spouse Contribution"), {},
          T4RSPSpousalPlan, {Field(kFormT2205, 2).Of(TOT(t4rspBox24Set))}, {Ticked}},
         // Withdrawals under the Lifelong Learning and Home Buyers' Plans go to Schedule 7.
-        {kSlipT4RSP, {25, "LLPWithdrawal", Amt, 25, In, "LLP withdrawal", 1, 1}, "25", TOT(t4rspBox25), nullptr,
+        {kSlipT4RSP, {25, "LLPWithdrawal", Amt, 25, In, "LLP withdrawal", 1, 1},
+         Delivered("25", "Box 25 - LLP Withdrawl"), TOT(t4rspBox25), nullptr,
          {Field(kFormSch7, 6).Bringing(SlipBrings::WhenPositive)}},
-        {kSlipT4RSP, {26, "Deregistration", Amt, 26, In, "Amounts deemed received on deregistration", 1, 1}, "26",
+        {kSlipT4RSP, {26, "Deregistration", Amt, 26, In, "Amounts deemed received on deregistration", 1, 1},
+         Delivered("26", "Box 26 - Amounts Deemed Received on Deregistration"),
          TOT(t4rspBox26), nullptr, {Line(12900)}},
-        {kSlipT4RSP, {27, "HBPWithdrawal", Amt, 27, In, "HBP withdrawal", 1, 1}, "27", TOT(t4rspBox27), nullptr,
+        {kSlipT4RSP, {27, "HBPWithdrawal", Amt, 27, In, "HBP withdrawal", 1, 1},
+         Delivered("27", "Box 27 - HBP Withdrawl"), TOT(t4rspBox27), nullptr,
          {Field(kFormSch7, 7).Bringing(SlipBrings::WhenPositive)}},
-        {kSlipT4RSP, {28, "OtherIncome", Amt, 28, Signed, "Other income or deductions", 1, 1}, "28", {}, T4RSPOther,
+        {kSlipT4RSP, {28, "OtherIncome", Amt, 28, Signed, "Other income or deductions", 1, 1},
+         Delivered("28", "Box 28 - Other Income or Deductions"), {}, T4RSPOther,
          {Line(12900).Of(TOT(t4rspBox28Positive))}},
-        {kSlipT4RSP, {30, "IncomeTaxDeducted", Amt, 30, In, "Income tax deducted", 1, 1}, "30", TOT(t4rspBox30), nullptr,
+        {kSlipT4RSP, {30, "IncomeTaxDeducted", Amt, 30, In, "Income tax deducted", 1, 1},
+         Delivered("30", "Box 30 - Income Tax Deducted"), TOT(t4rspBox30), nullptr,
          {kTaxDeducted}},
-        {kSlipT4RSP, {34, "DeemedOnDeath", Amt, 34, In, "Amounts deemed received on death", 1, 1}, "34", TOT(t4rspBox34),
+        {kSlipT4RSP, {34, "DeemedOnDeath", Amt, 34, In, "Amounts deemed received on death", 1, 1},
+         Delivered("34", "Box 34 - Amounts deemed received on death"), TOT(t4rspBox34),
          nullptr, {Line(12900)}},
         {kSlipT4RSP,
-         {35, "TransfersOnBreakdown", Amt, 35, In, "Transfers on breakdown of marriage or common-law partnership", 1, 1}},
-        {kSlipT4RSP, {36, "SpouseSIN", Txt, 36, Sin, "Spouse's or common-law partner's social insurance number", 1, 1}},
-        {kSlipT4RSP, {40, "TaxPaidAmount", Amt, 40, In, "Tax-paid amount", 1, 1}},
+         {35, "TransfersOnBreakdown", Amt, 35, In, "Transfers on breakdown of marriage or common-law partnership", 1, 1},
+         Shows("35", "Box 35 - Transfers on Breakdown of Marriage or Common-law part")},
+        {kSlipT4RSP, {36, "SpouseSIN", Txt, 36, Sin, "Spouse's or common-law partner's social insurance number", 1, 1},
+         AsOnPage("36")},
+        {kSlipT4RSP, {40, "TaxPaidAmount", Amt, 40, In, "Tax-paid amount", 1, 1}, AsOnPage("40")},
 
         // T4E Statement of Employment Insurance and Other Benefits
         {kSlipT4E, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
-        {kSlipT4E, {7, "RepaymentRate", Amt, 7, In, "Repayment rate", 1, 1}, "7", {}, T4ERate},
-        {kSlipT4E, {14, "TotalBenefits", Amt, 14, In, "Total benefits paid", 1, 1}, {"14", SlipDownload::MarkedAmount, 2}, {},
+        {kSlipT4E, {7, "RepaymentRate", Amt, 7, In, "Repayment rate", 1, 1},
+         Delivered("7", "Box 7 - Repayment Rate (%25)"), {}, T4ERate},
+        {kSlipT4E, {14, "TotalBenefits", Amt, 14, In, "Total benefits paid", 1, 1},
+         SlipDelivered{"14", SlipDownload::MarkedAmount, 2}.Reported("Box 14 - EI Benefit Payment Amount"), {},
          T4EBenefits,
          {Line(11900).Of(TOT(t4eBox14LessBox18))}},
         {kSlipT4E, {2, "Box14Flag", Int, 0, In, "Total benefits entered", 1, 1}, {}, {}, nullptr, {}, {Ticked}},
         // Subject to repayment on line 23500.
-        {kSlipT4E, {15, "RegularBenefits", Amt, 15, In, "Regular and other benefits paid", 1, 1}, "15", TOT(t4eBox15),
+        {kSlipT4E, {15, "RegularBenefits", Amt, 15, In, "Regular and other benefits paid", 1, 1},
+         Delivered("15", "Box 15 - Regular EI Benefit Payment"), TOT(t4eBox15),
          T4ERepayable, {Line(T1F::EiBenefitsRepayable).Of(TOT(t4eBox15Repayable))}},
-        {kSlipT4E, {17, "EmploymentBenefits", Amt, 17, In, "Employment benefits and support measures paid", 1, 1}, "17",
+        {kSlipT4E, {17, "EmploymentBenefits", Amt, 17, In, "Employment benefits and support measures paid", 1, 1},
+         Delivered("17", "Box 17 - EI Support Payment"),
          TOT(t4eBox17)},
-        {kSlipT4E, {18, "TaxExemptBenefits", Amt, 18, In, "Tax-exempt benefits", 1, 1}, "18", TOT(t4eBox18)},
-        {kSlipT4E, {20, "TaxableTuitionAssistance", Amt, 20, In, "Taxable tuition assistance", 1, 1}, "20", TOT(t4eBox20)},
-        {kSlipT4E, {21, "NonTaxableTuitionAssistance", Amt, 21, In, "Non-taxable tuition assistance", 1, 1}, "21",
+        {kSlipT4E, {18, "TaxExemptBenefits", Amt, 18, In, "Tax-exempt benefits", 1, 1},
+         Delivered("18", "Box 18 - Tax Exempt EI Amount"), TOT(t4eBox18)},
+        {kSlipT4E, {20, "TaxableTuitionAssistance", Amt, 20, In, "Taxable tuition assistance", 1, 1},
+         Delivered("20", "Box 20 - Taxable Tuition Assistance Amount"), TOT(t4eBox20)},
+        {kSlipT4E, {21, "NonTaxableTuitionAssistance", Amt, 21, In, "Non-taxable tuition assistance", 1, 1},
+         Delivered("21", "Box 21 - Non-Taxable Tuition Assistance Amount"),
          TOT(t4eBox21), nullptr, {Part(25600, T1C::SlipPart25600)}},
-        {kSlipT4E, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1}, "22", TOT(t4eBox22), nullptr,
+        {kSlipT4E, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1},
+         Delivered("22", "Box 22 - Income Tax Deducted"), TOT(t4eBox22), nullptr,
          {kTaxDeducted}},
-        {kSlipT4E, {23, "QuebecTaxDeducted", Amt, 23, In, "Quebec income tax deducted", 1, 1}, "23", TOT(t4eBox23)},
-        {kSlipT4E, {26, "Overpayment", Amt, 26, In, "Repayment of overpayment", 1, 1}},
-        {kSlipT4E, {27, "TaxDeductedReversal", Amt, 27, In, "Income tax deducted reversal", 1, 1}},
+        {kSlipT4E, {23, "QuebecTaxDeducted", Amt, 23, In, "Quebec income tax deducted", 1, 1},
+         Delivered("23", "Box 23 - Quebec Income Tax Deducted"), TOT(t4eBox23)},
+        {kSlipT4E, {26, "Overpayment", Amt, 26, In, "Repayment of overpayment", 1, 1},
+         Shows("26", "Box 26 - EI Overpayment Repayment")},
+        {kSlipT4E, {27, "TaxDeductedReversal", Amt, 27, In, "Income tax deducted reversal", 1, 1},
+         Shows("27", "Box 27 - Income Tax Deducted Reversal Amount")},
         // The benefits repaid to the payer (CRA, line 23500 page: "box 30 of
         // your T4E slip will show the amount you repaid. Include that amount
         // on line 23200").
-        {kSlipT4E, {30, "BenefitsRepaid", Amt, 30, In, "Benefit repaid", 1, 1}, "30", {}, T4ERepaid,
+        {kSlipT4E, {30, "BenefitsRepaid", Amt, 30, In, "Benefit repaid", 1, 1},
+         Delivered("30", "Box 30 - EI Repayment Amount"), {}, T4ERepaid,
          {Part(23200, T1C::SlipPart23200).Of(TOT(t4eBox30))}},
-        {kSlipT4E, {33, "ConsolidatedRevenueFund", Amt, 33, In, "Payments from the Consolidated Revenue Fund", 1, 1}, "33",
+        {kSlipT4E, {33, "ConsolidatedRevenueFund", Amt, 33, In, "Payments from the Consolidated Revenue Fund", 1, 1},
+         Delivered("33", "Box 33 - Consolidated Revenue Fund Payment Amount"),
          TOT(t4eBox33)},
 
         // T4A(OAS) Statement of Old Age Security
         {kSlipT4AOAS, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
-        {kSlipT4AOAS, {18, "TaxablePension", Amt, 18, In, "Taxable pension paid", 1, 1}, "18", TOT(t4aoasBox[OasBox18]),
+        {kSlipT4AOAS, {18, "TaxablePension", Amt, 18, In, "Taxable pension paid", 1, 1},
+         Delivered("18", "Box 18 - Net OAS Payment"), TOT(t4aoasBox[OasBox18]),
          nullptr, {Line(11300)}},
-        {kSlipT4AOAS, {19, "GrossPension", Amt, 19, In, "Gross pension paid", 1, 1}, "19", TOT(t4aoasBox[OasBox19])},
-        {kSlipT4AOAS, {20, "OverpaymentRecovered", Amt, 20, In, "Overpayment recovered", 1, 1}, "20",
+        {kSlipT4AOAS, {19, "GrossPension", Amt, 19, In, "Gross pension paid", 1, 1},
+         Delivered("19", "Box 19 - Gross OAS Payment"), TOT(t4aoasBox[OasBox19])},
+        {kSlipT4AOAS, {20, "OverpaymentRecovered", Amt, 20, In, "Overpayment recovered", 1, 1},
+         Delivered("20", "Box 20 - Overpayment Recovered"),
          TOT(t4aoasBox[OasBox20])},
-        {kSlipT4AOAS, {21, "NetSupplements", Amt, 21, In, "Net supplements paid", 1, 1}, "21", TOT(t4aoasBox[OasBox21]),
+        {kSlipT4AOAS, {21, "NetSupplements", Amt, 21, In, "Net supplements paid", 1, 1},
+         Delivered("21", "Box 21 - OAS Net Supplement"), TOT(t4aoasBox[OasBox21]),
          nullptr, {Part(14600, T1C::SlipPart14600)}},
-        {kSlipT4AOAS, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1}, "22", TOT(t4aoasBox[OasBox22]),
+        {kSlipT4AOAS, {22, "IncomeTaxDeducted", Amt, 22, In, "Income tax deducted", 1, 1},
+         Delivered("22", "Box 22 - Income Tax Deducted"), TOT(t4aoasBox[OasBox22]),
          nullptr, {kTaxDeducted}},
-        {kSlipT4AOAS, {23, "QuebecTaxDeducted", Amt, 23, In, "Quebec income tax deducted", 1, 1}, "23",
+        {kSlipT4AOAS, {23, "QuebecTaxDeducted", Amt, 23, In, "Quebec income tax deducted", 1, 1},
+         Delivered("23", "Box 23 - Quebec Income Tax Deducted"),
          TOT(t4aoasBox[OasBox23])},
 
         // T4RIF Statement of Income From a Registered Retirement Income Fund.
@@ -540,83 +651,113 @@ const std::vector<SlipBox>& Rows() {
         // deducted on line 23200. Only income from a deceased annuitant's
         // RRIF received at 65 or over or by the spouse goes to line 11500,
         // and the slip does not say where the income came from.
-        {kSlipT4RIF, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}, "PayerName"},
-        {kSlipT4RIF, {16, "TaxableAmounts", Amt, 16, In, "Taxable amounts", 1, 1}, "16", {}, T4RIFIncome,
+        {kSlipT4RIF, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
+         Delivered("PayerName", "Payer")},
+        {kSlipT4RIF, {16, "TaxableAmounts", Amt, 16, In, "Taxable amounts", 1, 1},
+         Delivered("16", "Box 16 - RIF Taxable Payment Amount"), {}, T4RIFIncome,
          PensionFrom65(TOT(t4rifBox16Senior), TOT(t4rifBox16Other))},
-        {kSlipT4RIF, {18, "DeemedOnDeath", Amt, 18, In, "Amounts deemed received on death", 1, 1}, "18", TOT(t4rifBox18)},
-        {kSlipT4RIF, {20, "Deregistration", Amt, 20, In, "Amounts deemed received on deregistration", 1, 1}, "20", {},
+        {kSlipT4RIF, {18, "DeemedOnDeath", Amt, 18, In, "Amounts deemed received on death", 1, 1},
+         Delivered("18", "Box 18 - Deceased Amount"), TOT(t4rifBox18)},
+        {kSlipT4RIF, {20, "Deregistration", Amt, 20, In, "Amounts deemed received on deregistration", 1, 1},
+         Delivered("20", "Box 20 - Deregistration Amount"), {},
          nullptr, PensionFrom65(TOT(t4rifBox20Senior), TOT(t4rifBox20Other))},
-        {kSlipT4RIF, {22, "OtherIncome", Amt, 22, Signed, "Other income or deductions", 1, 1}, "22", {}, nullptr,
+        {kSlipT4RIF, {22, "OtherIncome", Amt, 22, Signed, "Other income or deductions", 1, 1},
+         Delivered("22", "Box 22 - Other Income Deduction Amount"), {}, nullptr,
          {Part(13000, T1C::SlipPart13000).Of(TOT(t4rifBox22Eligible)),
           Part(23200, T1C::SlipPart23200).Of(TOT(t4rifBox22Negative))}},
-        {kSlipT4RIF, {24, "ExcessAmount", Amt, 24, In, "Excess amount", 1, 1}, "24", TOT(t4rifBox24)},
-        {kSlipT4RIF, {26, "SpousalContributor", Flg, 26, In, "Spouse or common-law partner contributed", 1, 1}},
-        {kSlipT4RIF, {28, "IncomeTaxDeducted", Amt, 28, In, "Income tax deducted", 1, 1}, "28", TOT(t4rifBox28), nullptr,
+        {kSlipT4RIF, {24, "ExcessAmount", Amt, 24, In, "Excess amount", 1, 1},
+         Delivered("24", "Box 24 - RIF Excess Payment Amount"), TOT(t4rifBox24)},
+        {kSlipT4RIF, {26, "SpousalContributor", Flg, 26, In, "Spouse or common-law partner contributed", 1, 1},
+         Shows("26", "Box 26 - Spousal RRIF", "0")},
+        {kSlipT4RIF, {28, "IncomeTaxDeducted", Amt, 28, In, "Income tax deducted", 1, 1},
+         Delivered("28", "Box 28 - Income Tax Deducted Amount"), TOT(t4rifBox28), nullptr,
          {kTaxDeducted, kPensionTaxToT1032}},
         {kSlipT4RIF,
-         {35, "TransfersOnBreakdown", Amt, 35, In, "Transfers on breakdown of marriage or common-law partnership", 1, 1}},
-        {kSlipT4RIF, {36, "SpouseSIN", Txt, 36, Sin, "Spouse's or common-law partner's social insurance number", 1, 1}},
+         {35, "TransfersOnBreakdown", Amt, 35, In, "Transfers on breakdown of marriage or common-law partnership", 1, 1},
+         AsOnPage("35")},
+        {kSlipT4RIF, {36, "SpouseSIN", Txt, 36, Sin, "Spouse's or common-law partner's social insurance number", 1, 1},
+         AsOnPage("36")},
 
         // T5 Statement of Investment Income: the taxable dividends, interest,
         // foreign and other investment income through Schedule 4.
         {kSlipT5, {90, "SharingPercent", Amt, 0, Share, "Sharing percentage (your share of the slip, %)", 1, 1}},
-        {kSlipT5, {1, "PayerName", Txt, 0, Req | Share | Carry, "Employer's or payer's name", 1, 1}, "PayerName"},
+        {kSlipT5, {1, "PayerName", Txt, 0, Req | Share | Carry, "Employer's or payer's name", 1, 1},
+         Delivered("PayerName", "Payer:")},
         {kSlipT5, {10, "ActualOtherDividends", Amt, 10, Share, "Actual amount of dividends other than eligible dividends", 1, 1},
-         "10", TOT(t5After10)},
+         Delivered("10", "Box 10 - Actual Amount of Dividends Other Than Eligible Dividends"), TOT(t5After10)},
         {kSlipT5,
          {11, "TaxableOtherDividends", Amt, 11, Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
-         "11", TOT(t5After11), nullptr, {Field(kFormSch4, 2).Bringing(SlipBrings::WhenPresent)}},
+         Delivered("11", "Box 11 - Taxable Amount of Dividends Other Than Eligible Dividends"),
+         TOT(t5After11), nullptr, {Field(kFormSch4, 2).Bringing(SlipBrings::WhenPresent)}},
         {kSlipT5,
          {12, "CreditOtherDividends", Amt, 12, Share, "Dividend tax credit for dividends other than eligible dividends", 1, 1},
-         "12", TOT(t5After12)},
-        {kSlipT5, {13, "Interest", Amt, 13, Share, "Interest from Canadian sources", 1, 1}, "13", TOT(t5Rep[T5Box13]), nullptr,
+         Delivered("12", "Box 12 - Dividend tax credit for Dividends other than eligible dividends"), TOT(t5After12)},
+        {kSlipT5, {13, "Interest", Amt, 13, Share, "Interest from Canadian sources", 1, 1},
+         Delivered("13", "Box 13 - Canadian Interest Amount"), TOT(t5Rep[T5Box13]), nullptr,
          {Field(kFormSch4, 3).Bringing(SlipBrings::WhenPresent)}},
-        {kSlipT5, {14, "OtherCanadianIncome", Amt, 14, Share, "Other income from Canadian sources", 1, 1}, "14",
+        {kSlipT5, {14, "OtherCanadianIncome", Amt, 14, Share, "Other income from Canadian sources", 1, 1},
+         Delivered("14", "Box 14 - Other income from Canadian sources"),
          TOT(t5Rep[T5Box14]), nullptr, {Field(kFormSch4, 6).Bringing(SlipBrings::WhenPresent)}},
-        {kSlipT5, {15, "ForeignIncome", Amt, 15, Share, "Foreign income", 1, 1}, nullptr, TOT(t5Rep[T5Box15]), nullptr,
+        {kSlipT5, {15, "ForeignIncome", Amt, 15, Share, "Foreign income", 1, 1},
+         AsOnPage("15"), TOT(t5Rep[T5Box15]), nullptr,
          {Field(kFormSch4, 4).Bringing(SlipBrings::WhenPresent), Own(kFormT2209, 61)}},
-        {kSlipT5, {16, "ForeignTax", Amt, 16, Share, "Foreign tax paid", 1, 1}, nullptr, TOT(t5Rep[T5Box16]), nullptr,
+        {kSlipT5, {16, "ForeignTax", Amt, 16, Share, "Foreign tax paid", 1, 1},
+         AsOnPage("16"), TOT(t5Rep[T5Box16]), nullptr,
          {Own(kFormT2209, 62)}},
         // Royalties of a person under 65 are other investment income.
-        {kSlipT5, {17, "Royalties", Amt, 17, Share, "Royalties from Canadian sources", 1, 1}, nullptr, TOT(t5HFlagClear),
+        {kSlipT5, {17, "Royalties", Amt, 17, Share, "Royalties from Canadian sources", 1, 1},
+         AsOnPage("17"), TOT(t5HFlagClear),
          nullptr, {Field(kFormSch4, 6).Bringing(SlipBrings::WhenPresent)}},
-        {kSlipT5, {18, "CapitalGainsDividends", Amt, 18, Share, "Capital gains dividends", 1, 1}, "18", TOT(t5I), nullptr,
+        {kSlipT5, {18, "CapitalGainsDividends", Amt, 18, Share, "Capital gains dividends", 1, 1},
+         Delivered("18", "Box 18 - Capital Gains dividends Amount"), TOT(t5I), nullptr,
          {Field(kFormSch3, 17400)}},
-        {kSlipT5, {19, "AccruedAnnuities", Amt, 19, Share, "Accrued income: annuities", 1, 1}, nullptr, {},
+        {kSlipT5, {19, "AccruedAnnuities", Amt, 19, Share, "Accrued income: annuities", 1, 1}, AsOnPage("19"), {},
          T5AccruedAnnuities,
          {Line(11500).Of(TOT(t5JSeniorOrFlag2)),
           Field(kFormSch4, 6).Bringing(SlipBrings::WhenPresent).Of(TOT(t5JOther))}},
-        {kSlipT5, {24, "ActualEligibleDividends", Amt, 24, Share, "Actual amount of eligible dividends", 1, 1}, "24",
+        {kSlipT5, {24, "ActualEligibleDividends", Amt, 24, Share, "Actual amount of eligible dividends", 1, 1},
+         Delivered("24", "Box 24 - Actual Amount of Eligible Dividends"),
          TOT(t5After24)},
-        {kSlipT5, {25, "TaxableEligibleDividends", Amt, 25, Share, "Taxable amount of eligible dividends", 1, 1}, "25",
+        {kSlipT5, {25, "TaxableEligibleDividends", Amt, 25, Share, "Taxable amount of eligible dividends", 1, 1},
+         Delivered("25", "Box 25 - Taxable Amount of Eligible Dividends"),
          TOT(t5After25), nullptr, {Field(kFormSch4, 1).Bringing(SlipBrings::WhenPresent)}},
-        {kSlipT5, {26, "CreditEligibleDividends", Amt, 26, Share, "Dividend tax credit for eligible dividends", 1, 1}, "26",
+        {kSlipT5, {26, "CreditEligibleDividends", Amt, 26, Share, "Dividend tax credit for eligible dividends", 1, 1},
+         Delivered("26", "Box 26 - Dividend tax credit for eligible dividends"),
          TOT(t5After26)},
-        {kSlipT5, {27, "Currency", Txt, 27, Share, "Currency other than Canadian", 1, 1}},
+        {kSlipT5, {27, "Currency", Txt, 27, Share, "Currency other than Canadian", 1, 1},
+         Shows("27", "Box 27 - Currency")},
 
         // T3 Statement of Trust Income Allocations and Designations
         {kSlipT3, {90, "SharingPercent", Amt, 0, Share, "Sharing percentage (your share of the slip, %)", 1, 1}},
-        {kSlipT3, {1, "PayerName", Txt, 0, Req | Share | Carry, "Employer's or payer's name", 1, 1}, "TrustName"},
+        {kSlipT3, {1, "PayerName", Txt, 0, Req | Share | Carry, "Employer's or payer's name", 1, 1},
+         Delivered("TrustName", "Trust Name")},
         // Capital gains: line 17600 of Schedule 3, kept by the T936 too.
-        {kSlipT3, {21, "CapitalGains", Amt, 21, Share, "Capital gains", 1, 1}, "21", TOT(t3A), T3CapitalGains,
+        {kSlipT3, {21, "CapitalGains", Amt, 21, Share, "Capital gains", 1, 1},
+         Delivered("21", "Box 21 - Post Budget Capital Gain"), TOT(t3A), T3CapitalGains,
          {Field(kFormSch3, 17600), Field(kFormT936, 68140)}},
         {kSlipT3, {23, "ActualOtherDividends", Amt, 23, Share, "Actual amount of dividends other than eligible dividends", 1, 1},
-         "23", TOT(t3Rep[T3Box23])},
-        {kSlipT3, {25, "ForeignNonBusinessIncome", Amt, 25, Share, "Foreign non-business income", 1, 1}, "25",
+         Delivered("23", "Box 23 - Actual Amount of Dividends Other Than Eligible Dividend"), TOT(t3Rep[T3Box23])},
+        {kSlipT3, {25, "ForeignNonBusinessIncome", Amt, 25, Share, "Foreign non-business income", 1, 1},
+         Delivered("25", "Box 25 - Foreign Non-Business Income Amount"),
          TOT(t3Rep[T3Box25]), nullptr, {Field(kFormSch4, 4).Bringing(SlipBrings::WhenPresent), Own(kFormT2209, 61)}},
-        {kSlipT3, {26, "OtherIncome", Amt, 26, Share, "Other income", 1, 1}, "26", TOT(t3F), T3OtherIncome,
+        {kSlipT3, {26, "OtherIncome", Amt, 26, Share, "Other income", 1, 1},
+         Delivered("26", "Box 26 - Other Income"), TOT(t3F), T3OtherIncome,
          {Part(13000, T1C::SlipPart13000).Of(TOT(t3FLessRep2))}},
-        {kSlipT3, {30, "CapitalGainsEligible", Amt, 30, Share, "Capital gains eligible for deduction", 1, 1}, "30",
+        {kSlipT3, {30, "CapitalGainsEligible", Amt, 30, Share, "Capital gains eligible for deduction", 1, 1},
+         Delivered("30", "Box 30 - Deductible Capital Gain"),
          TOT(t3Rep[T3Box30])},
-        {kSlipT3, {31, "QualifyingPension", Amt, 31, Share, "Qualifying pension income", 1, 1}, nullptr, TOT(t3Rep[T3Box31]),
+        {kSlipT3, {31, "QualifyingPension", Amt, 31, Share, "Qualifying pension income", 1, 1},
+         AsOnPage("31"), TOT(t3Rep[T3Box31]),
          nullptr, {Line(11500)}},
         {kSlipT3,
          {32, "TaxableOtherDividends", Amt, 32, Share, "Taxable amount of dividends other than eligible dividends", 1, 1},
-         "32", TOT(t3E), nullptr, {Field(kFormSch4, 2).Bringing(SlipBrings::WhenPresent)}},
-        {kSlipT3, {34, "ForeignNonBusinessTax", Amt, 34, Share, "Foreign non-business income tax paid", 1, 1}, "34",
+         Delivered("32", "Box 32 - Taxable Amount of Dividends Other Than Eligible Dividend"),
+         TOT(t3E), nullptr, {Field(kFormSch4, 2).Bringing(SlipBrings::WhenPresent)}},
+        {kSlipT3, {34, "ForeignNonBusinessTax", Amt, 34, Share, "Foreign non-business income tax paid", 1, 1},
+         Delivered("34", "Box 34 - Foreign Non-Business Income Tax Paid"),
          TOT(t3Rep[T3Box34]), nullptr, {Own(kFormT2209, 62)}},
         // The first $10,000 of eligible death benefits is not taxed.
-        {kSlipT3, {35, "EligibleDeathBenefits", Amt, 35, Share, "Eligible death benefits", 1, 1}, nullptr,
+        {kSlipT3, {35, "EligibleDeathBenefits", Amt, 35, Share, "Eligible death benefits", 1, 1}, AsOnPage("35"),
          TOT(t3Rep[T3Box35]), nullptr,
          {Part(13000, T1C::SlipPart13000).Taking(SlipAdjust::AboveDeathBenefitExemption),
           Line(T1C::T3DeathBenefitsOver10000).Taking(SlipAdjust::AboveDeathBenefitExemption)}},
@@ -624,29 +765,37 @@ const std::vector<SlipBox>& Rows() {
         // (CRA, Chart 1 of the capital gains guide: box 37 goes on line
         // 17600, in brackets). The slip prints the loss as a plain amount;
         // one typed in brackets is the same loss.
-        {kSlipT3, {37, "SegregatedFundLosses", Amt, 37, Share, "Insurance segregated fund capital losses", 1, 1}, nullptr,
+        {kSlipT3, {37, "SegregatedFundLosses", Amt, 37, Share, "Insurance segregated fund capital losses", 1, 1},
+         AsOnPage("37"),
          TOT(t3Rep[T3Box37]), nullptr, {Field(kFormSch3, 17600).Minus().Taking(SlipAdjust::Magnitude)}},
-        {kSlipT3, {38, "PartXII2Credit", Amt, 38, Share, "Part XII.2 tax credit", 1, 1}, nullptr, TOT(t3Rep[T3Box38]), nullptr,
+        {kSlipT3, {38, "PartXII2Credit", Amt, 38, Share, "Part XII.2 tax credit", 1, 1},
+         AsOnPage("38"), TOT(t3Rep[T3Box38]), nullptr,
          {Part(45600, T1C::SlipPart45600)}},
         {kSlipT3,
          {39, "CreditOtherDividends", Amt, 39, Share, "Dividend tax credit for dividends other than eligible dividends", 1, 1},
-         "39", TOT(t3Rep[T3Box39])},
-        {kSlipT3, {42, "CostBaseAdjustment", Amt, 42, Share | Signed, "Amount resulting in cost base adjustment", 1, 1}, nullptr,
+         Delivered("39", "Box 39 - Federal Dividend Tax Credit From Other Than Eligible Dividend"),
+         TOT(t3Rep[T3Box39])},
+        {kSlipT3, {42, "CostBaseAdjustment", Amt, 42, Share | Signed, "Amount resulting in cost base adjustment", 1, 1},
+         AsOnPage("42"),
          TOT(t3Rep[T3Box42])},
-        {kSlipT3, {49, "ActualEligibleDividends", Amt, 49, Share, "Actual amount of eligible dividends", 1, 1}, "49", TOT(t3B)},
-        {kSlipT3, {50, "TaxableEligibleDividends", Amt, 50, Share, "Taxable amount of eligible dividends", 1, 1}, "50",
+        {kSlipT3, {49, "ActualEligibleDividends", Amt, 49, Share, "Actual amount of eligible dividends", 1, 1},
+         Delivered("49", "Box 49 - Actual Amount of Dividends Eligible Dividend"), TOT(t3B)},
+        {kSlipT3, {50, "TaxableEligibleDividends", Amt, 50, Share, "Taxable amount of eligible dividends", 1, 1},
+         Delivered("50", "Box 50 - Taxable Amount of Dividends Eligible Dividend"),
          TOT(t3C), nullptr, {Field(kFormSch4, 1).Bringing(SlipBrings::WhenPresent)}},
-        {kSlipT3, {51, "CreditEligibleDividends", Amt, 51, Share, "Dividend tax credit for eligible dividends", 1, 1}, "51",
+        {kSlipT3, {51, "CreditEligibleDividends", Amt, 51, Share, "Dividend tax credit for eligible dividends", 1, 1},
+         Delivered("51", "Box 51 - Federal Dividend Tax Credit From Eligible Dividend"),
          TOT(t3D), T3EligibleCredit},
         // Lump-sum pension income is other income (CRA, "T3 slip information for individuals").
-        {kSlipT3, {22, "LumpSumPension", Amt, 22, Share, "Lump-sum pension income", 1, 1}, nullptr, TOT(t3Rep[T3Box22]),
+        {kSlipT3, {22, "LumpSumPension", Amt, 22, Share, "Lump-sum pension income", 1, 1},
+         AsOnPage("22"), TOT(t3Rep[T3Box22]),
          nullptr, {Part(13000, T1C::SlipPart13000)}},
         // Foreign business income is business income (lines 13499 and 13500
         // start from it in stage 1) and the T2209's business income; box 33
         // its foreign tax.
-        {kSlipT3, {24, "ForeignBusinessIncome", Amt, 24, Share, "Foreign business income", 1, 1}, nullptr,
+        {kSlipT3, {24, "ForeignBusinessIncome", Amt, 24, Share, "Foreign business income", 1, 1}, AsOnPage("24"),
          TOT(t3Rep[T3Box24]), nullptr, {Line(T1F::SlipBusinessAmount), Own(kFormT2209, 63)}},
-        {kSlipT3, {33, "ForeignBusinessTax", Amt, 33, Share, "Foreign business income tax paid", 1, 1}, nullptr,
+        {kSlipT3, {33, "ForeignBusinessTax", Amt, 33, Share, "Foreign business income tax paid", 1, 1}, AsOnPage("33"),
          TOT(t3Rep[T3Box33]), nullptr, {Own(kFormT2209, 64)}},
 
         // T5003 Statement of Tax Shelter Information: the losses claimed that
@@ -657,10 +806,14 @@ const std::vector<SlipBox>& Rows() {
          {Line(67650)}},
 
         // T5007 Statement of Benefits
-        {kSlipT5007, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}, "PayerName"},
-        {kSlipT5007, {10, "WorkersCompensation", Amt, 10, In, "Workers' compensation benefits", 1, 1}, "10", TOT(t5007Box10),
+        {kSlipT5007, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
+         Delivered("PayerName", "Payer")},
+        {kSlipT5007, {10, "WorkersCompensation", Amt, 10, In, "Workers' compensation benefits", 1, 1},
+         Delivered("10", "Box 10 - Worker Compensation Benefit Amount"), TOT(t5007Box10),
          nullptr, {Part(14400, T1C::SlipPart14400)}},
-        {kSlipT5007, {11, "SocialAssistance", Amt, 11, In, "Social assistance payments", 1, 1}, "11", TOT(t5007Box11), nullptr,
+        {kSlipT5007, {11, "SocialAssistance", Amt, 11, In, "Social assistance payments", 1, 1},
+         Delivered("11", "Box 11 - Social Assistance Payments of Provincial or Territorial Supplements"),
+         TOT(t5007Box11), nullptr,
          {Part(14500, T1C::SlipPart14500)}},
 
         // T5013 Statement of Partnership Income: the boxes shown and those
@@ -752,55 +905,68 @@ const std::vector<SlipBox>& Rows() {
 
         // RC62 Universal Child Care Benefit Statement: the benefit and its repayment.
         {kSlipRC62, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
-        {kSlipRC62, {10, "BenefitPaid", Amt, 10, In, "Amount of UCCB paid", 1, 1}, "10", TOT(rc62Box10), nullptr,
+        {kSlipRC62, {10, "BenefitPaid", Amt, 10, In, "Amount of UCCB paid", 1, 1},
+         Delivered("10", "Box 10 - UCCB Payment Amount"), TOT(rc62Box10), nullptr,
          {Part(11700, T1C::SlipPart11700)}},
-        {kSlipRC62, {12, "BenefitRepaid", Amt, 12, In, "Amount of UCCB repaid", 1, 1}, "12", TOT(rc62Box12), nullptr,
+        {kSlipRC62, {12, "BenefitRepaid", Amt, 12, In, "Amount of UCCB repaid", 1, 1},
+         Delivered("12", "Box 12 - UCCB Repayment Amount"), TOT(rc62Box12), nullptr,
          {Part(21300, T1C::SlipPart21300)}},
 
         // RC210 Canada Workers Benefit Advance Payments Statement
         {kSlipRC210, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
-        {kSlipRC210, {10, "AdvancePayments", Amt, 10, In, "Canada workers benefit advance payments", 1, 1}, "10",
+        {kSlipRC210, {10, "AdvancePayments", Amt, 10, In, "Canada workers benefit advance payments", 1, 1},
+         Delivered("10", "Box 10 - WITB Advance Payment Amount"),
          TOT(rc210Box10), nullptr, {Line(41500)}},
 
         // Manitoba Rent Assist Benefit Statement
-        {kSlipMBShelter, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}, "PayerName"},
-        {kSlipMBShelter, {10, "BenefitPaid", Amt, 10, In, "Rent assist benefits paid", 1, 1}, "ManitobaShelterBenefitAmount",
+        {kSlipMBShelter, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
+         Delivered("PayerName", "Payer Name")},
+        {kSlipMBShelter, {10, "BenefitPaid", Amt, 10, In, "Rent assist benefits paid", 1, 1},
+         Delivered("ManitobaShelterBenefitAmount", "Allowance Amount"),
          TOT(mbShelterAmount), nullptr, {Part(14500, T1C::SlipPart14500)}},
 
         // PRPP Contribution Receipt
         // The contract number names the slip; the form also keeps it in its own field.
         {kSlipPRPP, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
          "PooledRegisteredPensionPlanContractNumber"},
-        {kSlipPRPP, {2, "ContractNumber", Txt, 0, In, "Contract number", 1, 1}, "PooledRegisteredPensionPlanContractNumber"},
+        {kSlipPRPP, {2, "ContractNumber", Txt, 0, In, "Contract number", 1, 1},
+         Delivered("PooledRegisteredPensionPlanContractNumber", "Contract Number")},
         {kSlipPRPP, {3, "Version", Txt, 0, In, "Slip version", 1, 1}, "SlipVersionDescription"},
         // Beside the PRPP contributions typed on Schedule 7's line 24620.
         {kSlipPRPP,
          {4, "EmployeeCurrentYear", Amt, 0, In, "Member contributions from March 2 to December 31, 2019", 1, 1},
-         "EmployeeCurrentYearPooledRegisteredPensionPlanContributionAmount", TOT(prppAmount[PRPPCurrent]), nullptr,
+         Delivered("EmployeeCurrentYearPooledRegisteredPensionPlanContributionAmount", "Employee Contributed Current year"),
+         TOT(prppAmount[PRPPCurrent]), nullptr,
          {Field(kFormSch7, 67).Bringing(SlipBrings::WhenPositive)}},
         // Contributions from tax-exempt income: Form RC383.
         {kSlipPRPP,
          {5, "EmployeeCurrentYearExempt", Amt, 0, In,
           "Member contributions from exempt income, March 2 to December 31, 2019", 1, 1},
-         "EmployeeCurrentYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
+         Delivered("EmployeeCurrentYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount", "Employee contributed amount from exempt income current year"),
          TOT(prppAmount[PRPPCurrentExempt]), nullptr, {Own(kFormRC383, 1)}},
         {kSlipPRPP, {6, "EmployeePriorYear", Amt, 0, In, "Member contributions from January 1 to March 1, 2019", 1, 1},
-         "EmployeePriorYearPooledRegisteredPensionPlanContributionAmount", TOT(prppAmount[PRPPPrior])},
+         Delivered("EmployeePriorYearPooledRegisteredPensionPlanContributionAmount", "Employee Contributed Prior year"),
+         TOT(prppAmount[PRPPPrior])},
         {kSlipPRPP,
          {7, "EmployeePriorYearExempt", Amt, 0, In, "Member contributions from exempt income, January 1 to March 1, 2019", 1,
           1},
-         "EmployeePriorYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount", TOT(prppAmount[PRPPPriorExempt]),
+         Delivered("EmployeePriorYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount", "Employee contributed amount from exempt income prior year"),
+         TOT(prppAmount[PRPPPriorExempt]),
          nullptr, {Own(kFormRC383, 1)}},
         {kSlipPRPP, {8, "EmployerContributions", Amt, 0, In, "Employer contributions", 1, 1},
-         "EmployerPooledRegisteredPensionPlanContributionAmount", TOT(prppAmount[PRPPEmployer]), nullptr,
+         Delivered("EmployerPooledRegisteredPensionPlanContributionAmount", "PRPP employer contributions"),
+         TOT(prppAmount[PRPPEmployer]), nullptr,
          {Part(20810, T1C::SlipPart20810)}},
 
         // T1204 Government Service Contract Payments: income only through a
         // business statement (the checks name a slip without one).
-        {kSlipT1204, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1}},
-        {kSlipT1204, {82, "FeesForServices", Amt, 82, In, "Service fees only (not including GST/HST)", 1, 1}, "82",
+        {kSlipT1204, {1, "PayerName", Txt, 0, Req | Carry, "Employer's or payer's name", 1, 1},
+         Shows("PayerName", "Payer Name")},
+        {kSlipT1204, {82, "FeesForServices", Amt, 82, In, "Service fees only (not including GST/HST)", 1, 1},
+         Delivered("82", "Contract Service Payment"),
          TOT(t1204Box82), T1204Count},
-        {kSlipT1204, {84, "MixedPayments", Amt, 84, In, "Mixed goods and services payments", 1, 1}, "84", TOT(t1204Box84)},
+        {kSlipT1204, {84, "MixedPayments", Amt, 84, In, "Mixed goods and services payments", 1, 1},
+         Delivered("84", "Service and Goods Payment"), TOT(t1204Box84)},
 
         // NR4 Statement of Amounts Paid or Credited to Non-Residents of Canada:
         // the gross income on the line of its income code (pension codes
@@ -817,28 +983,83 @@ const std::vector<SlipBox>& Rows() {
 
         // T2202 Tuition and Enrolment Certificate: Schedule 11 takes the
         // months and fees when they exceed what it holds.
-        {kSlipT2202, {1, "SchoolName", Txt, 0, Req | Carry, "Name and address of the educational institution", 1, 1}, "10"},
-        {kSlipT2202, {10, "SchoolType", Txt, 0, In, "School type", 1, 1}, "11"},
-        {kSlipT2202, {12, "FlyingSchool", Txt, 0, In, "Flying school or club", 1, 1}, "12"},
-        {kSlipT2202, {13, "ProgramName", Txt, 0, In, "Name of program or course", 1, 1}, "13"},
-        {kSlipT2202, {14, "StudentNumber", Txt, 0, In, "Student number", 1, 1}, "14"},
-        {kSlipT2202, {15, "FilerAccount", Txt, 0, In, "Filer account number", 1, 1}, "15"},
-        {kSlipT2202, {19, "SessionFrom", Txt, 19, In, "Session periods: from (YY/MM)", 1, 2, 4}, "FromPeriod"},
-        {kSlipT2202, {20, "SessionTo", Txt, 20, In, "Session periods: to (YY/MM)", 1, 2, 4}, "ToPeriod"},
-        {kSlipT2202, {21, "SessionPartTimeMonths", Int, 21, In, "Number of months part-time", 1, 2, 4}, "PartTimeMonthCount",
+        {kSlipT2202, {1, "SchoolName", Txt, 0, Req | Carry, "Name and address of the educational institution", 1, 1},
+         Delivered("10", "Box 10 - School Name")},
+        {kSlipT2202, {10, "SchoolType", Txt, 0, In, "School type", 1, 1}, Delivered("11", "Box 11 - School Type")},
+        {kSlipT2202, {12, "FlyingSchool", Txt, 0, In, "Flying school or club", 1, 1},
+         Delivered("12", "Box 12 - Flying School or club")},
+        {kSlipT2202, {13, "ProgramName", Txt, 0, In, "Name of program or course", 1, 1},
+         Delivered("13", "Box 13 - Name of Program or Course")},
+        {kSlipT2202, {14, "StudentNumber", Txt, 0, In, "Student number", 1, 1},
+         Delivered("14", "Box 14 - Student Number")},
+        {kSlipT2202, {15, "FilerAccount", Txt, 0, In, "Filer account number", 1, 1},
+         Delivered("15", "Box 15 - Filer Account Number")},
+        {kSlipT2202, {19, "SessionFrom", Txt, 19, In, "Session periods: from (YY/MM)", 1, 2, 4},
+         Delivered("FromPeriod", "Box 19 - From (YYYY-MM)")},
+        {kSlipT2202, {20, "SessionTo", Txt, 20, In, "Session periods: to (YY/MM)", 1, 2, 4},
+         Delivered("ToPeriod", "Box 20 - To (YYYY-MM)")},
+        {kSlipT2202, {21, "SessionPartTimeMonths", Int, 21, In, "Number of months part-time", 1, 2, 4},
+         Delivered("PartTimeMonthCount", "Box 21 - Number of months part-time", "0"),
          {}, T2202Sessions,
          {Own(kFormSch11, 3).Of(TOT(t2202PartTimeMonths[0])), Own(kFormSch11, 3).Of(TOT(t2202PartTimeMonths[1])),
           Own(kFormSch11, 3).Of(TOT(t2202PartTimeMonths[2])), Own(kFormSch11, 3).Of(TOT(t2202PartTimeMonths[3]))}},
-        {kSlipT2202, {22, "SessionFullTimeMonths", Int, 22, In, "Number of months full-time", 1, 2, 4}, "FullTimeMonthCount",
+        {kSlipT2202, {22, "SessionFullTimeMonths", Int, 22, In, "Number of months full-time", 1, 2, 4},
+         Delivered("FullTimeMonthCount", "Box 22 - Number of months full-time", "0"),
          {}, nullptr,
          {Own(kFormSch11, 2).Of(TOT(t2202FullTimeMonths[0])), Own(kFormSch11, 2).Of(TOT(t2202FullTimeMonths[1])),
           Own(kFormSch11, 2).Of(TOT(t2202FullTimeMonths[2])), Own(kFormSch11, 2).Of(TOT(t2202FullTimeMonths[3]))}},
         {kSlipT2202, {23, "SessionTuition", Amt, 23, In, "Eligible tuition fees, part-time and full-time", 1, 2, 4},
-         "TuitionSessionEligibleFeesAmount", {}, nullptr,
+         Delivered("TuitionSessionEligibleFeesAmount", "Box 23 - Eligible tuition fee"), {}, nullptr,
          {Own(kFormSch11, 32000).Of(TOT(t2202FeesPartTime)), Own(kFormSch11, 32000).Of(TOT(t2202FeesOther))}},
-        {kSlipT2202, {24, "PartTimeMonths", Int, 24, In, "Total number of months part-time", 1, 1}},
-        {kSlipT2202, {25, "FullTimeMonths", Int, 25, In, "Total number of months full-time", 1, 1}},
-        {kSlipT2202, {26, "EligibleTuition", Amt, 26, In, "Total eligible tuition fees", 1, 1}},
+        {kSlipT2202, {24, "PartTimeMonths", Int, 24, In, "Total number of months part-time", 1, 1},
+         Shows("24", "Box 24 - Total number of months part-time")},
+        {kSlipT2202, {25, "FullTimeMonths", Int, 25, In, "Total number of months full-time", 1, 1},
+         Shows("25", "Box 25 - Total number of months full-time")},
+        {kSlipT2202, {26, "EligibleTuition", Amt, 26, In, "Total eligible tuition fees", 1, 1},
+         Shows("26", "Box 26 - Total eligible tuition fee")},
+
+        // Slips the service delivers that the return holds no slip of: the
+        // apply step makes Schedule 3 entries of a T5008's dispositions (from
+        // boxes 16, 17, 20 and 21) and sums the RRSP contribution receipts
+        // into Schedule 7, each by its element (model/ApplyDownloadedData.cpp).
+        // Their rows say only what the download reads and shows.
+
+        // T5008 Statement of Securities Transactions
+        {kSlipT5008, {1, "IssuerName", Txt, 0, In, "Issuer's name", 1, 1}, Shows("IssuerName", "Issuer Name")},
+        {kSlipT5008, {11, "RecipientType", Txt, 11, In, "Recipient type", 1, 1},
+         Shows("11", "Box 11 - Recipient Type")},
+        {kSlipT5008, {13, "CurrencyCode", Txt, 13, In, "Foreign currency", 1, 1},
+         Shows("13", "Box 13 - Currency Code")},
+        {kSlipT5008, {15, "SecurityType", Txt, 15, In, "Type code of securities", 1, 1},
+         Shows("15", "Box 15 - Type code of securities")},
+        {kSlipT5008, {16, "Quantity", Amt, 16, In, "Quantity of securities", 1, 1},
+         Shows("16", "Box 16 - Quantity of securities")},
+        {kSlipT5008, {17, "SecurityIdentification", Txt, 17, In, "Identification of securities", 1, 1},
+         Shows("17", "Box 17 - Identification of securities")},
+        {kSlipT5008, {18, "CusipIsin", Txt, 18, In, "CUSIP/ISIN number", 1, 1},
+         Shows("18", "Box 18 - CUSIP/ISIN number")},
+        {kSlipT5008, {19, "FaceValue", Amt, 19, In, "Face value", 1, 1},
+         Shows("19", "Box 19 - Security Face Value Amount")},
+        {kSlipT5008, {20, "Cost", Amt, 20, In, "Cost or book value", 1, 1},
+         Shows("20", "Box 20 - Security Book Value Amount")},
+        {kSlipT5008, {21, "Proceeds", Amt, 21, In, "Proceeds of disposition or settlement amount", 1, 1},
+         Shows("21", "Box 21 - Security Settlement Amount")},
+        {kSlipT5008, {22, "SettlementSecurityType", Txt, 22, In, "Type code of securities received on settlement", 1, 1},
+         Shows("22", "Box 22 - Type code of securities received on settlement")},
+        {kSlipT5008, {23, "SettlementQuantity", Amt, 23, In, "Quantity of securities received on settlement", 1, 1},
+         Shows("23", "Box 23 - Quantify of securities received on settlement")},
+
+        // RRSP contribution receipt
+        {kSlipRRSPReceipt, {1, "IssuerName", Txt, 0, In, "Issuer's name", 1, 1}, Shows("IssuerName", "Issuer Name")},
+        {kSlipRRSPReceipt, {2, "RRSPNumber", Txt, 0, In, "RRSP number", 1, 1}, Shows("RRSPNumber", "RRSP Number")},
+        {kSlipRRSPReceipt, {3, "ContractNumber", Txt, 0, In, "RRSP contract number", 1, 1},
+         Shows("RRSPContractNumber", "RRSP Contract Number")},
+        {kSlipRRSPReceipt, {4, "SpouseContributor", Int, 0, In, "Contribution to a spouse's or common-law partner's plan", 1, 1},
+         Shows("RRSPSpouseContributionIndicator", "Spouse RRSP Contribution Indicator", "0")},
+        {kSlipRRSPReceipt, {5, "PriorYearContribution", Amt, 0, In, "Contributions from January 1 to March 1, 2019", 1, 1},
+         Shows("PriorYearRRSPContributionAmount", "Prior Year RRSP Contribution Amount")},
+        {kSlipRRSPReceipt, {6, "CurrentYearContribution", Amt, 0, In, "Contributions from March 2 to December 31, 2019", 1, 1},
+         Shows("CurrentYearRRSPContributionAmount", "Current Year RRSP Contribution Amount")},
     };
     return rows;
 }
@@ -906,6 +1127,69 @@ const std::vector<SlipBox>& SlipTable() { return Rows(); }
 std::span<const SlipBox* const> SlipBoxesOf(int slipType) {
     if (slipType <= 0 || slipType >= kSlipTypes) return {};
     return TheIndex().byType[static_cast<size_t>(slipType)];
+}
+
+bool SlipDelivered::IsBox() const {
+    if (!element || !*element) return false;
+    for (const char* c = element; *c; ++c)
+        if (*c < '0' || *c > '9') return false;
+    return true;
+}
+
+namespace {
+
+bool Reported(const SlipDelivered& d) { return d.report || d.pageLabel; }
+
+// The rows the download reads and shows, by slip type.
+struct DeliveredIndex {
+    std::array<std::vector<const SlipBox*>, kSlipTypes> read;
+    std::array<std::vector<const SlipBox*>, kSlipTypes> report;
+};
+
+const DeliveredIndex& TheDeliveredIndex() {
+    static const DeliveredIndex index = [] {
+        DeliveredIndex ix;
+        for (const SlipBox& box : Rows()) {
+            if (!box.download.element) {
+                if (Reported(box.download)) throw std::logic_error("slip table: a report row without its element");
+                continue;
+            }
+            if (box.slipType <= 0 || box.slipType >= kSlipTypes) throw std::logic_error("slip table: slip type out of range");
+            const auto type = static_cast<size_t>(box.slipType);
+            ix.read[type].push_back(&box);
+            if (Reported(box.download) && !box.download.reportAfter) ix.report[type].push_back(&box);
+        }
+        // A row shown out of table order goes behind the row it names.
+        for (const SlipBox& box : Rows()) {
+            if (!Reported(box.download) || !box.download.reportAfter) continue;
+            auto& rows = ix.report[static_cast<size_t>(box.slipType)];
+            const auto after = std::find_if(rows.begin(), rows.end(), [&](const SlipBox* b) {
+                return b->field.id == box.download.reportAfter;
+            });
+            if (after == rows.end()) throw std::logic_error("slip table: a report row placed after a row not shown");
+            rows.insert(after + 1, &box);
+        }
+        return ix;
+    }();
+    return index;
+}
+
+}  // namespace
+
+std::span<const SlipBox* const> SlipDeliveredRowsOf(int slipType) {
+    if (slipType <= 0 || slipType >= kSlipTypes) return {};
+    return TheDeliveredIndex().read[static_cast<size_t>(slipType)];
+}
+
+std::span<const SlipBox* const> SlipReportRowsOf(int slipType) {
+    if (slipType <= 0 || slipType >= kSlipTypes) return {};
+    return TheDeliveredIndex().report[static_cast<size_t>(slipType)];
+}
+
+std::string SlipReportLabel(const SlipBox& row) {
+    if (row.download.report) return row.download.report;
+    if (!row.download.pageLabel) return std::string();
+    return "Box " + std::to_string(row.field.line) + " - " + row.field.label;
 }
 
 void AddSlipToTotals(STRUCT_SLIPS_TOTAL& totals, int slipType, const CFieldForm& slip, const SlipContext& context) {
