@@ -61,7 +61,7 @@ void ReturnRecalculationSteps::SyncSharedTwin(CTaxData_Form* changed) {
 
 int ReturnRecalculationSteps::CalculateStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType,
                                              int stage, bool isSpouse) {
-    return CalculatePersonStage(person, wizardDataChanged, changedType, stage, isSpouse);
+    return CalculatePersonStage(person, wizardDataChanged, changedType, stage, isSpouse, &m_slipTotals[&person]);
 }
 
 void ReturnRecalculationSteps::ExchangeSpouseAmounts(const RecalculationTarget& target, int stage,

@@ -13,6 +13,9 @@
 // taxpayer and spouse, never by the page in view.
 
 #include <functional>
+#include <map>
+
+#include "calc/KeptSlipTotals.h"
 
 #include "platform/forms/CTaxData_Form.h"
 
@@ -66,6 +69,8 @@ public:
 
 private:
     TwinSync m_sync;
+    // Each person's slip totals from stage 1 to stage 2 of a pass.
+    std::map<const CIndividualTaxData2004*, KeptSlipTotals> m_slipTotals;
 };
 
 // Recalculates the open return with the production steps.

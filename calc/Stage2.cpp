@@ -34,8 +34,8 @@ double PositiveSum(const TaxData_T1New& t1, std::initializer_list<DWORD> ids) {
 }  // namespace
 
 CLaterStages::CLaterStages(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env, TaxData_T1New& t1,
-                           StageDays days)
-    : m_person(person), m_calls(calls), m_env(env), m_support(person, calls), m_t1(t1), m_days(days) {}
+                           StageDays days, KeptSlipTotals* kept)
+    : m_person(person), m_calls(calls), m_env(env), m_support(person, calls), m_t1(t1), m_days(days), m_kept(kept) {}
 
 int CLaterStages::Run(int stage, bool isSpouse) {
     switch (stage) {
@@ -67,8 +67,7 @@ void CLaterStages::Stage2() {
         t1.SetAmount(id, 0);
 
     STRUCT_SLIPS_TOTAL totals;
-    std::vector<int> createdForms;
-    m_person.CalculateSlipTotals(totals, createdForms);
+    SlipTotals(totals);
     Run(&t1, "TaxData_T1New::CalculateTotalIncome", [](TaxData_T1New& f) { f.CalculateTotalIncome(true); });
 
     RRSPAndDisabilitySupports();
@@ -85,6 +84,15 @@ void CLaterStages::Stage2() {
     ChildCareAndNetIncome();
     TaxableIncomeDeductions();
     Run(&t1, "TaxData_T1New::CalculateTaxableIncome", [](TaxData_T1New& f) { f.CalculateTaxableIncome(true); });
+}
+
+// The totals stage 1 of this pass built, when it kept them for the same
+// slips and age band (calc/KeptSlipTotals.h), else built again.
+void CLaterStages::SlipTotals(STRUCT_SLIPS_TOTAL& totals) {
+    if (m_kept && m_kept->Take(totals, m_person.Slips(), m_t1.IsAgeNotUnder65()))
+        return;
+    std::vector<int> createdForms;
+    m_person.CalculateSlipTotals(totals, createdForms);
 }
 
 void CLaterStages::RRSPAndDisabilitySupports() {

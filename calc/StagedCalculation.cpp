@@ -89,8 +89,9 @@ void SetIfCarried(CFieldForm& form, DWORD id, double amount) {
 
 }  // namespace
 
-CStagedCalculation::CStagedCalculation(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env)
-    : m_person(person), m_calls(calls), m_env(env), m_support(person, calls) {}
+CStagedCalculation::CStagedCalculation(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env,
+                                       KeptSlipTotals* kept)
+    : m_person(person), m_calls(calls), m_env(env), m_kept(kept), m_support(person, calls) {}
 
 int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, int stage, bool isSpouse) {
     const CalcTraceScope trace(isSpouse ? 1 : 0, stage);
@@ -116,7 +117,7 @@ int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, 
     case 4:
     case 5:
     case 6:
-        return CLaterStages(m_person, m_calls, m_env, *m_t1, {m_daysInYear, m_bankruptDays, m_residentDays})
+        return CLaterStages(m_person, m_calls, m_env, *m_t1, {m_daysInYear, m_bankruptDays, m_residentDays}, m_kept)
             .Run(stage, isSpouse);
     default:
         return 0;
@@ -197,6 +198,8 @@ int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
     STRUCT_SLIPS_TOTAL totals;
     std::vector<int> createdForms;  // not used by this stage
     m_person.CalculateSlipTotals(totals, createdForms);
+    if (m_kept)
+        m_kept->Keep(totals, m_person.Slips(), m_t1->IsAgeNotUnder65());
 
     // The T1's spouse data stay as typed even when the marital status says
     // there is no spouse: every step that uses them asks the status first,
