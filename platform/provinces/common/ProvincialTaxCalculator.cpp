@@ -417,13 +417,21 @@ double HealthPremium(ProvincialFigures figures, double taxableIncome)
 
 }  // namespace
 
-ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const ProvincialTaxInput& in)
+ProvincialTaxResult ProvincialTaxBeforeCredits(ProvincialFigures figures, const ProvincialTaxInput& in)
 {
     ProvincialTaxResult r;
     if (!FindFigure(figures, Fig::Bracket))
         return r;  // a province that computes no tax on this return
     r.bracketTax = BracketTax(figures, in.taxableIncome);
     r.creditAmounts = CreditAmounts(figures, in, r);
+    return r;
+}
+
+ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const ProvincialTaxInput& in)
+{
+    ProvincialTaxResult r = ProvincialTaxBeforeCredits(figures, in);
+    if (!FindFigure(figures, Fig::Bracket))
+        return r;
     r.donationCredit = DonationCredit(figures, in);
     r.nonRefundableCredits = RoundCents(r.creditAmounts * LowestRate(figures)) + r.donationCredit;
     r.dividendCredit = DividendCredit(figures, in);
