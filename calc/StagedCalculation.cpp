@@ -4,6 +4,7 @@
 #include "platform/forms/FormTypes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -307,24 +308,58 @@ void PostSlipPart(TaxData_T1New& t1, DWORD line, T1C::SlipPart part, double amou
 
 }  // namespace
 
+namespace {
+
+// The slip table's destinations as stage 1 posts them, sorted once: by
+// kind in table order (a kind's field destinations grouped by their form,
+// so each receiving form is looked up once), and those that bring their
+// form by form.
+struct PostingPlan {
+    static constexpr size_t kKinds = static_cast<size_t>(SlipPost::Own) + 1;
+    std::array<std::vector<const SlipDestination*>, kKinds> byKind;
+    std::vector<const SlipDestination*> bringing;
+
+    PostingPlan() {
+        for (const SlipDestination& d : SlipDestinations()) {
+            byKind[static_cast<size_t>(d.post)].push_back(&d);
+            if (d.brings != SlipBrings::No)
+                bringing.push_back(&d);
+        }
+        auto& fields = byKind[static_cast<size_t>(SlipPost::Field)];
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const SlipDestination* a, const SlipDestination* b) { return a->form < b->form; });
+    }
+};
+
+const PostingPlan& ThePostingPlan() {
+    static const PostingPlan plan;
+    return plan;
+}
+
+}  // namespace
+
 void CStagedCalculation::PostSlipDestinations(const STRUCT_SLIPS_TOTAL& t, SlipPost post) {
-    for (const SlipDestination& d : SlipDestinations()) {
-        if (d.post != post)
-            continue;
-        const double amount = SlipDestinationAmount(d, t);
+    int formType = 0;
+    CFieldForm* form = nullptr;
+    for (const SlipDestination* d : ThePostingPlan().byKind[static_cast<size_t>(post)]) {
+        const double amount = SlipDestinationAmount(*d, t);
         switch (post) {
         case SlipPost::Line:
-            m_t1->SetAmount(d.field, amount);
+            m_t1->SetAmount(d->field, amount);
             break;
         case SlipPost::Part:
-            PostSlipPart(*m_t1, d.field, static_cast<T1C::SlipPart>(d.part), amount);
+            PostSlipPart(*m_t1, d->field, static_cast<T1C::SlipPart>(d->part), amount);
             break;
         case SlipPost::Statement:
-            m_t1->AddAmount(d.field, amount);
+            m_t1->AddAmount(d->field, amount);
             break;
         case SlipPost::Field:
-            if (auto* form = As<CFieldForm>(m_person.GetForm(d.form, false)))
-                SetIfCarried(*form, d.field, amount);
+            if (d->form != formType) {
+                formType = d->form;
+                form = As<CFieldForm>(m_person.GetForm(formType, false));
+            }
+            if (form)
+                SetIfCarried(*form, d->field, amount);
             break;
         case SlipPost::Own:
             break;
@@ -333,11 +368,11 @@ void CStagedCalculation::PostSlipDestinations(const STRUCT_SLIPS_TOTAL& t, SlipP
 }
 
 void CStagedCalculation::BringSlipForm(const STRUCT_SLIPS_TOTAL& t, int form) {
-    for (const SlipDestination& d : SlipDestinations()) {
-        if (d.form != form || d.brings == SlipBrings::No)
+    for (const SlipDestination* d : ThePostingPlan().bringing) {
+        if (d->form != form)
             continue;
-        const double amount = SlipDestinationAmount(d, t);
-        if (d.brings == SlipBrings::WhenPresent ? calc::IsPresent(amount) : calc::IsPositive(amount)) {
+        const double amount = SlipDestinationAmount(*d, t);
+        if (d->brings == SlipBrings::WhenPresent ? calc::IsPresent(amount) : calc::IsPositive(amount)) {
             m_person.GetForm(form, true);
             return;
         }
