@@ -51,6 +51,10 @@ STRUCT_TAX_STAIRS_JURISDICTION ProvincialTaxChart(ProvincialFigures figures)
 
 double BracketTax(ProvincialFigures figures, double taxableIncome)
 {
+    // A module's table keeps its chart with its index; a table without one
+    // (a test's rows, a part of a table) has it made each time.
+    if (const FigureIndex* index = figures.Index())
+        return index->RateChart([&] { return ProvincialTaxChart(figures); }).TaxOn(taxableIncome);
     return ProvincialTaxChart(figures).TaxOn(taxableIncome);
 }
 
