@@ -193,14 +193,16 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
 int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
     int count = 0;
     NonResidentSchedules();
-    CorrectFormsSlipsAndNotes();
+    // The slips as this stage finds them: nothing in it adds or removes one.
+    std::vector<CTaxData_Form*> slips = m_person.Slips();
+    CorrectFormsSlipsAndNotes(slips);
     m_t1->SetText(T1F::ProvinceName, ProvinceName(m_person.GetProvince()));
 
     STRUCT_SLIPS_TOTAL totals;
     std::vector<int> createdForms;  // not used by this stage
     m_person.CalculateSlipTotals(totals, createdForms);
     if (m_kept)
-        m_kept->Keep(totals, m_person.Slips(), m_t1->IsAgeNotUnder65());
+        m_kept->Keep(totals, std::move(slips), m_t1->IsAgeNotUnder65());
 
     // The T1's spouse data stay as typed even when the marital status says
     // there is no spouse: every step that uses them asks the status first,
@@ -287,13 +289,13 @@ void CStagedCalculation::NonResidentSchedules() {
         m_person.RemoveForm(m_person.GetForm(kFormSchC, false), true);
 }
 
-void CStagedCalculation::CorrectFormsSlipsAndNotes() {
+void CStagedCalculation::CorrectFormsSlipsAndNotes(const std::vector<CTaxData_Form*>& slips) {
     const int province = m_person.GetProvince();
     for (CTaxData_Form* form : m_person.Forms()) {
         m_calls.Run(form, "CTaxData_Form::ValidateAndCorrect", [&] { form->ValidateAndCorrect(); });
         form->setMainTaxProvince(province);
     }
-    for (CTaxData_Form* slip : m_person.Slips())
+    for (CTaxData_Form* slip : slips)
         m_calls.Run(slip, "CTaxData_Form::ValidateAndCorrect", [&] { slip->ValidateAndCorrect(); });
     for (CTaxData_Form* note : m_person.Notes())
         m_calls.Run(note, "CTaxData_Form::Calculate02", [&] { note->Calculate02(); });

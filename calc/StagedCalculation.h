@@ -47,7 +47,7 @@ private:
 
     // Stage 1 in its parts, in the order they run.
     void NonResidentSchedules();
-    void CorrectFormsSlipsAndNotes();
+    void CorrectFormsSlipsAndNotes(const std::vector<CTaxData_Form*>& slips);
     int PostSlipTotals(const STRUCT_SLIPS_TOTAL& totals);
     // Posts every destination of the slip table of that kind.
     void PostSlipDestinations(const STRUCT_SLIPS_TOTAL& totals, SlipPost post);
