@@ -84,27 +84,27 @@ bool IsSelfEmploymentStatement(int type) {
     return type == kT2125Business || type == kT2125Commission || type == kT2042 || type == kT1163 || type == kT2121;
 }
 
-// The positive net incomes of the business, professional, commission,
-// farming and fishing statements.
-double PositiveStatementIncome(CalcPerson& person) {
-    double total = 0;
-    for (CTaxData_Form* f : person.Forms()) {
-        if (!IsSelfEmploymentStatement(f->GetTypeId()))
-            continue;
-        const double net = AsFieldForm(f)->GetAmount(kNetIncome);
-        if (calc::IsPositive(net))
-            total += net;
-    }
-    return total;
-}
-
 }  // namespace
 
+// The positive net incomes of the business, professional, commission,
+// farming and fishing statements, then each partnership's (T5013) net
+// income without its losses: one walk of the forms.
 double PersonCalcSupport::GetSelfEmploymentNetIncome() {
-    double total = PositiveStatementIncome(m_person);
-    for (CTaxData_Form* f : m_person.FormsOfType(kT5013))
-        if (auto* t5013 = FormCast<CTaxData_T5013>(f))
-            total += t5013->GetTotalNonLossNetIncome();
+    double total = 0;
+    std::vector<CTaxData_T5013*> partnerships;
+    for (CTaxData_Form* f : m_person.Forms()) {
+        const int type = f->GetTypeId();
+        if (IsSelfEmploymentStatement(type)) {
+            const double net = AsFieldForm(f)->GetAmount(kNetIncome);
+            if (calc::IsPositive(net))
+                total += net;
+        } else if (type == kT5013) {
+            if (auto* t5013 = FormCast<CTaxData_T5013>(f))
+                partnerships.push_back(t5013);
+        }
+    }
+    for (CTaxData_T5013* t5013 : partnerships)
+        total += t5013->GetTotalNonLossNetIncome();
     return total;
 }
 
