@@ -199,7 +199,10 @@ void TaxData_T1New::GetFullAddressWithoutPostcode(int style, CString& address) c
     const char* separator = style == 0 ? ", " : "\n";
     address.Empty();
     for (DWORD field : {T1F::CareOf, T1F::Address, T1F::POBox, T1F::RuralRoute, T1F::City, T1F::MailProvince}) {
-        CString part = GetText(field);
+        const CString& typed = TextRef(field);
+        if (typed.IsEmpty())
+            continue;
+        CString part = typed;
         part.Trim();
         if (part.IsEmpty())
             continue;
