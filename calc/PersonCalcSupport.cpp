@@ -323,14 +323,14 @@ constexpr SplitBlock kTransfereeBlock = {T1032F::TransfereeLastName, T1032F::Tra
                                          T1032F::TransfereePostalCode};
 
 void FillOwnBlock(TaxData_T1032_New& form, const SplitBlock& b, const TaxData_T1New& t1) {
-    form.SetText(b.last, t1.GetText(T1F::LastName));
-    form.SetText(b.first, t1.GetText(T1F::FirstName));
-    form.SetText(b.sin, t1.GetText(T1F::SIN));
+    form.SetText(b.last, t1.TextRef(T1F::LastName));
+    form.SetText(b.first, t1.TextRef(T1F::FirstName));
+    form.SetText(b.sin, t1.TextRef(T1F::SIN));
     form.SetInt(b.age, t1.GetAge());
     CString address;
     t1.GetFullAddressWithoutPostcode(0, address);
     form.SetText(b.address, address);
-    form.SetText(b.postalCode, t1.GetText(T1F::PostalCode));
+    form.SetText(b.postalCode, t1.TextRef(T1F::PostalCode));
 }
 
 // The spouse's block comes from the T1's spouse data; it stays empty when
@@ -343,9 +343,9 @@ void FillSpouseBlock(TaxData_T1032_New& form, const SplitBlock& b, const TaxData
         form.SetInt(b.age, 0);
         return;
     }
-    form.SetText(b.last, t1.GetText(T1F::SpouseLastName));
-    form.SetText(b.first, t1.GetText(T1F::SpouseFirstName));
-    form.SetText(b.sin, t1.GetText(T1F::SpouseSIN));
+    form.SetText(b.last, t1.TextRef(T1F::SpouseLastName));
+    form.SetText(b.first, t1.TextRef(T1F::SpouseFirstName));
+    form.SetText(b.sin, t1.TextRef(T1F::SpouseSIN));
     form.SetInt(b.age, t1.GetSpouseAge());
 }
 

@@ -157,9 +157,9 @@ void CLaterStages::MovingAndExplorationExpenses() {
         if (!t1m)
             continue;
         t1m->SetText(1, kYear);
-        t1m->SetText(2, t1.GetText(T1F::LastName));
-        t1m->SetText(3, t1.GetText(T1F::FirstName));
-        t1m->SetText(4, t1.GetText(T1F::SIN));
+        t1m->SetText(2, t1.TextRef(T1F::LastName));
+        t1m->SetText(3, t1.TextRef(T1F::FirstName));
+        t1m->SetText(4, t1.TextRef(T1F::SIN));
         Run(t1m, "CTaxData_T1M::Calculate01", [](CTaxData_T1M& m) { m.Calculate01(); });
         constexpr DWORD kDeduction = 9;
         t1.AddAmount(21900, t1m->GetAmount(kDeduction));
@@ -196,9 +196,9 @@ void CLaterStages::EmploymentExpenses() {
         auto* tl2 = dynamic_cast<TaxData_TL2_New*>(f);
         if (!tl2)
             continue;
-        tl2->SetText(2, t1.GetText(T1F::FirstName));
-        tl2->SetText(3, t1.GetText(T1F::LastName));
-        tl2->SetText(4, t1.GetText(T1F::SIN));
+        tl2->SetText(2, t1.TextRef(T1F::FirstName));
+        tl2->SetText(3, t1.TextRef(T1F::LastName));
+        tl2->SetText(4, t1.TextRef(T1F::SIN));
         Run(tl2, "TaxData_TL2_New::Calculate01", [](TaxData_TL2_New& m) { m.Calculate01(); });
         constexpr DWORD kTotal = 7;
         t1.AddAmount(22900, tl2->GetAmount(kTotal));
@@ -214,10 +214,10 @@ void CLaterStages::EmploymentExpenses() {
     if (t1223) {
         CString address;
         t1.GetFullAddressWithoutPostcode(0, address);
-        t1223->SetText(1, t1.GetText(T1F::LastName));
-        t1223->SetText(2, t1.GetText(T1F::FirstName));
+        t1223->SetText(1, t1.TextRef(T1F::LastName));
+        t1223->SetText(2, t1.TextRef(T1F::FirstName));
         t1223->SetText(3, kYear);
-        t1223->SetText(4, t1.GetText(T1F::SIN));
+        t1223->SetText(4, t1.TextRef(T1F::SIN));
         t1223->SetText(5, address);
         Run(t1223, "CTaxData_T1223::Calculate01", [](CTaxData_T1223& f) { f.Calculate01(); });
     }

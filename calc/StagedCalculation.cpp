@@ -55,7 +55,7 @@ void SetOwner(CFieldForm& statement, const TaxData_T1New& t1) {
     name += " ";
     name += t1.GetText(T1F::LastName);
     statement.SetText(kOwnerName, name);
-    statement.SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+    statement.SetText(kOwnerSIN, t1.TextRef(T1F::SIN));
 }
 
 void PostCPPFormSlipData(CFieldForm& form, const STRUCT_SLIPS_TOTAL& t, bool employmentIncome, bool employmentCode) {
@@ -162,7 +162,7 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
 
     if (auto* t183 = As<TaxData_T183New>(m_person.GetForm(kFormT183, false))) {
         t183->SetFlag(T183F::EmailConsent, m_t1->GetFlag(T1F::EmailConsent));
-        t183->SetText(T183F::Phone, m_t1->GetText(T1F::Phone));
+        t183->SetText(T183F::Phone, m_t1->TextRef(T1F::Phone));
         t183->SetText(T183F::BusinessName, m_env.BusinessName());
         t183->SetText(T183F::FilerId, m_env.BusinessZEdevID());
         // The preparer's EFILE password stays in the settings: the T183 is
@@ -174,10 +174,10 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
 
     if (auto* t1013 = As<TaxData_T1013New>(m_person.GetForm(kFormT1013, false))) {
         t1013->SetText(T1013F::SoftwareId, m_env.ZedevSoftwareCode() + "H");
-        t1013->SetText(T1013F::FirstName, m_t1->GetText(T1F::FirstName));
-        t1013->SetText(T1013F::LastName, m_t1->GetText(T1F::LastName));
-        t1013->SetText(T1013F::SIN, m_t1->GetText(T1F::SIN));
-        t1013->SetText(T1013F::PostalCode, m_t1->GetText(T1F::PostalCode));
+        t1013->SetText(T1013F::FirstName, m_t1->TextRef(T1F::FirstName));
+        t1013->SetText(T1013F::LastName, m_t1->TextRef(T1F::LastName));
+        t1013->SetText(T1013F::SIN, m_t1->TextRef(T1F::SIN));
+        t1013->SetText(T1013F::PostalCode, m_t1->TextRef(T1F::PostalCode));
         m_calls.Run(t1013, "TaxData_T1013New::Calculate", [&] { t1013->Calculate(); });
     }
 
@@ -586,7 +586,7 @@ void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
             const Itemised& part = *parts[k];
             if (used[k] < part.lines) {
                 sch4.SetAmount(part.amount, amounts[k], used[k]);
-                sch4.SetText(part.payer, slip->GetText(kT5Payer), used[k]);
+                sch4.SetText(part.payer, slip->TextRef(kT5Payer), used[k]);
                 ++used[k];
             } else {
                 sch4.AddAmount(part.overflow, amounts[k]);
@@ -660,9 +660,9 @@ double CStagedCalculation::FarmingStatements() {
             continue;
         t1.SetInt(T1F::FarmingStatements, t1.GetInt(T1F::FarmingStatements) + 1);
         constexpr DWORD kOwnerFirstName = 20, kOwnerLastName = 21, kOwnerSIN = 22;
-        t1163->SetText(kOwnerFirstName, t1.GetText(T1F::FirstName));
-        t1163->SetText(kOwnerLastName, t1.GetText(T1F::LastName));
-        t1163->SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+        t1163->SetText(kOwnerFirstName, t1.TextRef(T1F::FirstName));
+        t1163->SetText(kOwnerLastName, t1.TextRef(T1F::LastName));
+        t1163->SetText(kOwnerSIN, t1.TextRef(T1F::SIN));
         m_calls.Run(t1163, "CTaxData_T1163::Calculate01", [&] { t1163->Calculate01(); });
         constexpr DWORD kAllowableNet = 9659;
         t1.AddAmount(14099, t1163->GetAmount(kAllowableNet));
@@ -712,7 +712,7 @@ void CStagedCalculation::BusinessStatements() {
             }
             t1.SetInt(counter, t1.GetInt(counter) + 1);
             constexpr DWORD kOwnerSIN = 31;
-            t2125->SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+            t2125->SetText(kOwnerSIN, t1.TextRef(T1F::SIN));
             m_calls.Run(t2125, "TaxData_T2125_New::Calculate01", [&] { t2125->Calculate01(); });
             const double net = t2125->GetAmount(kNet);
             t1.AddAmount(gross, t2125->GetAmount(kGross));

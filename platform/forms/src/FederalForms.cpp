@@ -185,13 +185,16 @@ void TaxData_T1New::SplitFirstName(CString& given, CString& rest) const {
 }
 
 void TaxData_T1New::ConstructFullName(CString& name) const {
-    name = GetText(T1F::FirstName);
-    const CString initial = GetText(T1F::Initial);
-    if (!initial.IsEmpty())
-        name += " " + initial;
-    const CString last = GetText(T1F::LastName);
-    if (!last.IsEmpty())
-        name += (name.IsEmpty() ? CString() : CString(" ")) + last;
+    name = TextRef(T1F::FirstName);
+    if (const CString& initial = TextRef(T1F::Initial); !initial.IsEmpty()) {
+        name += " ";
+        name += initial;
+    }
+    if (const CString& last = TextRef(T1F::LastName); !last.IsEmpty()) {
+        if (!name.IsEmpty())
+            name += " ";
+        name += last;
+    }
 }
 
 // Style 0: one line, parts separated by ", "; any other style: one part a line.

@@ -170,6 +170,28 @@ TEST(T1Queries, NamesAndAddress) {
     EXPECT_TRUE(t1.GetText(T1F::SpouseFirstName).IsEmpty());
 }
 
+// The full name joins the parts present with one blank each.
+TEST(T1Queries, FullNameJoinsThePartsPresent) {
+    const struct {
+        const char *first, *initial, *last, *full;
+    } cases[] = {
+        {"Marie", "", "Tremblay", "Marie Tremblay"},
+        {"", "", "Tremblay", "Tremblay"},
+        {"Marie", "J", "", "Marie J"},
+        {"", "J", "Tremblay", " J Tremblay"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        TaxData_T1New t1;
+        t1.SetText(T1F::FirstName, c.first);
+        t1.SetText(T1F::Initial, c.initial);
+        t1.SetText(T1F::LastName, c.last);
+        CString name;
+        t1.ConstructFullName(name);
+        EXPECT_EQ(name, c.full) << c.first << "|" << c.initial << "|" << c.last;
+    }
+}
+
 // Each part of the mailing address is trimmed and named; a part left
 // empty or typed as blanks only is left out, in either style.
 TEST(T1Queries, AddressPartsTrimmedNamedAndSkipped) {
