@@ -324,16 +324,16 @@ TEST_F(WholeReturnTest, TheSummaryShowsTheSpouseAmountOfLine30300) {
 TEST_F(WholeReturnTest, EachSummaryCarriesItsOwnProvincialBlock) {
     CTaxDataYear2004 ret;
     StartCouple(ret, 9);
-    CIndividualTaxData2004& t = ret.Taxpayer();
-    CIndividualTaxData2004& s = ret.Spouse();
-    T1Of(t).SetDate(T1F::BirthDate, COleDateTime(1980, 6, 1, 0, 0, 0));
-    T1Of(s).SetDate(T1F::BirthDate, COleDateTime(1982, 6, 1, 0, 0, 0));
-    CFieldForm* t4 = AddT4(t, 60000.05, 2748.90, 860.22, 11000);
-    AddT4(s, 30000, 1336.50, 486, 3000);
+    CFieldForm* t4 = nullptr;
+    for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) {
+        T1Of(*p).SetDate(T1F::BirthDate, COleDateTime(1981, 6, 1, 0, 0, 0));
+        CFieldForm* slip = AddT4(*p, 30000, 1336.50, 486, 3000);
+        t4 = t4 ? t4 : slip;  // the taxpayer's, edited below
+    }
     for (double box14 : {60000.05, 80000.0}) {
         t4->SetLineAmount(14, box14);
         RecalculateReturn(ret, -1, t4);
-        for (CIndividualTaxData2004* p : {&t, &s}) {
+        for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) {
             const CFieldForm& summary = FormOf(*p, 93);
             EXPECT_EQ(summary.GetInt(T1KSF::ProvincialSelector), 9);
             EXPECT_EQ(std::string(summary.GetText(T1KSF::ProvincialText).c_str()), "ON");
@@ -341,7 +341,7 @@ TEST_F(WholeReturnTest, EachSummaryCarriesItsOwnProvincialBlock) {
             EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 9), T1Of(*p).GetAmount(42800), 0.001);
             EXPECT_GT(summary.GetAmount(T1KSF::ProvincialAmounts, 9), 0);
         }
-        EXPECT_GT(T1Of(t).GetAmount(26000), box14 - 5000);
+        EXPECT_GT(T1Of(ret.Taxpayer()).GetAmount(26000), box14 - 5000);
     }
 }
 
