@@ -44,9 +44,9 @@ TaxData_T1New& T1Of(CIndividualTaxData2004& person) { return *Get<TaxData_T1New>
 // ---------------------------------------------------------------- stage 0
 
 void ReceiveIdentity(TaxData_T1New& to, const TaxData_T1New& from) {
-    to.SetText(T1F::SpouseFirstName, from.GetText(T1F::FirstName));
-    to.SetText(T1F::SpouseLastName, from.GetText(T1F::LastName));
-    to.SetText(T1F::SpouseSIN, from.GetText(T1F::SIN));
+    to.SetText(T1F::SpouseFirstName, from.TextRef(T1F::FirstName));
+    to.SetText(T1F::SpouseLastName, from.TextRef(T1F::LastName));
+    to.SetText(T1F::SpouseSIN, from.TextRef(T1F::SIN));
     to.SetDate(T1F::SpouseBirthDate, from.GetDate(T1F::BirthDate));
     to.SetDate(T1F::SpouseEntryDate, from.GetDate(T1F::EntryDate));
     to.SetFlag(T1F::SpouseImmigrant, from.IsImmigrant());

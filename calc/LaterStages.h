@@ -14,6 +14,7 @@
 #include "calc/CalcEnvironment.h"
 #include "calc/CalcPerson.h"
 #include "calc/FormMethodCalls.h"
+#include "calc/KeptSlipTotals.h"
 #include "calc/PersonCalcSupport.h"
 #include "platform/forms/FormCast.h"
 
@@ -29,8 +30,10 @@ struct StageDays {
 
 class CLaterStages {
 public:
+    // `kept`: the slip totals stage 1 kept for stage 2 (none: stage 2
+    // builds them).
     CLaterStages(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env, TaxData_T1New& t1,
-                 StageDays days);
+                 StageDays days, KeptSlipTotals* kept = nullptr);
 
     // Runs stage 2 to 6; the number of forms removed (stage 6) or added
     // (stage 4: the T691 when minimum tax applies), else 0.
@@ -46,6 +49,7 @@ public:
 
 private:
     // Stage 2 in its parts.
+    void SlipTotals(STRUCT_SLIPS_TOTAL& totals);
     void RRSPAndDisabilitySupports();
     void MovingAndExplorationExpenses();
     void EmploymentExpenses();
@@ -82,6 +86,7 @@ private:
     PersonCalcSupport m_support;
     TaxData_T1New& m_t1;
     StageDays m_days;
+    KeptSlipTotals* m_kept;
     int m_formsAdded = 0;
 };
 

@@ -99,8 +99,8 @@ int PersonCalcAdapter::ProvincesGetPairFormType(int formType) { return m_person.
 bool PersonCalcAdapter::ProvincesIsNonRefTaxCreditAllUsed() { return m_person.GetProvsTaxMgr().IsNonRefTaxCreditAllUsed(); }
 
 int CalculatePersonStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
-                         bool isSpouse) {
+                         bool isSpouse, KeptSlipTotals* kept) {
     PersonCalcAdapter adapter(person);
-    CStagedCalculation calculation(adapter, PlainFormMethodCalls(), GetCalcEnvironment());
+    CStagedCalculation calculation(adapter, PlainFormMethodCalls(), GetCalcEnvironment(), kept);
     return calculation.CalculateStage(wizardDataChanged, changedType, stage, isSpouse);
 }

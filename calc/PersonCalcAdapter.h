@@ -4,6 +4,7 @@
 #include "calc/CalcPerson.h"
 
 class CIndividualTaxData2004;
+class KeptSlipTotals;
 struct STRUCT_SLIPS_TOTAL;
 
 class PersonCalcAdapter : public CalcPerson {
@@ -45,7 +46,8 @@ private:
 };
 
 // One stage of one person's calculation with the installed environment:
-// what the recalculation passes call for each person and stage.
+// what the recalculation passes call for each person and stage. `kept`
+// carries the person's slip totals from stage 1 to stage 2 of a pass.
 int CalculatePersonStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
-                         bool isSpouse);
+                         bool isSpouse, KeptSlipTotals* kept = nullptr);
 

@@ -84,27 +84,27 @@ bool IsSelfEmploymentStatement(int type) {
     return type == kT2125Business || type == kT2125Commission || type == kT2042 || type == kT1163 || type == kT2121;
 }
 
-// The positive net incomes of the business, professional, commission,
-// farming and fishing statements.
-double PositiveStatementIncome(CalcPerson& person) {
-    double total = 0;
-    for (CTaxData_Form* f : person.Forms()) {
-        if (!IsSelfEmploymentStatement(f->GetTypeId()))
-            continue;
-        const double net = AsFieldForm(f)->GetAmount(kNetIncome);
-        if (calc::IsPositive(net))
-            total += net;
-    }
-    return total;
-}
-
 }  // namespace
 
+// The positive net incomes of the business, professional, commission,
+// farming and fishing statements, then each partnership's (T5013) net
+// income without its losses: one walk of the forms.
 double PersonCalcSupport::GetSelfEmploymentNetIncome() {
-    double total = PositiveStatementIncome(m_person);
-    for (CTaxData_Form* f : m_person.FormsOfType(kT5013))
-        if (auto* t5013 = FormCast<CTaxData_T5013>(f))
-            total += t5013->GetTotalNonLossNetIncome();
+    double total = 0;
+    std::vector<CTaxData_T5013*> partnerships;
+    for (CTaxData_Form* f : m_person.Forms()) {
+        const int type = f->GetTypeId();
+        if (IsSelfEmploymentStatement(type)) {
+            const double net = AsFieldForm(f)->GetAmount(kNetIncome);
+            if (calc::IsPositive(net))
+                total += net;
+        } else if (type == kT5013) {
+            if (auto* t5013 = FormCast<CTaxData_T5013>(f))
+                partnerships.push_back(t5013);
+        }
+    }
+    for (CTaxData_T5013* t5013 : partnerships)
+        total += t5013->GetTotalNonLossNetIncome();
     return total;
 }
 
@@ -323,14 +323,14 @@ constexpr SplitBlock kTransfereeBlock = {T1032F::TransfereeLastName, T1032F::Tra
                                          T1032F::TransfereePostalCode};
 
 void FillOwnBlock(TaxData_T1032_New& form, const SplitBlock& b, const TaxData_T1New& t1) {
-    form.SetText(b.last, t1.GetText(T1F::LastName));
-    form.SetText(b.first, t1.GetText(T1F::FirstName));
-    form.SetText(b.sin, t1.GetText(T1F::SIN));
+    form.SetText(b.last, t1.TextRef(T1F::LastName));
+    form.SetText(b.first, t1.TextRef(T1F::FirstName));
+    form.SetText(b.sin, t1.TextRef(T1F::SIN));
     form.SetInt(b.age, t1.GetAge());
     CString address;
     t1.GetFullAddressWithoutPostcode(0, address);
     form.SetText(b.address, address);
-    form.SetText(b.postalCode, t1.GetText(T1F::PostalCode));
+    form.SetText(b.postalCode, t1.TextRef(T1F::PostalCode));
 }
 
 // The spouse's block comes from the T1's spouse data; it stays empty when
@@ -343,9 +343,9 @@ void FillSpouseBlock(TaxData_T1032_New& form, const SplitBlock& b, const TaxData
         form.SetInt(b.age, 0);
         return;
     }
-    form.SetText(b.last, t1.GetText(T1F::SpouseLastName));
-    form.SetText(b.first, t1.GetText(T1F::SpouseFirstName));
-    form.SetText(b.sin, t1.GetText(T1F::SpouseSIN));
+    form.SetText(b.last, t1.TextRef(T1F::SpouseLastName));
+    form.SetText(b.first, t1.TextRef(T1F::SpouseFirstName));
+    form.SetText(b.sin, t1.TextRef(T1F::SpouseSIN));
     form.SetInt(b.age, t1.GetSpouseAge());
 }
 

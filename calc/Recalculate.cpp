@@ -49,8 +49,10 @@ int RunRecalculation(const RecalculationTarget& target, int hint, CTaxData_Form*
 
     const bool wizardDataChanged = kind == TAXOBJ_WIZARD;
     int total = 0;
-    for (int pass = 0; pass < kRecalculationPasses; ++pass)
+    for (int pass = 0; pass < kRecalculationPasses; ++pass) {
+        steps.PassBegins(pass);
         total += OnePass(target, wizardDataChanged, type, changed, steps);
+    }
     return total;
 }
 
@@ -61,7 +63,7 @@ void ReturnRecalculationSteps::SyncSharedTwin(CTaxData_Form* changed) {
 
 int ReturnRecalculationSteps::CalculateStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType,
                                              int stage, bool isSpouse) {
-    return CalculatePersonStage(person, wizardDataChanged, changedType, stage, isSpouse);
+    return CalculatePersonStage(person, wizardDataChanged, changedType, stage, isSpouse, &m_slipTotals[&person]);
 }
 
 void ReturnRecalculationSteps::ExchangeSpouseAmounts(const RecalculationTarget& target, int stage,
@@ -71,5 +73,8 @@ void ReturnRecalculationSteps::ExchangeSpouseAmounts(const RecalculationTarget& 
 
 void ReturnRecalculationSteps::FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner,
                                                bool isSpouse) {
-    ::FillSummaryForm(person, partner, isSpouse, GetCalcEnvironment());
+    if (m_lastPass)
+        ::FillSummaryForm(person, partner, isSpouse, GetCalcEnvironment());
 }
+
+void ReturnRecalculationSteps::PassBegins(int pass) { m_lastPass = pass == kRecalculationPasses - 1; }

@@ -13,6 +13,9 @@
 // taxpayer and spouse, never by the page in view.
 
 #include <functional>
+#include <map>
+
+#include "calc/KeptSlipTotals.h"
 
 #include "platform/forms/CTaxData_Form.h"
 
@@ -41,6 +44,9 @@ public:
                                bool isSpouse) = 0;
     virtual void ExchangeSpouseAmounts(const RecalculationTarget& target, int stage, const CTaxData_Form* changed) = 0;
     virtual void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner, bool isSpouse) = 0;
+    // Pass `pass` (0 for the first of kRecalculationPasses) is about to run;
+    // nothing by default.
+    virtual void PassBegins(int pass) {}
 };
 
 constexpr int kFirstStage = 0;
@@ -62,10 +68,18 @@ public:
     int CalculateStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
                        bool isSpouse) override;
     void ExchangeSpouseAmounts(const RecalculationTarget& target, int stage, const CTaxData_Form* changed) override;
+    // The summaries are filled at the end of the last pass only: no stage
+    // or exchange reads a summary, and the last pass's fill writes every
+    // value an earlier fill would have written (the T2203's net income it
+    // sets is set again by stage 2 before anything reads it).
     void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner, bool isSpouse) override;
+    void PassBegins(int pass) override;
 
 private:
     TwinSync m_sync;
+    bool m_lastPass = true;
+    // Each person's slip totals from stage 1 to stage 2 of a pass.
+    std::map<const CIndividualTaxData2004*, KeptSlipTotals> m_slipTotals;
 };
 
 // Recalculates the open return with the production steps.

@@ -34,8 +34,8 @@ double PositiveSum(const TaxData_T1New& t1, std::initializer_list<DWORD> ids) {
 }  // namespace
 
 CLaterStages::CLaterStages(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env, TaxData_T1New& t1,
-                           StageDays days)
-    : m_person(person), m_calls(calls), m_env(env), m_support(person, calls), m_t1(t1), m_days(days) {}
+                           StageDays days, KeptSlipTotals* kept)
+    : m_person(person), m_calls(calls), m_env(env), m_support(person, calls), m_t1(t1), m_days(days), m_kept(kept) {}
 
 int CLaterStages::Run(int stage, bool isSpouse) {
     switch (stage) {
@@ -67,8 +67,7 @@ void CLaterStages::Stage2() {
         t1.SetAmount(id, 0);
 
     STRUCT_SLIPS_TOTAL totals;
-    std::vector<int> createdForms;
-    m_person.CalculateSlipTotals(totals, createdForms);
+    SlipTotals(totals);
     Run(&t1, "TaxData_T1New::CalculateTotalIncome", [](TaxData_T1New& f) { f.CalculateTotalIncome(true); });
 
     RRSPAndDisabilitySupports();
@@ -85,6 +84,15 @@ void CLaterStages::Stage2() {
     ChildCareAndNetIncome();
     TaxableIncomeDeductions();
     Run(&t1, "TaxData_T1New::CalculateTaxableIncome", [](TaxData_T1New& f) { f.CalculateTaxableIncome(true); });
+}
+
+// The totals stage 1 of this pass built, when it kept them for the same
+// slips and age band (calc/KeptSlipTotals.h), else built again.
+void CLaterStages::SlipTotals(STRUCT_SLIPS_TOTAL& totals) {
+    if (m_kept && m_kept->Take(totals, m_person.Slips(), m_t1.IsAgeNotUnder65()))
+        return;
+    std::vector<int> createdForms;
+    m_person.CalculateSlipTotals(totals, createdForms);
 }
 
 void CLaterStages::RRSPAndDisabilitySupports() {
@@ -149,9 +157,9 @@ void CLaterStages::MovingAndExplorationExpenses() {
         if (!t1m)
             continue;
         t1m->SetText(1, kYear);
-        t1m->SetText(2, t1.GetText(T1F::LastName));
-        t1m->SetText(3, t1.GetText(T1F::FirstName));
-        t1m->SetText(4, t1.GetText(T1F::SIN));
+        t1m->SetText(2, t1.TextRef(T1F::LastName));
+        t1m->SetText(3, t1.TextRef(T1F::FirstName));
+        t1m->SetText(4, t1.TextRef(T1F::SIN));
         Run(t1m, "CTaxData_T1M::Calculate01", [](CTaxData_T1M& m) { m.Calculate01(); });
         constexpr DWORD kDeduction = 9;
         t1.AddAmount(21900, t1m->GetAmount(kDeduction));
@@ -188,9 +196,9 @@ void CLaterStages::EmploymentExpenses() {
         auto* tl2 = dynamic_cast<TaxData_TL2_New*>(f);
         if (!tl2)
             continue;
-        tl2->SetText(2, t1.GetText(T1F::FirstName));
-        tl2->SetText(3, t1.GetText(T1F::LastName));
-        tl2->SetText(4, t1.GetText(T1F::SIN));
+        tl2->SetText(2, t1.TextRef(T1F::FirstName));
+        tl2->SetText(3, t1.TextRef(T1F::LastName));
+        tl2->SetText(4, t1.TextRef(T1F::SIN));
         Run(tl2, "TaxData_TL2_New::Calculate01", [](TaxData_TL2_New& m) { m.Calculate01(); });
         constexpr DWORD kTotal = 7;
         t1.AddAmount(22900, tl2->GetAmount(kTotal));
@@ -206,10 +214,10 @@ void CLaterStages::EmploymentExpenses() {
     if (t1223) {
         CString address;
         t1.GetFullAddressWithoutPostcode(0, address);
-        t1223->SetText(1, t1.GetText(T1F::LastName));
-        t1223->SetText(2, t1.GetText(T1F::FirstName));
+        t1223->SetText(1, t1.TextRef(T1F::LastName));
+        t1223->SetText(2, t1.TextRef(T1F::FirstName));
         t1223->SetText(3, kYear);
-        t1223->SetText(4, t1.GetText(T1F::SIN));
+        t1223->SetText(4, t1.TextRef(T1F::SIN));
         t1223->SetText(5, address);
         Run(t1223, "CTaxData_T1223::Calculate01", [](CTaxData_T1223& f) { f.Calculate01(); });
     }

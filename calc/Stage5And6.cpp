@@ -162,9 +162,9 @@ void CLaterStages::IdentificationForms() {
         Run(t5004, "CTaxData_T5004::Calculate01", [](CTaxData_T5004& f) { f.Calculate01(); });
     }
     if (auto* t1dd = Find<CTaxData_T1DD>(kFormT1DD)) {
-        t1dd->SetText(4, t1.GetText(T1F::FirstName));
-        t1dd->SetText(5, t1.GetText(T1F::LastName));
-        t1dd->SetText(6, t1.GetText(T1F::SIN));
+        t1dd->SetText(4, t1.TextRef(T1F::FirstName));
+        t1dd->SetText(5, t1.TextRef(T1F::LastName));
+        t1dd->SetText(6, t1.TextRef(T1F::SIN));
         Run(t1dd, "CTaxData_T1DD::Calculate01", [](CTaxData_T1DD& f) { f.Calculate01(); });
     }
     if (auto* rc71 = Find<CTaxData_RC71>(kFormRC71)) {
@@ -189,14 +189,14 @@ void CLaterStages::IdentificationForms() {
         t1.SplitFirstName(given, middle);
         t1135->SetText(T1135F::FirstName, given);
         t1135->SetText(T1135F::RestOfName, middle);
-        t1135->SetText(T1135F::LastName, t1.GetText(T1F::LastName));
-        t1135->SetText(T1135F::SIN, t1.GetText(T1F::SIN));
+        t1135->SetText(T1135F::LastName, t1.TextRef(T1F::LastName));
+        t1135->SetText(T1135F::SIN, t1.TextRef(T1F::SIN));
         Run(t1135, "TaxData_T1135New::Calculate01", [](TaxData_T1135New& f) { f.Calculate01(); });
     }
     if (auto* t1153 = Find<CTaxData_T1153>(kFormT1153)) {
         // Filled for filing; the form has no calculation of its own here.
         t1153->SetText(1, fullName);
-        t1153->SetText(2, t1.GetText(T1F::SIN));
+        t1153->SetText(2, t1.TextRef(T1F::SIN));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/forms/FormTypes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -54,7 +55,7 @@ void SetOwner(CFieldForm& statement, const TaxData_T1New& t1) {
     name += " ";
     name += t1.GetText(T1F::LastName);
     statement.SetText(kOwnerName, name);
-    statement.SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+    statement.SetText(kOwnerSIN, t1.TextRef(T1F::SIN));
 }
 
 void PostCPPFormSlipData(CFieldForm& form, const STRUCT_SLIPS_TOTAL& t, bool employmentIncome, bool employmentCode) {
@@ -89,8 +90,9 @@ void SetIfCarried(CFieldForm& form, DWORD id, double amount) {
 
 }  // namespace
 
-CStagedCalculation::CStagedCalculation(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env)
-    : m_person(person), m_calls(calls), m_env(env), m_support(person, calls) {}
+CStagedCalculation::CStagedCalculation(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env,
+                                       KeptSlipTotals* kept)
+    : m_person(person), m_calls(calls), m_env(env), m_kept(kept), m_support(person, calls) {}
 
 int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, int stage, bool isSpouse) {
     const CalcTraceScope trace(isSpouse ? 1 : 0, stage);
@@ -116,7 +118,7 @@ int CStagedCalculation::CalculateStage(bool wizardDataChanged, int changedType, 
     case 4:
     case 5:
     case 6:
-        return CLaterStages(m_person, m_calls, m_env, *m_t1, {m_daysInYear, m_bankruptDays, m_residentDays})
+        return CLaterStages(m_person, m_calls, m_env, *m_t1, {m_daysInYear, m_bankruptDays, m_residentDays}, m_kept)
             .Run(stage, isSpouse);
     default:
         return 0;
@@ -160,7 +162,7 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
 
     if (auto* t183 = As<TaxData_T183New>(m_person.GetForm(kFormT183, false))) {
         t183->SetFlag(T183F::EmailConsent, m_t1->GetFlag(T1F::EmailConsent));
-        t183->SetText(T183F::Phone, m_t1->GetText(T1F::Phone));
+        t183->SetText(T183F::Phone, m_t1->TextRef(T1F::Phone));
         t183->SetText(T183F::BusinessName, m_env.BusinessName());
         t183->SetText(T183F::FilerId, m_env.BusinessZEdevID());
         // The preparer's EFILE password stays in the settings: the T183 is
@@ -172,10 +174,10 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
 
     if (auto* t1013 = As<TaxData_T1013New>(m_person.GetForm(kFormT1013, false))) {
         t1013->SetText(T1013F::SoftwareId, m_env.ZedevSoftwareCode() + "H");
-        t1013->SetText(T1013F::FirstName, m_t1->GetText(T1F::FirstName));
-        t1013->SetText(T1013F::LastName, m_t1->GetText(T1F::LastName));
-        t1013->SetText(T1013F::SIN, m_t1->GetText(T1F::SIN));
-        t1013->SetText(T1013F::PostalCode, m_t1->GetText(T1F::PostalCode));
+        t1013->SetText(T1013F::FirstName, m_t1->TextRef(T1F::FirstName));
+        t1013->SetText(T1013F::LastName, m_t1->TextRef(T1F::LastName));
+        t1013->SetText(T1013F::SIN, m_t1->TextRef(T1F::SIN));
+        t1013->SetText(T1013F::PostalCode, m_t1->TextRef(T1F::PostalCode));
         m_calls.Run(t1013, "TaxData_T1013New::Calculate", [&] { t1013->Calculate(); });
     }
 
@@ -191,12 +193,16 @@ int CStagedCalculation::Stage0(bool wizardDataChanged, int changedType) {
 int CStagedCalculation::Stage1(bool wizardDataChanged, int changedType) {
     int count = 0;
     NonResidentSchedules();
-    CorrectFormsSlipsAndNotes();
+    // The slips as this stage finds them: nothing in it adds or removes one.
+    std::vector<CTaxData_Form*> slips = m_person.Slips();
+    CorrectFormsSlipsAndNotes(slips);
     m_t1->SetText(T1F::ProvinceName, ProvinceName(m_person.GetProvince()));
 
     STRUCT_SLIPS_TOTAL totals;
     std::vector<int> createdForms;  // not used by this stage
     m_person.CalculateSlipTotals(totals, createdForms);
+    if (m_kept)
+        m_kept->Keep(totals, std::move(slips), m_t1->IsAgeNotUnder65());
 
     // The T1's spouse data stay as typed even when the marital status says
     // there is no spouse: every step that uses them asks the status first,
@@ -283,13 +289,13 @@ void CStagedCalculation::NonResidentSchedules() {
         m_person.RemoveForm(m_person.GetForm(kFormSchC, false), true);
 }
 
-void CStagedCalculation::CorrectFormsSlipsAndNotes() {
+void CStagedCalculation::CorrectFormsSlipsAndNotes(const std::vector<CTaxData_Form*>& slips) {
     const int province = m_person.GetProvince();
     for (CTaxData_Form* form : m_person.Forms()) {
         m_calls.Run(form, "CTaxData_Form::ValidateAndCorrect", [&] { form->ValidateAndCorrect(); });
         form->setMainTaxProvince(province);
     }
-    for (CTaxData_Form* slip : m_person.Slips())
+    for (CTaxData_Form* slip : slips)
         m_calls.Run(slip, "CTaxData_Form::ValidateAndCorrect", [&] { slip->ValidateAndCorrect(); });
     for (CTaxData_Form* note : m_person.Notes())
         m_calls.Run(note, "CTaxData_Form::Calculate02", [&] { note->Calculate02(); });
@@ -304,24 +310,58 @@ void PostSlipPart(TaxData_T1New& t1, DWORD line, T1C::SlipPart part, double amou
 
 }  // namespace
 
+namespace {
+
+// The slip table's destinations as stage 1 posts them, sorted once: by
+// kind in table order (a kind's field destinations grouped by their form,
+// so each receiving form is looked up once), and those that bring their
+// form by form.
+struct PostingPlan {
+    static constexpr size_t kKinds = static_cast<size_t>(SlipPost::Own) + 1;
+    std::array<std::vector<const SlipDestination*>, kKinds> byKind;
+    std::vector<const SlipDestination*> bringing;
+
+    PostingPlan() {
+        for (const SlipDestination& d : SlipDestinations()) {
+            byKind[static_cast<size_t>(d.post)].push_back(&d);
+            if (d.brings != SlipBrings::No)
+                bringing.push_back(&d);
+        }
+        auto& fields = byKind[static_cast<size_t>(SlipPost::Field)];
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const SlipDestination* a, const SlipDestination* b) { return a->form < b->form; });
+    }
+};
+
+const PostingPlan& ThePostingPlan() {
+    static const PostingPlan plan;
+    return plan;
+}
+
+}  // namespace
+
 void CStagedCalculation::PostSlipDestinations(const STRUCT_SLIPS_TOTAL& t, SlipPost post) {
-    for (const SlipDestination& d : SlipDestinations()) {
-        if (d.post != post)
-            continue;
-        const double amount = SlipDestinationAmount(d, t);
+    int formType = 0;
+    CFieldForm* form = nullptr;
+    for (const SlipDestination* d : ThePostingPlan().byKind[static_cast<size_t>(post)]) {
+        const double amount = SlipDestinationAmount(*d, t);
         switch (post) {
         case SlipPost::Line:
-            m_t1->SetAmount(d.field, amount);
+            m_t1->SetAmount(d->field, amount);
             break;
         case SlipPost::Part:
-            PostSlipPart(*m_t1, d.field, static_cast<T1C::SlipPart>(d.part), amount);
+            PostSlipPart(*m_t1, d->field, static_cast<T1C::SlipPart>(d->part), amount);
             break;
         case SlipPost::Statement:
-            m_t1->AddAmount(d.field, amount);
+            m_t1->AddAmount(d->field, amount);
             break;
         case SlipPost::Field:
-            if (auto* form = As<CFieldForm>(m_person.GetForm(d.form, false)))
-                SetIfCarried(*form, d.field, amount);
+            if (d->form != formType) {
+                formType = d->form;
+                form = As<CFieldForm>(m_person.GetForm(formType, false));
+            }
+            if (form)
+                SetIfCarried(*form, d->field, amount);
             break;
         case SlipPost::Own:
             break;
@@ -330,11 +370,11 @@ void CStagedCalculation::PostSlipDestinations(const STRUCT_SLIPS_TOTAL& t, SlipP
 }
 
 void CStagedCalculation::BringSlipForm(const STRUCT_SLIPS_TOTAL& t, int form) {
-    for (const SlipDestination& d : SlipDestinations()) {
-        if (d.form != form || d.brings == SlipBrings::No)
+    for (const SlipDestination* d : ThePostingPlan().bringing) {
+        if (d->form != form)
             continue;
-        const double amount = SlipDestinationAmount(d, t);
-        if (d.brings == SlipBrings::WhenPresent ? calc::IsPresent(amount) : calc::IsPositive(amount)) {
+        const double amount = SlipDestinationAmount(*d, t);
+        if (d->brings == SlipBrings::WhenPresent ? calc::IsPresent(amount) : calc::IsPositive(amount)) {
             m_person.GetForm(form, true);
             return;
         }
@@ -546,7 +586,7 @@ void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
             const Itemised& part = *parts[k];
             if (used[k] < part.lines) {
                 sch4.SetAmount(part.amount, amounts[k], used[k]);
-                sch4.SetText(part.payer, slip->GetText(kT5Payer), used[k]);
+                sch4.SetText(part.payer, slip->TextRef(kT5Payer), used[k]);
                 ++used[k];
             } else {
                 sch4.AddAmount(part.overflow, amounts[k]);
@@ -620,9 +660,9 @@ double CStagedCalculation::FarmingStatements() {
             continue;
         t1.SetInt(T1F::FarmingStatements, t1.GetInt(T1F::FarmingStatements) + 1);
         constexpr DWORD kOwnerFirstName = 20, kOwnerLastName = 21, kOwnerSIN = 22;
-        t1163->SetText(kOwnerFirstName, t1.GetText(T1F::FirstName));
-        t1163->SetText(kOwnerLastName, t1.GetText(T1F::LastName));
-        t1163->SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+        t1163->SetText(kOwnerFirstName, t1.TextRef(T1F::FirstName));
+        t1163->SetText(kOwnerLastName, t1.TextRef(T1F::LastName));
+        t1163->SetText(kOwnerSIN, t1.TextRef(T1F::SIN));
         m_calls.Run(t1163, "CTaxData_T1163::Calculate01", [&] { t1163->Calculate01(); });
         constexpr DWORD kAllowableNet = 9659;
         t1.AddAmount(14099, t1163->GetAmount(kAllowableNet));
@@ -672,7 +712,7 @@ void CStagedCalculation::BusinessStatements() {
             }
             t1.SetInt(counter, t1.GetInt(counter) + 1);
             constexpr DWORD kOwnerSIN = 31;
-            t2125->SetText(kOwnerSIN, t1.GetText(T1F::SIN));
+            t2125->SetText(kOwnerSIN, t1.TextRef(T1F::SIN));
             m_calls.Run(t2125, "TaxData_T2125_New::Calculate01", [&] { t2125->Calculate01(); });
             const double net = t2125->GetAmount(kNet);
             t1.AddAmount(gross, t2125->GetAmount(kGross));

@@ -9,6 +9,7 @@
 #include "calc/CalcEnvironment.h"
 #include "calc/CalcPerson.h"
 #include "calc/FormMethodCalls.h"
+#include "calc/KeptSlipTotals.h"
 #include "calc/PersonCalcSupport.h"
 #include "platform/forms/SlipTable.h"
 
@@ -17,7 +18,10 @@ class TaxData_Sch4;
 
 class CStagedCalculation {
 public:
-    CStagedCalculation(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env);
+    // `kept`, when given, carries the person's slip totals from stage 1 to
+    // stage 2 of a pass (the same holder for every stage of the person).
+    CStagedCalculation(CalcPerson& person, FormMethodCalls& calls, CalcEnvironment& env,
+                       KeptSlipTotals* kept = nullptr);
 
     // Runs one stage; the number of forms it created or removed. A section
     // 216 return runs its own calculation for every stage and answers 0;
@@ -43,7 +47,7 @@ private:
 
     // Stage 1 in its parts, in the order they run.
     void NonResidentSchedules();
-    void CorrectFormsSlipsAndNotes();
+    void CorrectFormsSlipsAndNotes(const std::vector<CTaxData_Form*>& slips);
     int PostSlipTotals(const STRUCT_SLIPS_TOTAL& totals);
     // Posts every destination of the slip table of that kind.
     void PostSlipDestinations(const STRUCT_SLIPS_TOTAL& totals, SlipPost post);
@@ -63,6 +67,7 @@ private:
     CalcPerson& m_person;
     FormMethodCalls& m_calls;
     CalcEnvironment& m_env;
+    KeptSlipTotals* m_kept;
     PersonCalcSupport m_support;
     TaxData_T1New* m_t1 = nullptr;
     int m_daysInYear = 0;

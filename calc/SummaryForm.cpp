@@ -57,27 +57,27 @@ std::vector<DWORD> LineIds(const FieldTable& t1) {
 // from them.
 void CopyT1Part(TaxData_T1KSNew& summary, const TaxData_T1New& t1, int province) {
     summary.SetInt(T1KSF::Province, province);
-    summary.SetText(T1KSF::FirstName, t1.GetText(T1F::FirstName));
-    summary.SetText(T1KSF::LastName, t1.GetText(T1F::LastName));
+    summary.SetText(T1KSF::FirstName, t1.TextRef(T1F::FirstName));
+    summary.SetText(T1KSF::LastName, t1.TextRef(T1F::LastName));
     CString text;
     t1.ConstructFullName(text);
     summary.SetText(T1KSF::FullName, text);
     t1.GetFullAddressWithoutPostcode(0, text);
     summary.SetText(T1KSF::AddressLine, text);
-    summary.SetText(T1KSF::AddressExtra, t1.GetText(T1F::Address2));
-    summary.SetText(T1KSF::City, t1.GetText(T1F::City));
-    summary.SetText(T1KSF::MailProvince, t1.GetText(T1F::MailProvince));
-    summary.SetText(T1KSF::PostalCode, t1.GetText(T1F::PostalCode));
-    summary.SetText(T1KSF::Phone, t1.GetText(T1F::Phone));
-    summary.SetText(T1KSF::Email, t1.GetText(T1F::Email));
-    summary.SetText(T1KSF::ProvinceName, t1.GetText(T1F::ProvinceName));
-    summary.SetText(T1KSF::SIN, t1.GetText(T1F::SIN));
+    summary.SetText(T1KSF::AddressExtra, t1.TextRef(T1F::Address2));
+    summary.SetText(T1KSF::City, t1.TextRef(T1F::City));
+    summary.SetText(T1KSF::MailProvince, t1.TextRef(T1F::MailProvince));
+    summary.SetText(T1KSF::PostalCode, t1.TextRef(T1F::PostalCode));
+    summary.SetText(T1KSF::Phone, t1.TextRef(T1F::Phone));
+    summary.SetText(T1KSF::Email, t1.TextRef(T1F::Email));
+    summary.SetText(T1KSF::ProvinceName, t1.TextRef(T1F::ProvinceName));
+    summary.SetText(T1KSF::SIN, t1.TextRef(T1F::SIN));
     summary.SetInt(T1KSF::Language, t1.GetInt(T1F::Language));
     summary.SetInt(T1KSF::MaritalStatus, t1.GetInt(T1F::MaritalStatus));
     summary.SetDate(T1KSF::BirthDate, t1.GetDate(T1F::BirthDate));
     summary.SetDate(T1KSF::DeceasedDate, t1.GetDate(T1F::DeceasedDate));
-    summary.SetText(T1KSF::SpouseSIN, t1.GetText(T1F::SpouseSIN));
-    summary.SetText(T1KSF::SpouseFirstName, t1.GetText(T1F::SpouseFirstName));
+    summary.SetText(T1KSF::SpouseSIN, t1.TextRef(T1F::SpouseSIN));
+    summary.SetText(T1KSF::SpouseFirstName, t1.TextRef(T1F::SpouseFirstName));
     summary.SetDate(T1KSF::SpouseBirthDate, t1.GetDate(T1F::SpouseBirthDate));
     summary.SetAmount(T1KSF::SpouseNetIncome, t1.GetAmount(T1F::SpouseNetIncome));
     summary.SetAmount(T1KSF::SpouseTaxableIncome, t1.GetAmount(T1F::SpouseTaxableIncome));
@@ -226,9 +226,15 @@ void FillSchedulePart(CIndividualTaxData2004& person, TaxData_T1KSNew& summary, 
     }
     summary.SetAmount(T1KSF::T778Expenses, expenses);
 
-    // Each value of the schedule part from its form, cleared without one.
+    // Each value of the schedule part from its form, cleared without one
+    // (the copies of one form stand together: it is looked up once).
+    int sourceType = 0;
+    CFieldForm* source = nullptr;
     for (const T1KSF::ScheduleCopy& copy : T1KSF::kSummaryScheduleCopies) {
-        auto* source = Get<CFieldForm>(person, copy.formType);
+        if (copy.formType != sourceType) {
+            sourceType = copy.formType;
+            source = Get<CFieldForm>(person, sourceType);
+        }
         const int index = summary.GetFieldTable().IndexOfId(copy.summaryId);
         const FieldDef& f = summary.GetFieldTable().At(static_cast<size_t>(index));
         if (f.kind == FieldKind::Text)

@@ -5,6 +5,7 @@
 
 #include "calc/CalcEnvironment.h"
 #include "calc/Recalculate.h"
+#include "calc/SummaryForm.h"
 #include "model/tests/CoupleTestSupport.h"
 #include "platform/forms/FederalForms.h"
 
@@ -26,6 +27,17 @@ public:
 private:
     CTaxDataYear2004& m_return;
     int m_passes = 0;
+};
+
+// The production steps with the summaries filled at the end of every pass,
+// as a run names the fill, instead of once the last pass is done.
+class SummariesEveryPass : public ReturnRecalculationSteps {
+public:
+    explicit SummariesEveryPass(CTaxDataYear2004& ret)
+        : ReturnRecalculationSteps([&ret](CTaxData_Form* edited) { ret.SyncSharedTwin(edited); }) {}
+    void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner, bool isSpouse) override {
+        ::FillSummaryForm(person, partner, isSpouse, GetCalcEnvironment());
+    }
 };
 
 class RecalculateConvergenceTest : public CoupleTest {
@@ -120,6 +132,39 @@ TEST_F(RecalculateConvergenceTest, ThePageInViewChangesNoFigure) {
     ret.SetSpouseCurrent(true);
     RecalculateReturn(ret, -1, nullptr);
     EXPECT_TRUE(ret == before);
+}
+
+// Filling the summaries only after the last pass gives the return that a
+// fill after every pass gives, from a return never calculated and after an
+// edit, whichever person is in view.
+TEST_F(RecalculateConvergenceTest, SummariesFilledOnceEqualSummariesFilledEveryPass) {
+    for (bool spouseCurrent : {false, true}) {
+        SCOPED_TRACE(spouseCurrent ? "spouse in view" : "taxpayer in view");
+        CTaxDataYear2004 once, everyPass;
+        once = ret;
+        everyPass = ret;
+        for (CTaxDataYear2004* r : {&once, &everyPass})
+            r->SetSpouseCurrent(spouseCurrent);
+        ASSERT_TRUE(once.IsCoupled());
+        const auto run = [](CTaxDataYear2004& r, RecalculationSteps& steps) {
+            RunRecalculation({r.Taxpayer(), r.Spouse(), r.IsSpouseCurrent(), true}, -1, nullptr, steps);
+        };
+        ReturnRecalculationSteps production([&once](CTaxData_Form* edited) { once.SyncSharedTwin(edited); });
+        SummariesEveryPass reference(everyPass);
+        run(once, production);
+        run(everyPass, reference);
+        EXPECT_TRUE(once == everyPass);
+        EXPECT_EQ(Field(once.Taxpayer(), 93).GetAmount(10100), 62000) << "the summary is filled";
+
+        for (CTaxDataYear2004* r : {&once, &everyPass}) {
+            STRUCT_SLIP_ITEM* t4 = r->Taxpayer().Slips().front().get();
+            dynamic_cast<CFieldForm*>(t4->slip)->SetLineAmount(14, 71000);
+        }
+        run(once, production);
+        run(everyPass, reference);
+        EXPECT_TRUE(once == everyPass);
+        EXPECT_EQ(Field(once.Taxpayer(), 93).GetAmount(10100), 71000) << "the summary follows the edit";
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 //   42000 net federal tax     9,663.79 - 2,522.89 = 7,140.90
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/CalcEnvironment.h"
 #include "calc/Recalculate.h"
 #include "calc/tests/RecalculatedReturnTest.h"
@@ -313,6 +315,33 @@ TEST_F(WholeReturnTest, TheSummaryShowsTheSpouseAmountOfLine30300) {
         EXPECT_NEAR(T1Of(t).GetAmount(30300), 11569, 0.001) << "pass " << pass;
         EXPECT_NEAR(FormOf(t, 93).GetAmount(T1KSF::SpouseAmount), 11569, 0.001) << "pass " << pass;
         EXPECT_NEAR(FormOf(s, 93).GetAmount(T1KSF::SpouseAmount), 0, 0.001) << "pass " << pass;
+    }
+}
+
+// Each summary's provincial block is written once per fill, from its own
+// person's module, and follows the return when an amount changes: the
+// taxable income (row 0) and line 42800 (row 9) of the person's own T1.
+TEST_F(WholeReturnTest, EachSummaryCarriesItsOwnProvincialBlock) {
+    CTaxDataYear2004 ret;
+    StartCouple(ret, 9);
+    CFieldForm* t4 = nullptr;
+    for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) {
+        T1Of(*p).SetDate(T1F::BirthDate, COleDateTime(1981, 6, 1, 0, 0, 0));
+        CFieldForm* slip = AddT4(*p, 30000, 1336.50, 486, 3000);
+        t4 = t4 ? t4 : slip;  // the taxpayer's, edited below
+    }
+    for (double box14 : {60000.05, 80000.0}) {
+        t4->SetLineAmount(14, box14);
+        RecalculateReturn(ret, -1, t4);
+        for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) {
+            const CFieldForm& summary = FormOf(*p, 93);
+            EXPECT_EQ(summary.GetInt(T1KSF::ProvincialSelector), 9);
+            EXPECT_EQ(std::string(summary.GetText(T1KSF::ProvincialText).c_str()), "ON");
+            EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 0), T1Of(*p).GetAmount(26000), 0.001);
+            EXPECT_NEAR(summary.GetAmount(T1KSF::ProvincialAmounts, 9), T1Of(*p).GetAmount(42800), 0.001);
+            EXPECT_GT(summary.GetAmount(T1KSF::ProvincialAmounts, 9), 0);
+        }
+        EXPECT_GT(T1Of(ret.Taxpayer()).GetAmount(26000), box14 - 5000);
     }
 }
 

@@ -802,4 +802,36 @@ TEST_F(SlipRoadTest, ExemptIncomeBlockReachesTheSummary) {
     }
 }
 
+// Stage 2 reads the slip totals stage 1 of the same pass built: a box
+// edited, a slip added or removed between two recalculations moves what
+// stage 2 posts (here the exempt employment income of T4 box 71) on either
+// person of a couple, whichever person is current.
+TEST_F(SlipRoadTest, SlipEditedBetweenRecalculationsMovesWhatStageTwoPosts) {
+    for (bool spouseCurrent : {false, true}) {
+        SCOPED_TRACE(spouseCurrent ? "spouse current" : "taxpayer current");
+        CTaxDataYear2004 ret;
+        StartCoupleBorn(ret, 1980, 1982);
+        ret.SetSpouseCurrent(spouseCurrent);
+        ASSERT_TRUE(ret.IsCoupled());
+        for (CIndividualTaxData2004* p : {&ret.Taxpayer(), &ret.Spouse()}) {
+            CFieldForm& first = AddSlip(*p, kSlipT4);
+            first.SetAmount(14, 20000);
+            first.SetAmount(71, 5000);
+            const auto exempt = [&] { return T1Of(*p).GetAmount(T1C::ExemptIncomeTotal); };
+            RecalculateReturn(ret, -1, nullptr);
+            EXPECT_NEAR(exempt(), 5000, 0.001);
+            first.SetAmount(71, 8000);
+            RecalculateReturn(ret, -1, &first);
+            EXPECT_NEAR(exempt(), 8000, 0.001) << "box edited";
+            CFieldForm& second = AddSlip(*p, kSlipT4);
+            second.SetAmount(71, 1000);
+            RecalculateReturn(ret, -1, &second);
+            EXPECT_NEAR(exempt(), 9000, 0.001) << "slip added";
+            p->RemoveSlip(&first);
+            RecalculateReturn(ret, -1, nullptr);
+            EXPECT_NEAR(exempt(), 1000, 0.001) << "slip removed";
+        }
+    }
+}
+
 }  // namespace

@@ -185,13 +185,16 @@ void TaxData_T1New::SplitFirstName(CString& given, CString& rest) const {
 }
 
 void TaxData_T1New::ConstructFullName(CString& name) const {
-    name = GetText(T1F::FirstName);
-    const CString initial = GetText(T1F::Initial);
-    if (!initial.IsEmpty())
-        name += " " + initial;
-    const CString last = GetText(T1F::LastName);
-    if (!last.IsEmpty())
-        name += (name.IsEmpty() ? CString() : CString(" ")) + last;
+    name = TextRef(T1F::FirstName);
+    if (const CString& initial = TextRef(T1F::Initial); !initial.IsEmpty()) {
+        name += " ";
+        name += initial;
+    }
+    if (const CString& last = TextRef(T1F::LastName); !last.IsEmpty()) {
+        if (!name.IsEmpty())
+            name += " ";
+        name += last;
+    }
 }
 
 // Style 0: one line, parts separated by ", "; any other style: one part a line.
@@ -199,7 +202,10 @@ void TaxData_T1New::GetFullAddressWithoutPostcode(int style, CString& address) c
     const char* separator = style == 0 ? ", " : "\n";
     address.Empty();
     for (DWORD field : {T1F::CareOf, T1F::Address, T1F::POBox, T1F::RuralRoute, T1F::City, T1F::MailProvince}) {
-        CString part = GetText(field);
+        const CString& typed = TextRef(field);
+        if (typed.IsEmpty())
+            continue;
+        CString part = typed;
         part.Trim();
         if (part.IsEmpty())
             continue;

@@ -1227,7 +1227,10 @@ double SlipAdjusted(SlipAdjust adjust, double amount, const STRUCT_SLIPS_TOTAL& 
 
 double SlipDestinationAmount(const SlipDestination& destination, const STRUCT_SLIPS_TOTAL& totals) {
     double amount = 0;
-    for (const SlipContribution& c : destination.from) amount += c.sign * SlipAdjusted(c.adjust, c.total.In(totals), totals);
+    for (const SlipContribution& c : destination.from) {
+        const double total = c.total.In(totals);
+        amount += c.sign * (c.adjust == SlipAdjust::None ? total : SlipAdjusted(c.adjust, total, totals));
+    }
     return amount;
 }
 

@@ -170,6 +170,47 @@ TEST(T1Queries, NamesAndAddress) {
     EXPECT_TRUE(t1.GetText(T1F::SpouseFirstName).IsEmpty());
 }
 
+// The full name joins the parts present with one blank each.
+TEST(T1Queries, FullNameJoinsThePartsPresent) {
+    const struct {
+        const char *first, *initial, *last, *full;
+    } cases[] = {
+        {"Marie", "", "Tremblay", "Marie Tremblay"},
+        {"", "", "Tremblay", "Tremblay"},
+        {"Marie", "J", "", "Marie J"},
+        {"", "J", "Tremblay", " J Tremblay"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        TaxData_T1New t1;
+        t1.SetText(T1F::FirstName, c.first);
+        t1.SetText(T1F::Initial, c.initial);
+        t1.SetText(T1F::LastName, c.last);
+        CString name;
+        t1.ConstructFullName(name);
+        EXPECT_EQ(name, c.full) << c.first << "|" << c.initial << "|" << c.last;
+    }
+}
+
+// Each part of the mailing address is trimmed and named; a part left
+// empty or typed as blanks only is left out, in either style.
+TEST(T1Queries, AddressPartsTrimmedNamedAndSkipped) {
+    TaxData_T1New t1;
+    t1.SetText(T1F::CareOf, " Ann Lee ");
+    t1.SetText(T1F::POBox, "   ");
+    t1.SetText(T1F::RuralRoute, "2");
+    t1.SetText(T1F::City, "Perth");
+    t1.SetText(T1F::MailProvince, "ON");
+    CString address;
+    t1.GetFullAddressWithoutPostcode(0, address);
+    EXPECT_EQ(address, "c/o Ann Lee, RR 2, Perth, ON");
+    t1.GetFullAddressWithoutPostcode(1, address);
+    EXPECT_EQ(address, "c/o Ann Lee\nRR 2\nPerth\nON");
+    TaxData_T1New empty;
+    empty.GetFullAddressWithoutPostcode(0, address);
+    EXPECT_TRUE(address.IsEmpty());
+}
+
 TEST(T1Fields, ReturnLinesAreKeyedByTheirLineCode) {
     TaxData_T1New t1;
     for (int line : {10100, 15000, 23600, 26000, 30000, 35000, 42000, 42800, 43500, 48400, 48500}) {

@@ -6,9 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
+
+#include "platform/fedcalc/TaxStairs.h"
 
 enum class Fig {
     // a: taxable income above which the rate applies; b: the rate. One row
@@ -210,6 +213,15 @@ public:
         rows = std::span<const FigureRow* const>(m_rows.data() + m_start[f], m_start[f + 1] - m_start[f]);
         return true;
     }
+    // The table's rate chart, made by `make` the first time it is asked for
+    // and kept with the index (the rows it is made from never change).
+    template <class Make>
+    const STRUCT_TAX_STAIRS_JURISDICTION& RateChart(Make make) const
+    {
+        if (!m_chart)
+            m_chart = std::make_unique<const STRUCT_TAX_STAIRS_JURISDICTION>(make());
+        return *m_chart;
+    }
 
 private:
     static constexpr std::size_t kFigs = static_cast<std::size_t>(Fig::DependantAmount) + 1;
@@ -219,6 +231,7 @@ private:
     std::size_t m_size;
     std::vector<const FigureRow*> m_rows;
     std::array<std::uint32_t, kFigs + 1> m_start{};
+    mutable std::unique_ptr<const STRUCT_TAX_STAIRS_JURISDICTION> m_chart;
 };
 
 // A province's table, with the index of its module when it has one. Any
@@ -238,6 +251,8 @@ public:
     {
         return m_index && m_index->Rows(fig, rows);
     }
+    // The index of exactly these rows; null without one.
+    const FigureIndex* Index() const { return m_index; }
 
 private:
     const FigureIndex* m_index = nullptr;

@@ -32,7 +32,7 @@ void ProvincialTaxModule::ClaimTuitionAndSpouseTransfer()
     m_input.tuitionAmount = 0;
     m_input.transferFromSpouse = 0;
     if (CFieldForm* tuition = FindOwnForm(m_province.tuitionForm)) {
-        const ProvincialTaxResult before = CalculateProvincialTax(m_figures, m_input);
+        const ProvincialTaxResult before = ProvincialTaxBeforeCredits(m_figures, m_input);
         TuitionClaimInput in;
         in.carriedForward = tuition->GetAmount(ProvTuitionF::CarriedForward);
         in.thisYear = tuition->GetAmount(ProvTuitionF::ThisYear);

@@ -51,6 +51,10 @@ STRUCT_TAX_STAIRS_JURISDICTION ProvincialTaxChart(ProvincialFigures figures)
 
 double BracketTax(ProvincialFigures figures, double taxableIncome)
 {
+    // A module's table keeps its chart with its index; a table without one
+    // (a test's rows, a part of a table) has it made each time.
+    if (const FigureIndex* index = figures.Index())
+        return index->RateChart([&] { return ProvincialTaxChart(figures); }).TaxOn(taxableIncome);
     return ProvincialTaxChart(figures).TaxOn(taxableIncome);
 }
 
@@ -417,13 +421,21 @@ double HealthPremium(ProvincialFigures figures, double taxableIncome)
 
 }  // namespace
 
-ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const ProvincialTaxInput& in)
+ProvincialTaxResult ProvincialTaxBeforeCredits(ProvincialFigures figures, const ProvincialTaxInput& in)
 {
     ProvincialTaxResult r;
     if (!FindFigure(figures, Fig::Bracket))
         return r;  // a province that computes no tax on this return
     r.bracketTax = BracketTax(figures, in.taxableIncome);
     r.creditAmounts = CreditAmounts(figures, in, r);
+    return r;
+}
+
+ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const ProvincialTaxInput& in)
+{
+    ProvincialTaxResult r = ProvincialTaxBeforeCredits(figures, in);
+    if (!FindFigure(figures, Fig::Bracket))
+        return r;
     r.donationCredit = DonationCredit(figures, in);
     r.nonRefundableCredits = RoundCents(r.creditAmounts * LowestRate(figures)) + r.donationCredit;
     r.dividendCredit = DividendCredit(figures, in);

@@ -224,6 +224,11 @@ double BracketTax(ProvincialFigures figures, double taxableIncome);
 double LowestRate(ProvincialFigures figures);
 
 ProvincialTaxResult CalculateProvincialTax(ProvincialFigures figures, const ProvincialTaxInput& input);
+// The first steps of CalculateProvincialTax alone: the tax on the brackets
+// and the credit amounts with their parts (medical expenses among them);
+// the rest of the result is 0. What the tuition claim needs of the tax
+// before the tuition amount.
+ProvincialTaxResult ProvincialTaxBeforeCredits(ProvincialFigures figures, const ProvincialTaxInput& input);
 
 // The province's rate on split income (Form T1206 Part 3): the top
 // bracket's, or with its surtax built in; 0 for a province without the tax.

@@ -567,13 +567,13 @@ void ProvincialTaxModule::AfterFormCalculate(int formType, CTaxData_Form* form)
     if (CFieldForm* taxForm = FindOwnForm(m_province.form428))
         taxForm->SetLineAmount(42800, m_result.provincialTax);
 }
-// After the benefit estimates: the summary's provincial block is refreshed
-// from the same figures (the summary may have been rebuilt since).
-void ProvincialTaxModule::UpdateSummaryForm(bool, CTaxData_Form* t1, CTaxData_Form* summary)
+// After the benefit estimates: the T1 the summary was filled from. The
+// summary's provincial block is written once, by FillSummaryFormAmounts,
+// which the summary's fill calls after it has cleared the block.
+void ProvincialTaxModule::UpdateSummaryForm(bool, CTaxData_Form* t1, CTaxData_Form*)
 {
     if (t1)
         m_t1 = t1;
-    FillSummaryFormAmounts(summary, nullptr, nullptr, nullptr);
 }
 // The spouse's module tells this one the spouse's net income (family
 // income of the reductions and the LIFT credit). The host passes these

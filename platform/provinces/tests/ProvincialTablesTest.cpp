@@ -438,3 +438,34 @@ TEST(ProvincialTables, OntarioCareCreditRateByFamilyIncome)
     EXPECT_DOUBLE_EQ(top * fed2019(Fed::ChildCareLimit7To16), 3750);
     EXPECT_DOUBLE_EQ(top * fed2019(Fed::ChildCareLimitDisabled), 8250);
 }
+
+// A module's table keeps its rate chart with its figure index: the tax on
+// the brackets read through the index is the tax the rows give without one,
+// asked once or again, and each table's index answers with its own chart
+// (a return that moves to another province reads the other module's).
+TEST(ProvincialTables, AnIndexedTableTaxesAsItsRowsDo)
+{
+    const double incomes[] = {0, 10000.50, 40707, 40709, 81418, 95259.99, 153903, 250000, 1e6};
+    for (const ProvinceTableRow& province : kProvinceTable) {
+        SCOPED_TRACE(province.code);
+        const ProvincialFigures plain = LoadFigures(province);
+        if (!FindFigure(plain, Fig::Bracket))
+            continue;
+        const FigureIndex index(plain);
+        const ProvincialFigures indexed(plain, &index);
+        ASSERT_EQ(indexed.Index(), &index);
+        for (int round = 0; round < 2; ++round)
+            for (double income : incomes)
+                EXPECT_DOUBLE_EQ(BracketTax(indexed, income), BracketTax(plain, income)) << income;
+    }
+    const ProvincialFigures ontario = FiguresOf(9), alberta = FiguresOf(1);
+    ASSERT_FALSE(ontario.empty());
+    ASSERT_FALSE(alberta.empty());
+    const FigureIndex ontarioIndex(ontario), albertaIndex(alberta);
+    const double income = 60000;
+    EXPECT_DOUBLE_EQ(BracketTax(ProvincialFigures(ontario, &ontarioIndex), income), BracketTax(ontario, income));
+    EXPECT_DOUBLE_EQ(BracketTax(ProvincialFigures(alberta, &albertaIndex), income), 6000.00);  // 10% of all
+    EXPECT_DOUBLE_EQ(BracketTax(ProvincialFigures(ontario, &ontarioIndex), income), BracketTax(ontario, income));
+    // An index never serves rows it was not built from.
+    EXPECT_EQ(ProvincialFigures(alberta, &ontarioIndex).Index(), nullptr);
+}
