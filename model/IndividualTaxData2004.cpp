@@ -88,7 +88,7 @@ int CIndividualTaxData2004::GetFormCount(int type) const {
     return static_cast<int>(std::count_if(m_forms.begin(), m_forms.end(), [&](const auto& e) { return e->formType == type; }));
 }
 
-STRUCT_FORM_ITEM* CIndividualTaxData2004::GetFormItem(int type, bool create) {
+STRUCT_FORM_ITEM* CIndividualTaxData2004::FindOrCreateFormItem(int type, bool create) {
     STRUCT_FORM_ITEM* found = nullptr;
     if (const FormTypeIndex* index = IndexOfFormType(type)) {
         if (index->count > 1) return nullptr;  // several: lookup by type alone cannot choose
@@ -102,11 +102,6 @@ STRUCT_FORM_ITEM* CIndividualTaxData2004::GetFormItem(int type, bool create) {
     }
     if (found || !create) return found;
     return InsertForm(type, NewId(), true, 0, true);
-}
-
-CTaxData_Form* CIndividualTaxData2004::GetForm(int type, bool create) {
-    STRUCT_FORM_ITEM* e = GetFormItem(type, create);
-    return e ? e->form : nullptr;
 }
 
 CTaxData_Form* CIndividualTaxData2004::GetFormById(int type, int id) const {

@@ -361,6 +361,8 @@ private:
     }
     void AppendFormEntry(std::unique_ptr<STRUCT_FORM_ITEM> entry);
     void IndexForms();
+    // GetFormItem for a type the index does not cover, or one to create.
+    STRUCT_FORM_ITEM* FindOrCreateFormItem(int type, bool create);
     std::vector<std::unique_ptr<STRUCT_SLIP_ITEM>> m_slips;
     std::vector<std::unique_ptr<STRUCT_NOTE_ITEM>> m_notes;
     std::vector<std::unique_ptr<STRUCT_WIZARD_ITEM>> m_wizardData;
@@ -380,3 +382,17 @@ private:
     _DependantInfoStruct* m_depInfo;
     bool m_coupled = false;
 };
+
+// The calculation asks for forms by type hundreds of times a recalculation:
+// the index answers in the caller.
+inline STRUCT_FORM_ITEM* CIndividualTaxData2004::GetFormItem(int type, bool create) {
+    const FormTypeIndex* index = IndexOfFormType(type);
+    if (index && (index->first || !create))
+        return index->count > 1 ? nullptr : index->first;  // several: lookup by type alone cannot choose
+    return FindOrCreateFormItem(type, create);
+}
+
+inline CTaxData_Form* CIndividualTaxData2004::GetForm(int type, bool create) {
+    STRUCT_FORM_ITEM* e = GetFormItem(type, create);
+    return e ? e->form : nullptr;
+}
