@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/forms/CFieldForm.h"
+#include "platform/forms/DependantInfo.h"
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormsInfo.h"
 
@@ -54,6 +55,7 @@ void CIndividualTaxData2004::FreeAllData() {
     }
     m_wizardData.clear();
     m_wizardRefreshed.clear();
+    m_pagesFedByDependants = 0;
     m_provs.Reset();
 }
 

@@ -369,6 +369,14 @@ private:
     // What each federal wizard-data object held after its last refresh from
     // the forms (by wizard type).
     std::map<int, std::unique_ptr<CTaxData_Form>> m_wizardRefreshed;
+    // The dependants record as the last refresh gave it to the pages, and
+    // the pages it fed then (bits by wizard type).
+    std::unique_ptr<_DependantInfoStruct> m_dependantsRefreshed;
+    unsigned m_pagesFedByDependants = 0;
+    // The page still holds what the last refresh left in it, after that
+    // refresh fed it from the dependants record: fed again from the same
+    // record, it would take the same values.
+    bool HoldsRefreshedDependants(int wizardType, const CTaxData_Form* page) const;
     int StoreBlock(CArchive& ar);
     int LoadBlock(BYTE flags, CArchive& ar);
     int LoadForms(DWORD version, const CString& key, CArchive& ar);

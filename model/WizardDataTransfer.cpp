@@ -9,6 +9,7 @@
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/CFieldForm.h"
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FieldCopyPlan.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
@@ -23,6 +24,7 @@ constexpr double kPresent = 0.009;
 struct FieldPair {
     DWORD wizard;
     DWORD form;
+    WORD rows = 1;  // rows 0 to rows - 1 of both fields
 };
 
 // General answers and the T1, before and after the donations.
@@ -61,6 +63,9 @@ constexpr FieldPair kRRSPToSch7[] = {
 constexpr FieldPair kMedicalToT1[] = {{WizMedical::SelfMedical, T1F::SelfMedical},
                                       {WizMedical::SpouseMedical, T1F::SpouseMedical},
                                       {WizMedical::Flag, T1F::MedicalFlag}};
+// Each dependant's medical expenses, a row a dependant.
+constexpr FieldPair kMedicalDepRowsToT1[] = {
+    {WizMedical::DepMedical, T1F::DependantMedical, _DependantInfoStruct::kMaxSlots}};
 // The names and birth dates the medical page shows, from the T1 only.
 constexpr FieldPair kMedicalIdentityFromT1[] = {
     {WizMedical::FirstName, T1F::FirstName},           {WizMedical::LastName, T1F::LastName},
@@ -115,7 +120,8 @@ template <size_t N>
 std::vector<FieldTransferPlan::Pair> PlanPairs(const FieldPair (&pairs)[N], bool toForm) {
     std::vector<FieldTransferPlan::Pair> out;
     for (const FieldPair& p : pairs)
-        out.push_back(toForm ? FieldTransferPlan::Pair{p.wizard, p.form} : FieldTransferPlan::Pair{p.form, p.wizard});
+        out.push_back(toForm ? FieldTransferPlan::Pair{p.wizard, p.form, p.rows}
+                             : FieldTransferPlan::Pair{p.form, p.wizard, p.rows});
     return out;
 }
 
@@ -130,8 +136,10 @@ void Transfer(const CFieldForm& from, CFieldForm& to) {
         return;
     }
     for (const FieldPair& p : Pairs) {
-        if (kToForm) CopyValue(from, p.wizard, to, p.form);
-        else CopyValue(from, p.form, to, p.wizard);
+        for (int row = 0; row < p.rows; ++row) {
+            if (kToForm) CopyValue(from, p.wizard, to, p.form, row, row);
+            else CopyValue(from, p.form, to, p.wizard, row, row);
+        }
     }
 }
 
@@ -224,8 +232,7 @@ void CIndividualTaxData2004::WizardDataToForms(int wizardType) {
         case WIZARD_MEDICAL:
             if (!m_depInfo || !t1) break;
             ToForm<kMedicalToT1>(*wiz, *t1);
-            for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k)
-                CopyValue(*wiz, WizMedical::DepMedical, *t1, T1F::DependantMedical, k, k);
+            ToForm<kMedicalDepRowsToT1>(*wiz, *t1);
             break;
         case WIZARD_GENERAL:
             if (!t1) break;
@@ -256,26 +263,47 @@ void CIndividualTaxData2004::WizardDataToForms(int wizardType) {
     }
 }
 
+bool CIndividualTaxData2004::HoldsRefreshedDependants(int wizardType, const CTaxData_Form* page) const {
+    // A traced calculation sees every amount written, as it always did.
+    if (!page || !(m_pagesFedByDependants & (1u << wizardType)) || CalcTraceActive())
+        return false;
+    const auto seen = m_wizardRefreshed.find(wizardType);
+    return seen != m_wizardRefreshed.end() && seen->second && !(*page != *seen->second);
+}
+
 void CIndividualTaxData2004::FormsToWizardData(bool /*isSpouse*/) {
     CFieldForm* t1 = AsFields(GetForm(kFormT1));
+    CFieldForm* dependantsPage = AsFields(GetWizardData(WIZARD_DEPENDANT, false));
+    CFieldForm* medicalPage = AsFields(GetWizardData(WIZARD_MEDICAL, false));
+    // Most refreshes find the dependants as the pages last took them.
+    const bool sameDependants = m_depInfo && m_dependantsRefreshed && *m_dependantsRefreshed == *m_depInfo;
+    const bool dependantsHeld = sameDependants && HoldsRefreshedDependants(WIZARD_DEPENDANT, dependantsPage);
+    const bool medicalDependantsHeld = sameDependants && HoldsRefreshedDependants(WIZARD_MEDICAL, medicalPage);
 
-    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_DEPENDANT, false)); wiz && m_depInfo)
+    if (CFieldForm* wiz = dependantsPage; wiz && m_depInfo && !dependantsHeld)
         RecordsToDependants(*m_depInfo, *wiz);
 
-    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_MEDICAL, false)); wiz && m_depInfo && t1) {
+    if (CFieldForm* wiz = medicalPage; wiz && m_depInfo && t1) {
         ToWizard<kMedicalIdentityFromT1>(*t1, *wiz);
         ToWizard<kMedicalToT1>(*t1, *wiz);
         auto* t1New = FormCast<TaxData_T1New>(static_cast<CTaxData_Form*>(t1));
         if (!t1New || !t1New->CanClaimSpouse()) wiz->SetAmount(WizMedical::SpouseMedical, 0.0);
-        for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k) {
+        int dependants = 0;
+        for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k, ++dependants) {
             const DependantRecord* r = m_depInfo->GetAt(k);
             if (!r) break;
+            if (medicalDependantsHeld) continue;
             wiz->SetText(WizMedical::DepFirstName, r->firstName, k);
             wiz->SetText(WizMedical::DepLastName, r->lastName, k);
             wiz->SetDate(WizMedical::DepBirthDate, r->birthDate, k);
             wiz->SetInt(WizMedical::DepRelationship, r->relationship, k);
-            CopyValue(*t1, T1F::DependantMedical, *wiz, WizMedical::DepMedical, k, k);
         }
+        // Each dependant's medical expenses from the T1, for the dependants the record holds.
+        if (dependants == _DependantInfoStruct::kMaxSlots)
+            ToWizard<kMedicalDepRowsToT1>(*t1, *wiz);
+        else
+            for (int k = 0; k < dependants; ++k)
+                CopyValue(*t1, T1F::DependantMedical, *wiz, WizMedical::DepMedical, k, k);
     }
 
     m_provs.FormsToWizardData();
@@ -311,6 +339,16 @@ void CIndividualTaxData2004::FormsToWizardData(bool /*isSpouse*/) {
         // Most refreshes leave a page as it was: comparing reads the blocks,
         // copying would write every text again.
         if (seen && *seen != *e->data) *seen = *e->data;
+    }
+
+    // The pages just fed from the dependants record, with the record they took.
+    m_pagesFedByDependants = 0;
+    if (m_depInfo) {
+        if (dependantsPage) m_pagesFedByDependants |= 1u << WIZARD_DEPENDANT;
+        if (medicalPage && t1) m_pagesFedByDependants |= 1u << WIZARD_MEDICAL;
+        // The refresh reads the record and never writes it.
+        if (m_pagesFedByDependants && !sameDependants)
+            m_dependantsRefreshed = std::make_unique<_DependantInfoStruct>(*m_depInfo);
     }
 }
 
