@@ -38,6 +38,7 @@ namespace {
 template <class Entries, class TypeOf, class ObjectOf>
 std::vector<CTaxData_Form*> Objects(const Entries& entries, int type, TypeOf typeOf, ObjectOf objectOf) {
     std::vector<CTaxData_Form*> out;
+    if (type == 0) out.reserve(entries.size());
     for (const auto& e : entries)
         if (e && objectOf(*e) && (type == 0 || typeOf(*e) == type))
             out.push_back(objectOf(*e));
@@ -55,7 +56,17 @@ const auto kNote = [](const STRUCT_NOTE_ITEM& e) { return e.note; };
 
 std::vector<CTaxData_Form*> PersonCalcAdapter::Forms() { return Objects(m_person.Forms(), 0, kFormType, kForm); }
 
+// Most types a stage asks for are held once or not at all: the person's
+// index by type answers those without a walk of the list.
 std::vector<CTaxData_Form*> PersonCalcAdapter::FormsOfType(int type) {
+    if (type != 0) {
+        const int count = m_person.GetFormCount(type);
+        if (count == 0) return {};
+        if (count == 1) {
+            CTaxData_Form* form = m_person.GetForm(type, false);
+            return form ? std::vector<CTaxData_Form*>{form} : std::vector<CTaxData_Form*>{};
+        }
+    }
     return Objects(m_person.Forms(), type, kFormType, kForm);
 }
 

@@ -11,6 +11,7 @@
 #include "model/FormFieldAccess.h"
 #include "model/ManageFormsList.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormCast.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/forms/SlipsTotal.h"
@@ -151,19 +152,31 @@ CTaxData_Form* CIndividualTaxData2004::GetPairForm(const CTaxData_Form* form) {
     return pairType == 0 ? nullptr : GetForm(pairType, false);
 }
 
+namespace {
+const TaxData_T2203* MultiJurisdictionForm(CIndividualTaxData2004& person) {
+    return FormCast<TaxData_T2203>(static_cast<const CTaxData_Form*>(person.GetForm(kFormT2203, false)));
+}
+}  // namespace
+
 bool CIndividualTaxData2004::IsProvinceActiveByBusinessIncome(int province) {
-    auto* t2203 = dynamic_cast<const TaxData_T2203*>(GetForm(kFormT2203, false));
+    const TaxData_T2203* t2203 = MultiJurisdictionForm(*this);
     if (!t2203) return false;
     if (province == m_province) return true;
     return t2203->isProvActiveByBusiInc(province);
 }
 
 bool CIndividualTaxData2004::UpdateProvincialForms(FormItemList& add, FormItemList& remove) {
-    auto* t2203 = dynamic_cast<const TaxData_T2203*>(GetForm(kFormT2203, false));
+    const TaxData_T2203* t2203 = MultiJurisdictionForm(*this);
     if (!t2203) return false;
     const bool resident = m_province >= 1 && m_province <= 13;
+    // The provinces whose forms the person holds, found in one walk: an
+    // inactive province without forms has nothing to give up.
+    unsigned heldProvinces = 0;
+    for (const auto& e : m_forms)
+        if (const int p = getFormProv(e->formType); p > 0 && p < 32) heldProvinces |= 1u << p;
     for (int p : kMultiJurisdictionOrder) {
-        const bool active = resident ? IsProvinceActiveByBusinessIncome(p) : t2203->isProvActiveByAnyInc(p);
+        const bool active = resident ? (p == m_province || t2203->isProvActiveByBusiInc(p)) : t2203->isProvActiveByAnyInc(p);
+        if (!active && !(heldProvinces & (1u << p))) continue;
         if (active) {
             const auto* prov = ProvincialForms(p);
             if (!prov) continue;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/forms/CFieldForm.h"
+#include "platform/forms/DependantInfo.h"
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormsInfo.h"
 
@@ -54,6 +55,7 @@ void CIndividualTaxData2004::FreeAllData() {
     }
     m_wizardData.clear();
     m_wizardRefreshed.clear();
+    m_pagesFedByDependants = 0;
     m_provs.Reset();
 }
 
@@ -88,7 +90,7 @@ int CIndividualTaxData2004::GetFormCount(int type) const {
     return static_cast<int>(std::count_if(m_forms.begin(), m_forms.end(), [&](const auto& e) { return e->formType == type; }));
 }
 
-STRUCT_FORM_ITEM* CIndividualTaxData2004::GetFormItem(int type, bool create) {
+STRUCT_FORM_ITEM* CIndividualTaxData2004::FindOrCreateFormItem(int type, bool create) {
     STRUCT_FORM_ITEM* found = nullptr;
     if (const FormTypeIndex* index = IndexOfFormType(type)) {
         if (index->count > 1) return nullptr;  // several: lookup by type alone cannot choose
@@ -102,11 +104,6 @@ STRUCT_FORM_ITEM* CIndividualTaxData2004::GetFormItem(int type, bool create) {
     }
     if (found || !create) return found;
     return InsertForm(type, NewId(), true, 0, true);
-}
-
-CTaxData_Form* CIndividualTaxData2004::GetForm(int type, bool create) {
-    STRUCT_FORM_ITEM* e = GetFormItem(type, create);
-    return e ? e->form : nullptr;
 }
 
 CTaxData_Form* CIndividualTaxData2004::GetFormById(int type, int id) const {

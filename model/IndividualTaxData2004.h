@@ -361,12 +361,22 @@ private:
     }
     void AppendFormEntry(std::unique_ptr<STRUCT_FORM_ITEM> entry);
     void IndexForms();
+    // GetFormItem for a type the index does not cover, or one to create.
+    STRUCT_FORM_ITEM* FindOrCreateFormItem(int type, bool create);
     std::vector<std::unique_ptr<STRUCT_SLIP_ITEM>> m_slips;
     std::vector<std::unique_ptr<STRUCT_NOTE_ITEM>> m_notes;
     std::vector<std::unique_ptr<STRUCT_WIZARD_ITEM>> m_wizardData;
     // What each federal wizard-data object held after its last refresh from
     // the forms (by wizard type).
     std::map<int, std::unique_ptr<CTaxData_Form>> m_wizardRefreshed;
+    // The dependants record as the last refresh gave it to the pages, and
+    // the pages it fed then (bits by wizard type).
+    std::unique_ptr<_DependantInfoStruct> m_dependantsRefreshed;
+    unsigned m_pagesFedByDependants = 0;
+    // The page still holds what the last refresh left in it, after that
+    // refresh fed it from the dependants record: fed again from the same
+    // record, it would take the same values.
+    bool HoldsRefreshedDependants(int wizardType, const CTaxData_Form* page) const;
     int StoreBlock(CArchive& ar);
     int LoadBlock(BYTE flags, CArchive& ar);
     int LoadForms(DWORD version, const CString& key, CArchive& ar);
@@ -380,3 +390,17 @@ private:
     _DependantInfoStruct* m_depInfo;
     bool m_coupled = false;
 };
+
+// The calculation asks for forms by type hundreds of times a recalculation:
+// the index answers in the caller.
+inline STRUCT_FORM_ITEM* CIndividualTaxData2004::GetFormItem(int type, bool create) {
+    const FormTypeIndex* index = IndexOfFormType(type);
+    if (index && (index->first || !create))
+        return index->count > 1 ? nullptr : index->first;  // several: lookup by type alone cannot choose
+    return FindOrCreateFormItem(type, create);
+}
+
+inline CTaxData_Form* CIndividualTaxData2004::GetForm(int type, bool create) {
+    STRUCT_FORM_ITEM* e = GetFormItem(type, create);
+    return e ? e->form : nullptr;
+}

@@ -235,6 +235,11 @@ CProvincialTaxManager* CMultiProvsTaxMgr::GetLoadedManager(int province) const
 
 CProvincialTaxManager* CMultiProvsTaxMgr::GetMainProvinceManager() const
 {
+    // A module's manager is kept in the slot of its province, so the main
+    // province's slot answers; the walk covers a manager kept elsewhere.
+    if (IsProvinceSlot(m_mainProvince))
+        if (CProvincialTaxManager* own = m_managers[m_mainProvince]; own && own->GetProvince() == m_mainProvince)
+            return own;
     for (CProvincialTaxManager* manager : m_managers)
         if (manager && manager->GetProvince() == m_mainProvince)
             return manager;

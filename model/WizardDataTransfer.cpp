@@ -9,6 +9,8 @@
 #include "platform/forms/FormFactory.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/CFieldForm.h"
+#include "platform/forms/CalcTrace.h"
+#include "platform/forms/FieldCopyPlan.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
 #include "platform/forms/T1Fields.h"
@@ -22,6 +24,7 @@ constexpr double kPresent = 0.009;
 struct FieldPair {
     DWORD wizard;
     DWORD form;
+    WORD rows = 1;  // rows 0 to rows - 1 of both fields
 };
 
 // General answers and the T1, before and after the donations.
@@ -60,6 +63,14 @@ constexpr FieldPair kRRSPToSch7[] = {
 constexpr FieldPair kMedicalToT1[] = {{WizMedical::SelfMedical, T1F::SelfMedical},
                                       {WizMedical::SpouseMedical, T1F::SpouseMedical},
                                       {WizMedical::Flag, T1F::MedicalFlag}};
+// Each dependant's medical expenses, a row a dependant.
+constexpr FieldPair kMedicalDepRowsToT1[] = {
+    {WizMedical::DepMedical, T1F::DependantMedical, _DependantInfoStruct::kMaxSlots}};
+// The names and birth dates the medical page shows, from the T1 only.
+constexpr FieldPair kMedicalIdentityFromT1[] = {
+    {WizMedical::FirstName, T1F::FirstName},           {WizMedical::LastName, T1F::LastName},
+    {WizMedical::BirthDate, T1F::BirthDate},           {WizMedical::SpouseFirstName, T1F::SpouseFirstName},
+    {WizMedical::SpouseLastName, T1F::SpouseLastName}, {WizMedical::SpouseBirthDate, T1F::SpouseBirthDate}};
 
 CFieldForm* AsFields(CTaxData_Form* f) { return FormCast<CFieldForm>(f); }
 
@@ -104,14 +115,42 @@ void CopyValue(const CFieldForm& from, DWORD fromId, CFieldForm& to, DWORD toId,
     SetNumber(to, *dst, NumberOf(from, *src, fromRow), toRow);
 }
 
+// The pairs of a transfer, one way: from the wizard data to the form, or back.
 template <size_t N>
-void ToForm(const CFieldForm& wizard, CFieldForm& form, const FieldPair (&pairs)[N]) {
-    for (const FieldPair& p : pairs) CopyValue(wizard, p.wizard, form, p.form);
+std::vector<FieldTransferPlan::Pair> PlanPairs(const FieldPair (&pairs)[N], bool toForm) {
+    std::vector<FieldTransferPlan::Pair> out;
+    for (const FieldPair& p : pairs)
+        out.push_back(toForm ? FieldTransferPlan::Pair{p.wizard, p.form, p.rows}
+                             : FieldTransferPlan::Pair{p.form, p.wizard, p.rows});
+    return out;
 }
 
-template <size_t N>
-void ToWizard(const CFieldForm& form, CFieldForm& wizard, const FieldPair (&pairs)[N]) {
-    for (const FieldPair& p : pairs) CopyValue(form, p.form, wizard, p.wizard);
+// A transfer runs at every refresh, so its pairs are matched between the
+// two tables once, with the first forms it meets (every object of a type
+// has its class's table). Forms of other tables take the values one by one.
+template <const auto& Pairs, bool kToForm>
+void Transfer(const CFieldForm& from, CFieldForm& to) {
+    static const FieldTransferPlan plan(from.GetFieldTable(), to.GetFieldTable(), PlanPairs(Pairs, kToForm));
+    if (plan.Fits(from, to)) {
+        plan.Copy(from, to);
+        return;
+    }
+    for (const FieldPair& p : Pairs) {
+        for (int row = 0; row < p.rows; ++row) {
+            if (kToForm) CopyValue(from, p.wizard, to, p.form, row, row);
+            else CopyValue(from, p.form, to, p.wizard, row, row);
+        }
+    }
+}
+
+template <const auto& Pairs>
+void ToForm(const CFieldForm& wizard, CFieldForm& form) {
+    Transfer<Pairs, true>(wizard, form);
+}
+
+template <const auto& Pairs>
+void ToWizard(const CFieldForm& form, CFieldForm& wizard) {
+    Transfer<Pairs, false>(form, wizard);
 }
 
 template <size_t N>
@@ -170,10 +209,10 @@ void CIndividualTaxData2004::LastYearAmountsToForm(CTaxData_Form* form) {
     const CFieldForm* wiz = AsFields(GetWizardData(WIZARD_LAST_YEAR, false));
     if (!target || !wiz) return;
     switch (target->GetTypeId()) {
-        case kFormSch7: ToForm(*wiz, *target, kLastYearToSch7); break;
-        case kFormSch11: ToForm(*wiz, *target, kLastYearToSch11); break;
-        case kFormT1212: ToForm(*wiz, *target, kLastYearToT1212); break;
-        case kFormT691: ToForm(*wiz, *target, kLastYearToT691); break;
+        case kFormSch7: ToForm<kLastYearToSch7>(*wiz, *target); break;
+        case kFormSch11: ToForm<kLastYearToSch11>(*wiz, *target); break;
+        case kFormT1212: ToForm<kLastYearToT1212>(*wiz, *target); break;
+        case kFormT691: ToForm<kLastYearToT691>(*wiz, *target); break;
         default: break;
     }
 }
@@ -192,19 +231,18 @@ void CIndividualTaxData2004::WizardDataToForms(int wizardType) {
             break;
         case WIZARD_MEDICAL:
             if (!m_depInfo || !t1) break;
-            ToForm(*wiz, *t1, kMedicalToT1);
-            for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k)
-                CopyValue(*wiz, WizMedical::DepMedical, *t1, T1F::DependantMedical, k, k);
+            ToForm<kMedicalToT1>(*wiz, *t1);
+            ToForm<kMedicalDepRowsToT1>(*wiz, *t1);
             break;
         case WIZARD_GENERAL:
             if (!t1) break;
-            ToForm(*wiz, *t1, kGeneralToT1First);
+            ToForm<kGeneralToT1First>(*wiz, *t1);
             if (AnyPresent(*wiz, kGeneralToSch9) || HasForm(kFormSch9))
-                if (CFieldForm* s9 = AsFields(GetForm(kFormSch9, true))) ToForm(*wiz, *s9, kGeneralToSch9);
-            ToForm(*wiz, *t1, kGeneralToT1Last);
+                if (CFieldForm* s9 = AsFields(GetForm(kFormSch9, true))) ToForm<kGeneralToSch9>(*wiz, *s9);
+            ToForm<kGeneralToT1Last>(*wiz, *t1);
             break;
         case WIZARD_LAST_YEAR:
-            if (t1) ToForm(*wiz, *t1, kLastYearToT1);
+            if (t1) ToForm<kLastYearToT1>(*wiz, *t1);
             // Last year's RRSP figures, unused tuition, deferred security options
             // and minimum tax carryover live only on their forms: typed with no
             // form, they make it, or the credit or deduction would never see them.
@@ -219,48 +257,64 @@ void CIndividualTaxData2004::WizardDataToForms(int wizardType) {
             break;
         case WIZARD_RRSP:
             if (AnyPresent(*wiz, kRRSPToSch7) || HasForm(kFormSch7))
-                if (CFieldForm* s7 = AsFields(GetForm(kFormSch7, true))) ToForm(*wiz, *s7, kRRSPToSch7);
+                if (CFieldForm* s7 = AsFields(GetForm(kFormSch7, true))) ToForm<kRRSPToSch7>(*wiz, *s7);
             break;
         default: break;
     }
 }
 
+bool CIndividualTaxData2004::HoldsRefreshedDependants(int wizardType, const CTaxData_Form* page) const {
+    // A traced calculation sees every amount written, as it always did.
+    if (!page || !(m_pagesFedByDependants & (1u << wizardType)) || CalcTraceActive())
+        return false;
+    const auto seen = m_wizardRefreshed.find(wizardType);
+    return seen != m_wizardRefreshed.end() && seen->second && !(*page != *seen->second);
+}
+
 void CIndividualTaxData2004::FormsToWizardData(bool /*isSpouse*/) {
     CFieldForm* t1 = AsFields(GetForm(kFormT1));
+    CFieldForm* dependantsPage = AsFields(GetWizardData(WIZARD_DEPENDANT, false));
+    CFieldForm* medicalPage = AsFields(GetWizardData(WIZARD_MEDICAL, false));
+    // Most refreshes find the dependants as the pages last took them.
+    const bool sameDependants = m_depInfo && m_dependantsRefreshed && *m_dependantsRefreshed == *m_depInfo;
+    const bool dependantsHeld = sameDependants && HoldsRefreshedDependants(WIZARD_DEPENDANT, dependantsPage);
+    const bool medicalDependantsHeld = sameDependants && HoldsRefreshedDependants(WIZARD_MEDICAL, medicalPage);
 
-    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_DEPENDANT, false)); wiz && m_depInfo)
+    if (CFieldForm* wiz = dependantsPage; wiz && m_depInfo && !dependantsHeld)
         RecordsToDependants(*m_depInfo, *wiz);
 
-    if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_MEDICAL, false)); wiz && m_depInfo && t1) {
-        for (auto [w, f] : {FieldPair{WizMedical::FirstName, T1F::FirstName}, FieldPair{WizMedical::LastName, T1F::LastName},
-                            FieldPair{WizMedical::BirthDate, T1F::BirthDate},
-                            FieldPair{WizMedical::SpouseFirstName, T1F::SpouseFirstName},
-                            FieldPair{WizMedical::SpouseLastName, T1F::SpouseLastName},
-                            FieldPair{WizMedical::SpouseBirthDate, T1F::SpouseBirthDate}})
-            CopyValue(*t1, f, *wiz, w);
-        ToWizard(*t1, *wiz, kMedicalToT1);
-        auto* t1New = dynamic_cast<TaxData_T1New*>(t1);
+    if (CFieldForm* wiz = medicalPage; wiz && m_depInfo && t1) {
+        ToWizard<kMedicalIdentityFromT1>(*t1, *wiz);
+        ToWizard<kMedicalToT1>(*t1, *wiz);
+        auto* t1New = FormCast<TaxData_T1New>(static_cast<CTaxData_Form*>(t1));
         if (!t1New || !t1New->CanClaimSpouse()) wiz->SetAmount(WizMedical::SpouseMedical, 0.0);
-        for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k) {
+        int dependants = 0;
+        for (int k = 0; k < _DependantInfoStruct::kMaxSlots; ++k, ++dependants) {
             const DependantRecord* r = m_depInfo->GetAt(k);
             if (!r) break;
+            if (medicalDependantsHeld) continue;
             wiz->SetText(WizMedical::DepFirstName, r->firstName, k);
             wiz->SetText(WizMedical::DepLastName, r->lastName, k);
             wiz->SetDate(WizMedical::DepBirthDate, r->birthDate, k);
             wiz->SetInt(WizMedical::DepRelationship, r->relationship, k);
-            CopyValue(*t1, T1F::DependantMedical, *wiz, WizMedical::DepMedical, k, k);
         }
+        // Each dependant's medical expenses from the T1, for the dependants the record holds.
+        if (dependants == _DependantInfoStruct::kMaxSlots)
+            ToWizard<kMedicalDepRowsToT1>(*t1, *wiz);
+        else
+            for (int k = 0; k < dependants; ++k)
+                CopyValue(*t1, T1F::DependantMedical, *wiz, WizMedical::DepMedical, k, k);
     }
 
     m_provs.FormsToWizardData();
 
     if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_GENERAL, false)); wiz && t1) {
-        ToWizard(*t1, *wiz, kGeneralToT1First);
+        ToWizard<kGeneralToT1First>(*t1, *wiz);
         if (CFieldForm* s9 = AsFields(GetForm(kFormSch9)))
-            ToWizard(*s9, *wiz, kGeneralToSch9);
+            ToWizard<kGeneralToSch9>(*s9, *wiz);
         else
             ClearWizard(*wiz, kGeneralToSch9);
-        ToWizard(*t1, *wiz, kGeneralToT1Last);
+        ToWizard<kGeneralToT1Last>(*t1, *wiz);
     }
 
     if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_LAST_YEAR, false)); wiz && t1) {
@@ -269,14 +323,14 @@ void CIndividualTaxData2004::FormsToWizardData(bool /*isSpouse*/) {
         double provincial = 0;
         if (m_provs.GetProvincialAmount(kProvincialTuitionCarryForward, &provincial))
             t1->SetAmount(T1F::ProvTuitionCarryForward, provincial);
-        ToWizard(*t1, *wiz, kLastYearToT1);
-        if (CFieldForm* s7 = AsFields(GetForm(kFormSch7))) ToWizard(*s7, *wiz, kLastYearToSch7);
-        if (CFieldForm* t1212 = AsFields(GetForm(kFormT1212))) ToWizard(*t1212, *wiz, kLastYearToT1212);
-        if (CFieldForm* t691 = AsFields(GetForm(kFormT691))) ToWizard(*t691, *wiz, kLastYearToT691);
+        ToWizard<kLastYearToT1>(*t1, *wiz);
+        if (CFieldForm* s7 = AsFields(GetForm(kFormSch7))) ToWizard<kLastYearToSch7>(*s7, *wiz);
+        if (CFieldForm* t1212 = AsFields(GetForm(kFormT1212))) ToWizard<kLastYearToT1212>(*t1212, *wiz);
+        if (CFieldForm* t691 = AsFields(GetForm(kFormT691))) ToWizard<kLastYearToT691>(*t691, *wiz);
     }
 
     if (CFieldForm* wiz = AsFields(GetWizardData(WIZARD_RRSP, false)))
-        if (CFieldForm* s7 = AsFields(GetForm(kFormSch7))) ToWizard(*s7, *wiz, kRRSPToSch7);
+        if (CFieldForm* s7 = AsFields(GetForm(kFormSch7))) ToWizard<kRRSPToSch7>(*s7, *wiz);
 
     for (const auto& e : m_wizardData) {
         if (e->wizardType < 1 || e->wizardType > 5 || !e->data) continue;
@@ -285,6 +339,16 @@ void CIndividualTaxData2004::FormsToWizardData(bool /*isSpouse*/) {
         // Most refreshes leave a page as it was: comparing reads the blocks,
         // copying would write every text again.
         if (seen && *seen != *e->data) *seen = *e->data;
+    }
+
+    // The pages just fed from the dependants record, with the record they took.
+    m_pagesFedByDependants = 0;
+    if (m_depInfo) {
+        if (dependantsPage) m_pagesFedByDependants |= 1u << WIZARD_DEPENDANT;
+        if (medicalPage && t1) m_pagesFedByDependants |= 1u << WIZARD_MEDICAL;
+        // The refresh reads the record and never writes it.
+        if (m_pagesFedByDependants && !sameDependants)
+            m_dependantsRefreshed = std::make_unique<_DependantInfoStruct>(*m_depInfo);
     }
 }
 

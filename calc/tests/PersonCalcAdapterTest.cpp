@@ -143,4 +143,41 @@ TEST_F(PersonCalcAdapterTest, ListsInOrder) {
     EXPECT_EQ(adapter.GetForm(5, false), person.GetForm(5, false));
 }
 
+// The forms of a type as the list holds them, in list order; entries whose
+// form was taken out are passed over.
+std::vector<CTaxData_Form*> WalkFormsOfType(const CIndividualTaxData2004& person, int type) {
+    std::vector<CTaxData_Form*> out;
+    for (const auto& e : person.Forms())
+        if (e->form && (type == 0 || e->formType == type)) out.push_back(e->form);
+    return out;
+}
+
+// The forms of a type answer what a walk of the list answers, for types
+// held not at all, once or several times, after every kind of change.
+TEST_F(PersonCalcAdapterTest, FormsOfTypeFollowTheFormList) {
+    PersonCalcAdapter adapter(person);
+    auto expectTheList = [&](const char* when) {
+        for (int type = 0; type <= 180; ++type)
+            EXPECT_EQ(adapter.FormsOfType(type), WalkFormsOfType(person, type)) << when << ", type " << type;
+        EXPECT_EQ(adapter.Forms(), WalkFormsOfType(person, 0)) << when;
+    };
+    expectTheList("start");
+    person.GetForm(4, true);
+    person.InsertForm(12, person.NewId(), true, 0, true);
+    person.InsertForm(12, person.NewId(), true, 0, true);
+    person.InsertForm(12, person.NewId(), true, 0, true);
+    person.InsertForm(125, person.NewId(), true, 0, true);
+    expectTheList("forms added");
+    person.RemoveForm(person.GetForm(125, false), false);  // the entry stays, without its form
+    expectTheList("a form taken out of its entry");
+    std::vector<CTaxData_Form*> rentals = adapter.FormsOfType(12);
+    ASSERT_EQ(rentals.size(), 3u);
+    person.RemoveForm(rentals[1], true);
+    expectTheList("one of three T776 removed");
+    person.RemoveForm(adapter.FormsOfType(12)[0], true);
+    expectTheList("one T776 left");
+    person.RemoveForm(person.GetForm(4, false), true);
+    expectTheList("Schedule 3 removed");
+}
+
 }  // namespace

@@ -224,6 +224,24 @@ TEST_F(FormSetTest, ProvincialFormsFollowTheMultipleJurisdictionForm) {
     EXPECT_EQ(FormTypes(*p), std::vector<int>({24, 1, 156}));
 }
 
+// Forms of several provinces without income give way province by province
+// in the order the jurisdictions are looked at, each province's in list order.
+TEST_F(FormSetTest, FormsOfInactiveProvincesGoInTheJurisdictionsOrder) {
+    auto p = MakePerson(9);
+    p->GetForm(1, true);
+    p->GetForm(156, true);
+    for (int type : {41, 45, 81, 70, 42}) // BC, AB, SK, NS, BC
+        ASSERT_NE(p->InsertForm(type, p->NewId(), true, 0, false), nullptr) << type;
+    FormItemList add, remove;
+    ASSERT_TRUE(p->UpdateProvincialForms(add, remove));
+    std::vector<int> removed;
+    for (const auto& e : remove) removed.push_back(e->formType);
+    EXPECT_EQ(removed, std::vector<int>({70, 81, 45, 41, 42}));  // NS, SK, AB, then BC's two
+    std::vector<int> kept;
+    for (const auto& e : add) kept.push_back(e->formType);
+    EXPECT_EQ(kept, std::vector<int>({24, 1, 156}));
+}
+
 TEST_F(FormSetTest, NonResidentProvincialFormsFollowAnyIncome) {
     CIndividualTaxData2004 p(TRUE, &deps);
     p.SetProvince(0, 14);

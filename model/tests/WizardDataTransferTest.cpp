@@ -1,6 +1,12 @@
 // Wizard data to the forms and back.
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "model/tests/CoupleTestSupport.h"
+#include "platform/forms/CalcTrace.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/forms/T1Fields.h"
 #include "platform/forms/WizardData.h"
@@ -154,6 +160,106 @@ TEST_F(WizardDataTransferTest, LastYearAmountsWithoutTheirScheduleMakeItAndSurvi
         ASSERT_FALSE(p.HasForm(c.form)) << c.field;
         EXPECT_DOUBLE_EQ(Fields(p.GetForm(c.form, true)).GetAmount(c.formField), 1234.56) << c.field;
     }
+}
+
+// The dependants page and the medical page show every dependant as the
+// record holds it, after whatever changed since the last refresh: the
+// record, either page, the pages themselves, the number of slots.
+TEST_F(WizardDataTransferTest, ThePagesFollowEveryChangeOfTheDependants) {
+    CFieldForm* dependants = &Wizard(WIZARD_DEPENDANT);
+    CFieldForm* medical = &Wizard(WIZARD_MEDICAL);
+    T1().SetAmount(T1F::DependantMedical, 40, 1);
+    auto expectThePagesShowTheRecord = [&](const std::string& when) {
+        person().FormsToWizardData(false);
+        const _DependantInfoStruct& deps = ret.Dependants();
+        for (int k = 0; k < deps.m_count; ++k) {
+            const DependantRecord& r = *deps.GetAt(k);
+            const std::string at = when + ", slot " + std::to_string(k);
+            EXPECT_EQ(dependants->TextRef(WizDependant::FirstName, k), CString(r.firstName)) << at;
+            EXPECT_EQ(dependants->TextRef(WizDependant::LastName, k), CString(r.lastName)) << at;
+            EXPECT_EQ(dependants->GetDate(WizDependant::BirthDate, k), r.birthDate) << at;
+            EXPECT_EQ(dependants->GetInt(WizDependant::Relationship, k), r.relationship) << at;
+            EXPECT_EQ(dependants->GetAmount(WizDependant::NetIncome, k), r.netIncome) << at;
+            EXPECT_EQ(dependants->GetInt(WizDependant::Infirm, k), r.infirm) << at;
+            EXPECT_EQ(dependants->TextRef(WizDependant::Text1, k), r.text1) << at;
+            EXPECT_EQ(dependants->TextRef(WizDependant::Text2, k), r.text2) << at;
+            EXPECT_EQ(dependants->GetInt(WizDependant::WholeNumber, k), static_cast<LONG>(std::trunc(r.wholeNumber))) << at;
+            EXPECT_EQ(dependants->GetInt(WizDependant::Disability, k), r.disability) << at;
+            EXPECT_EQ(dependants->GetAmount(WizDependant::CareExpenses, k), r.careExpenses) << at;
+            EXPECT_EQ(medical->TextRef(WizMedical::DepFirstName, k), CString(r.firstName)) << at;
+            EXPECT_EQ(medical->TextRef(WizMedical::DepLastName, k), CString(r.lastName)) << at;
+            EXPECT_EQ(medical->GetDate(WizMedical::DepBirthDate, k), r.birthDate) << at;
+            EXPECT_EQ(medical->GetInt(WizMedical::DepRelationship, k), r.relationship) << at;
+            EXPECT_EQ(medical->GetAmount(WizMedical::DepMedical, k), T1().GetAmount(T1F::DependantMedical, k)) << at;
+        }
+    };
+    DependantRecord::SetName(ret.Dependants().GetAt(0)->firstName, "Kim");
+    ret.Dependants().GetAt(0)->relationship = DEPREL_DAUGHTER;
+    expectThePagesShowTheRecord("first refresh");
+    expectThePagesShowTheRecord("nothing changed");
+
+    const std::vector<std::pair<const char*, std::function<void(DependantRecord&)>>> recordChanges = {
+        {"first name", [](DependantRecord& r) { DependantRecord::SetName(r.firstName, "Robin"); }},
+        {"last name", [](DependantRecord& r) { DependantRecord::SetName(r.lastName, "Okafor"); }},
+        {"birth date", [](DependantRecord& r) { r.birthDate = COleDateTime(2012, 5, 17, 0, 0, 0); }},
+        {"relationship", [](DependantRecord& r) { r.relationship = DEPREL_SON; }},
+        {"net income", [](DependantRecord& r) { r.netIncome = 1250.5; }},
+        {"infirmity", [](DependantRecord& r) { r.infirm = DEPINFIRM_YES; }},
+        {"first text", [](DependantRecord& r) { r.text1 = "lives with us"; }},
+        {"second text", [](DependantRecord& r) { r.text2 = "student"; }},
+        {"whole number", [](DependantRecord& r) { r.wholeNumber = 3.7; }},
+        {"disability", [](DependantRecord& r) { r.disability = DEPDISABILITY_TAXPAYER_CLAIMS; }},
+        {"care expenses", [](DependantRecord& r) { r.careExpenses = 4000; }},
+    };
+    for (const auto& [what, change] : recordChanges) {
+        change(*ret.Dependants().GetAt(5));
+        expectThePagesShowTheRecord(std::string("record's ") + what + " changed");
+    }
+
+    dependants->SetText(WizDependant::FirstName, CString("typed"), 5);
+    dependants->SetAmount(WizDependant::CareExpenses, 9, 5);
+    expectThePagesShowTheRecord("dependants page typed on");
+    medical->SetText(WizMedical::DepLastName, CString("typed"), 0);
+    medical->SetInt(WizMedical::DepRelationship, DEPREL_OTHER, 0);
+    expectThePagesShowTheRecord("medical page typed on");
+    T1().SetAmount(T1F::DependantMedical, 65, 5);
+    expectThePagesShowTheRecord("a dependant's medical expenses changed on the T1");
+
+    // Pages made anew hold nothing until the next refresh fills them.
+    person().FreeAllData();
+    StartTaxpayer(ret, PROV_ON);
+    dependants = &Wizard(WIZARD_DEPENDANT);
+    medical = &Wizard(WIZARD_MEDICAL);
+    expectThePagesShowTheRecord("pages made anew");
+
+    // A smaller record: the rows it no longer covers keep what they showed.
+    ret.Dependants().AllocData(3);
+    DependantRecord::SetName(ret.Dependants().GetAt(2)->firstName, "Lee");
+    expectThePagesShowTheRecord("three slots");
+    ret.Dependants().GetAt(1)->netIncome = 10;
+    expectThePagesShowTheRecord("three slots, one changed");
+}
+
+// A traced refresh writes the dependants' amounts again, changed or not, so
+// the trail sees them as it always did.
+TEST_F(WizardDataTransferTest, ATracedRefreshWritesTheDependantsAmounts) {
+    Wizard(WIZARD_DEPENDANT);
+    ret.Dependants().GetAt(4)->netIncome = 321;
+    person().FormsToWizardData(false);
+    CalcTraceSink sink;
+    CalcTraceSink* previous = SetCalcTraceSink(&sink);
+    {
+        CalcTraceScope scope(0, 5);
+        person().FormsToWizardData(false);
+    }
+    SetCalcTraceSink(previous);
+    int netIncomes = 0;
+    for (const CalcTraceEntry& e : sink)
+        if (e.formType == WIZARD_DEPENDANT && e.field == WizDependant::NetIncome) {
+            ++netIncomes;
+            EXPECT_EQ(e.value, e.row == 4 ? 321 : 0) << "row " << e.row;
+        }
+    EXPECT_EQ(netIncomes, _DependantInfoStruct::kMaxSlots);
 }
 
 }  // namespace

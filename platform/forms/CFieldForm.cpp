@@ -84,38 +84,13 @@ CString CFieldForm::DescribeField(DWORD id) const {
     }
     return name;
 }
-LONG CFieldForm::GetInt(DWORD id, int row) const { return m_numbers[SlotIndex(id, row, FieldKind::Integer)]; }
-void CFieldForm::SetInt(DWORD id, LONG value, int row) { m_numbers[SlotIndex(id, row, FieldKind::Integer)] = value; }
-CString CFieldForm::GetText(DWORD id, int row) const { return m_texts[SlotIndex(id, row, FieldKind::Text)]; }
-const CString& CFieldForm::TextRef(DWORD id, int row) const { return m_texts[SlotIndex(id, row, FieldKind::Text)]; }
-void CFieldForm::SetText(DWORD id, const CString& value, int row) { m_texts[SlotIndex(id, row, FieldKind::Text)] = value; }
-COleDateTime CFieldForm::GetDate(DWORD id, int row) const { return m_dates[SlotIndex(id, row, FieldKind::Date)]; }
-void CFieldForm::SetDate(DWORD id, const COleDateTime& value, int row) { m_dates[SlotIndex(id, row, FieldKind::Date)] = value; }
-bool CFieldForm::GetFlag(DWORD id, int row) const { return m_numbers[SlotIndex(id, row, FieldKind::Flag)] != 0; }
-void CFieldForm::SetFlag(DWORD id, bool value, int row) { m_numbers[SlotIndex(id, row, FieldKind::Flag)] = value ? 1 : 0; }
-
-namespace {
-// The slot of the amount field that carries a line: the field found by its
-// line is not looked up again by its id.
-size_t LineSlot(const CFieldForm& form, int line) {
-    const FieldTable& table = form.GetFieldTable();
-    const int index = table.IndexOfLine(line);
+void CFieldForm::FailLine(int line) const {
+    const int index = m_table->IndexOfLine(line);
     if (index < 0)
-        throw FieldAccessError("form type " + std::to_string(form.GetTypeId()) + " has no line " + std::to_string(line));
-    const FieldTable::Place& p = table.PlaceOf(static_cast<size_t>(index));
-    if (p.kind != FieldKind::Amount)
-        form.GetAmount(table.At(static_cast<size_t>(index)).id);  // refused as a read by id is
-    return p.firstSlot;
-}
-}  // namespace
-
-double CFieldForm::GetLineAmount(int line) const { return m_amounts[LineSlot(*this, line)]; }
-
-void CFieldForm::SetLineAmount(int line, double value) {
-    double& amount = m_amounts[LineSlot(*this, line)];
-    amount = fieldform_detail::Bounded(value);
-    if (CalcTraceActive())
-        calctrace_detail::Record(*this, m_table->At(static_cast<size_t>(m_table->IndexOfLine(line))).id, 0, amount);
+        throw FieldAccessError("form type " + std::to_string(GetTypeId()) + " has no line " + std::to_string(line));
+    // The line is on a field that is not an amount: refused as a read by id is.
+    const DWORD id = m_table->At(static_cast<size_t>(index)).id;
+    FailAccess(id, 0, FieldKind::Amount);
 }
 
 bool CFieldForm::IsSlotEmpty(FieldKind kind, size_t slot) const {

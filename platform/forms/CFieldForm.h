@@ -64,6 +64,9 @@ public:
     // The text as the form keeps it, not a copy: valid until the field is set.
     const CString& TextRef(DWORD id, int row = 0) const;
     void SetText(DWORD id, const CString& value, int row = 0);
+    // A text held as characters (a dependant's name): stored without a
+    // CString made for the call. A null pointer stores an empty text.
+    void SetText(DWORD id, const char* value, int row = 0);
     COleDateTime GetDate(DWORD id, int row = 0) const;  // null status when never set
     void SetDate(DWORD id, const COleDateTime& value, int row = 0);
     bool GetFlag(DWORD id, int row = 0) const;
@@ -105,6 +108,7 @@ protected:
 
 private:
     friend class FieldCopyPlan;
+    friend class FieldTransferPlan;
     using Store = FieldTable::Store;
 
     static COleDateTime NullDate() {
@@ -118,6 +122,11 @@ private:
     // common road).
     size_t SlotIndex(DWORD id, int row, FieldKind kind) const;
     [[noreturn, gnu::cold, gnu::noinline]] void FailAccess(DWORD id, int row, FieldKind kind) const;
+    // The amount slot of the field that carries a line; a line the table
+    // lacks, or one on a field that is not an amount, throws
+    // FieldAccessError (through FailLine).
+    size_t LineSlotIndex(int line) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailLine(int line) const;
     // One row of a field holds nothing (0, no text, no date).
     bool IsSlotEmpty(FieldKind kind, size_t slot) const;
     void ClearSlot(FieldKind kind, size_t slot);
@@ -167,6 +176,44 @@ inline void CFieldForm::AddAmount(DWORD id, double delta, int row) {
     double& amount = m_amounts[SlotIndex(id, row, FieldKind::Amount)];
     amount = fieldform_detail::Bounded(amount + delta);
     if (CalcTraceActive()) calctrace_detail::Record(*this, id, row, amount);
+}
+
+inline LONG CFieldForm::GetInt(DWORD id, int row) const { return m_numbers[SlotIndex(id, row, FieldKind::Integer)]; }
+inline void CFieldForm::SetInt(DWORD id, LONG value, int row) { m_numbers[SlotIndex(id, row, FieldKind::Integer)] = value; }
+inline CString CFieldForm::GetText(DWORD id, int row) const { return m_texts[SlotIndex(id, row, FieldKind::Text)]; }
+inline const CString& CFieldForm::TextRef(DWORD id, int row) const { return m_texts[SlotIndex(id, row, FieldKind::Text)]; }
+inline void CFieldForm::SetText(DWORD id, const CString& value, int row) {
+    m_texts[SlotIndex(id, row, FieldKind::Text)] = value;
+}
+inline void CFieldForm::SetText(DWORD id, const char* value, int row) {
+    m_texts[SlotIndex(id, row, FieldKind::Text)] = value;
+}
+inline COleDateTime CFieldForm::GetDate(DWORD id, int row) const { return m_dates[SlotIndex(id, row, FieldKind::Date)]; }
+inline void CFieldForm::SetDate(DWORD id, const COleDateTime& value, int row) {
+    m_dates[SlotIndex(id, row, FieldKind::Date)] = value;
+}
+inline bool CFieldForm::GetFlag(DWORD id, int row) const { return m_numbers[SlotIndex(id, row, FieldKind::Flag)] != 0; }
+inline void CFieldForm::SetFlag(DWORD id, bool value, int row) {
+    m_numbers[SlotIndex(id, row, FieldKind::Flag)] = value ? 1 : 0;
+}
+
+inline size_t CFieldForm::LineSlotIndex(int line) const {
+    const int index = m_table->IndexOfLine(line);
+    if (index >= 0) {
+        const FieldTable::Place& p = m_table->PlaceOf(static_cast<size_t>(index));
+        if (p.kind == FieldKind::Amount)
+            return p.firstSlot;
+    }
+    FailLine(line);
+}
+
+inline double CFieldForm::GetLineAmount(int line) const { return m_amounts[LineSlotIndex(line)]; }
+
+inline void CFieldForm::SetLineAmount(int line, double value) {
+    double& amount = m_amounts[LineSlotIndex(line)];
+    amount = fieldform_detail::Bounded(value);
+    if (CalcTraceActive())
+        calctrace_detail::Record(*this, m_table->At(static_cast<size_t>(m_table->IndexOfLine(line))).id, 0, amount);
 }
 
 // One text field of a form (a name, an address line, a number as typed),

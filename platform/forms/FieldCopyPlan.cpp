@@ -1,6 +1,7 @@
 #include "platform/forms/FieldCopyPlan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -71,6 +72,59 @@ void FieldCopyPlan::Copy(const CFieldForm& from, CFieldForm& to) const {
             std::copy_n(from.m_dates.begin() + r.from, r.count, to.m_dates.begin() + r.to);
             break;
         case FieldTable::StoreCount: break;
+        }
+    }
+}
+
+namespace {
+bool IsNumberKind(FieldKind kind) {
+    return kind == FieldKind::Amount || kind == FieldKind::Integer || kind == FieldKind::Flag;
+}
+}  // namespace
+
+FieldTransferPlan::FieldTransferPlan(const FieldTable& from, const FieldTable& to, const std::vector<Pair>& pairs)
+    : m_from(&from), m_to(&to) {
+    for (const Pair& pair : pairs) {
+        const int src = from.IndexOfId(pair.from);
+        const int dst = to.IndexOfId(pair.to);
+        if (src < 0 || dst < 0)
+            continue;
+        const FieldTable::Place& s = from.PlaceOf(static_cast<size_t>(src));
+        const FieldTable::Place& d = to.PlaceOf(static_cast<size_t>(dst));
+        if (s.kind != d.kind && !(IsNumberKind(s.kind) && IsNumberKind(d.kind)))
+            continue;
+        const WORD rows = std::min({pair.rows, s.rows, d.rows});
+        if (rows > 0)
+            m_moves.push_back({s.kind, d.kind, s.firstSlot, d.firstSlot, rows, pair.to});
+    }
+}
+
+void FieldTransferPlan::Copy(const CFieldForm& from, CFieldForm& to) const {
+    if (!Fits(from, to))
+        Refuse("the forms do not have the tables of the plan");
+    const bool traced = CalcTraceActive();
+    for (const Move& m : m_moves) {
+        for (uint32_t r = 0; r < m.rows; ++r) {
+            const uint32_t s = m.fromSlot + r, d = m.toSlot + r;
+            switch (m.toKind) {
+            case FieldKind::Text: to.m_texts[d] = from.m_texts[s]; continue;
+            case FieldKind::Date: to.m_dates[d] = from.m_dates[s]; continue;
+            default: break;
+            }
+            double value = 0;
+            switch (m.fromKind) {
+            case FieldKind::Amount: value = from.m_amounts[s]; break;
+            case FieldKind::Integer: value = from.m_numbers[s]; break;
+            default: value = from.m_numbers[s] != 0 ? 1 : 0; break;
+            }
+            switch (m.toKind) {
+            case FieldKind::Amount:
+                to.m_amounts[d] = fieldform_detail::Bounded(value);
+                if (traced) calctrace_detail::Record(to, m.toId, static_cast<int>(r), to.m_amounts[d]);
+                break;
+            case FieldKind::Integer: to.m_numbers[d] = static_cast<LONG>(std::trunc(value)); break;
+            default: to.m_numbers[d] = value != 0 ? 1 : 0; break;
+            }
         }
     }
 }

@@ -46,3 +46,41 @@ private:
     std::vector<Run> m_runs;
     std::vector<Field> m_fields;  // for the field-by-field copy while a trace records writes
 };
+
+// Values between fields that pair one form's ids with another's (the
+// interview pages and the forms they feed), repeated at every refresh: the
+// pairs are matched between the two tables once. Unlike a FieldCopyPlan it
+// takes what fits and skips the rest, as the same copy value by value
+// would: a pair whose field either table lacks, a row beyond either
+// field's rows, text or date against a field of another kind. Numbers
+// convert between amounts, integers and flags as their setters store them
+// (an integer takes the whole part, a flag is set by any value but 0).
+class FieldTransferPlan {
+public:
+    struct Pair {
+        DWORD from;
+        DWORD to;
+        WORD rows = 1;  // rows 0 to rows - 1 of each field, where both have them
+    };
+    FieldTransferPlan(const FieldTable& from, const FieldTable& to, const std::vector<Pair>& pairs);
+
+    bool Fits(const CFieldForm& from, const CFieldForm& to) const {
+        return &from.GetFieldTable() == m_from && &to.GetFieldTable() == m_to;
+    }
+    // Moves the values; both forms must have the plan's tables (else
+    // FieldAccessError).
+    void Copy(const CFieldForm& from, CFieldForm& to) const;
+
+private:
+    struct Move {
+        FieldKind fromKind;
+        FieldKind toKind;
+        uint32_t fromSlot;
+        uint32_t toSlot;
+        WORD rows;
+        DWORD toId;  // for the trail of a traced calculation
+    };
+    const FieldTable* m_from;
+    const FieldTable* m_to;
+    std::vector<Move> m_moves;
+};

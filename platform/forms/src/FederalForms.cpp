@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "platform/control/Prompt.h"
 #include "platform/fedcalc/Money.h"
@@ -185,40 +187,38 @@ void TaxData_T1New::SplitFirstName(CString& given, CString& rest) const {
 }
 
 void TaxData_T1New::ConstructFullName(CString& name) const {
-    name = TextRef(T1F::FirstName);
-    if (const CString& initial = TextRef(T1F::Initial); !initial.IsEmpty()) {
-        name += " ";
-        name += initial;
-    }
+    std::string full = TextRef(T1F::FirstName).str();
+    if (const CString& initial = TextRef(T1F::Initial); !initial.IsEmpty())
+        full.append(" ").append(initial.str());
     if (const CString& last = TextRef(T1F::LastName); !last.IsEmpty()) {
-        if (!name.IsEmpty())
-            name += " ";
-        name += last;
+        if (!full.empty()) full += ' ';
+        full += last.str();
     }
+    name = CString(std::move(full));
 }
 
 // Style 0: one line, parts separated by ", "; any other style: one part a line.
 void TaxData_T1New::GetFullAddressWithoutPostcode(int style, CString& address) const {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
     const char* separator = style == 0 ? ", " : "\n";
-    address.Empty();
+    std::string out;
     for (DWORD field : {T1F::CareOf, T1F::Address, T1F::POBox, T1F::RuralRoute, T1F::City, T1F::MailProvince}) {
-        const CString& typed = TextRef(field);
-        if (typed.IsEmpty())
+        std::string_view part = TextRef(field).str();
+        const size_t first = part.find_first_not_of(kBlanks);
+        if (first == std::string_view::npos)
             continue;
-        CString part = typed;
-        part.Trim();
-        if (part.IsEmpty())
-            continue;
+        part = part.substr(first, part.find_last_not_of(kBlanks) - first + 1);
+        if (!out.empty())
+            out += separator;
         if (field == T1F::CareOf)
-            part = "c/o " + part;
+            out += "c/o ";
         else if (field == T1F::POBox)
-            part = "PO Box " + part;
+            out += "PO Box ";
         else if (field == T1F::RuralRoute)
-            part = "RR " + part;
-        if (!address.IsEmpty())
-            address += separator;
-        address += part;
+            out += "RR ";
+        out += part;
     }
+    address = CString(std::move(out));
 }
 
 void TaxData_T1New::clearSpouseInfo() {

@@ -2,6 +2,8 @@
 // T1's lines at every recalculation.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/forms/CalcTrace.h"
 #include "platform/forms/FieldCopyPlan.h"
 
@@ -122,6 +124,96 @@ TEST(FieldCopyPlan, FieldsThatDoNotMatchAreRefused) {
     EXPECT_FALSE(plan.Fits(s, s));
     EXPECT_THROW(plan.Copy(s, s), FieldAccessError);
     EXPECT_NO_THROW(plan.Copy(s, t));
+}
+
+// A transfer by pairs of ids: each value lands where its pair says,
+// numbers convert between kinds as their setters store them, and a pair
+// that cannot be made is skipped while the others move.
+TEST(FieldTransferPlan, MovesEachPairAndConvertsNumbers) {
+    const FieldTransferPlan plan(SourceTable(), TargetTable(),
+                                 {{10, 11},      // amount to amount, another field
+                                  {10, 13},      // amount to integer: the whole part
+                                  {13, 10},      // integer to amount
+                                  {15, 1},       // flag to amount
+                                  {11, 15},      // a negative amount sets a flag
+                                  {12, 12},      // text to text
+                                  {14, 14},      // date to date
+                                  {12, 17},      // text to another text field
+                                  {16, 16, 3},   // two rows in the source: two move
+                                  {17, 12},      // amount into text: skipped
+                                  {12, 1},       // text into amount: skipped
+                                  {99, 10},      // no such field in the source: skipped
+                                  {10, 99}});    // nor in the target
+    Source s = Filled();
+    s.SetAmount(10, -52000.75);
+    s.SetAmount(17, 4);
+    Target t;
+    t.SetAmount(16, 5, 2);
+    plan.Copy(s, t);
+    EXPECT_EQ(t.GetAmount(11), -52000.75);
+    EXPECT_EQ(t.GetInt(13), -52000);
+    EXPECT_EQ(t.GetAmount(10), 3);
+    EXPECT_EQ(t.GetAmount(1), 1);
+    EXPECT_TRUE(t.GetFlag(15));
+    EXPECT_EQ(t.GetText(12), "Ada");
+    EXPECT_EQ(t.GetText(17), "Ada");
+    EXPECT_EQ(t.GetDate(14), COleDateTime(1980, 2, 29, 0, 0, 0));
+    EXPECT_EQ(t.GetAmount(16, 1), 7);
+    EXPECT_EQ(t.GetAmount(16, 2), 5);  // a row the source lacks keeps its value
+}
+
+// The plan gives what the same pairs give moved one at a time through the
+// typed accessors, for sources of every kind of value, including values a
+// setter bounds.
+TEST(FieldTransferPlan, GivesWhatTheAccessorsGive) {
+    const std::vector<FieldTransferPlan::Pair> pairs = {{10, 1}, {11, 13}, {13, 11}, {15, 10}, {10, 15}};
+    const FieldTransferPlan plan(SourceTable(), TargetTable(), pairs);
+    for (double amount : {0.0, 0.4, -0.4, 1.99, -1.99, 2e9, -7.5}) {
+        Source s = Filled();
+        s.SetAmount(10, amount);
+        s.SetAmount(11, amount);
+        s.SetInt(13, static_cast<LONG>(amount / 3));
+        s.SetFlag(15, amount > 1);
+        Target planned, byHand;
+        plan.Copy(s, planned);
+        byHand.SetAmount(1, s.GetAmount(10));
+        byHand.SetInt(13, static_cast<LONG>(std::trunc(s.GetAmount(11))));
+        byHand.SetAmount(11, s.GetInt(13));
+        byHand.SetAmount(10, s.GetFlag(15) ? 1 : 0);
+        byHand.SetFlag(15, s.GetAmount(10) != 0);
+        EXPECT_FALSE(planned != byHand) << amount;
+    }
+}
+
+// While a trace records writes, each amount a transfer writes is in the
+// trail under the field it was written to.
+TEST(FieldTransferPlan, ATraceSeesEveryAmountWritten) {
+    const FieldTransferPlan plan(SourceTable(), TargetTable(), {{10, 11}, {13, 10}, {12, 12}, {16, 16, 2}});
+    const Source s = Filled();
+    Target t;
+    CalcTraceSink sink;
+    CalcTraceSink* previous = SetCalcTraceSink(&sink);
+    {
+        CalcTraceScope scope(1, 1);
+        plan.Copy(s, t);
+    }
+    SetCalcTraceSink(previous);
+    ASSERT_EQ(sink.size(), 4u);
+    EXPECT_EQ(sink[0].field, 11u);
+    EXPECT_EQ(sink[0].value, 52000.25);
+    EXPECT_EQ(sink[1].field, 10u);
+    EXPECT_EQ(sink[1].value, 3);
+    EXPECT_EQ(sink[3].field, 16u);
+    EXPECT_EQ(sink[3].row, 1);
+}
+
+TEST(FieldTransferPlan, FormsOfOtherTablesAreRefused) {
+    const FieldTransferPlan plan(SourceTable(), TargetTable(), {{10, 10}});
+    Source s;
+    Target t;
+    EXPECT_TRUE(plan.Fits(s, t));
+    EXPECT_FALSE(plan.Fits(t, s));
+    EXPECT_THROW(plan.Copy(t, t), FieldAccessError);
 }
 
 }  // namespace

@@ -85,6 +85,71 @@ TEST(FieldForm, WrongFieldRowOrKindIsAnError) {
     EXPECT_THROW(f.GetLineAmount(15000), FieldAccessError);
 }
 
+// What an access that fails says, or "" when it succeeds.
+std::string AccessError(const std::function<void()>& access) {
+    try {
+        access();
+    } catch (const FieldAccessError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Access by line refuses what access by id refuses, with the same words: a
+// line no field carries, and a line carried by a field that is not an amount.
+TEST(FieldForm, LineAccessRefusesAsAccessByIdDoes) {
+    static const FieldTable table{
+        {1, "Amount", Amt, 10100, In, "Amount", 1, 1},
+        {2, "Code", Txt, 10200, In, "Code", 1, 1},
+    };
+    CFieldForm f(TAXOBJ_FORM, 500, table);
+    f.SetLineAmount(10100, 7.5);
+    EXPECT_EQ(f.GetAmount(1), 7.5);
+    EXPECT_EQ(f.GetLineAmount(10100), 7.5);
+    const std::string noLine = "form type 500 has no line 15000";
+    EXPECT_EQ(AccessError([&] { f.GetLineAmount(15000); }), noLine);
+    EXPECT_EQ(AccessError([&] { f.SetLineAmount(15000, 1); }), noLine);
+    EXPECT_EQ(AccessError([&] { f.GetLineAmount(0); }), "form type 500 has no line 0");
+    const std::string byId = AccessError([&] { f.GetAmount(2); });
+    EXPECT_EQ(byId, "field Code is text, not amount");
+    EXPECT_EQ(AccessError([&] { f.GetLineAmount(10200); }), byId);
+    EXPECT_EQ(AccessError([&] { f.SetLineAmount(10200, 1); }), byId);
+    EXPECT_EQ(f.GetText(2), "");
+}
+
+// Every typed accessor checks the field's kind and row, reading and writing.
+TEST(FieldForm, EveryAccessorChecksKindAndRow) {
+    TestForm f;
+    const std::vector<std::pair<const char*, std::function<void()>>> refused = {
+        {"GetInt of a flag", [&] { f.GetInt(6); }},
+        {"SetInt of an amount", [&] { f.SetInt(3, 1); }},
+        {"GetFlag of an integer", [&] { f.GetFlag(4); }},
+        {"SetFlag of a date", [&] { f.SetFlag(5, true); }},
+        {"GetText of an amount", [&] { f.GetText(3); }},
+        {"TextRef beyond the rows", [&] { f.TextRef(1, 1); }},
+        {"SetText of a date", [&] { f.SetText(5, CString("x")); }},
+        {"SetText of characters into an integer", [&] { f.SetText(4, "x"); }},
+        {"GetDate of a text", [&] { f.GetDate(1); }},
+        {"SetDate beyond the rows", [&] { f.SetDate(5, COleDateTime(2019, 1, 1, 0, 0, 0), 1); }},
+        {"AddAmount of a missing field", [&] { f.AddAmount(99, 1); }},
+    };
+    for (const auto& [what, access] : refused)
+        EXPECT_NE(AccessError(access), "") << what;
+    // Nothing was written by a refused access.
+    EXPECT_FALSE(f != TestForm());
+}
+
+// A text given as characters is stored as a CString of them; a null
+// pointer stores an empty text.
+TEST(FieldForm, TextFromCharactersIsStoredWhole) {
+    TestForm f;
+    char name[80] = "Marie-Josee Tremblay-Lavoie of Trois-Rivieres";
+    f.SetText(1, name);
+    EXPECT_EQ(f.GetText(1), CString(name));
+    f.SetText(1, static_cast<const char*>(nullptr));
+    EXPECT_TRUE(f.TextRef(1).IsEmpty());
+}
+
 TEST(FieldForm, TextAndDateFieldsReadTheFormsOwnValue) {
     TestForm f;
     const CStringField name(f, 1);

@@ -170,45 +170,44 @@ TEST(T1Queries, NamesAndAddress) {
     EXPECT_TRUE(t1.GetText(T1F::SpouseFirstName).IsEmpty());
 }
 
-// The full name joins the parts present with one blank each.
-TEST(T1Queries, FullNameJoinsThePartsPresent) {
+// The full name leaves out the parts that are empty; the address leaves
+// out blank parts, trims the others and marks care-of, box and rural route.
+TEST(T1Queries, NameAndAddressPartsThatAreMissingOrBlank) {
     const struct {
-        const char *first, *initial, *last, *full;
-    } cases[] = {
+        const char *first, *initial, *last, *name;
+    } names[] = {
         {"Marie", "", "Tremblay", "Marie Tremblay"},
+        {"", "J", "Tremblay", " J Tremblay"},
         {"", "", "Tremblay", "Tremblay"},
         {"Marie", "J", "", "Marie J"},
-        {"", "J", "Tremblay", " J Tremblay"},
         {"", "", "", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : names) {
         TaxData_T1New t1;
         t1.SetText(T1F::FirstName, c.first);
         t1.SetText(T1F::Initial, c.initial);
         t1.SetText(T1F::LastName, c.last);
-        CString name;
+        CString name = "left over";
         t1.ConstructFullName(name);
-        EXPECT_EQ(name, c.full) << c.first << "|" << c.initial << "|" << c.last;
+        EXPECT_EQ(name, c.name) << c.first << "|" << c.initial << "|" << c.last;
     }
-}
 
-// Each part of the mailing address is trimmed and named; a part left
-// empty or typed as blanks only is left out, in either style.
-TEST(T1Queries, AddressPartsTrimmedNamedAndSkipped) {
     TaxData_T1New t1;
-    t1.SetText(T1F::CareOf, " Ann Lee ");
-    t1.SetText(T1F::POBox, "   ");
-    t1.SetText(T1F::RuralRoute, "2");
-    t1.SetText(T1F::City, "Perth");
-    t1.SetText(T1F::MailProvince, "ON");
-    CString address;
+    CString address = "left over";
     t1.GetFullAddressWithoutPostcode(0, address);
-    EXPECT_EQ(address, "c/o Ann Lee, RR 2, Perth, ON");
+    EXPECT_EQ(address, "");
+    t1.SetText(T1F::CareOf, "  Jean Roy ");
+    t1.SetText(T1F::Address, "\t12 Main St");
+    t1.SetText(T1F::POBox, "   ");
+    t1.SetText(T1F::RuralRoute, "4");
+    t1.SetText(T1F::City, "Ottawa\r\n");
+    t1.SetText(T1F::MailProvince, "ON");
+    t1.GetFullAddressWithoutPostcode(0, address);
+    EXPECT_EQ(address, "c/o Jean Roy, 12 Main St, RR 4, Ottawa, ON");
+    t1.SetText(T1F::POBox, " 88");
+    t1.SetText(T1F::CareOf, "");
     t1.GetFullAddressWithoutPostcode(1, address);
-    EXPECT_EQ(address, "c/o Ann Lee\nRR 2\nPerth\nON");
-    TaxData_T1New empty;
-    empty.GetFullAddressWithoutPostcode(0, address);
-    EXPECT_TRUE(address.IsEmpty());
+    EXPECT_EQ(address, "12 Main St\nPO Box 88\nRR 4\nOttawa\nON");
 }
 
 TEST(T1Fields, ReturnLinesAreKeyedByTheirLineCode) {
