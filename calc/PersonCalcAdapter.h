@@ -18,6 +18,7 @@ public:
     std::vector<CTaxData_Form*> FormsOfType(int type) override;
     std::vector<CTaxData_Form*> Slips() override;
     std::vector<CTaxData_Form*> SlipsOfType(int type) override;
+    void VisitSlipsOfType(int type, FormVisit visit) override;
     std::vector<CTaxData_Form*> Notes() override;
     std::vector<CTaxData_Form*> WizardData() override;
     _DependantInfoStruct* GetDepInfo() override;

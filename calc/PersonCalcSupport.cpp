@@ -32,10 +32,10 @@ TaxData_T1New* PersonCalcSupport::T1() { return FormCast<TaxData_T1New>(m_person
 
 std::vector<calc::T4PensionableSlip> PersonCalcSupport::GetT4PensionableSlips() {
     std::vector<calc::T4PensionableSlip> out;
-    for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT4)) {
+    m_person.ForEachSlipOfType(kSlipT4, [&](CTaxData_Form* f) {
         const CFieldForm* slip = AsFieldForm(f);
         if (!slip)
-            continue;
+            return;
         calc::T4PensionableSlip s;
         s.quebec = slip->GetInt(kT4ProvinceOfEmployment) == kProvinceQuebec;
         s.cppExempt = slip->GetInt(kT4CPPExempt) != 0;
@@ -44,7 +44,7 @@ std::vector<calc::T4PensionableSlip> PersonCalcSupport::GetT4PensionableSlips() 
         s.box17 = slip->GetLineAmount(17);
         s.box26 = slip->GetLineAmount(26);
         out.push_back(s);
-    }
+    });
     return out;
 }
 
