@@ -40,6 +40,15 @@ public:
     virtual void RemoveForm(CTaxData_Form* form, bool withPair) = 0;
     virtual std::vector<CTaxData_Form*> Forms() = 0;
     virtual std::vector<CTaxData_Form*> FormsOfType(int type) = 0;
+    // Each form in list order, without a list made for it; the visit adds
+    // and removes no form.
+    virtual void VisitForms(FormVisit visit) {
+        for (CTaxData_Form* form : Forms()) visit(form);
+    }
+    template <class F>
+    void ForEachForm(F&& f) {
+        VisitForms(FormVisit(f));
+    }
     virtual std::vector<CTaxData_Form*> Slips() = 0;
     virtual std::vector<CTaxData_Form*> SlipsOfType(int type) = 0;
     // Each slip of the type in list order, without a list made for it; the

@@ -70,6 +70,12 @@ std::vector<CTaxData_Form*> PersonCalcAdapter::FormsOfType(int type) {
     return Objects(m_person.Forms(), type, kFormType, kForm);
 }
 
+void PersonCalcAdapter::VisitForms(FormVisit visit) {
+    for (const auto& e : m_person.Forms())
+        if (e && e->form)
+            visit(e->form);
+}
+
 std::vector<CTaxData_Form*> PersonCalcAdapter::Slips() { return Objects(m_person.Slips(), 0, kSlipType, kSlip); }
 
 std::vector<CTaxData_Form*> PersonCalcAdapter::SlipsOfType(int type) {
