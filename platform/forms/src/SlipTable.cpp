@@ -1078,6 +1078,9 @@ constexpr int kSlipTypes = 26;
 
 struct Index {
     std::array<std::vector<const SlipBox*>, kSlipTypes> byType;
+    // The rows of a type that add to a total or have a rule, in table order:
+    // all the totalling of a slip reads.
+    std::array<std::vector<const SlipBox*>, kSlipTypes> totalled;
     std::array<std::vector<FieldLayout>, kSlipTypes> layouts;
     std::vector<SlipDestination> destinations;
 };
@@ -1088,6 +1091,7 @@ const Index& TheIndex() {
         for (const SlipBox& box : Rows()) {
             if (box.slipType <= 0 || box.slipType >= kSlipTypes) throw std::logic_error("slip table: slip type out of range");
             ix.byType[static_cast<size_t>(box.slipType)].push_back(&box);
+            if (box.total || box.rule) ix.totalled[static_cast<size_t>(box.slipType)].push_back(&box);
             if (!box.choices.list.empty())
                 ix.layouts[static_cast<size_t>(box.slipType)].push_back(
                     FieldLayout{.name = box.field.name, .choices = box.choices.list, .radios = box.choices.radios});
@@ -1193,7 +1197,8 @@ std::string SlipReportLabel(const SlipBox& row) {
 }
 
 void AddSlipToTotals(STRUCT_SLIPS_TOTAL& totals, int slipType, const CFieldForm& slip, const SlipContext& context) {
-    for (const SlipBox* box : SlipBoxesOf(slipType)) {
+    if (slipType <= 0 || slipType >= kSlipTypes) return;
+    for (const SlipBox* box : TheIndex().totalled[static_cast<size_t>(slipType)]) {
         if (box->total) box->total.In(totals) += BoxValue(slip, box->field);
         if (box->rule) box->rule(totals, slip, context);
     }
