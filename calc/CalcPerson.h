@@ -5,6 +5,7 @@
 // return provides it (PersonCalcAdapter); tests provide a small return of
 // real form objects.
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/forms/SlipsTotal.h"
@@ -12,6 +13,19 @@
 #include "platform/provinces/api/ProvincialTaxManager.h"
 
 struct _DependantInfoStruct;
+
+// A call on each form of a list, by reference to the caller's callable (no
+// copy of it and no list built for the walk).
+class FormVisit {
+public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, FormVisit>>>
+    FormVisit(F& f) : m_target(&f), m_call([](void* t, CTaxData_Form* form) { (*static_cast<F*>(t))(form); }) {}
+    void operator()(CTaxData_Form* form) const { m_call(m_target, form); }
+
+private:
+    void* m_target;
+    void (*m_call)(void*, CTaxData_Form*);
+};
 
 class CalcPerson {
 public:
@@ -26,8 +40,26 @@ public:
     virtual void RemoveForm(CTaxData_Form* form, bool withPair) = 0;
     virtual std::vector<CTaxData_Form*> Forms() = 0;
     virtual std::vector<CTaxData_Form*> FormsOfType(int type) = 0;
+    // Each form in list order, without a list made for it; the visit adds
+    // and removes no form.
+    virtual void VisitForms(FormVisit visit) {
+        for (CTaxData_Form* form : Forms()) visit(form);
+    }
+    template <class F>
+    void ForEachForm(F&& f) {
+        VisitForms(FormVisit(f));
+    }
     virtual std::vector<CTaxData_Form*> Slips() = 0;
     virtual std::vector<CTaxData_Form*> SlipsOfType(int type) = 0;
+    // Each slip of the type in list order, without a list made for it; the
+    // visit adds and removes no slip.
+    virtual void VisitSlipsOfType(int type, FormVisit visit) {
+        for (CTaxData_Form* slip : SlipsOfType(type)) visit(slip);
+    }
+    template <class F>
+    void ForEachSlipOfType(int type, F&& f) {
+        VisitSlipsOfType(type, FormVisit(f));
+    }
     virtual std::vector<CTaxData_Form*> Notes() = 0;
     virtual std::vector<CTaxData_Form*> WizardData() = 0;
     virtual _DependantInfoStruct* GetDepInfo() = 0;

@@ -9,8 +9,15 @@ void KeptSlipTotals::Keep(const STRUCT_SLIPS_TOTAL& totals, std::vector<CTaxData
     m_kept = true;
 }
 
-bool KeptSlipTotals::Take(STRUCT_SLIPS_TOTAL& totals, const std::vector<CTaxData_Form*>& slips, bool senior) {
-    const bool same = m_kept && m_senior == senior && m_slips == slips;
+bool KeptSlipTotals::Take(STRUCT_SLIPS_TOTAL& totals, CalcPerson& person, bool senior) {
+    bool same = m_kept && m_senior == senior;
+    size_t seen = 0;
+    if (same)
+        person.ForEachSlipOfType(0, [&](CTaxData_Form* slip) {
+            same = same && seen < m_slips.size() && m_slips[seen] == slip;
+            ++seen;
+        });
+    same = same && seen == m_slips.size();
     m_kept = false;
     if (same)
         totals = m_totals;

@@ -13,6 +13,7 @@
 // slips, in the same order, and the same age band, and only once.
 #include <vector>
 
+#include "calc/CalcPerson.h"
 #include "platform/forms/CTaxData_Form.h"
 #include "platform/forms/SlipsTotal.h"
 
@@ -22,8 +23,9 @@ public:
     void Keep(const STRUCT_SLIPS_TOTAL& totals, std::vector<CTaxData_Form*> slips, bool senior);
     // Stage 2: moves the kept totals into `totals` and forgets them; false
     // (and nothing kept any more) when none are kept or they were built
-    // from other slips or for the other age band.
-    bool Take(STRUCT_SLIPS_TOTAL& totals, const std::vector<CTaxData_Form*>& slips, bool senior);
+    // from other slips than the person's now (compared in place) or for the
+    // other age band.
+    bool Take(STRUCT_SLIPS_TOTAL& totals, CalcPerson& person, bool senior);
 
 private:
     bool m_kept = false;

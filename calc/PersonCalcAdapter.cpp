@@ -70,16 +70,29 @@ std::vector<CTaxData_Form*> PersonCalcAdapter::FormsOfType(int type) {
     return Objects(m_person.Forms(), type, kFormType, kForm);
 }
 
+void PersonCalcAdapter::VisitForms(FormVisit visit) {
+    for (const auto& e : m_person.Forms())
+        if (e && e->form)
+            visit(e->form);
+}
+
 std::vector<CTaxData_Form*> PersonCalcAdapter::Slips() { return Objects(m_person.Slips(), 0, kSlipType, kSlip); }
 
 std::vector<CTaxData_Form*> PersonCalcAdapter::SlipsOfType(int type) {
     return Objects(m_person.Slips(), type, kSlipType, kSlip);
 }
 
+void PersonCalcAdapter::VisitSlipsOfType(int type, FormVisit visit) {
+    for (const auto& e : m_person.Slips())
+        if (e && e->slip && (type == 0 || e->slipType == type))
+            visit(e->slip);
+}
+
 std::vector<CTaxData_Form*> PersonCalcAdapter::Notes() { return Objects(m_person.Notes(), 0, kAnyNote, kNote); }
 
 std::vector<CTaxData_Form*> PersonCalcAdapter::WizardData() {
     CollectWizardData collect;
+    collect.data.reserve(static_cast<size_t>(m_person.GetWizardDataCount()));
     m_person.VisitWizardData(collect, nullptr);
     return collect.data;
 }
@@ -88,6 +101,7 @@ _DependantInfoStruct* PersonCalcAdapter::GetDepInfo() { return m_person.GetDepIn
 
 void PersonCalcAdapter::CalculateSlipTotals(STRUCT_SLIPS_TOTAL& totals, std::vector<int>& createdForms) {
     totals = STRUCT_SLIPS_TOTAL{};
+    createdForms.reserve(createdForms.size() + 16);  // the forms the totals may call for, grown once
     m_person.CalculateSlipsTotal(totals, createdForms);
 }
 

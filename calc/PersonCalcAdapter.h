@@ -16,8 +16,10 @@ public:
     void RemoveForm(CTaxData_Form* form, bool withPair) override;
     std::vector<CTaxData_Form*> Forms() override;
     std::vector<CTaxData_Form*> FormsOfType(int type) override;
+    void VisitForms(FormVisit visit) override;
     std::vector<CTaxData_Form*> Slips() override;
     std::vector<CTaxData_Form*> SlipsOfType(int type) override;
+    void VisitSlipsOfType(int type, FormVisit visit) override;
     std::vector<CTaxData_Form*> Notes() override;
     std::vector<CTaxData_Form*> WizardData() override;
     _DependantInfoStruct* GetDepInfo() override;

@@ -30,12 +30,13 @@ constexpr DWORD kT4ProvinceOfEmployment = 10, kT4CPPExempt = 4;
 
 TaxData_T1New* PersonCalcSupport::T1() { return FormCast<TaxData_T1New>(m_person.GetForm(1, false)); }
 
-std::vector<calc::T4PensionableSlip> PersonCalcSupport::GetT4PensionableSlips() {
-    std::vector<calc::T4PensionableSlip> out;
-    for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT4)) {
+std::span<const calc::T4PensionableSlip> PersonCalcSupport::GetT4PensionableSlips() {
+    std::vector<calc::T4PensionableSlip>& out = m_t4Slips;
+    out.clear();
+    m_person.ForEachSlipOfType(kSlipT4, [&](CTaxData_Form* f) {
         const CFieldForm* slip = AsFieldForm(f);
         if (!slip)
-            continue;
+            return;
         calc::T4PensionableSlip s;
         s.quebec = slip->GetInt(kT4ProvinceOfEmployment) == kProvinceQuebec;
         s.cppExempt = slip->GetInt(kT4CPPExempt) != 0;
@@ -44,7 +45,7 @@ std::vector<calc::T4PensionableSlip> PersonCalcSupport::GetT4PensionableSlips() 
         s.box17 = slip->GetLineAmount(17);
         s.box26 = slip->GetLineAmount(26);
         out.push_back(s);
-    }
+    });
     return out;
 }
 
@@ -92,7 +93,7 @@ bool IsSelfEmploymentStatement(int type) {
 double PersonCalcSupport::GetSelfEmploymentNetIncome() {
     double total = 0;
     std::vector<CTaxData_T5013*> partnerships;
-    for (CTaxData_Form* f : m_person.Forms()) {
+    m_person.ForEachForm([&](CTaxData_Form* f) {
         const int type = f->GetTypeId();
         if (IsSelfEmploymentStatement(type)) {
             const double net = AsFieldForm(f)->GetAmount(kNetIncome);
@@ -102,7 +103,7 @@ double PersonCalcSupport::GetSelfEmploymentNetIncome() {
             if (auto* t5013 = FormCast<CTaxData_T5013>(f))
                 partnerships.push_back(t5013);
         }
-    }
+    });
     for (CTaxData_T5013* t5013 : partnerships)
         total += t5013->GetTotalNonLossNetIncome();
     return total;
@@ -427,12 +428,12 @@ void PersonCalcSupport::AllocateBusinessIncomeByProvince() {
     m_calls.Run(t2203, "TaxData_T2203::resetBusiIncFromAllProvs", [&] { t2203->resetBusiIncFromAllProvs(); });
 
     std::vector<calc::BusinessStatement> statements;
-    for (CTaxData_Form* f : m_person.Forms()) {
+    m_person.ForEachForm([&](CTaxData_Form* f) {
         if (!calc::IsAllocatedByPostalCode(f->GetTypeId()))
-            continue;
+            return;
         const CFieldForm* form = AsFieldForm(f);
         statements.push_back({f->GetTypeId(), form->GetText(kPostalCode), form->GetAmount(kNetIncome)});
-    }
+    });
     const double business = t1->GetAmount(T1F::OtherNetIncome);
     const std::vector<calc::ProvinceAllocation> allocations =
         calc::AllocateBusinessIncome(m_person.GetProvince(), business, statements);

@@ -7,6 +7,7 @@
 // functions of CalcSupport.h and its neighbours; this class reads the
 // forms and writes the results back.
 
+#include <span>
 #include <vector>
 
 #include "calc/CWBEligibility.h"
@@ -29,8 +30,9 @@ public:
     explicit PersonCalcSupport(CalcPerson& person, FormMethodCalls& calls = PlainFormMethodCalls())
         : m_person(person), m_calls(calls) {}
 
-    // CPP and QPP pensionable earnings of the T4 slips.
-    std::vector<calc::T4PensionableSlip> GetT4PensionableSlips();
+    // CPP and QPP pensionable earnings of the T4 slips, read afresh at each
+    // call (the list is valid until the next call).
+    std::span<const calc::T4PensionableSlip> GetT4PensionableSlips();
     double GetQuebecQPPEarnings(double perSlipCap);
     double GetCPPPensionableEarnings();
 
@@ -82,6 +84,7 @@ private:
 
     CalcPerson& m_person;
     FormMethodCalls& m_calls;
+    std::vector<calc::T4PensionableSlip> m_t4Slips;  // GetT4PensionableSlips' list, its room kept
 };
 
 // A single return asks the current person's table test; a coupled return

@@ -89,7 +89,7 @@ void CLaterStages::Stage2() {
 // The totals stage 1 of this pass built, when it kept them for the same
 // slips and age band (calc/KeptSlipTotals.h), else built again.
 void CLaterStages::SlipTotals(STRUCT_SLIPS_TOTAL& totals) {
-    if (m_kept && m_kept->Take(totals, m_person.Slips(), m_t1.IsAgeNotUnder65()))
+    if (m_kept && m_kept->Take(totals, m_person, m_t1.IsAgeNotUnder65()))
         return;
     std::vector<int> createdForms;
     m_person.CalculateSlipTotals(totals, createdForms);

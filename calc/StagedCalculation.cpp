@@ -344,24 +344,24 @@ void CStagedCalculation::PostSlipDestinations(const STRUCT_SLIPS_TOTAL& t, SlipP
     int formType = 0;
     CFieldForm* form = nullptr;
     for (const SlipDestination* d : ThePostingPlan().byKind[static_cast<size_t>(post)]) {
-        const double amount = SlipDestinationAmount(*d, t);
         switch (post) {
         case SlipPost::Line:
-            m_t1->SetAmount(d->field, amount);
+            m_t1->SetAmount(d->field, SlipDestinationAmount(*d, t));
             break;
         case SlipPost::Part:
-            PostSlipPart(*m_t1, d->field, static_cast<T1C::SlipPart>(d->part), amount);
+            PostSlipPart(*m_t1, d->field, static_cast<T1C::SlipPart>(d->part), SlipDestinationAmount(*d, t));
             break;
         case SlipPost::Statement:
-            m_t1->AddAmount(d->field, amount);
+            m_t1->AddAmount(d->field, SlipDestinationAmount(*d, t));
             break;
         case SlipPost::Field:
+            // Worked out only for a receiving form that is there and carries the field.
             if (d->form != formType) {
                 formType = d->form;
                 form = As<CFieldForm>(m_person.GetForm(formType, false));
             }
-            if (form)
-                SetIfCarried(*form, d->field, amount);
+            if (form && form->HasField(d->field))
+                form->SetAmount(d->field, SlipDestinationAmount(*d, t));
             break;
         case SlipPost::Own:
             break;
@@ -532,13 +532,13 @@ void CStagedCalculation::PostCPT20Entries() {
     m_calls.Run(cpt20, "TaxData_CPT20_New::clearEntry", [&] { cpt20->clearEntry(); });
     int entry = 0;
     int unentered = 0;
-    for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT4)) {
+    m_person.ForEachSlipOfType(kSlipT4, [&](CTaxData_Form* f) {
         const auto* slip = FormCast<CFieldForm>(f);
         if (!slip)
-            continue;
+            return;
         if (entry == capacity) {
             ++unentered;  // the form's entries are full: the validation reports the rest
-            continue;
+            return;
         }
         ++entry;
         const double box26 = slip->GetLineAmount(26);
@@ -546,7 +546,7 @@ void CStagedCalculation::PostCPT20Entries() {
         m_calls.Run(cpt20, "TaxData_CPT20_New::setEntryN", [&] {
             cpt20->setEntryN(entry, pensionable, slip->GetLineAmount(16), slip->GetLineAmount(17));
         });
-    }
+    });
     cpt20->SetInt(kUnenteredSlips, unentered);
 }
 
@@ -573,10 +573,10 @@ void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
         sch4.SetAmount(part.overflow, 0);
     }
     int used[2] = {0, 0};
-    for (CTaxData_Form* f : m_person.SlipsOfType(kSlipT5)) {
+    m_person.ForEachSlipOfType(kSlipT5, [&](CTaxData_Form* f) {
         const auto* slip = FormCast<CFieldForm>(f);
         if (!slip)
-            continue;
+            return;
         const double amounts[2] = {slip->GetLineAmount(kT5Interest),
                                    slip->GetLineAmount(kT5TaxableEligible) + slip->GetLineAmount(kT5TaxableOther)};
         const Itemised* parts[2] = {&kInterest, &kDividends};
@@ -592,7 +592,7 @@ void CStagedCalculation::ItemiseSchedule4(TaxData_Sch4& sch4) {
                 sch4.AddAmount(part.overflow, amounts[k]);
             }
         }
-    }
+    });
 }
 
 void CStagedCalculation::IncomeStatements() {

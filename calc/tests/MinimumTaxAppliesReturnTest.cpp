@@ -154,4 +154,33 @@ TEST_F(MinimumTaxApplies, NoT691WhereMinimumTaxDoesNotApply) {
     EXPECT_NEAR(T1Of(employee).GetAmount(42000), 7140.90, 0.001);
 }
 
+// The side calculation follows the return's amounts from one recalculation
+// to the next: the small investor has no T691; the same return with the
+// dividends and the gain of the file's comment typed in gets the form and its
+// figures; and a small investor worked out after it has none again.
+TEST_F(MinimumTaxApplies, AnEditThatMakesMinimumTaxApplyBringsTheT691) {
+    CTaxDataYear2004 ret;
+    CIndividualTaxData2004& p = StartInvestor(ret, 20000, 0);
+    ret.Recalculate(-1, nullptr);
+    ASSERT_EQ(p.GetForm(kFormT691), nullptr);
+
+    auto* t5 = dynamic_cast<CFieldForm*>(p.Slips().front()->slip);
+    ASSERT_NE(t5, nullptr);
+    t5->SetAmount(24, 60000);
+    CFieldForm& sch3 = FormOf(p, kFormSch3);
+    sch3.SetInt(1, 1);
+    sch3.SetAmount(4, 110000);
+    sch3.SetAmount(5, 10000);
+    ret.Recalculate(-1, nullptr);
+    auto* t691 = dynamic_cast<CFieldForm*>(p.GetForm(kFormT691));
+    ASSERT_NE(t691, nullptr);
+    EXPECT_NEAR(t691->GetAmount(kT691MinimumAmount), 13189.65, 0.001);
+    EXPECT_NEAR(T1Of(p).GetAmount(42000), 13189.65, 0.001);
+
+    CTaxDataYear2004 next;
+    CIndividualTaxData2004& small = StartInvestor(next, 20000, 0);
+    next.Recalculate(-1, nullptr);
+    EXPECT_EQ(small.GetForm(kFormT691), nullptr);
+}
+
 }  // namespace

@@ -552,7 +552,8 @@ TEST_F(SlipRoadTest, EmploymentCodeOfAT4ReachesTheCPPFormAndTheChecks) {
     } cases[] = {
         {"11", 9, kFormSch8, true, true},     {" 12 ", 9, kFormSch8, true, false},
         {"13", 11, kFormRC381, true, false},  {"14", 9, kFormSch8, false, false},
-        {"", 9, kFormSch8, false, false},
+        {"", 9, kFormSch8, false, false},     {"\t11\r\n", 9, kFormSch8, true, true},
+        {"   ", 9, kFormSch8, false, false},  {"1 1", 9, kFormSch8, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code '" << c.code << "' province " << c.province);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/fedcalc/Money.h"
 #include "platform/forms/CFieldForm.h"
@@ -70,6 +71,14 @@ constexpr SlipDelivered Shows(const char* element, const char* label, const char
 // its CPP/QPP and EI exemptions, the insurable earnings (box 24, or box 14
 // where box 24 is blank on a slip not exempt from EI), the employment code
 // and the income exempt under the Indian Act.
+// A text as CString::Trim leaves it, read in place.
+std::string_view WithoutSurroundingSpaces(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
 void T4Groups(STRUCT_SLIPS_TOTAL& t, const CFieldForm& s, const SlipContext&) {
     const double b14 = s.GetAmount(14), b16 = s.GetAmount(16), b22 = s.GetAmount(22), b26 = s.GetAmount(26);
     const bool quebec = s.GetInt(10) == kProvinceQuebec;
@@ -103,8 +112,7 @@ void T4Groups(STRUCT_SLIPS_TOTAL& t, const CFieldForm& s, const SlipContext&) {
     // The employment code (box 29): 11 a placement or employment agency
     // worker, 12 a driver of a taxi or other passenger vehicle, 13 a barber
     // or hairdresser.
-    CString code = s.GetText(29);
-    code.Trim();
+    const std::string_view code = WithoutSurroundingSpaces(s.TextRef(29).str());
     const int kind = code == "11" ? 0 : code == "12" ? 1 : code == "13" ? 2 : -1;
     if (kind >= 0) {
         t.t4IncomeKindSeen[kind] = 1;
@@ -1078,6 +1086,9 @@ constexpr int kSlipTypes = 26;
 
 struct Index {
     std::array<std::vector<const SlipBox*>, kSlipTypes> byType;
+    // The rows of a type that add to a total or have a rule, in table order:
+    // all the totalling of a slip reads.
+    std::array<std::vector<const SlipBox*>, kSlipTypes> totalled;
     std::array<std::vector<FieldLayout>, kSlipTypes> layouts;
     std::vector<SlipDestination> destinations;
 };
@@ -1088,6 +1099,7 @@ const Index& TheIndex() {
         for (const SlipBox& box : Rows()) {
             if (box.slipType <= 0 || box.slipType >= kSlipTypes) throw std::logic_error("slip table: slip type out of range");
             ix.byType[static_cast<size_t>(box.slipType)].push_back(&box);
+            if (box.total || box.rule) ix.totalled[static_cast<size_t>(box.slipType)].push_back(&box);
             if (!box.choices.list.empty())
                 ix.layouts[static_cast<size_t>(box.slipType)].push_back(
                     FieldLayout{.name = box.field.name, .choices = box.choices.list, .radios = box.choices.radios});
@@ -1193,7 +1205,8 @@ std::string SlipReportLabel(const SlipBox& row) {
 }
 
 void AddSlipToTotals(STRUCT_SLIPS_TOTAL& totals, int slipType, const CFieldForm& slip, const SlipContext& context) {
-    for (const SlipBox* box : SlipBoxesOf(slipType)) {
+    if (slipType <= 0 || slipType >= kSlipTypes) return;
+    for (const SlipBox* box : TheIndex().totalled[static_cast<size_t>(slipType)]) {
         if (box->total) box->total.In(totals) += BoxValue(slip, box->field);
         if (box->rule) box->rule(totals, slip, context);
     }
