@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fedcalc/Money.h"
 #include "platform/fedcalc/TaxStairs.h"
 #include "platform/provinces/common/ProvincialFigures.h"
 
@@ -210,8 +211,10 @@ struct ProvincialCreditsResult {
     double total = 0;                  // line 47900
 };
 
-// Amounts in dollars rounded to the cent, halves away from zero.
-double RoundCents(double amount);
+// Amounts in dollars rounded to the cent, halves away from zero: the
+// federal forms' cent rounding, one rounding for every form. Inline, since
+// every provincial line passes through it.
+inline double RoundCents(double amount) { return fedcalc::cents(amount); }
 
 // The province's rate chart as the form's Part A columns: each column's
 // bottom, rate and the constant tax on the income below it (the columns
