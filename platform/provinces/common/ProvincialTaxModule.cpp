@@ -390,10 +390,20 @@ void ProvincialTaxModule::CalculateProvincialPart1(const ProvincialCalcRequest& 
     m_input.allocationShare = share;
     ClaimTuitionAndSpouseTransfer();
     ApplyFamilyClaim();
-    m_result = CalculateProvincialTax(m_figures, m_input);
+    m_result = TaxOfInput();
     if (t1->HasLine(kT1ProvincialTax))
         t1->SetLineAmount(kT1ProvincialTax, RoundCents(t1->GetLineAmount(kT1ProvincialTax) + m_result.provincialTax));
     FillTaxForm();
+}
+
+ProvincialTaxResult ProvincialTaxModule::TaxOfInput()
+{
+    if (!m_taxed || !(m_input == m_taxedInput)) {
+        m_taxedResult = CalculateProvincialTax(m_figures, m_input);
+        m_taxedInput = m_input;
+        m_taxed = true;
+    }
+    return m_taxedResult;
 }
 
 // Each T2209: the country's non-business income and tax (typed and from
@@ -897,5 +907,5 @@ void ProvincialTaxModule::SetProvincialAmount(int fieldCode, double value)
         return;
     }
     if (SetInputAmount(fieldCode, value))
-        m_result = CalculateProvincialTax(m_figures, m_input);
+        m_result = TaxOfInput();
 }
