@@ -36,9 +36,25 @@ protected:
                 CalculatePersonStage(person, false, 0, stage, false);
     }
 
+    // An Ontario employee with a T4 of 60,000, Schedule 9 and the ON428.
+    bool MakeOntarioEmployee()
+    {
+        if (!person.GetProvsTaxMgr().LoadProvince(kOntario, true))
+            return false;
+        t4 = dynamic_cast<CFieldForm*>(person.InsertSlip(1, person.NewId(), 0)->slip);
+        t4->SetInt(10, kOntario);
+        t4->SetLineAmount(14, 60000.00);
+        sch9 = dynamic_cast<CFieldForm*>(person.GetForm(9, true));
+        on428 = dynamic_cast<CFieldForm*>(person.GetForm(24, true));
+        return sch9 && on428;
+    }
+
     _DependantInfoStruct deps;
     CIndividualTaxData2004 person{FALSE, &deps};
     TaxData_T1New* t1 = nullptr;
+    CFieldForm* t4 = nullptr;
+    CFieldForm* sch9 = nullptr;
+    CFieldForm* on428 = nullptr;
 };
 
 }  // namespace
@@ -48,15 +64,8 @@ protected:
 // the gifts claimed (Schedule 9 line 34000), whatever the federal credit.
 TEST_F(ProvincialRoad, DonationTypedOnScheduleNineReachesTheProvincialCredit)
 {
-    ASSERT_NE(person.GetProvsTaxMgr().LoadProvince(kOntario, true), nullptr);
-    auto* t4 = dynamic_cast<CFieldForm*>(person.InsertSlip(1, person.NewId(), 0)->slip);
-    t4->SetInt(10, kOntario);
-    t4->SetLineAmount(14, 60000.00);
-    auto* sch9 = dynamic_cast<CFieldForm*>(person.GetForm(9, true));
-    ASSERT_NE(sch9, nullptr);
+    ASSERT_TRUE(MakeOntarioEmployee());
     sch9->SetAmount(1, 1200.00);
-    auto* on428 = dynamic_cast<CFieldForm*>(person.GetForm(24, true));
-    ASSERT_NE(on428, nullptr);
     Calculate();
     EXPECT_NEAR(sch9->GetAmount(34000), 1200.00, 0.005);
     EXPECT_NEAR(on428->GetLineAmount(58969), 121.70, 0.005);
@@ -75,14 +84,7 @@ TEST_F(ProvincialRoad, DonationTypedOnScheduleNineReachesTheProvincialCredit)
 // again, and a recalculation with nothing changed keeps the figures.
 TEST_F(ProvincialRoad, EachRecalculationTaxesTheReturnAsItNowStands)
 {
-    ASSERT_NE(person.GetProvsTaxMgr().LoadProvince(kOntario, true), nullptr);
-    auto* t4 = dynamic_cast<CFieldForm*>(person.InsertSlip(1, person.NewId(), 0)->slip);
-    t4->SetInt(10, kOntario);
-    t4->SetLineAmount(14, 60000.00);
-    auto* sch9 = dynamic_cast<CFieldForm*>(person.GetForm(9, true));
-    auto* on428 = dynamic_cast<CFieldForm*>(person.GetForm(24, true));
-    ASSERT_NE(sch9, nullptr);
-    ASSERT_NE(on428, nullptr);
+    ASSERT_TRUE(MakeOntarioEmployee());
     const struct {
         double gifts, credit, tax;
     } edits[] = {{1200.00, 121.70, 3633.76}, {1200.00, 121.70, 3633.76}, {0.00, 0.00, 3755.46},
