@@ -24,10 +24,6 @@ void DependantRecord::SetName(char (&target)[kNameSize], const CString& value) {
     std::memset(target + n, 0, kNameSize - n);
 }
 
-bool DependantRecord::IsUsed() const {
-    return firstName[0] != 0 || lastName[0] != 0 || birthDate.GetStatus() == COleDateTime::valid;
-}
-
 int DependantRecord::AgeAtYearEnd() const {
     if (birthDate.GetStatus() != COleDateTime::valid)
         return -1;
@@ -52,11 +48,27 @@ int _DependantInfoStruct::FindByName(const CString& name) const {
     return -1;
 }
 
+namespace {
+// Two names the same up to their terminating zero (what follows it is not
+// part of the name). Names are short: a loop here beats a library call.
+bool SameName(const char (&a)[DependantRecord::kNameSize], const char (&b)[DependantRecord::kNameSize]) {
+    for (int i = 0; i < DependantRecord::kNameSize; ++i) {
+        if (a[i] != b[i])
+            return false;
+        if (a[i] == 0)
+            return true;
+    }
+    return true;
+}
+}  // namespace
+
+// The numbers first: records that differ mostly differ there, and they
+// cost the least to compare.
 bool DependantRecord::operator==(const DependantRecord& o) const {
-    return std::strncmp(firstName, o.firstName, kNameSize) == 0 && std::strncmp(lastName, o.lastName, kNameSize) == 0 &&
-           birthDate == o.birthDate && relationship == o.relationship && netIncome == o.netIncome && infirm == o.infirm &&
-           text1 == o.text1 && text2 == o.text2 && wholeNumber == o.wholeNumber && disability == o.disability &&
-           careExpenses == o.careExpenses;
+    return relationship == o.relationship && netIncome == o.netIncome && infirm == o.infirm &&
+           wholeNumber == o.wholeNumber && disability == o.disability && careExpenses == o.careExpenses &&
+           birthDate == o.birthDate && SameName(firstName, o.firstName) && SameName(lastName, o.lastName) &&
+           text1 == o.text1 && text2 == o.text2;
 }
 
 void _DependantInfoStruct::AllocData(int count) {

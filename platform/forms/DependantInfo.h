@@ -64,7 +64,10 @@ struct DependantRecord {
     }
     // Copies at most 79 characters.
     static void SetName(char (&target)[kNameSize], const CString& value);
-    bool IsUsed() const;
+    // A slot holds a dependant once a name or a valid birth date is in it.
+    bool IsUsed() const {
+        return firstName[0] != 0 || lastName[0] != 0 || birthDate.GetStatus() == COleDateTime::valid;
+    }
     bool IsChild() const { return relationship == DEPREL_SON || relationship == DEPREL_DAUGHTER; }
     bool IsInfirm() const { return infirm == DEPINFIRM_YES; }
     bool IsDisabilityEligible() const { return disability != DEPDISABILITY_NOT_ELIGIBLE; }

@@ -36,9 +36,25 @@ protected:
                 CalculatePersonStage(person, false, 0, stage, false);
     }
 
+    // An Ontario employee with a T4 of 60,000, Schedule 9 and the ON428.
+    bool MakeOntarioEmployee()
+    {
+        if (!person.GetProvsTaxMgr().LoadProvince(kOntario, true))
+            return false;
+        t4 = dynamic_cast<CFieldForm*>(person.InsertSlip(1, person.NewId(), 0)->slip);
+        t4->SetInt(10, kOntario);
+        t4->SetLineAmount(14, 60000.00);
+        sch9 = dynamic_cast<CFieldForm*>(person.GetForm(9, true));
+        on428 = dynamic_cast<CFieldForm*>(person.GetForm(24, true));
+        return sch9 && on428;
+    }
+
     _DependantInfoStruct deps;
     CIndividualTaxData2004 person{FALSE, &deps};
     TaxData_T1New* t1 = nullptr;
+    CFieldForm* t4 = nullptr;
+    CFieldForm* sch9 = nullptr;
+    CFieldForm* on428 = nullptr;
 };
 
 }  // namespace
@@ -48,15 +64,8 @@ protected:
 // the gifts claimed (Schedule 9 line 34000), whatever the federal credit.
 TEST_F(ProvincialRoad, DonationTypedOnScheduleNineReachesTheProvincialCredit)
 {
-    ASSERT_NE(person.GetProvsTaxMgr().LoadProvince(kOntario, true), nullptr);
-    auto* t4 = dynamic_cast<CFieldForm*>(person.InsertSlip(1, person.NewId(), 0)->slip);
-    t4->SetInt(10, kOntario);
-    t4->SetLineAmount(14, 60000.00);
-    auto* sch9 = dynamic_cast<CFieldForm*>(person.GetForm(9, true));
-    ASSERT_NE(sch9, nullptr);
+    ASSERT_TRUE(MakeOntarioEmployee());
     sch9->SetAmount(1, 1200.00);
-    auto* on428 = dynamic_cast<CFieldForm*>(person.GetForm(24, true));
-    ASSERT_NE(on428, nullptr);
     Calculate();
     EXPECT_NEAR(sch9->GetAmount(34000), 1200.00, 0.005);
     EXPECT_NEAR(on428->GetLineAmount(58969), 121.70, 0.005);
@@ -67,4 +76,28 @@ TEST_F(ProvincialRoad, DonationTypedOnScheduleNineReachesTheProvincialCredit)
     // 42800 = 3,633.76 on the form and on the T1.
     EXPECT_NEAR(on428->GetLineAmount(42800), 3633.76, 0.005);
     EXPECT_NEAR(t1->GetAmount(42800), 3633.76, 0.005);
+}
+
+// The provincial tax follows every edit, recalculation after recalculation:
+// the same employee's gifts taken off Schedule 9 give back the 121.70
+// credit (42800 = 3,633.76 + 121.70 = 3,755.46), put back take it off
+// again, and a recalculation with nothing changed keeps the figures.
+TEST_F(ProvincialRoad, EachRecalculationTaxesTheReturnAsItNowStands)
+{
+    ASSERT_TRUE(MakeOntarioEmployee());
+    const struct {
+        double gifts, credit, tax;
+    } edits[] = {{1200.00, 121.70, 3633.76}, {1200.00, 121.70, 3633.76}, {0.00, 0.00, 3755.46},
+                 {1200.00, 121.70, 3633.76}, {0.00, 0.00, 3755.46}};
+    for (const auto& edit : edits) {
+        sch9->SetAmount(1, edit.gifts);
+        Calculate();
+        EXPECT_NEAR(on428->GetLineAmount(58969), edit.credit, 0.005) << edit.gifts;
+        EXPECT_NEAR(on428->GetLineAmount(42800), edit.tax, 0.005) << edit.gifts;
+        EXPECT_NEAR(t1->GetAmount(42800), edit.tax, 0.005) << edit.gifts;
+    }
+    // Income raised to 70,000 on the slip: the tax moves with it.
+    t4->SetLineAmount(14, 70000.00);
+    Calculate();
+    EXPECT_GT(t1->GetAmount(42800), 3755.46 + 500);
 }

@@ -1,6 +1,8 @@
 // The couple's dependants record: slots, counts by age band, storage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,47 @@ TEST_F(Dependants, StoreLoadCopyCompare) {
         EXPECT_THROW(target.serilize(66048, part), CArchiveException) << cut;
         EXPECT_EQ(target.m_count, 2);
     }
+}
+
+// Two records are the same only when every answer is: a change to any one
+// of them makes the records differ, while what lies after a name's
+// terminating zero is no part of the name.
+TEST_F(Dependants, RecordsCompareEveryAnswerAndNamesToTheirEnd) {
+    const DependantRecord base = *deps.GetAt(1);
+    struct Edit {
+        const char* what;
+        void (*apply)(DependantRecord&);
+    };
+    const Edit edits[] = {
+        {"first name", [](DependantRecord& r) { DependantRecord::SetName(r.firstName, "Bea"); }},
+        {"first name longer", [](DependantRecord& r) { DependantRecord::SetName(r.firstName, "Benjamin"); }},
+        {"last name", [](DependantRecord& r) { DependantRecord::SetName(r.lastName, "Roy"); }},
+        {"birth date", [](DependantRecord& r) { r.birthDate = COleDateTime(2013, 6, 16, 0, 0, 0); }},
+        {"relationship", [](DependantRecord& r) { r.relationship = DEPREL_DAUGHTER; }},
+        {"net income", [](DependantRecord& r) { r.netIncome = 0.01; }},
+        {"infirm", [](DependantRecord& r) { r.infirm = DEPINFIRM_NO; }},
+        {"text 1", [](DependantRecord& r) { r.text1 = "x"; }},
+        {"text 2", [](DependantRecord& r) { r.text2 = "x"; }},
+        {"whole number", [](DependantRecord& r) { r.wholeNumber = 1; }},
+        {"disability", [](DependantRecord& r) { r.disability = DEPDISABILITY_SPOUSE_CLAIMS; }},
+        {"care expenses", [](DependantRecord& r) { r.careExpenses = 5; }},
+    };
+    for (const Edit& e : edits) {
+        DependantRecord changed = base;
+        e.apply(changed);
+        EXPECT_FALSE(changed == base) << e.what;
+        EXPECT_FALSE(base == changed) << e.what;
+    }
+
+    DependantRecord tail = base;
+    tail.firstName[10] = 'z';  // after "Ben" and its zero
+    EXPECT_TRUE(tail == base);
+    DependantRecord full = base, fullToo = base;
+    std::fill(std::begin(full.lastName), std::end(full.lastName), 'q');
+    std::fill(std::begin(fullToo.lastName), std::end(fullToo.lastName), 'q');
+    EXPECT_TRUE(full == fullToo);  // no terminating zero: all 80 characters count
+    fullToo.lastName[79] = 'r';
+    EXPECT_FALSE(full == fullToo);
 }
 
 // The disability answers are kept; a record written before they existed

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "platform/fedcalc/Money.h"
-// The federal forms' cent rounding: one rounding for every form.
-double RoundCents(double amount) { return fedcalc::cents(amount); }
 
 double LowestRate(ProvincialFigures figures)
 {

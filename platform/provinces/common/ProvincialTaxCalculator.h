@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fedcalc/Money.h"
 #include "platform/fedcalc/TaxStairs.h"
 #include "platform/provinces/common/ProvincialFigures.h"
 
@@ -14,6 +15,7 @@
 struct DependantMedical {
     double expenses = 0;
     double netIncome = 0;  // the dependant's own net income (line 23600)
+    bool operator==(const DependantMedical&) const = default;
 };
 
 // One dependant 18 or older for whom a Fig::DependantAmount line can be
@@ -23,6 +25,7 @@ struct AdultDependant {
     bool infirm = false;        // impaired in physical or mental functions
     bool seniorParent = false;  // a parent or grandparent 65 or older
     bool livedWith = false;     // lived with the person (the preparer's answer)
+    bool operator==(const AdultDependant&) const = default;
 };
 
 // One country's non-business income and tax (Form T2209), for the
@@ -32,6 +35,7 @@ struct ForeignNonBusinessTax {
     double taxPaid = 0;        // non-business income tax paid to the country
     double federalCredit = 0;  // the federal foreign tax credit allowed for it
     double netIncomeBase = 0;  // net income the federal limit was worked on (line 23600 adjusted)
+    bool operator==(const ForeignNonBusinessTax&) const = default;
 };
 
 // What Form T1206 says of the split income.
@@ -40,6 +44,7 @@ struct SplitIncome {
     double eligibleDividends = 0;   // taxable amount of eligible dividends included
     double otherDividends = 0;      // taxable amount of other than eligible dividends included
     double foreignIncome = 0;       // foreign non-business income included
+    bool operator==(const SplitIncome&) const = default;
 };
 
 struct ProvincialTaxInput {
@@ -107,6 +112,9 @@ struct ProvincialTaxInput {
     double spouseUnusedReduction = 0;
     // The dependants 18 or older of the record (Fig::DependantAmount rows).
     std::vector<AdultDependant> adultDependants;
+
+    // Every member compared: two equal inputs give the same tax.
+    bool operator==(const ProvincialTaxInput&) const = default;
 };
 
 struct ProvincialTaxResult {
@@ -210,8 +218,10 @@ struct ProvincialCreditsResult {
     double total = 0;                  // line 47900
 };
 
-// Amounts in dollars rounded to the cent, halves away from zero.
-double RoundCents(double amount);
+// Amounts in dollars rounded to the cent, halves away from zero: the
+// federal forms' cent rounding, one rounding for every form. Inline, since
+// every provincial line passes through it.
+inline double RoundCents(double amount) { return fedcalc::cents(amount); }
 
 // The province's rate chart as the form's Part A columns: each column's
 // bottom, rate and the constant tax on the income below it (the columns

@@ -9,6 +9,7 @@
 #include "platform/fedcalc/Money.h"
 #include "platform/forms/DependantInfo.h"
 #include "platform/forms/FederalForms.h"
+#include "platform/forms/FormCast.h"
 #include "platform/forms/FormsInfo.h"
 #include "platform/control/Prompt.h"
 #include "platform/forms/SummaryFields.h"
@@ -34,13 +35,24 @@ double Line(const CFieldForm& form, int line) { return form.HasLine(line) ? form
 // T2203: business income allocated to each jurisdiction, one row a province.
 constexpr DWORD kT2203BusinessIncome = 2;
 
-double AllocatedBusinessIncome(const CFieldForm& t2203, int province)
-{
-    int index = t2203.GetFieldTable().IndexOfId(kT2203BusinessIncome);
-    if (index < 0 || province < 0 || province >= t2203.GetFieldTable().At(index).rows)
-        return 0.0;
-    return t2203.GetAmount(kT2203BusinessIncome, province);
-}
+// The T2203's rows of business income by province: found once for a
+// calculation, each province then read by its row.
+class AllocatedBusinessIncome {
+public:
+    explicit AllocatedBusinessIncome(const CFieldForm& t2203) : m_form(t2203)
+    {
+        const int index = t2203.GetFieldTable().IndexOfId(kT2203BusinessIncome);
+        m_rows = index < 0 ? 0 : t2203.GetFieldTable().At(static_cast<size_t>(index)).rows;
+    }
+    double operator()(int province) const
+    {
+        return province < 0 || province >= m_rows ? 0.0 : m_form.GetAmount(kT2203BusinessIncome, province);
+    }
+
+private:
+    const CFieldForm& m_form;
+    int m_rows = 0;
+};
 
 // The share of net income taxed by province: the business income allocated
 // to it, or for the province of residence everything not allocated
@@ -49,12 +61,13 @@ double AllocationShare(const CFieldForm* t2203, int province, int resident, doub
 {
     if (!t2203 || !fedcalc::isPositive(netIncome))
         return province == resident ? 1.0 : 0.0;
+    const AllocatedBusinessIncome allocated(*t2203);
     if (province != resident)
-        return std::clamp(AllocatedBusinessIncome(*t2203, province) / netIncome, 0.0, 1.0);
+        return std::clamp(allocated(province) / netIncome, 0.0, 1.0);
     double elsewhere = 0;
     for (int other = 1; other <= 13; ++other)
         if (other != resident)
-            elsewhere += AllocatedBusinessIncome(*t2203, other);
+            elsewhere += allocated(other);
     return std::clamp((netIncome - elsewhere) / netIncome, 0.0, 1.0);
 }
 
@@ -62,7 +75,7 @@ double AllocationShare(const CFieldForm* t2203, int province, int resident, doub
 // birthday on 1 January.
 bool Age65AtYearStart(const CFieldForm& t1)
 {
-    const auto* queries = dynamic_cast<const TaxData_T1New*>(&t1);
+    const auto* queries = FormCast<TaxData_T1New>(&t1);
     if (!queries)
         return false;
     const int age = queries->GetAge();
@@ -109,7 +122,7 @@ CFieldForm* ProvincialTaxModule::FindOwnForm(int formType) const
 void ProvincialTaxModule::InitFromT1(CTaxData_Form* t1Form, CTaxData_Form* sch5)
 {
     setTaxFormInfo(t1Form, sch5);
-    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    auto* t1 = FormCast<CFieldForm>(t1Form);
     if (!t1 || !t1->HasField(T1F::ProvTuitionCarryForward))
         return;
     SetProvincialAmount(kProvAmtTuitionCarryForward, t1->GetAmount(T1F::ProvTuitionCarryForward));
@@ -129,7 +142,7 @@ void ProvincialTaxModule::FormRequest(int formType, _DependantInfoStruct* depInf
 // typed on the T1 becomes the module's own and its tuition form's.
 void ProvincialTaxModule::T1Request(int code, CTaxData_Form* t1Form)
 {
-    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    auto* t1 = FormCast<CFieldForm>(t1Form);
     if (code != kProvT1RequestTuitionCarryForward || !t1 || !IsResidentT1(t1) ||
         !t1->HasField(T1F::ProvTuitionCarryForward))
         return;
@@ -227,7 +240,7 @@ void ProvincialTaxModule::CalculateProvincialPart2(CTaxData_Form* t1Form, CTaxDa
                                                    ProvincialForeignTaxForms&)
 {
     m_credits = ProvincialCreditsResult{};
-    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    auto* t1 = FormCast<CFieldForm>(t1Form);
     if (!t1 || !IsResidentT1(t1Form))
         return;
     m_creditsInput = ReadCreditsInputs(*t1);
@@ -255,7 +268,7 @@ ProvincialCreditsInput ProvincialTaxModule::ReadCreditsInputs(const CFieldForm& 
 {
     ProvincialCreditsInput in;
     const CFieldForm* form = FindOwnForm(m_province.form479);
-    const auto* queries = dynamic_cast<const TaxData_T1New*>(&t1);
+    const auto* queries = FormCast<TaxData_T1New>(&t1);
     double treatyExempt = form ? form->GetAmount(Prov479F::TreatyExemptIncome) : 0.0;
     in.adjustedNetIncome =
         std::max(0.0, std::max(0.0, Line(t1, 23600) - Line(t1, 24400) - Line(t1, 25000)) - treatyExempt);
@@ -360,27 +373,37 @@ void ProvincialTaxModule::CalculateProvincialPart1(const ProvincialCalcRequest& 
     CTaxData_Form* sch9 = request.sch9;
     if (request.sch5)
         m_sch5 = request.sch5;
-    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    auto* t1 = FormCast<CFieldForm>(t1Form);
     if (!t1 || !t1->HasField(T1F::Province))
         return;
     int resident = t1->GetInt(T1F::Province);
-    double share = AllocationShare(dynamic_cast<CFieldForm*>(t2203), m_province.province, resident,
+    double share = AllocationShare(FormCast<CFieldForm>(t2203), m_province.province, resident,
                                    Line(*t1, 23600));
     if (resident != m_province.province && share <= 0)
         return;
     ReadT1(*t1, sch9);
-    ReadMinimumTax(dynamic_cast<CFieldForm*>(request.t691), *t1, m_input);
+    ReadMinimumTax(FormCast<CFieldForm>(request.t691), *t1, m_input);
     ReadTaxFormEntries(FindOwnForm(m_province.form428), m_input);
-    ReadSplitIncome(dynamic_cast<const CFieldForm*>(request.t1206), m_input);
+    ReadSplitIncome(FormCast<CFieldForm>(request.t1206), m_input);
     ReadForeignTax(request.t2209s);
     m_input.resident = resident == m_province.province;
     m_input.allocationShare = share;
     ClaimTuitionAndSpouseTransfer();
     ApplyFamilyClaim();
-    m_result = CalculateProvincialTax(m_figures, m_input);
+    m_result = TaxOfInput();
     if (t1->HasLine(kT1ProvincialTax))
         t1->SetLineAmount(kT1ProvincialTax, RoundCents(t1->GetLineAmount(kT1ProvincialTax) + m_result.provincialTax));
     FillTaxForm();
+}
+
+ProvincialTaxResult ProvincialTaxModule::TaxOfInput()
+{
+    if (!m_taxed || !(m_input == m_taxedInput)) {
+        m_taxedResult = CalculateProvincialTax(m_figures, m_input);
+        m_taxedInput = m_input;
+        m_taxed = true;
+    }
+    return m_taxedResult;
 }
 
 // Each T2209: the country's non-business income and tax (typed and from
@@ -394,7 +417,7 @@ void ProvincialTaxModule::ReadForeignTax(const ProvincialForeignTaxForms* t2209s
     if (!t2209s)
         return;
     for (CTaxData_Form* form : *t2209s) {
-        const auto* t2209 = dynamic_cast<const CFieldForm*>(form);
+        const auto* t2209 = FormCast<CFieldForm>(form);
         if (!t2209)
             continue;
         ForeignNonBusinessTax country;
@@ -415,14 +438,14 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
     in.taxableIncome = Line(t1, 26000);
     in.netIncome = Line(t1, 23600);
     in.employmentIncome = Line(t1, 10100);
-    const auto* queries = dynamic_cast<const TaxData_T1New*>(&t1);
+    const auto* queries = FormCast<TaxData_T1New>(&t1);
     in.age65OrOlder = queries && queries->IsAgeNotUnder65();
     in.hasSpouse = queries && queries->HasSpouse();
     in.spouseNetIncome = in.hasSpouse ? Amount(t1, T1F::SpouseNetIncome) : 0.0;
     // The spouse amount subtracts the spouse's net income, the eligible
     // dependant amount the dependant's own (Schedule 5), never a figure
     // worked back from the federal line.
-    const auto* sch5 = dynamic_cast<const CFieldForm*>(m_sch5);
+    const auto* sch5 = FormCast<CFieldForm>(m_sch5);
     const bool claimsDependant = !in.hasSpouse && fedcalc::isPositive(Line(t1, 30400));
     in.claimsSpouseOrDependant = in.hasSpouse || claimsDependant;
     in.claimsEligibleDependant = claimsDependant;
@@ -456,7 +479,7 @@ void ProvincialTaxModule::ReadT1(const CFieldForm& t1, CTaxData_Form* sch9)
                 in.otherDependantsMedical.push_back({expenses, dependant->netIncome});
         }
     }
-    auto* gifts = dynamic_cast<CFieldForm*>(sch9);
+    auto* gifts = FormCast<CFieldForm>(sch9);
     in.donations = gifts ? Line(*gifts, kSch9GiftsClaimed) : 0.0;
     in.otherDividends = Line(t1, 12010);
     in.eligibleDividends = std::max(0.0, Line(t1, 12000) - in.otherDividends);
@@ -533,7 +556,7 @@ constexpr DWORD kAdjustmentEntered = 1, kAdjustmentApplied = 2;
 
 CFieldForm* AdjustmentForm(int formType, CTaxData_Form* form)
 {
-    auto* fields = dynamic_cast<CFieldForm*>(form);
+    auto* fields = FormCast<CFieldForm>(form);
     if ((formType != kFormT224 && formType != kFormT225) || !fields || !fields->HasField(kAdjustmentEntered) ||
         !fields->HasField(kAdjustmentApplied))
         return nullptr;
@@ -556,7 +579,7 @@ void ProvincialTaxModule::BeforeFormCalculate(int formType, CTaxData_Form* form)
 void ProvincialTaxModule::AfterFormCalculate(int formType, CTaxData_Form* form)
 {
     CFieldForm* adjustment = AdjustmentForm(formType, form);
-    auto* t1 = dynamic_cast<CFieldForm*>(m_t1);
+    auto* t1 = FormCast<CFieldForm>(m_t1);
     if (!adjustment || !t1 || !IsResidentT1(t1) || !t1->HasLine(kT1ProvincialTax))
         return;
     const double applied =
@@ -601,7 +624,7 @@ void ProvincialTaxModule::ExchangeWithSpouseStage5(CProvincialTaxManager* spouse
 int ProvincialTaxModule::IsNetfileBlocked() { return 0; }
 bool ProvincialTaxModule::IsResidentT1(CTaxData_Form* t1Form) const
 {
-    auto* t1 = dynamic_cast<CFieldForm*>(t1Form);
+    auto* t1 = FormCast<CFieldForm>(t1Form);
     return t1 && t1->HasField(T1F::Province) && t1->GetInt(T1F::Province) == m_province.province &&
            m_province.form428 != 0;
 }
@@ -614,7 +637,7 @@ void ProvincialTaxModule::Validate(CStringList& messages, CTaxData_Form* t1Form,
         return;
     auto* t1 = static_cast<CFieldForm*>(t1Form);
     const CString code(m_province.code);
-    const auto* queries = dynamic_cast<const TaxData_T1New*>(t1);
+    const auto* queries = FormCast<TaxData_T1New>(t1);
     const bool hasSpouse = queries && queries->HasSpouse();
     if (CFieldForm* transfer = FindOwnForm(m_province.transferForm)) {
         if (!hasSpouse && fedcalc::isPositive(transfer->GetAmount(kProvTransferFromSpouse)))
@@ -636,7 +659,7 @@ void ProvincialTaxModule::Validate(CStringList& messages, CTaxData_Form* t1Form,
     if (const CFieldForm* credits = FindOwnForm(m_province.form479))
         ValidateCreditsForm(messages, *t1, *credits, hasSpouse);
     ValidateFamilyAnswers(messages, hasSpouse);
-    ValidateLeftOut(messages, *t1, dynamic_cast<const CFieldForm*>(t691), hasSpouse);
+    ValidateLeftOut(messages, *t1, FormCast<CFieldForm>(t691), hasSpouse);
     if (fedcalc::exceeds(Line(*t1, 12010), Line(*t1, 12000)))
         messages.push_back(code + "428: the other than eligible dividends (line 12010) are more than the taxable "
                                 "dividends (line 12000); the " + code + " dividend tax credit (line 61520) "
@@ -768,8 +791,8 @@ bool ProvincialTaxModule::ConfirmBeforeFiling(CTaxData_Form* t1, CTaxData_Form*)
 void ProvincialTaxModule::FillSummaryFormAmounts(CTaxData_Form* summaryForm, CTaxData_Form*, CTaxData_Form*,
                                                  CTaxData_Form*)
 {
-    auto* summary = dynamic_cast<CFieldForm*>(summaryForm);
-    auto* t1 = dynamic_cast<CFieldForm*>(m_t1);
+    auto* summary = FormCast<CFieldForm>(summaryForm);
+    auto* t1 = FormCast<CFieldForm>(m_t1);
     if (!summary || !summary->HasField(T1KSF::ProvincialAmounts) || !t1 || !t1->HasField(T1F::Province) ||
         t1->GetInt(T1F::Province) != m_province.province || !FindFigure(m_figures, Fig::Bracket))
         return;
@@ -884,5 +907,5 @@ void ProvincialTaxModule::SetProvincialAmount(int fieldCode, double value)
         return;
     }
     if (SetInputAmount(fieldCode, value))
-        m_result = CalculateProvincialTax(m_figures, m_input);
+        m_result = TaxOfInput();
 }

@@ -99,6 +99,13 @@ private:
     ProvincialFigures m_figures;
     ProvincialTaxInput m_input;
     ProvincialTaxResult m_result;
+    // The tax last worked out and the input it came from: the second pass
+    // of a recalculation, or a return whose provincial input an edit left
+    // alone, reads it back instead of working it out again.
+    ProvincialTaxResult TaxOfInput();
+    ProvincialTaxInput m_taxedInput;
+    ProvincialTaxResult m_taxedResult;
+    bool m_taxed = false;
     ProvincialCreditsInput m_creditsInput;
     ProvincialCreditsResult m_credits;
     TuitionClaim m_tuition;
