@@ -16,7 +16,6 @@ int OnePass(const RecalculationTarget& target, bool wizardDataChanged, int chang
     if (!target.coupled) {
         for (int stage = kFirstStage; stage <= kLastStage; ++stage)
             total += steps.CalculateStage(target.taxpayer, wizardDataChanged, changedType, stage, false);
-        steps.FillSummaryForm(target.taxpayer, nullptr, false);
         return total;
     }
     CIndividualTaxData2004& first = target.Current();
@@ -27,9 +26,18 @@ int OnePass(const RecalculationTarget& target, bool wizardDataChanged, int chang
         total += steps.CalculateStage(second, false, 0, stage, !target.spouseCurrent);
         steps.ExchangeSpouseAmounts(target, stage, changed);
     }
+    return total;
+}
+
+// The summaries show the return as the last pass leaves it: no stage or
+// exchange reads a summary, so they are filled once, after every pass.
+void FillSummaries(const RecalculationTarget& target, RecalculationSteps& steps) {
+    if (!target.coupled) {
+        steps.FillSummaryForm(target.taxpayer, nullptr, false);
+        return;
+    }
     steps.FillSummaryForm(target.taxpayer, &target.spouse, false);
     steps.FillSummaryForm(target.spouse, &target.taxpayer, true);
-    return total;
 }
 
 }  // namespace
@@ -49,10 +57,9 @@ int RunRecalculation(const RecalculationTarget& target, int hint, CTaxData_Form*
 
     const bool wizardDataChanged = kind == TAXOBJ_WIZARD;
     int total = 0;
-    for (int pass = 0; pass < kRecalculationPasses; ++pass) {
-        steps.PassBegins(pass);
+    for (int pass = 0; pass < kRecalculationPasses; ++pass)
         total += OnePass(target, wizardDataChanged, type, changed, steps);
-    }
+    FillSummaries(target, steps);
     return total;
 }
 
@@ -73,8 +80,5 @@ void ReturnRecalculationSteps::ExchangeSpouseAmounts(const RecalculationTarget& 
 
 void ReturnRecalculationSteps::FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner,
                                                bool isSpouse) {
-    if (m_lastPass)
-        ::FillSummaryForm(person, partner, isSpouse, GetCalcEnvironment());
+    ::FillSummaryForm(person, partner, isSpouse, GetCalcEnvironment());
 }
-
-void ReturnRecalculationSteps::PassBegins(int pass) { m_lastPass = pass == kRecalculationPasses - 1; }

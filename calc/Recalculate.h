@@ -2,10 +2,11 @@
 // The recalculation of a whole return: the edited object's shared twin is
 // brought up to date, then two identical passes run. In a pass each stage
 // 0 to 6 runs for the current person, then for the other person, then the
-// amounts of that stage move between the two; after stage 6 the summary
-// forms are refilled, the taxpayer's before the spouse's. A single return
-// runs only the taxpayer; a section 216 return runs its own calculation
-// once.
+// amounts of that stage move between the two. After the last pass the
+// summary forms are filled, the taxpayer's before the spouse's: no stage
+// or exchange reads a summary, so an earlier fill would only be
+// overwritten. A single return runs only the taxpayer; a section 216
+// return runs its own calculation once.
 //
 // The passes do not depend on which person is current: the stages of one
 // step read only their own person's forms, and every rule of the exchange
@@ -44,9 +45,6 @@ public:
                                bool isSpouse) = 0;
     virtual void ExchangeSpouseAmounts(const RecalculationTarget& target, int stage, const CTaxData_Form* changed) = 0;
     virtual void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner, bool isSpouse) = 0;
-    // Pass `pass` (0 for the first of kRecalculationPasses) is about to run;
-    // nothing by default.
-    virtual void PassBegins(int pass) {}
 };
 
 constexpr int kFirstStage = 0;
@@ -68,16 +66,10 @@ public:
     int CalculateStage(CIndividualTaxData2004& person, bool wizardDataChanged, int changedType, int stage,
                        bool isSpouse) override;
     void ExchangeSpouseAmounts(const RecalculationTarget& target, int stage, const CTaxData_Form* changed) override;
-    // The summaries are filled at the end of the last pass only: no stage
-    // or exchange reads a summary, and the last pass's fill writes every
-    // value an earlier fill would have written (the T2203's net income it
-    // sets is set again by stage 2 before anything reads it).
     void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner, bool isSpouse) override;
-    void PassBegins(int pass) override;
 
 private:
     TwinSync m_sync;
-    bool m_lastPass = true;
     // Each person's slip totals from stage 1 to stage 2 of a pass.
     std::map<const CIndividualTaxData2004*, KeptSlipTotals> m_slipTotals;
 };

@@ -5,7 +5,6 @@
 
 #include "calc/CalcEnvironment.h"
 #include "calc/Recalculate.h"
-#include "calc/SummaryForm.h"
 #include "model/tests/CoupleTestSupport.h"
 #include "platform/forms/FederalForms.h"
 
@@ -29,14 +28,17 @@ private:
     int m_passes = 0;
 };
 
-// The production steps with the summaries filled at the end of every pass,
-// as a run names the fill, instead of once the last pass is done.
+// The production steps with the summaries filled at the end of every pass
+// too (after the last stage's exchange), not only once the passes are done.
 class SummariesEveryPass : public ReturnRecalculationSteps {
 public:
     explicit SummariesEveryPass(CTaxDataYear2004& ret)
         : ReturnRecalculationSteps([&ret](CTaxData_Form* edited) { ret.SyncSharedTwin(edited); }) {}
-    void FillSummaryForm(CIndividualTaxData2004& person, CIndividualTaxData2004* partner, bool isSpouse) override {
-        ::FillSummaryForm(person, partner, isSpouse, GetCalcEnvironment());
+    void ExchangeSpouseAmounts(const RecalculationTarget& target, int stage, const CTaxData_Form* changed) override {
+        ReturnRecalculationSteps::ExchangeSpouseAmounts(target, stage, changed);
+        if (stage != kLastStage) return;
+        FillSummaryForm(target.taxpayer, &target.spouse, false);
+        FillSummaryForm(target.spouse, &target.taxpayer, true);
     }
 };
 

@@ -68,17 +68,18 @@ TEST_F(RecalculationOrderTest, SingleReturnRunsTheTaxpayersStagesTwiceThenItsSum
     std::vector<std::string> pass;
     for (int stage = 0; stage <= 6; ++stage)
         pass.push_back("T" + std::to_string(stage) + " -1 taxpayer");
-    pass.push_back("summary Talone taxpayer");
+    std::vector<std::string> expected = Repeat(pass, 2);
+    expected.push_back("summary Talone taxpayer");
 
     CTaxData_Form* t4 = taxpayer.InsertSlip(1, taxpayer.NewId(), 0)->slip;
     EXPECT_EQ(RunRecalculation(Target(false, false), -1, t4, steps), 14);  // 2 passes x 7 stages x 1
-    EXPECT_EQ(steps.log, Repeat(pass, 2)) << "the edited slip's type reaches the stages; nothing is synchronised";
+    EXPECT_EQ(steps.log, expected) << "the edited slip's type reaches the stages; nothing is synchronised";
 }
 
-// One pass of a coupled return: each stage of the first person, the same
-// stage of the second, the exchange; then the taxpayer's summary, then the
-// spouse's, whoever is current.
-std::vector<std::string> CoupledPass(bool spouseCurrent, const std::string& hint) {
+// The two passes of a coupled return, each stage of the first person, the
+// same stage of the second, the exchange; then the taxpayer's summary, then
+// the spouse's, whoever is current.
+std::vector<std::string> CoupledPasses(bool spouseCurrent, const std::string& hint) {
     const std::string first = spouseCurrent ? "S" : "T", second = spouseCurrent ? "T" : "S";
     const std::string firstRole = spouseCurrent ? " spouse" : " taxpayer", secondRole = spouseCurrent ? " taxpayer" : " spouse";
     std::vector<std::string> pass;
@@ -87,9 +88,10 @@ std::vector<std::string> CoupledPass(bool spouseCurrent, const std::string& hint
         pass.push_back(second + std::to_string(stage) + " -0" + secondRole);
         pass.push_back("X" + std::to_string(stage));
     }
-    pass.push_back("summary Twith S taxpayer");
-    pass.push_back("summary Swith T spouse");
-    return pass;
+    std::vector<std::string> passes = Repeat(pass, 2);
+    passes.push_back("summary Twith S taxpayer");
+    passes.push_back("summary Swith T spouse");
+    return passes;
 }
 
 TEST_F(RecalculationOrderTest, CoupledReturnInterleavesThePersonsStageByStage) {
@@ -97,7 +99,7 @@ TEST_F(RecalculationOrderTest, CoupledReturnInterleavesThePersonsStageByStage) {
         SCOPED_TRACE(spouseCurrent ? "spouse current" : "taxpayer current");
         steps.log.clear();
         EXPECT_EQ(RunRecalculation(Target(true, spouseCurrent), -1, nullptr, steps), 28);  // 2 x 7 x 2 persons
-        EXPECT_EQ(steps.log, Repeat(CoupledPass(spouseCurrent, " -0"), 2));
+        EXPECT_EQ(steps.log, CoupledPasses(spouseCurrent, " -0"));
     }
 }
 
@@ -107,7 +109,7 @@ TEST_F(RecalculationOrderTest, EditedSlipReachesItsTwinBeforeAnyStage) {
     ASSERT_FALSE(steps.log.empty());
     EXPECT_EQ(steps.log.front(), "sync 3");
     std::vector<std::string> expected{"sync 3"};
-    const auto passes = Repeat(CoupledPass(true, " -3"), 2);
+    const auto passes = CoupledPasses(true, " -3");
     expected.insert(expected.end(), passes.begin(), passes.end());
     EXPECT_EQ(steps.log, expected) << "the form's type goes to the current person's stages only";
 }
@@ -116,7 +118,7 @@ TEST_F(RecalculationOrderTest, EditedWizardDataIsNotSynchronisedAndFlagsTheCurre
     std::unique_ptr<CTaxData_Form> wizard(NewWizardDataObject(3));
     ASSERT_NE(wizard, nullptr);
     RunRecalculation(Target(true, false), -1, wizard.get(), steps);
-    EXPECT_EQ(steps.log, Repeat(CoupledPass(false, " w3"), 2));
+    EXPECT_EQ(steps.log, CoupledPasses(false, " w3"));
 }
 
 TEST_F(RecalculationOrderTest, SectionTwoSixteenReturnRunsItsOwnCalculationOnceAndAnswersZero) {
