@@ -46,16 +46,6 @@ double Schedule11IncomeLimit(double taxableIncome, double taxOnIncome) {
     return calc::Exceeds(taxableIncome, kSch11FirstBracket) ? taxOnIncome / kSch11Rate : taxableIncome;
 }
 
-// A T691 worked on the side, made once for the thread and put back to the
-// state of a new form before each use (the form has nothing beyond its
-// fields and flags, which the assignment copies whole).
-TaxData_T691New& FreshScratchT691() {
-    static const TaxData_T691New fresh;
-    thread_local TaxData_T691New scratch;
-    scratch = fresh;
-    return scratch;
-}
-
 }  // namespace
 
 void CLaterStages::Stage3() {
@@ -300,7 +290,7 @@ void CLaterStages::MinimumTaxFirstPart() {
         // Minimum tax is looked at on every return: a T691 worked on the
         // side that finds the minimum amount above the regular basic federal
         // tax goes on the return (and is worked out from here on).
-        TaxData_T691New& probe = FreshScratchT691();
+        TaxData_T691New probe;
         FillMinimumTaxPart1(probe);
         probe.CalculateToLine65andMinitaxCarryOverAndLine102();
         if (!probe.MinimumAmountExceedsRegularTax())
