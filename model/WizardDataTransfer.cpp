@@ -101,18 +101,7 @@ void SetNumber(CFieldForm& f, const FieldDef& d, double v, int row) {
 // field a table lacks is skipped, so a form library without it loses
 // nothing but that value.
 void CopyValue(const CFieldForm& from, DWORD fromId, CFieldForm& to, DWORD toId, int fromRow = 0, int toRow = 0) {
-    const FieldDef* src = DefOf(from, fromId);
-    const FieldDef* dst = DefOf(to, toId);
-    if (!src || !dst || fromRow >= src->rows || toRow >= dst->rows) return;
-    if (src->kind == FieldKind::Text || dst->kind == FieldKind::Text) {
-        if (src->kind == dst->kind) to.SetText(toId, from.TextRef(fromId, fromRow), toRow);
-        return;
-    }
-    if (src->kind == FieldKind::Date || dst->kind == FieldKind::Date) {
-        if (src->kind == dst->kind) to.SetDate(toId, from.GetDate(fromId, fromRow), toRow);
-        return;
-    }
-    SetNumber(to, *dst, NumberOf(from, *src, fromRow), toRow);
+    FieldTransferPlan::CopyOne(from, fromId, fromRow, to, toId, toRow);
 }
 
 // The pairs of a transfer, one way: from the wizard data to the form, or back.

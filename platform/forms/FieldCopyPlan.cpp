@@ -80,6 +80,8 @@ namespace {
 bool IsNumberKind(FieldKind kind) {
     return kind == FieldKind::Amount || kind == FieldKind::Integer || kind == FieldKind::Flag;
 }
+// Text and dates move only to their own kind; numbers to any number kind.
+bool PairFits(FieldKind from, FieldKind to) { return from == to || (IsNumberKind(from) && IsNumberKind(to)); }
 }  // namespace
 
 FieldTransferPlan::FieldTransferPlan(const FieldTable& from, const FieldTable& to, const std::vector<Pair>& pairs)
@@ -91,7 +93,7 @@ FieldTransferPlan::FieldTransferPlan(const FieldTable& from, const FieldTable& t
             continue;
         const FieldTable::Place& s = from.PlaceOf(static_cast<size_t>(src));
         const FieldTable::Place& d = to.PlaceOf(static_cast<size_t>(dst));
-        if (s.kind != d.kind && !(IsNumberKind(s.kind) && IsNumberKind(d.kind)))
+        if (!PairFits(s.kind, d.kind))
             continue;
         const WORD rows = std::min({pair.rows, s.rows, d.rows});
         if (rows > 0)
@@ -99,32 +101,48 @@ FieldTransferPlan::FieldTransferPlan(const FieldTable& from, const FieldTable& t
     }
 }
 
+void FieldTransferPlan::MoveRow(const CFieldForm& from, FieldKind fromKind, uint32_t s, CFieldForm& to,
+                                FieldKind toKind, uint32_t d, DWORD toId, int toRow, bool traced) {
+    switch (toKind) {
+    case FieldKind::Text: to.m_texts[d] = from.m_texts[s]; return;
+    case FieldKind::Date: to.m_dates[d] = from.m_dates[s]; return;
+    default: break;
+    }
+    double value = 0;
+    switch (fromKind) {
+    case FieldKind::Amount: value = from.m_amounts[s]; break;
+    case FieldKind::Integer: value = from.m_numbers[s]; break;
+    default: value = from.m_numbers[s] != 0 ? 1 : 0; break;
+    }
+    switch (toKind) {
+    case FieldKind::Amount:
+        to.m_amounts[d] = fieldform_detail::Bounded(value);
+        if (traced) calctrace_detail::Record(to, toId, toRow, to.m_amounts[d]);
+        break;
+    case FieldKind::Integer: to.m_numbers[d] = static_cast<LONG>(std::trunc(value)); break;
+    default: to.m_numbers[d] = value != 0 ? 1 : 0; break;
+    }
+}
+
 void FieldTransferPlan::Copy(const CFieldForm& from, CFieldForm& to) const {
     if (!Fits(from, to))
         Refuse("the forms do not have the tables of the plan");
     const bool traced = CalcTraceActive();
-    for (const Move& m : m_moves) {
-        for (uint32_t r = 0; r < m.rows; ++r) {
-            const uint32_t s = m.fromSlot + r, d = m.toSlot + r;
-            switch (m.toKind) {
-            case FieldKind::Text: to.m_texts[d] = from.m_texts[s]; continue;
-            case FieldKind::Date: to.m_dates[d] = from.m_dates[s]; continue;
-            default: break;
-            }
-            double value = 0;
-            switch (m.fromKind) {
-            case FieldKind::Amount: value = from.m_amounts[s]; break;
-            case FieldKind::Integer: value = from.m_numbers[s]; break;
-            default: value = from.m_numbers[s] != 0 ? 1 : 0; break;
-            }
-            switch (m.toKind) {
-            case FieldKind::Amount:
-                to.m_amounts[d] = fieldform_detail::Bounded(value);
-                if (traced) calctrace_detail::Record(to, m.toId, static_cast<int>(r), to.m_amounts[d]);
-                break;
-            case FieldKind::Integer: to.m_numbers[d] = static_cast<LONG>(std::trunc(value)); break;
-            default: to.m_numbers[d] = value != 0 ? 1 : 0; break;
-            }
-        }
-    }
+    for (const Move& m : m_moves)
+        for (uint32_t r = 0; r < m.rows; ++r)
+            MoveRow(from, m.fromKind, m.fromSlot + r, to, m.toKind, m.toSlot + r, m.toId, static_cast<int>(r), traced);
+}
+
+void FieldTransferPlan::CopyOne(const CFieldForm& from, DWORD fromId, int fromRow, CFieldForm& to, DWORD toId,
+                                int toRow) {
+    const int src = from.GetFieldTable().IndexOfId(fromId);
+    const int dst = to.GetFieldTable().IndexOfId(toId);
+    if (src < 0 || dst < 0 || fromRow < 0 || toRow < 0)
+        return;
+    const FieldTable::Place& s = from.GetFieldTable().PlaceOf(static_cast<size_t>(src));
+    const FieldTable::Place& d = to.GetFieldTable().PlaceOf(static_cast<size_t>(dst));
+    if (!PairFits(s.kind, d.kind) || fromRow >= s.rows || toRow >= d.rows)
+        return;
+    MoveRow(from, s.kind, s.firstSlot + static_cast<uint32_t>(fromRow), to, d.kind,
+            d.firstSlot + static_cast<uint32_t>(toRow), toId, toRow, CalcTraceActive());
 }

@@ -71,7 +71,15 @@ public:
     // FieldAccessError).
     void Copy(const CFieldForm& from, CFieldForm& to) const;
 
+    // One value, moved as a plan holding that pair would move it, between
+    // rows of any forms: nothing when either table lacks its field, a row is
+    // beyond its field, or the kinds do not fit.
+    static void CopyOne(const CFieldForm& from, DWORD fromId, int fromRow, CFieldForm& to, DWORD toId, int toRow);
+
 private:
+    // The one conversion of a value between the kinds a pair may join.
+    static void MoveRow(const CFieldForm& from, FieldKind fromKind, uint32_t fromSlot, CFieldForm& to, FieldKind toKind,
+                        uint32_t toSlot, DWORD toId, int toRow, bool traced);
     struct Move {
         FieldKind fromKind;
         FieldKind toKind;

@@ -1,5 +1,7 @@
 // A copy of matched fields between two tables, as the summary takes the
 // T1's lines at every recalculation.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -174,14 +176,32 @@ TEST(FieldTransferPlan, GivesWhatTheAccessorsGive) {
         s.SetAmount(11, amount);
         s.SetInt(13, static_cast<LONG>(amount / 3));
         s.SetFlag(15, amount > 1);
-        Target planned, byHand;
+        Target planned, oneByOne, byHand;
         plan.Copy(s, planned);
+        for (const FieldTransferPlan::Pair& p : pairs) FieldTransferPlan::CopyOne(s, p.from, 0, oneByOne, p.to, 0);
         byHand.SetAmount(1, s.GetAmount(10));
         byHand.SetInt(13, static_cast<LONG>(std::trunc(s.GetAmount(11))));
         byHand.SetAmount(11, s.GetInt(13));
         byHand.SetAmount(10, s.GetFlag(15) ? 1 : 0);
         byHand.SetFlag(15, s.GetAmount(10) != 0);
         EXPECT_FALSE(planned != byHand) << amount;
+        EXPECT_FALSE(oneByOne != byHand) << amount;
+    }
+}
+
+// One value moves between rows of its own choosing, and a pair that does
+// not fit (no such field, a row past its field, text against a number)
+// moves nothing.
+TEST(FieldTransferPlan, OneValueMovesAsAPairWouldAndWhatDoesNotFitIsSkipped) {
+    const Source s = Filled();
+    Target t;
+    FieldTransferPlan::CopyOne(s, 16, 1, t, 16, 0);
+    EXPECT_EQ(t.GetAmount(16, 0), s.GetAmount(16, 1));
+    Target untouched;
+    for (const auto& [from, fromRow, to, toRow] :
+         std::vector<std::tuple<DWORD, int, DWORD, int>>{{999, 0, 1, 0}, {10, 0, 999, 0}, {16, 5, 16, 0}, {10, 0, 16, 7}, {12, 0, 1, 0}}) {
+        FieldTransferPlan::CopyOne(s, from, fromRow, untouched, to, toRow);
+        EXPECT_FALSE(untouched != Target()) << from << " " << fromRow << " -> " << to << " " << toRow;
     }
 }
 
